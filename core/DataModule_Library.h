@@ -1,0 +1,48 @@
+#pragma once
+// The module's one data module: the database bound to the host's session, the language
+// dispatcher and the grid texts of the translation file beside the host.
+#include "LangDispatcher.h"
+
+#include "db/database.h"
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+namespace brexa::core {
+
+class TDataModule_Library : public QObject {
+    Q_OBJECT
+public:
+    explicit TDataModule_Library(QObject* parent = nullptr);
+    ~TDataModule_Library() override;
+
+    db::Database Database1{QStringLiteral("Data_Base")};
+    TLangDispatcher siLangDispatcher_Main;
+    // Grid texts from "traducaodevexpress.ini" (identifier -> text of the chosen language).
+    QHash<QString, QString> cxLocalizer;
+    QString cxLocalizerLanguage;
+
+    void DataModuleCreate();
+    // Runs only when Database1 opens a connection of its own (never on the host road).
+    void Database1AfterConnect(db::Database& database);
+    void SetEmpresa(double codigo_empresa);
+
+    // Folder whose "traducaodevexpress.ini" is read; the host's folder unless a test says otherwise.
+    static QString hostFolder();
+    static void setHostFolderForTests(const QString& folder);
+};
+
+extern TDataModule_Library* DataModule_Library;
+
+// The mailbox lines of the host (name=value, in order), read and deleted on Database1.
+QString LeParametrosSessao();
+
+// Parses a grid translation file: its languages in file order and each one's texts.
+struct GridTranslation {
+    QStringList languages;
+    QList<QHash<QString, QString>> texts;
+};
+GridTranslation readGridTranslation(const QString& path);
+
+} // namespace brexa::core

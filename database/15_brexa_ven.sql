@@ -1,0 +1,13 @@
+-- BREXA_VEN: sales, customers, returns.
+CREATE SCHEMA brexa_ven AUTHORIZATION brexa;
+GRANT USAGE ON SCHEMA brexa_ven TO brexa_user;
+ALTER DEFAULT PRIVILEGES FOR ROLE brexa IN SCHEMA brexa_ven GRANT SELECT, INSERT, UPDATE, DELETE ON TABLES TO brexa_user;
+ALTER DEFAULT PRIVILEGES FOR ROLE brexa IN SCHEMA brexa_ven GRANT USAGE, SELECT ON SEQUENCES TO brexa_user;
+ALTER DEFAULT PRIVILEGES FOR ROLE brexa IN SCHEMA brexa_ven GRANT EXECUTE ON ROUTINES TO brexa_user;
+
+SET ROLE brexa;
+CREATE TABLE brexa_ven.entidade (
+  id_entidade numeric PRIMARY KEY,
+  ativa       numeric(1) DEFAULT 1
+);
+RESET ROLE;

@@ -1,0 +1,117 @@
+// brexa-host: the stand-in for the ERP's main program. It logs in, writes the session mailbox,
+// loads the module, hands it the session (DBSync), opens the incoming-invoice workspace
+// (Ex_F_NotasEntrada), then releases the module (LibExit) and unloads it.
+#include "hostsession.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdint>
+#include <cstdio>
+#include <dlfcn.h>
+
+namespace {
+using DBSyncFn = void (*)(void*, void*, void*);
+using ExNotasEntradaFn = void (*)(void*, std::uintptr_t);
+using LibExitFn = void (*)();
+
+int fail(const QString& text) {
+    std::fprintf(stderr, "brexa-host: %s\n", qPrintable(text));
+    return 1;
+}
+
+// Saves what the screen shows (or, without a screen grab, the module's windows) and closes them.
+void snapshotAndClose(const QString& file) {
+    QPixmap shot;
+    if (QScreen* screen = QGuiApplication::primaryScreen()) shot = screen->grabWindow(0);
+    if (shot.isNull() || shot.toImage().allGray()) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible()) {
+                shot = w->grab();
+                break;
+            }
+    }
+    if (!file.isEmpty()) {
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        if (!shot.save(file)) std::fprintf(stderr, "brexa-host: could not save %s\n", qPrintable(file));
+        else std::printf("brexa-host: screenshot saved to %s\n", qPrintable(QFileInfo(file).absoluteFilePath()));
+    }
+    QApplication::closeAllWindows();
+    if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("brexa-host"));
+
+    QCommandLineParser cl;
+    cl.setApplicationDescription(QStringLiteral("Loads the incoming-invoice module on a database session."));
+    cl.addHelpOption();
+    QCommandLineOption conninfo("conninfo", "libpq connection settings (default: the environment).", "settings");
+    QCommandLineOption server("server", "SERVER NAME handed to the module (default: the database name).", "name");
+    QCommandLineOption company("company", "DEFAULT COMPANY of the session.", "code", "1");
+    QCommandLineOption language("language", "LANGUAGE: 1 Portuguese, 2 Spanish, 3 English.", "n", "1");
+    QCommandLineOption modeless("modeless", "Open the workspace without waiting (modeless).");
+    QCommandLineOption module("module", "Path of the module to load.", "file", BREXA_MODULE_PATH);
+    QCommandLineOption screenshot("screenshot", "Save a screenshot of what the host shows, then close.", "file");
+    QCommandLineOption delay("screenshot-after", "Milliseconds before the screenshot.", "ms", "2500");
+    cl.addOptions({conninfo, server, company, language, modeless, module, screenshot, delay});
+    cl.process(app);
+
+    brexa::host::SessionOptions opt;
+    opt.conninfo = cl.value(conninfo);
+    opt.serverName = cl.value(server);
+    opt.defaultCompany = cl.value(company);
+    opt.language = cl.value(language);
+
+    PGconn* conn = nullptr;
+    try {
+        conn = brexa::host::openSession(opt);
+        brexa::host::writeMailbox(conn, brexa::host::mailboxParameters(conn, opt));
+    } catch (const std::exception& e) {
+        if (conn) PQfinish(conn);
+        return fail(QStringLiteral("cannot open the session: %1").arg(QString::fromUtf8(e.what()).trimmed()));
+    }
+
+    void* lib = dlopen(cl.value(module).toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!lib) {
+        PQfinish(conn);
+        return fail(QStringLiteral("cannot load the module: %1").arg(QString::fromLocal8Bit(dlerror())));
+    }
+    auto dbSync = reinterpret_cast<DBSyncFn>(dlsym(lib, "DBSync"));
+    auto exNotas = reinterpret_cast<ExNotasEntradaFn>(dlsym(lib, "Ex_F_NotasEntrada"));
+    auto libExit = reinterpret_cast<LibExitFn>(dlsym(lib, "LibExit"));
+    if (!dbSync || !exNotas || !libExit) {
+        dlclose(lib);
+        PQfinish(conn);
+        return fail(QStringLiteral("the module lacks one of DBSync, Ex_F_NotasEntrada, LibExit"));
+    }
+
+    if (cl.isSet(screenshot)) {
+        const QString file = cl.value(screenshot);
+        QTimer::singleShot(cl.value(delay).toInt(), &app, [file] { snapshotAndClose(file); });
+    }
+
+    int rc = 0;
+    // The module's errors reach the host as exceptions, as the ERP's main program expects.
+    try {
+        dbSync(nullptr, conn, nullptr);
+        const bool modal = !cl.isSet(modeless);
+        exNotas(nullptr, modal ? 1 : 0);
+        if (!modal && !QApplication::topLevelWidgets().isEmpty()) rc = app.exec();
+    } catch (const std::exception& e) {
+        rc = fail(QString::fromUtf8(e.what()));
+    }
+
+    libExit();
+    dlclose(lib);
+    PQfinish(conn);
+    return rc;
+}

@@ -1,0 +1,383 @@
+#include "database.h"
+
+#include "dataset.h"
+#include "sqltext.h"
+
+#include <QList>
+
+#include <algorithm>
+#include <memory>
+
+namespace brexa::db {
+
+namespace {
+
+QList<Database*>& registry() {
+    static QList<Database*> list;
+    return list;
+}
+
+struct ResultDeleter {
+    void operator()(PGresult* r) const { PQclear(r); }
+};
+using ResultPtr = std::unique_ptr<PGresult, ResultDeleter>;
+
+// SQLSTATEs of a parameter whose type the server could not infer from an untyped value; the
+// statement is tried again with the parameters' own types.
+bool untypedParamFailure(const PGresult* r) {
+    const char* s = PQresultErrorField(r, PG_DIAG_SQLSTATE);
+    if (!s) return false;
+    const QLatin1String st(s);
+    return st == QLatin1String("42P18") || st == QLatin1String("42804") || st == QLatin1String("42725");
+}
+
+Oid typedOid(FieldType t) {
+    switch (t) {
+    case FieldType::SmallInt:
+    case FieldType::Integer:
+    case FieldType::LargeInt: return 20; // int8
+    case FieldType::Float:
+    case FieldType::Currency: return 1700; // numeric
+    case FieldType::Boolean: return 16;
+    case FieldType::Date: return 1082;
+    case FieldType::Time: return 1083;
+    case FieldType::DateTime: return 1114; // timestamp
+    case FieldType::Blob: return 17;
+    default: return 25; // text
+    }
+}
+
+// Parameter values in the server's text form. Values go untyped (like a quoted literal), so
+// the server takes the column's type: an integer key compares with an integer column, a date
+// with a date column. Blobs go as binary bytea.
+struct Binding {
+    std::vector<QByteArray> store;
+    std::vector<const char*> values;
+    std::vector<int> lengths;
+    std::vector<int> formats;
+    std::vector<Oid> types;
+
+    Binding(const std::vector<const Param*>& params, bool typed) {
+        const std::size_t n = params.size();
+        store.resize(n);
+        values.assign(n, nullptr);
+        lengths.assign(n, 0);
+        formats.assign(n, 0);
+        types.assign(n, 0);
+        for (std::size_t i = 0; i < n; ++i) {
+            const Param& p = *params[i];
+            FieldType t = p.dataType();
+            if (t == FieldType::Unknown) t = typeOfVariant(p.value());
+            if (typed) types[i] = typedOid(t);
+            if (p.isNull() || p.direction() == ParamDirection::Output) continue;
+            const QVariant& v = p.value();
+            QByteArray& b = store[i];
+            switch (t) {
+            case FieldType::Blob:
+                b = v.toByteArray();
+                formats[i] = 1;
+                types[i] = 17;
+                break;
+            case FieldType::Boolean: b = v.toBool() ? "true" : "false"; break;
+            case FieldType::SmallInt:
+            case FieldType::Integer:
+            case FieldType::LargeInt: b = QByteArray::number(v.toLongLong()); break;
+            case FieldType::Float:
+            case FieldType::Currency: b = QByteArray::number(v.toDouble(), 'g', QLocale::FloatingPointShortest); break;
+            case FieldType::Date: {
+                const QDate d = v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
+                b = d.toString(Qt::ISODate).toLatin1();
+                break;
+            }
+            case FieldType::DateTime: {
+                const QDateTime d = v.typeId() == QMetaType::QDate ? QDateTime(v.toDate(), QTime(0, 0)) : v.toDateTime();
+                b = d.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toLatin1();
+                break;
+            }
+            case FieldType::Time: b = v.toTime().toString(QStringLiteral("HH:mm:ss.zzz")).toLatin1(); break;
+            default:
+                b = v.toString().toUtf8();
+                // Oracle habit: empty text is NULL.
+                if (b.isEmpty()) continue;
+                break;
+            }
+            values[i] = b.constData();
+            lengths[i] = int(b.size());
+        }
+    }
+};
+
+} // namespace
+
+DatabaseError::DatabaseError(QString message, QString sqlState, QString detail)
+    : m_message(std::move(message)), m_sqlState(std::move(sqlState)), m_detail(std::move(detail)),
+      m_what(m_message.toStdString()) {}
+
+Database::Database(QString name) : m_name(std::move(name)) { registry().append(this); }
+
+Database::~Database() {
+    try {
+        close();
+    } catch (...) {
+    }
+    registry().removeAll(this);
+}
+
+Database* Database::find(const QString& name) {
+    for (Database* d : registry())
+        if (d->m_name.compare(name, Qt::CaseInsensitive) == 0) return d;
+    return nullptr;
+}
+
+void Database::bind(PGconn* conn) {
+    if (m_owned && m_conn && m_conn != conn) PQfinish(m_conn);
+    m_conn = conn;
+    m_owned = false;
+}
+
+void Database::unbind() {
+    if (m_owned && m_conn) PQfinish(m_conn);
+    m_conn = nullptr;
+    m_owned = false;
+}
+
+bool Database::connected() const { return m_conn && PQstatus(m_conn) == CONNECTION_OK; }
+
+QString Database::param(const QString& name) const {
+    for (const QString& line : m_params) {
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq < 0) continue;
+        if (QStringView(line).left(eq).trimmed().compare(name.trimmed(), Qt::CaseInsensitive) == 0)
+            return line.mid(eq + 1);
+    }
+    return QString();
+}
+
+void Database::open() {
+    if (connected()) return;
+    const QByteArray server = param(QStringLiteral("SERVER NAME")).toUtf8();
+    const QByteArray user = param(QStringLiteral("USER NAME")).toUtf8();
+    const QByteArray password = param(QStringLiteral("PASSWORD")).toUtf8();
+    std::vector<const char*> keys, values;
+    if (!server.isEmpty()) {
+        keys.push_back("dbname");
+        values.push_back(server.constData());
+    }
+    if (!user.isEmpty()) {
+        keys.push_back("user");
+        values.push_back(user.constData());
+    }
+    if (!password.isEmpty()) {
+        keys.push_back("password");
+        values.push_back(password.constData());
+    }
+    keys.push_back(nullptr);
+    values.push_back(nullptr);
+    PGconn* c = PQconnectdbParams(keys.data(), values.data(), 1);
+    if (PQstatus(c) != CONNECTION_OK) {
+        // libpq's message names host, port and user, never the password.
+        const QString msg = QString::fromUtf8(PQerrorMessage(c)).trimmed();
+        PQfinish(c);
+        throw DatabaseError(msg, QStringLiteral("08001"));
+    }
+    bind(c);
+    m_owned = true;
+    if (m_afterConnect) {
+        try {
+            m_afterConnect(*this);
+        } catch (...) {
+            close();
+            throw;
+        }
+    }
+}
+
+void Database::close() {
+    closeDataSets();
+    unbind();
+}
+
+void Database::closeDataSets() {
+    const std::vector<DataSet*> open = m_dataSets;
+    for (DataSet* ds : open) ds->close();
+    m_dataSets.clear();
+}
+
+void Database::registerDataSet(DataSet* ds) {
+    if (std::find(m_dataSets.begin(), m_dataSets.end(), ds) == m_dataSets.end()) m_dataSets.push_back(ds);
+}
+
+void Database::unregisterDataSet(DataSet* ds) {
+    m_dataSets.erase(std::remove(m_dataSets.begin(), m_dataSets.end(), ds), m_dataSets.end());
+}
+
+PGconn* Database::checkedHandle() const {
+    if (!m_conn) throw DatabaseError(QStringLiteral("O banco de dados '%1' não está conectado").arg(m_name));
+    return m_conn;
+}
+
+bool Database::inTransaction() const {
+    if (!m_conn) return false;
+    const PGTransactionStatusType s = PQtransactionStatus(m_conn);
+    return s == PQTRANS_INTRANS || s == PQTRANS_INERROR || s == PQTRANS_ACTIVE;
+}
+
+void Database::raise(const PGresult* res) const {
+    const char* primary = res ? PQresultErrorField(res, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+    const char* state = res ? PQresultErrorField(res, PG_DIAG_SQLSTATE) : nullptr;
+    const char* detail = res ? PQresultErrorField(res, PG_DIAG_MESSAGE_DETAIL) : nullptr;
+    QString msg = primary ? QString::fromUtf8(primary)
+                          : QString::fromUtf8(m_conn ? PQerrorMessage(m_conn) : "").trimmed();
+    if (msg.isEmpty()) msg = QStringLiteral("Falha de comunicação com o banco de dados");
+    throw DatabaseError(msg, state ? QString::fromLatin1(state) : QString(),
+                        detail ? QString::fromUtf8(detail) : QString());
+}
+
+void Database::simple(const char* sql) {
+    ResultPtr r(PQexec(checkedHandle(), sql));
+    const ExecStatusType st = PQresultStatus(r.get());
+    if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) raise(r.get());
+}
+
+void Database::startTransaction() {
+    if (inTransaction()) throw DatabaseError(QStringLiteral("Já existe uma transação ativa"));
+    simple("BEGIN");
+}
+
+void Database::commit() {
+    if (!inTransaction()) throw DatabaseError(QStringLiteral("Não há transação ativa"));
+    simple("COMMIT");
+}
+
+void Database::rollback() {
+    if (!inTransaction()) throw DatabaseError(QStringLiteral("Não há transação ativa"));
+    simple("ROLLBACK");
+}
+
+qint64 Database::runOnce(const QString& pgSql, const std::vector<const Param*>& params, RowSink* sink,
+                         bool typed) {
+    PGconn* c = checkedHandle();
+    const QByteArray text = pgSql.toUtf8();
+    Binding b(params, typed);
+    const int n = int(params.size());
+    if (!sink) {
+        ResultPtr r(PQexecParams(c, text.constData(), n, b.types.data(), b.values.data(), b.lengths.data(),
+                                 b.formats.data(), 0));
+        const ExecStatusType st = PQresultStatus(r.get());
+        if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && st != PGRES_EMPTY_QUERY) {
+            if (!typed && untypedParamFailure(r.get())) return -2;
+            raise(r.get());
+        }
+        const char* t = PQcmdTuples(r.get());
+        return (t && *t) ? QByteArray(t).toLongLong() : -1;
+    }
+    if (!PQsendQueryParams(c, text.constData(), n, b.types.data(), b.values.data(), b.lengths.data(),
+                           b.formats.data(), 0))
+        raise(nullptr);
+    PQsetSingleRowMode(c);
+    bool described = false;
+    qint64 rows = 0;
+    ResultPtr failure;
+    std::exception_ptr sinkError;
+    while (PGresult* raw = PQgetResult(c)) {
+        ResultPtr r(raw);
+        if (failure || sinkError) continue; // drain what is left
+        const ExecStatusType st = PQresultStatus(raw);
+        try {
+            if (st == PGRES_SINGLE_TUPLE || st == PGRES_TUPLES_OK) {
+                if (!described) {
+                    sink->columns(raw);
+                    described = true;
+                }
+                if (st == PGRES_SINGLE_TUPLE) {
+                    sink->row(raw);
+                    ++rows;
+                }
+            } else if (st != PGRES_COMMAND_OK && st != PGRES_EMPTY_QUERY) {
+                failure = std::move(r);
+            }
+        } catch (...) {
+            sinkError = std::current_exception();
+        }
+    }
+    if (sinkError) std::rethrow_exception(sinkError);
+    if (failure) {
+        if (!typed && untypedParamFailure(failure.get())) return -2;
+        raise(failure.get());
+    }
+    return described ? rows : -1;
+}
+
+qint64 Database::run(const QString& pgSql, const std::vector<const Param*>& params, RowSink* sink) {
+    checkedHandle();
+    const bool guarded = inTransaction();
+    if (guarded) simple("SAVEPOINT brexa_statement");
+    try {
+        qint64 n = runOnce(pgSql, params, sink, false);
+        if (n == -2) {
+            if (guarded) simple("ROLLBACK TO SAVEPOINT brexa_statement");
+            n = runOnce(pgSql, params, sink, true);
+        }
+        // The statement may itself have ended the transaction (a COMMIT inside a procedure).
+        if (guarded && inTransaction()) simple("RELEASE SAVEPOINT brexa_statement");
+        return n;
+    } catch (...) {
+        if (guarded && inTransaction()) {
+            try {
+                simple("ROLLBACK TO SAVEPOINT brexa_statement");
+                simple("RELEASE SAVEPOINT brexa_statement");
+            } catch (...) {
+            }
+        }
+        throw;
+    }
+}
+
+qint64 Database::execute(const QString& sql, const Params& params) {
+    const ParsedSql p = parseSql(sql);
+    std::vector<const Param*> bound;
+    for (const QString& n : p.names) bound.push_back(&params.paramByName(n));
+    return run(p.text, bound);
+}
+
+qint64 Database::nextValue(const QString& sequence) {
+    struct One : RowSink {
+        qint64 v = 0;
+        void columns(const PGresult*) override {}
+        void row(const PGresult* r) override { v = QByteArray(PQgetvalue(r, 0, 0)).toLongLong(); }
+    } sink;
+    Param p(QStringLiteral("seq"), FieldType::String);
+    p.setAsString(sequence.trimmed());
+    run(QStringLiteral("SELECT nextval($1::text::regclass)"), {&p}, &sink);
+    return sink.v;
+}
+
+Database::Unit::Unit(Database& db) : m_db(db) {
+    if (db.inTransaction()) {
+        db.simple("SAVEPOINT brexa_unit");
+    } else {
+        db.simple("BEGIN");
+        m_ownTransaction = true;
+    }
+}
+
+Database::Unit::~Unit() {
+    if (!m_done) {
+        try {
+            finish(false);
+        } catch (...) {
+        }
+    }
+}
+
+void Database::Unit::finish(bool keep) {
+    m_done = true;
+    if (m_ownTransaction) {
+        m_db.simple(keep ? "COMMIT" : "ROLLBACK");
+    } else if (m_db.inTransaction()) {
+        if (!keep) m_db.simple("ROLLBACK TO SAVEPOINT brexa_unit");
+        m_db.simple("RELEASE SAVEPOINT brexa_unit");
+    }
+}
+
+} // namespace brexa::db

@@ -1,0 +1,480 @@
+#include "query.h"
+
+#include "sqltext.h"
+
+#include <charconv>
+
+namespace brexa::db {
+
+// ---- SQL lines -------------------------------------------------------------------------------
+
+int SqlLines::indexOf(const QString& marker, int from) const {
+    for (int i = std::max(0, from); i < m_lines.size(); ++i)
+        if (m_lines[i].contains(marker, Qt::CaseInsensitive)) return i;
+    return -1;
+}
+
+void SqlLines::changed() { m_owner->sqlChanged(); }
+
+void SqlLines::setText(const QString& text) {
+    QString t = text;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    m_lines = t.isEmpty() ? QStringList() : t.split(u'\n');
+    changed();
+}
+
+void SqlLines::setLines(const QStringList& lines) {
+    m_lines = lines;
+    changed();
+}
+
+void SqlLines::append(const QString& line) {
+    m_lines.append(line);
+    changed();
+}
+
+void SqlLines::insert(int i, const QString& line) {
+    m_lines.insert(std::clamp(i, 0, int(m_lines.size())), line);
+    changed();
+}
+
+void SqlLines::removeAt(int i) {
+    if (i < 0 || i >= m_lines.size()) raiseDataSetError(QStringLiteral("Linha %1 fora dos limites do SQL").arg(i));
+    m_lines.removeAt(i);
+    changed();
+}
+
+void SqlLines::replace(int i, const QString& line) {
+    if (i < 0 || i >= m_lines.size()) raiseDataSetError(QStringLiteral("Linha %1 fora dos limites do SQL").arg(i));
+    m_lines[i] = line;
+    changed();
+}
+
+void SqlLines::clear() {
+    m_lines.clear();
+    changed();
+}
+
+// ---- fetching --------------------------------------------------------------------------------
+
+namespace {
+
+enum class Conv : std::uint8_t { Int32, Int64, Double, Money, Bool, Date, DateTime, DateTimeTz, Time, Text, Bytea };
+
+// Field type of a result column (type OID and modifier).
+ColumnSpec describe(const QString& name, const QString& serverName, Oid oid, int mod, Conv& conv) {
+    ColumnSpec c{name, serverName, FieldType::String, 0, 0, 0};
+    switch (oid) {
+    case 21: c.type = FieldType::SmallInt; conv = Conv::Int32; break;
+    case 23: c.type = FieldType::Integer; conv = Conv::Int32; break;
+    case 20:
+    case 26: c.type = FieldType::LargeInt; conv = Conv::Int64; break;
+    case 700:
+    case 701: c.type = FieldType::Float; conv = Conv::Double; break;
+    case 1700:
+        conv = Conv::Double;
+        c.type = FieldType::Float;
+        if (mod >= 4) {
+            c.precision = ((mod - 4) >> 16) & 0xffff;
+            c.scale = (mod - 4) & 0xffff;
+            if (c.scale == 0 && c.precision <= 9) {
+                c.type = FieldType::Integer;
+                conv = Conv::Int32;
+            } else if (c.scale == 0 && c.precision <= 18) {
+                c.type = FieldType::LargeInt;
+                conv = Conv::Int64;
+            }
+        }
+        break;
+    case 790: c.type = FieldType::Currency; conv = Conv::Money; break;
+    case 16: c.type = FieldType::Boolean; conv = Conv::Bool; break;
+    case 1082: c.type = FieldType::Date; conv = Conv::Date; break;
+    case 1114: c.type = FieldType::DateTime; conv = Conv::DateTime; break;
+    case 1184: c.type = FieldType::DateTime; conv = Conv::DateTimeTz; break;
+    case 1083:
+    case 1266: c.type = FieldType::Time; conv = Conv::Time; break;
+    case 25: c.type = FieldType::Memo; conv = Conv::Text; break;
+    case 17: c.type = FieldType::Blob; conv = Conv::Bytea; break;
+    case 1042:
+        c.type = FieldType::FixedChar;
+        c.size = mod >= 4 ? mod - 4 : 0;
+        conv = Conv::Text;
+        break;
+    case 18: c.size = 1; conv = Conv::Text; break;
+    default: // varchar and the rest (orafce's varchar2 too) are text of a declared size
+        c.size = mod >= 4 ? mod - 4 : 0;
+        conv = Conv::Text;
+        break;
+    }
+    return c;
+}
+
+inline int digits(const char* p, int n) {
+    int v = 0;
+    for (int i = 0; i < n; ++i) v = v * 10 + (p[i] - '0');
+    return v;
+}
+
+// "YYYY-MM-DD" (DateStyle ISO, the server's default); more than four year digits allowed.
+bool parseDate(const char* p, int len, QDate& d, int& used) {
+    int y = 0, i = 0;
+    while (i < len && p[i] >= '0' && p[i] <= '9') y = y * 10 + (p[i++] - '0');
+    if (i < 4 || i + 6 > len || p[i] != '-' || p[i + 3] != '-') return false;
+    d = QDate(y, digits(p + i + 1, 2), digits(p + i + 4, 2));
+    used = i + 6;
+    return d.isValid();
+}
+
+// "HH:MM:SS[.ffffff]"; returns milliseconds of the day.
+bool parseTime(const char* p, int len, int& ms, int& used) {
+    if (len < 8 || p[2] != ':' || p[5] != ':') return false;
+    ms = (digits(p, 2) * 3600 + digits(p + 3, 2) * 60 + digits(p + 6, 2)) * 1000;
+    int i = 8;
+    if (i < len && p[i] == '.') {
+        int frac = 0, n = 0;
+        ++i;
+        while (i < len && p[i] >= '0' && p[i] <= '9') {
+            if (n < 3) {
+                frac = frac * 10 + (p[i] - '0');
+                ++n;
+            }
+            ++i;
+        }
+        while (n++ < 3) frac *= 10;
+        ms += frac;
+    }
+    used = i;
+    return true;
+}
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+} // namespace
+
+class FetchSink : public RowSink {
+public:
+    FetchSink(Query& q, bool defineFields, std::vector<Row>* rows, std::uint32_t fixedId = 0)
+        : m_q(q), m_define(defineFields), m_rows(rows), m_fixedId(fixedId) {}
+
+    void columns(const PGresult* res) override {
+        const int n = PQnfields(res);
+        if (n > 0xFFFF) throw DatabaseError(QStringLiteral("Colunas demais no resultado"));
+        const QHash<QString, QString> spelling = columnSpellings(m_q.sql().text());
+        std::vector<ColumnSpec> specs;
+        m_conv.resize(n);
+        for (int c = 0; c < n; ++c) {
+            const QString server = QString::fromUtf8(PQfname(res, c));
+            QString name = server;
+            if (server == server.toLower()) name = spelling.value(server, server);
+            specs.push_back(describe(name, server, PQftype(res, c), PQfmod(res, c), m_conv[c]));
+        }
+        if (m_define) {
+            m_q.defineDataFields(specs);
+        } else if (int(specs.size()) != m_q.dataColumnCount()) {
+            throw DatabaseError(QStringLiteral("O resultado não tem as colunas do conjunto de dados"));
+        }
+    }
+
+    void row(const PGresult* res) override {
+        const int n = int(m_conv.size());
+        m_b.begin(n);
+        for (int c = 0; c < n; ++c) {
+            if (PQgetisnull(res, 0, c)) {
+                m_b.setNull();
+                continue;
+            }
+            const char* v = PQgetvalue(res, 0, c);
+            const int len = PQgetlength(res, 0, c);
+            switch (m_conv[c]) {
+            case Conv::Int32: {
+                std::int32_t x = 0;
+                if (std::from_chars(v, v + len, x).ec != std::errc()) bad(v);
+                m_b.addInt32(x);
+                break;
+            }
+            case Conv::Int64: {
+                std::int64_t x = 0;
+                if (std::from_chars(v, v + len, x).ec != std::errc()) bad(v);
+                m_b.addInt64(x);
+                break;
+            }
+            case Conv::Double: {
+                double x = 0;
+                if (std::from_chars(v, v + len, x).ec != std::errc()) {
+                    const QByteArray t(v, len); // NaN, Infinity
+                    x = t == "NaN" ? qQNaN() : t == "Infinity" ? qInf() : t == "-Infinity" ? -qInf() : bad(v);
+                }
+                m_b.addDouble(x);
+                break;
+            }
+            case Conv::Money: {
+                QByteArray t;
+                for (int i = 0; i < len; ++i)
+                    if ((v[i] >= '0' && v[i] <= '9') || v[i] == '.' || v[i] == '-') t += v[i];
+                bool ok = false;
+                const double x = t.toDouble(&ok);
+                if (!ok) bad(v);
+                m_b.addDouble(x);
+                break;
+            }
+            case Conv::Bool: m_b.addInt32(v[0] == 't' ? 1 : 0); break;
+            case Conv::Date: {
+                QDate d;
+                int used = 0;
+                if (!parseDate(v, len, d, used)) {
+                    m_b.setNull(); // infinity and BC dates have no place in a date field
+                    break;
+                }
+                m_b.addInt32(static_cast<std::int32_t>(d.toJulianDay()));
+                break;
+            }
+            case Conv::DateTime:
+            case Conv::DateTimeTz: {
+                QDate d;
+                int used = 0, ms = 0, tused = 0;
+                if (!parseDate(v, len, d, used) || used >= len ||
+                    !parseTime(v + used + 1, len - used - 1, ms, tused)) {
+                    m_b.setNull();
+                    break;
+                }
+                if (m_conv[c] == Conv::DateTimeTz) {
+                    const char* z = v + used + 1 + tused;
+                    const int zl = int(v + len - z);
+                    int offset = 0;
+                    if (zl >= 3) {
+                        offset = digits(z + 1, 2) * 3600;
+                        if (zl >= 6 && z[3] == ':') offset += digits(z + 4, 2) * 60;
+                        if (z[0] == '-') offset = -offset;
+                    }
+                    QDateTime utc(d, QTime::fromMSecsSinceStartOfDay(ms), Qt::OffsetFromUTC, offset);
+                    const QDateTime local = utc.toLocalTime();
+                    m_b.addInt64(packDateTime(local.date(), local.time()));
+                } else {
+                    m_b.addInt64(d.toJulianDay() * 86400000LL + ms);
+                }
+                break;
+            }
+            case Conv::Time: {
+                int ms = 0, used = 0;
+                if (!parseTime(v, len, ms, used)) bad(v);
+                m_b.addInt32(ms);
+                break;
+            }
+            case Conv::Text: m_b.addBytes(v, std::size_t(len)); break;
+            case Conv::Bytea: {
+                if (len >= 2 && v[0] == '\\' && v[1] == 'x') {
+                    m_bytes.resize((len - 2) / 2);
+                    for (int i = 2, o = 0; i + 1 < len; i += 2, ++o) {
+                        const int hi = hexValue(v[i]), lo = hexValue(v[i + 1]);
+                        if (hi < 0 || lo < 0) bad(v);
+                        m_bytes[o] = char(hi << 4 | lo);
+                    }
+                    m_b.addBytes(m_bytes.data(), m_bytes.size());
+                } else {
+                    std::size_t n2 = 0;
+                    unsigned char* raw = PQunescapeBytea(reinterpret_cast<const unsigned char*>(v), &n2);
+                    m_b.addBytes(reinterpret_cast<const char*>(raw), n2);
+                    PQfreemem(raw);
+                }
+                break;
+            }
+            }
+        }
+        m_rows->push_back(m_b.finish(m_fixedId ? m_fixedId : m_q.newRowId()));
+    }
+
+private:
+    [[noreturn]] double bad(const char* v) {
+        throw DatabaseError(QStringLiteral("Valor inesperado do servidor: '%1'").arg(QString::fromUtf8(v)));
+    }
+    Query& m_q;
+    bool m_define;
+    std::vector<Row>* m_rows;
+    std::uint32_t m_fixedId;
+    std::vector<Conv> m_conv;
+    RowBuilder m_b;
+    std::vector<char> m_bytes;
+};
+
+// ---- query -----------------------------------------------------------------------------------
+
+Query::Query(Database& db, QObject* parent) : DataSet(parent), m_databaseName(db.name()), m_fixedDatabase(&db) {}
+
+Query::Query(const QString& databaseName, QObject* parent) : DataSet(parent), m_databaseName(databaseName) {}
+
+Query::~Query() {
+    if (m_master) disconnect(m_masterConnection);
+    if (Database* db = database()) db->unregisterDataSet(this);
+}
+
+Database* Query::database() const { return m_fixedDatabase ? m_fixedDatabase : Database::find(m_databaseName); }
+
+void Query::setDatabaseName(const QString& name) {
+    close();
+    m_databaseName = name;
+    m_fixedDatabase = nullptr;
+}
+
+Database& Query::requireDatabase() const {
+    Database* db = database();
+    if (!db) raiseDataSetError(QStringLiteral("Banco de dados '%1' não encontrado").arg(m_databaseName));
+    return *db;
+}
+
+void Query::sqlChanged() {
+    close();
+    m_parsed = parseSql(m_sql.text());
+    m_parsedValid = true;
+    m_params.rebuild(m_parsed.names);
+}
+
+std::vector<const Param*> Query::boundParams(const ParsedSql& parsed, const Params& params) const {
+    std::vector<const Param*> out;
+    out.reserve(parsed.names.size());
+    for (const QString& n : parsed.names) out.push_back(&params.paramByName(n));
+    return out;
+}
+
+void Query::takeMasterValues() {
+    if (!m_master || !m_master->active()) return;
+    for (int i = 0; i < m_params.count(); ++i) {
+        Param& p = m_params[i];
+        if (const Field* f = m_master->findField(p.name())) {
+            p.setDataType(f->dataType());
+            p.setValue(f->value());
+        }
+    }
+}
+
+void Query::internalOpen() {
+    Database& db = requireDatabase();
+    if (m_sql.isEmpty()) raiseDataSetError(QStringLiteral("A consulta não tem comando SQL"));
+    takeMasterValues();
+    std::vector<Row>& out = rows();
+    FetchSink sink(*this, true, &out);
+    const qint64 n = db.run(m_parsed.text, boundParams(m_parsed, m_params), &sink);
+    if (n < 0) {
+        out.clear();
+        raiseDataSetError(QStringLiteral("O comando não retorna registros"));
+    }
+}
+
+void Query::prepare() {
+    Database& db = requireDatabase();
+    PGconn* c = db.handle();
+    if (!c) raiseDataSetError(QStringLiteral("O banco de dados '%1' não está conectado").arg(db.name()));
+    // Parse only: an unnamed prepared statement, inside a savepoint when a transaction is open.
+    const bool guarded = db.inTransaction();
+    if (guarded) db.run(QStringLiteral("SAVEPOINT brexa_prepare"), {});
+    PGresult* r = PQprepare(c, "", m_parsed.text.toUtf8().constData(), int(m_parsed.names.size()), nullptr);
+    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
+    if (guarded) {
+        if (!ok) PQclear(PQexec(c, "ROLLBACK TO SAVEPOINT brexa_prepare"));
+        PQclear(PQexec(c, "RELEASE SAVEPOINT brexa_prepare"));
+    }
+    if (!ok) {
+        try {
+            db.raise(r);
+        } catch (...) {
+            PQclear(r);
+            throw;
+        }
+    }
+    PQclear(r);
+}
+
+void Query::execSQL() {
+    Database& db = requireDatabase();
+    if (m_sql.isEmpty()) raiseDataSetError(QStringLiteral("A consulta não tem comando SQL"));
+    takeMasterValues();
+    m_rowsAffected = db.run(m_parsed.text, boundParams(m_parsed, m_params));
+}
+
+void Query::setMasterSource(DataSet* master) {
+    if (m_master) disconnect(m_masterConnection);
+    m_master = master;
+    if (master)
+        m_masterConnection = connect(master, &DataSet::dataEvent, this, [this](DataSet::Event e, Field* f) {
+            if (!f && (e == DataSet::Event::Scrolled || e == DataSet::Event::DataSetChanged ||
+                       e == DataSet::Event::ActiveChanged))
+                masterChanged();
+        });
+}
+
+void Query::masterChanged() {
+    if (!active() || !m_master || !m_master->active()) return;
+    bool differs = false;
+    for (int i = 0; i < m_params.count() && !differs; ++i) {
+        const Param& p = m_params[i];
+        if (const Field* f = m_master->findField(p.name())) {
+            const QVariant a = p.value(), b = f->value();
+            differs = a.isNull() != b.isNull() || (!a.isNull() && a != b && a.toString() != b.toString());
+        }
+    }
+    if (!differs) return;
+    close();
+    open();
+}
+
+void Query::applyRecord(UpdateKind kind, const Row& oldRow, const Row& newRow) {
+    static const char* const kinds[] = {"alteração", "inclusão", "exclusão"};
+    if (!m_updateObject)
+        raiseDataSetError(QStringLiteral("A consulta não tem objeto de atualização para gravar as alterações"));
+    const QString text = m_updateObject->sql(kind);
+    if (text.trimmed().isEmpty())
+        raiseDataSetError(QStringLiteral("O objeto de atualização não tem comando de %1")
+                              .arg(QString::fromUtf8(kinds[int(kind)])));
+    const ParsedSql parsed = parseSql(text);
+    Params values;
+    std::vector<const Param*> bound;
+    for (const QString& name : parsed.names) {
+        const bool old = name.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive);
+        const Field* f = findField(old ? name.mid(4) : name);
+        if (old && !f) f = findField(name);
+        if (!f || f->kind() != FieldKind::Data)
+            raiseDataSetError(QStringLiteral("O parâmetro '%1' do objeto de atualização não corresponde a um campo").arg(name));
+        const Row& src = (old || kind == UpdateKind::Delete) ? oldRow : newRow;
+        Param& p = values.add(name, f->dataType());
+        p.setValue(src.isValid() ? rowValue(src, *f) : QVariant());
+        bound.push_back(&p);
+    }
+    const qint64 n = requireDatabase().run(parsed.text, bound);
+    // A statement that reports a row count must touch exactly the one record.
+    if (n >= 0 && n != 1)
+        throw DatabaseError(QStringLiteral("Falha na %1 do registro: %2 registros afetados")
+                                .arg(QString::fromUtf8(kinds[int(kind)]))
+                                .arg(n));
+}
+
+bool Query::refreshRecord(const QString& keyFields) {
+    if (!active() || isEmpty()) return false;
+    if (state() == State::Edit || state() == State::Insert) cancel();
+    const QStringList keys = keyFields.split(u';', Qt::SkipEmptyParts);
+    if (keys.isEmpty()) raiseDataSetError(QStringLiteral("Informe o campo chave do registro"));
+    QString where;
+    Params params;
+    params.rebuild(m_params.names());
+    params.assignValues(m_params);
+    for (int i = 0; i < keys.size(); ++i) {
+        const Field& f = fieldByName(keys[i].trimmed());
+        const QString pname = QStringLiteral("BREXA_CHAVE_%1").arg(i);
+        where += (i ? QStringLiteral(" AND ") : QString()) + quoteIdentifier(f.serverName()) + QStringLiteral(" = :") + pname;
+        Param& p = params.add(pname, f.dataType());
+        p.setValue(f.value());
+    }
+    const QString text = QStringLiteral("SELECT * FROM (\n") + m_sql.text() + QStringLiteral("\n) brexa_registro WHERE ") + where;
+    const ParsedSql parsed = parseSql(text);
+    std::vector<Row> found;
+    FetchSink sink(*this, false, &found, currentRowId());
+    requireDatabase().run(parsed.text, boundParams(parsed, params), &sink);
+    if (found.empty()) return false;
+    replaceCurrentRow(found.front());
+    return true;
+}
+
+} // namespace brexa::db

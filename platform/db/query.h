@@ -1,0 +1,139 @@
+#pragma once
+// A query on the module's database: SQL kept as editable lines, named parameters, the rows as
+// a dataset, an update object for cached updates, and master-detail by parameter.
+#include "database.h"
+#include "dataset.h"
+#include "param.h"
+#include "sqltext.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace brexa::db {
+
+class Query;
+
+// The statement's lines. Every change closes the query and re-reads its parameters.
+class SqlLines {
+public:
+    int count() const { return int(m_lines.size()); }
+    bool isEmpty() const { return m_lines.isEmpty(); }
+    const QString& at(int i) const { return m_lines.at(i); }
+    const QString& operator[](int i) const { return m_lines.at(i); }
+    const QStringList& lines() const { return m_lines; }
+    QString text() const { return m_lines.join(u'\n'); }
+    // First line, from `from` on, that contains `marker` (case-insensitive); -1 when none.
+    int indexOf(const QString& marker, int from = 0) const;
+    void setText(const QString& text);
+    void setLines(const QStringList& lines);
+    void append(const QString& line);
+    void insert(int i, const QString& line);
+    void removeAt(int i);
+    void replace(int i, const QString& line);
+    void clear();
+    SqlLines& operator<<(const QString& line) {
+        append(line);
+        return *this;
+    }
+
+private:
+    friend class Query;
+    explicit SqlLines(Query* owner) : m_owner(owner) {}
+    void changed();
+    Query* m_owner;
+    QStringList m_lines;
+};
+
+// The three statements that write a cached-updates dataset's changes; :COL is the new value,
+// :OLD_COL the value as read. Any may be missing; all may be swapped at run time.
+class UpdateSQL {
+public:
+    UpdateSQL() = default;
+    UpdateSQL(QString modify, QString insert, QString remove)
+        : m_modify(std::move(modify)), m_insert(std::move(insert)), m_delete(std::move(remove)) {}
+    const QString& sql(UpdateKind k) const {
+        return k == UpdateKind::Modify ? m_modify : k == UpdateKind::Insert ? m_insert : m_delete;
+    }
+    void setSQL(UpdateKind k, const QString& s) {
+        (k == UpdateKind::Modify ? m_modify : k == UpdateKind::Insert ? m_insert : m_delete) = s;
+    }
+    const QString& modifySQL() const { return m_modify; }
+    const QString& insertSQL() const { return m_insert; }
+    const QString& deleteSQL() const { return m_delete; }
+    void setModifySQL(const QString& s) { m_modify = s; }
+    void setInsertSQL(const QString& s) { m_insert = s; }
+    void setDeleteSQL(const QString& s) { m_delete = s; }
+
+private:
+    QString m_modify, m_insert, m_delete;
+};
+
+class Query : public DataSet {
+    Q_OBJECT
+public:
+    explicit Query(Database& db, QObject* parent = nullptr);
+    // The database is looked up by name (without regard to case) each time it is needed.
+    explicit Query(const QString& databaseName = QStringLiteral("Data_Base"), QObject* parent = nullptr);
+    ~Query() override;
+
+    Database* database() const override;
+    const QString& databaseName() const { return m_databaseName; }
+    void setDatabaseName(const QString& name);
+
+    SqlLines& sql() { return m_sql; }
+    const SqlLines& sql() const { return m_sql; }
+    void setSQL(const QString& text) { m_sql.setText(text); }
+
+    Params& params() { return m_params; }
+    const Params& params() const { return m_params; }
+    int paramCount() const { return m_params.count(); }
+    Param& paramByName(const QString& name) { return m_params.paramByName(name); }
+    Param* findParam(const QString& name) { return m_params.findParam(name); }
+
+    // Asks the server to parse the statement (a syntax check); nothing runs.
+    void prepare();
+    // Runs a statement that returns no rows.
+    void execSQL();
+    // Rows the last execSQL reported (-1 when the command reports none).
+    qint64 rowsAffected() const { return m_rowsAffected; }
+
+    UpdateSQL* updateObject() const { return m_updateObject; }
+    void setUpdateObject(UpdateSQL* u) { m_updateObject = u; }
+
+    // Master-detail: parameters named like the master's fields take its current values; the
+    // query reopens when they change.
+    void setMasterSource(DataSet* master);
+    DataSet* masterSource() const { return m_master; }
+
+    // Reads the current record again from the server by its key field ("A" or "A;B"), through
+    // this query's own statement; the record shows the server's values and keeps no pending
+    // change. False (nothing changed) when the key no longer finds a row.
+    bool refreshRecord(const QString& keyFields);
+
+protected:
+    void internalOpen() override;
+    void applyRecord(UpdateKind kind, const Row& oldRow, const Row& newRow) override;
+    bool hasWriter() const override { return m_updateObject != nullptr; }
+
+private:
+    friend class SqlLines;
+    friend class FetchSink;
+    void sqlChanged();
+    Database& requireDatabase() const;
+    std::vector<const Param*> boundParams(const ParsedSql& parsed, const Params& params) const;
+    void takeMasterValues();
+    void masterChanged();
+
+    QString m_databaseName;
+    Database* m_fixedDatabase = nullptr;
+    SqlLines m_sql{this};
+    Params m_params;
+    ParsedSql m_parsed;
+    bool m_parsedValid = false;
+    qint64 m_rowsAffected = -1;
+    UpdateSQL* m_updateObject = nullptr;
+    DataSet* m_master = nullptr;
+    QMetaObject::Connection m_masterConnection;
+};
+
+} // namespace brexa::db

@@ -1,0 +1,129 @@
+#pragma once
+// A record as the dataset keeps it: one packed, immutable, reference-counted block per row.
+// Fixed-size values are stored in binary, text as UTF-8 and blobs as their bytes, so a large
+// result costs about its own text size in memory. An edit builds a new block; the old one
+// stays alive where the cached-update log still refers to it (old values).
+#include "fieldtype.h"
+
+#include <QByteArrayView>
+#include <QDateTime>
+#include <QVariant>
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace brexa::db {
+
+// How a field's value is packed in a row.
+enum class Storage : std::uint8_t { Int32, Int64, Double, Date32, DateTime64, Time32, Bytes };
+Storage storageOf(FieldType t);
+
+class Row {
+public:
+    Row() = default;
+    Row(const Row& o) : m_d(o.m_d) { ref(); }
+    Row(Row&& o) noexcept : m_d(o.m_d) { o.m_d = nullptr; }
+    Row& operator=(const Row& o) {
+        if (m_d != o.m_d) {
+            Row tmp(o);
+            std::swap(m_d, tmp.m_d);
+        }
+        return *this;
+    }
+    Row& operator=(Row&& o) noexcept {
+        std::swap(m_d, o.m_d);
+        return *this;
+    }
+    ~Row() { deref(); }
+
+    bool isValid() const { return m_d != nullptr; }
+    int columnCount() const { return m_d ? m_d->ncols : 0; }
+    // Identity of the record across edits (the cached-update log keys on it).
+    std::uint32_t id() const { return m_d ? m_d->id : 0; }
+
+    bool isNull(int c) const { return !m_d || (bits()[c >> 3] >> (c & 7)) & 1; }
+    QByteArrayView bytes(int c) const {
+        const std::uint32_t b = offset(c), e = offset(c + 1);
+        return QByteArrayView(data() + b, e - b);
+    }
+    template <typename T> T fixed(int c) const {
+        T v;
+        std::memcpy(&v, data() + offset(c), sizeof v);
+        return v;
+    }
+
+    // Value of column c packed as `s`, converted to the type of field type `t`.
+    QVariant value(int c, FieldType t) const;
+
+private:
+    friend class RowBuilder;
+    struct Data {
+        int ref;
+        std::uint32_t id;
+        std::uint16_t ncols;
+        std::uint8_t wide; // offsets are 32-bit when a row is 64 KiB or more
+        std::uint8_t pad;
+    };
+    const unsigned char* bits() const { return reinterpret_cast<const unsigned char*>(m_d + 1); }
+    int bitBytes() const { return (m_d->ncols + 7) / 8; }
+    const char* offsets() const { return reinterpret_cast<const char*>(bits() + bitBytes()); }
+    std::uint32_t offset(int c) const {
+        if (m_d->wide) {
+            std::uint32_t o;
+            std::memcpy(&o, offsets() + 4 * c, 4);
+            return o;
+        }
+        std::uint16_t o;
+        std::memcpy(&o, offsets() + 2 * c, 2);
+        return o;
+    }
+    const char* data() const { return offsets() + (m_d->wide ? 4 : 2) * (m_d->ncols + 1); }
+    void ref() {
+        if (m_d) ++m_d->ref;
+    }
+    void deref() {
+        if (m_d && --m_d->ref == 0) std::free(m_d);
+        m_d = nullptr;
+    }
+    Data* m_d = nullptr;
+};
+
+// Builds rows column by column; reused for every row of a fetch so it allocates once.
+class RowBuilder {
+public:
+    void begin(int ncols);
+    void setNull();
+    void addInt32(std::int32_t v) { addFixed(v); }
+    void addInt64(std::int64_t v) { addFixed(v); }
+    void addDouble(double v) { addFixed(v); }
+    void addBytes(const char* p, std::size_t n);
+    // Packs a QVariant as storage s (a null or invalid variant is NULL).
+    void addVariant(const QVariant& v, FieldType t);
+    Row finish(std::uint32_t id);
+
+private:
+    template <typename T> void addFixed(T v) {
+        const std::size_t at = m_data.size();
+        m_data.resize(at + sizeof v);
+        std::memcpy(m_data.data() + at, &v, sizeof v);
+        next();
+    }
+    void next() { m_ends.push_back(static_cast<std::uint32_t>(m_data.size())); }
+    int m_ncols = 0;
+    std::vector<unsigned char> m_nulls;
+    std::vector<std::uint32_t> m_ends;
+    std::vector<char> m_data;
+};
+
+// Date-times are kept as local wall-clock milliseconds counted from the Julian day 0,
+// so no time-zone rule ever moves a stored value.
+inline std::int64_t packDateTime(const QDate& d, const QTime& t) {
+    return d.toJulianDay() * 86400000LL + (t.isValid() ? t.msecsSinceStartOfDay() : 0);
+}
+inline QDateTime unpackDateTime(std::int64_t v) {
+    const std::int64_t day = v >= 0 ? v / 86400000LL : -((-v + 86399999LL) / 86400000LL);
+    return QDateTime(QDate::fromJulianDay(day), QTime::fromMSecsSinceStartOfDay(int(v - day * 86400000LL)));
+}
+
+} // namespace brexa::db

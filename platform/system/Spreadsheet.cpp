@@ -1,0 +1,81 @@
+#include "system/Spreadsheet.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QFile>
+
+#include <stdexcept>
+#include <xlsxwriter.h>
+
+namespace brexa {
+
+namespace {
+
+lxw_datetime paraExcel(const QDate& data, const QTime& hora) {
+    return {data.year(), data.month(),  data.day(),
+            hora.hour(), hora.minute(), hora.second() + hora.msec() / 1000.0};
+}
+
+bool numerico(const QVariant& valor) {
+    switch (valor.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+void GravaPlanilhaXlsx(const QString& arquivo, const Planilha& planilha) {
+    lxw_workbook* livro = workbook_new(QFile::encodeName(arquivo).constData());
+    if (!livro) throw std::runtime_error("Não foi possível criar a planilha.");
+    lxw_worksheet* folha = workbook_add_worksheet(livro, nullptr);
+    lxw_format* formatoData = workbook_add_format(livro);
+    format_set_num_format(formatoData, "dd/mm/yyyy");
+    lxw_format* formatoDataHora = workbook_add_format(livro);
+    format_set_num_format(formatoDataHora, "dd/mm/yyyy hh:mm:ss");
+
+    for (int c = 0; c < planilha.cabecalho.size(); ++c)
+        worksheet_write_string(folha, 0, lxw_col_t(c), planilha.cabecalho.at(c).toUtf8().constData(),
+                               nullptr);
+
+    for (int l = 0; l < planilha.linhas.size(); ++l) {
+        const lxw_row_t linha = lxw_row_t(l + 1);
+        const QVariantList& valores = planilha.linhas.at(l);
+        for (int c = 0; c < valores.size(); ++c) {
+            const QVariant& valor = valores.at(c);
+            const lxw_col_t coluna = lxw_col_t(c);
+            if (valor.isNull()) continue;
+            if (valor.typeId() == QMetaType::Bool) {
+                worksheet_write_boolean(folha, linha, coluna, valor.toBool(), nullptr);
+            } else if (numerico(valor)) {
+                worksheet_write_number(folha, linha, coluna, valor.toDouble(), nullptr);
+            } else if (valor.typeId() == QMetaType::QDate) {
+                lxw_datetime d = paraExcel(valor.toDate(), QTime(0, 0));
+                worksheet_write_datetime(folha, linha, coluna, &d, formatoData);
+            } else if (valor.typeId() == QMetaType::QDateTime) {
+                const QDateTime dh = valor.toDateTime();
+                lxw_datetime d = paraExcel(dh.date(), dh.time());
+                worksheet_write_datetime(folha, linha, coluna, &d, formatoDataHora);
+            } else {
+                worksheet_write_string(folha, linha, coluna, valor.toString().toUtf8().constData(), nullptr);
+            }
+        }
+    }
+
+    const lxw_error erro = workbook_close(livro);
+    if (erro != LXW_NO_ERROR)
+        throw std::runtime_error(std::string("Não foi possível gravar a planilha: ") + lxw_strerror(erro));
+}
+
+} // namespace brexa

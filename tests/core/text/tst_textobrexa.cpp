@@ -1,0 +1,283 @@
+// Month names, substitutions, line joining and splitting, file names, the scrambler and the
+// access-key check.
+#include "text/ConversionError.h"
+#include "text/TextoBrexa.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace brexa;
+
+class TstTextoBrexa : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { DefineChaveFixaCodificaTexto({}); }
+
+    void nomeMes_data();
+    void nomeMes();
+    void iifVariant_data();
+    void iifVariant();
+    void substituiTexto_data();
+    void substituiTexto();
+    void juntaLinhas_data();
+    void juntaLinhas();
+    void divideTexto_data();
+    void divideTexto();
+    void nomeArquivoValido_data();
+    void nomeArquivoValido();
+
+    void codificaTextoIdaEVolta_data();
+    void codificaTextoIdaEVolta();
+    void codificaTextoDecodificaConhecido_data();
+    void codificaTextoDecodificaConhecido();
+    void codificaTextoOutroModo();
+    void codificaTextoRecusa_data();
+    void codificaTextoRecusa();
+    void codificaTextoDependeDaChaveFixa();
+
+    void validaChaveAcesso_data();
+    void validaChaveAcesso();
+};
+
+void TstTextoBrexa::nomeMes_data() {
+    QTest::addColumn<int>("mes");
+    QTest::addColumn<QString>("nome");
+    QTest::newRow("1") << 1 << "Janeiro";
+    QTest::newRow("3") << 3 << u"Março"_qs;
+    QTest::newRow("12") << 12 << "Dezembro";
+}
+
+void TstTextoBrexa::nomeMes() {
+    QFETCH(int, mes);
+    QFETCH(QString, nome);
+    QCOMPARE(NomeMes(mes), nome);
+}
+
+void TstTextoBrexa::iifVariant_data() {
+    QTest::addColumn<QVariant>("condicao");
+    QTest::addColumn<QString>("esperado");
+    QTest::newRow("true") << QVariant(true) << "sim";
+    QTest::newRow("false") << QVariant(false) << "nao";
+    QTest::newRow("number 1") << QVariant(1) << "sim";
+    QTest::newRow("number 0") << QVariant(0) << "nao";
+    QTest::newRow("text True") << QVariant(u"True"_qs) << "sim";
+    QTest::newRow("text False") << QVariant(u"False"_qs) << "nao";
+}
+
+void TstTextoBrexa::iifVariant() {
+    QFETCH(QVariant, condicao);
+    QFETCH(QString, esperado);
+    QCOMPARE(IIfVariant(condicao, u"sim"_qs, u"nao"_qs).toString(), esperado);
+}
+
+void TstTextoBrexa::substituiTexto_data() {
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("antigo");
+    QTest::addColumn<QString>("novo");
+    QTest::addColumn<QString>("esperado");
+    QTest::newRow("operator in a criterion") << "AND X = :X AND Y = :Y"
+                                             << "="
+                                             << "LIKE"
+                                             << "AND X LIKE :X AND Y LIKE :Y";
+    QTest::newRow("inserted text not scanned again") << "aaa"
+                                                     << "a"
+                                                     << "aa"
+                                                     << "aaaaaa";
+    QTest::newRow("empty old text") << "abc"
+                                    << ""
+                                    << "x"
+                                    << "abc";
+    QTest::newRow("not found") << "abc"
+                               << "z"
+                               << "x"
+                               << "abc";
+}
+
+void TstTextoBrexa::substituiTexto() {
+    QFETCH(QString, texto);
+    QFETCH(QString, antigo);
+    QFETCH(QString, novo);
+    QFETCH(QString, esperado);
+    QCOMPARE(SubstituiTexto(texto, antigo, novo), esperado);
+}
+
+void TstTextoBrexa::juntaLinhas_data() {
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("esperado");
+    QTest::newRow("CR LF lines trimmed") << "  Rua A, 10  \r\n Centro\r\n"
+                                         << "Rua A, 10 Centro";
+    QTest::newRow("empty line keeps its blank") << "a\n\nb"
+                                                << "a  b";
+    QTest::newRow("single line") << "  texto  "
+                                 << "texto";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void TstTextoBrexa::juntaLinhas() {
+    QFETCH(QString, texto);
+    QFETCH(QString, esperado);
+    QCOMPARE(JuntaLinhas(texto), esperado);
+}
+
+void TstTextoBrexa::divideTexto_data() {
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("delimitador");
+    QTest::addColumn<QStringList>("pedacos");
+    QTest::newRow("empty pieces kept") << "a|b||c|"
+                                       << "|" << QStringList{"a", "b", "", "c", ""};
+    QTest::newRow("line breaks removed first") << "ab\r\n|c\nd"
+                                               << "|" << QStringList{"ab", "cd"};
+    QTest::newRow("each character a delimiter") << "a;b,c"
+                                                << ";," << QStringList{"a", "b", "c"};
+    QTest::newRow("no delimiter") << "abc"
+                                  << "|" << QStringList{"abc"};
+    QTest::newRow("empty text") << ""
+                                << "|" << QStringList{};
+}
+
+void TstTextoBrexa::divideTexto() {
+    QFETCH(QString, texto);
+    QFETCH(QString, delimitador);
+    QFETCH(QStringList, pedacos);
+    QCOMPARE(DivideTexto(texto, delimitador), pedacos);
+}
+
+void TstTextoBrexa::nomeArquivoValido_data() {
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("esperado");
+    QTest::newRow("slash and colon") << "12/2024:1"
+                                     << "12-2024-1";
+    QTest::newRow("every refused character") << R"(a"b*c/d:e<f>g?h\i|j)"
+                                             << "a-b-c-d-e-f-g-h-i-j";
+    QTest::newRow("accents and blanks kept") << u"Título 10.pdf"_qs << u"Título 10.pdf"_qs;
+}
+
+void TstTextoBrexa::nomeArquivoValido() {
+    QFETCH(QString, texto);
+    QFETCH(QString, esperado);
+    QCOMPARE(NomeArquivoValido(texto), esperado);
+}
+
+void TstTextoBrexa::codificaTextoIdaEVolta_data() {
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("chave");
+    QTest::newRow("homologation key, no caller key") << "1|237|20240315|HOMOLOGADO"
+                                                     << "";
+    QTest::newRow("with a caller key") << "conta 12345-6"
+                                       << "segredo";
+    QTest::newRow("Latin letters") << u"Ação São João ÿ"_qs << "";
+    QTest::newRow("longer than the key") << QString(120, u'x') << "k";
+}
+
+void TstTextoBrexa::codificaTextoIdaEVolta() {
+    QFETCH(QString, texto);
+    QFETCH(QString, chave);
+    const QString codificado = CodificaTexto(u"E"_qs, texto, chave);
+    // A start byte, then two upper-case hexadecimal digits per character.
+    QCOMPARE(codificado.size(), 2 + 2 * texto.size());
+    QVERIFY(QRegularExpression(u"^[0-9A-F]+$"_qs).match(codificado).hasMatch());
+    QCOMPARE(CodificaTexto(u"D"_qs, codificado, chave), texto);
+}
+
+void TstTextoBrexa::codificaTextoDecodificaConhecido_data() {
+    QTest::addColumn<QString>("codificado");
+    QTest::addColumn<QString>("texto");
+    // Key "AB" (41, 42), start byte 00: H (48) gives (00+48) xor 41 = 09, i (69) gives (09+69) xor 42 = 30.
+    QTest::newRow("Hi from start byte 00") << "000930"
+                                           << "Hi";
+    // A last single digit is read as the last value: 1 xor 41 = 40, 40 - 30 = 10.
+    QTest::newRow("odd length") << "0009301"
+                                << "Hi\x10";
+}
+
+void TstTextoBrexa::codificaTextoDecodificaConhecido() {
+    QFETCH(QString, codificado);
+    QFETCH(QString, texto);
+    DefineChaveFixaCodificaTexto(u"AB"_qs);
+    QCOMPARE(CodificaTexto(u"D"_qs, codificado, {}), texto);
+}
+
+void TstTextoBrexa::codificaTextoOutroModo() {
+    QCOMPARE(CodificaTexto(u"e"_qs, u"abc"_qs, {}), QString());
+    QCOMPARE(CodificaTexto(u"d"_qs, u"000930"_qs, {}), QString());
+    QCOMPARE(CodificaTexto(u"X"_qs, u"abc"_qs, {}), QString());
+}
+
+void TstTextoBrexa::codificaTextoRecusa_data() {
+    QTest::addColumn<QString>("codificado");
+    QTest::newRow("start byte only") << "A5";
+    QTest::newRow("empty") << "";
+    QTest::newRow("not hexadecimal") << "00G1";
+}
+
+void TstTextoBrexa::codificaTextoRecusa() {
+    QFETCH(QString, codificado);
+    QVERIFY_THROWS_EXCEPTION(ConversionError, CodificaTexto(u"D"_qs, codificado, {}));
+}
+
+void TstTextoBrexa::codificaTextoDependeDaChaveFixa() {
+    const QString texto = u"HOMOLOGADO"_qs;
+    const QString codificado = CodificaTexto(u"E"_qs, texto, {});
+    QCOMPARE(ChaveFixaCodificaTexto().size(), 47);
+    DefineChaveFixaCodificaTexto(u"outra chave da instalacao"_qs);
+    QVERIFY(CodificaTexto(u"D"_qs, codificado, {}) != texto);
+    // Back to the default, texts recorded before read back again.
+    DefineChaveFixaCodificaTexto({});
+    QCOMPARE(CodificaTexto(u"D"_qs, codificado, {}), texto);
+}
+
+void TstTextoBrexa::validaChaveAcesso_data() {
+    // NF-e MOC example key: state 52, April 2006, CNPJ 33009911002506, model 55, series 12, number 780.
+    const QString chave = u"52060433009911002506550120000007800267301615"_qs;
+    const QString cabecalho = u"Divergencia entre Chave de Acesso e Informação Digitada na Nota: \n"_qs;
+    const QString rodape = u"Por Favor Corrija a Informação e Tente Novamente!"_qs;
+    const QDateTime abril2006(QDate(2006, 4, 10), QTime(9, 0));
+
+    QTest::addColumn<QString>("chave");
+    QTest::addColumn<int>("uf");
+    QTest::addColumn<QString>("cnpj");
+    QTest::addColumn<QDateTime>("emissao");
+    QTest::addColumn<int>("modelo");
+    QTest::addColumn<int>("serie");
+    QTest::addColumn<int>("numero");
+    QTest::addColumn<QString>("cpf");
+    QTest::addColumn<QString>("esperado");
+    QTest::newRow("NF-e MOC example matching the invoice")
+        << chave << 52 << "33009911002506" << abril2006 << 55 << 12 << 780 << ""
+        << "";
+    QTest::newRow("43 characters") << chave.left(43) << 52 << "33009911002506" << abril2006 << 55 << 12 << 780
+                                   << "" << u"Chave de Acesso deve possuir 44 dígitos\n"_qs;
+    QTest::newRow("wrong check digit") << chave.left(43) + u'4' << 52 << "33009911002506" << abril2006 << 55
+                                       << 12 << 780 << "" << u"Chave de Acesso Inválida!\n"_qs;
+    QTest::newRow("no CNPJ: nothing compared")
+        << chave << 35 << "" << QDateTime(QDate(2020, 1, 1), QTime()) << 65 << 1 << 1 << ""
+        << "";
+    QTest::newRow("every field different")
+        << chave << 35 << "11222333000181" << QDateTime(QDate(2007, 5, 1), QTime()) << 65 << 1 << 1
+        << "12345678909"
+        << cabecalho +
+               u"   Estado inválido\n   Mês Inválido\n   Ano Inválido\n   CNPJ/CPF inválido\n"
+               "   Modelo inválido\n   Série inválida\n   Número inválido\n"_qs +
+               rodape;
+    QTest::newRow("other CNPJ without CPF is not reported")
+        << chave << 52 << "11222333000181" << abril2006 << 55 << 12 << 781 << ""
+        << cabecalho + u"   Número inválido\n"_qs + rodape;
+}
+
+void TstTextoBrexa::validaChaveAcesso() {
+    QFETCH(QString, chave);
+    QFETCH(int, uf);
+    QFETCH(QString, cnpj);
+    QFETCH(QDateTime, emissao);
+    QFETCH(int, modelo);
+    QFETCH(int, serie);
+    QFETCH(int, numero);
+    QFETCH(QString, cpf);
+    QFETCH(QString, esperado);
+    QCOMPARE(ValidaChaveAcesso(chave, uf, cnpj, emissao, modelo, serie, numero, cpf), esperado);
+}
+
+QTEST_GUILESS_MAIN(TstTextoBrexa)
+#include "tst_textobrexa.moc"

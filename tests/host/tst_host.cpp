@@ -1,0 +1,62 @@
+// The module as the host sees it: its exported symbols and the host's whole road.
+#include "testdatabase.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TstHost : public QObject {
+    Q_OBJECT
+    brexa::test::TestDatabase* m_db = nullptr;
+
+private slots:
+    void initTestCase() { m_db = new brexa::test::TestDatabase; }
+    void cleanupTestCase() { delete m_db; }
+
+    void exportsOnlyTheHostsCalls() {
+        QProcess nm;
+        nm.start(QStringLiteral("nm"), {QStringLiteral("-D"), QStringLiteral("--defined-only"),
+                                        QStringLiteral(BREXA_MODULE_PATH)});
+        QVERIFY(nm.waitForFinished());
+        QCOMPARE(nm.exitCode(), 0);
+        QStringList symbols;
+        for (const QString& line : QString::fromLocal8Bit(nm.readAllStandardOutput()).split('\n')) {
+            const QStringList parts = line.split(' ', Qt::SkipEmptyParts);
+            if (parts.size() == 3) symbols << parts[2];
+        }
+        symbols.sort();
+        QCOMPARE(symbols, (QStringList{"DBSync", "Ex_F_NotasEntrada", "LibExit"}));
+    }
+
+    // The host logs in, writes its mailbox, loads the module and opens the workspace; the
+    // screenshot shows the workspace and the mailbox is empty afterwards.
+    void hostOpensTheWorkspace() {
+        QTemporaryDir dir;
+        const QString shot = dir.filePath("host.png");
+        QProcess host;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        host.setProcessEnvironment(env);
+        host.start(QStringLiteral(BREXA_HOST_PATH),
+                   {"--conninfo", m_db->conninfo(), "--company", "3", "--language", "2", "--screenshot", shot,
+                    "--screenshot-after", "500"});
+        QVERIFY(host.waitForFinished(60000));
+        QVERIFY2(host.exitCode() == 0, host.readAllStandardError().constData());
+        QImage image(shot);
+        QVERIFY(!image.isNull());
+        QVERIFY(image.width() > 100 && image.height() > 50);
+        QCOMPARE(m_db->value("select count(*) from brexa.brexa_session_data"), QString("0"));
+    }
+
+    void hostReportsAFailedLogin() {
+        QProcess host;
+        host.start(QStringLiteral(BREXA_HOST_PATH), {"--conninfo", m_db->conninfo("nobody_here")});
+        QVERIFY(host.waitForFinished(60000));
+        QCOMPARE(host.exitCode(), 1);
+        QVERIFY(QString::fromLocal8Bit(host.readAllStandardError()).contains("cannot open the session"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstHost)
+#include "tst_host.moc"

@@ -1,0 +1,336 @@
+// Cached updates written through update objects, transactions and master-detail, on the server.
+#include "db/database.h"
+#include "db/query.h"
+#include "testdatabase.h"
+
+#include <QtTest>
+
+using namespace brexa::db;
+using brexa::test::TestDatabase;
+
+class TestCachedUpdates : public QObject {
+    Q_OBJECT
+    TestDatabase m_tdb;
+    PGconn* m_conn = nullptr;
+    std::unique_ptr<Database> m_db;
+    UpdateSQL m_upd{"UPDATE t_prod SET id = :ID, nome = :NOME, preco = :PRECO WHERE id = :OLD_ID",
+                    "INSERT INTO t_prod (id, nome, preco) VALUES (:ID, :NOME, :PRECO)",
+                    "DELETE FROM t_prod WHERE id = :OLD_ID"};
+
+    std::unique_ptr<Query> products() {
+        auto q = std::make_unique<Query>(*m_db);
+        q->setSQL("SELECT id, nome, preco FROM t_prod ORDER BY id");
+        q->setCachedUpdates(true);
+        q->setUpdateObject(&m_upd);
+        q->open();
+        return q;
+    }
+    // The table as text, "id:nome:preco" per row, NULL as "-".
+    QString table() {
+        return m_tdb.value("SELECT string_agg(id || ':' || coalesce(nome, '-') || ':' || coalesce(preco::text, '-'), ' '"
+                           " ORDER BY id) FROM t_prod");
+    }
+
+private slots:
+    void initTestCase() {
+        m_tdb.exec("CREATE TABLE public.t_prod (id integer PRIMARY KEY, nome varchar(20), preco numeric(10,2));"
+                   "GRANT ALL ON public.t_prod TO brexa_user;"
+                   "CREATE TABLE public.t_ped (id integer PRIMARY KEY, cliente varchar(20));"
+                   "CREATE TABLE public.t_ped_item (id_ped integer, produto varchar(20));"
+                   "INSERT INTO public.t_ped VALUES (1, 'Ana'), (2, 'Bia'), (3, 'Caio');"
+                   "INSERT INTO public.t_ped_item VALUES (1, 'arroz'), (1, 'feijão'), (2, 'café');"
+                   "GRANT ALL ON public.t_ped, public.t_ped_item TO brexa_user;"
+                   "CREATE TABLE public.t_arquivo (id integer PRIMARY KEY, conteudo bytea, nota varchar(10));"
+                   "GRANT ALL ON public.t_arquivo TO brexa_user;");
+        m_conn = m_tdb.connect();
+        m_db = std::make_unique<Database>();
+        m_db->bind(m_conn);
+    }
+    void cleanupTestCase() {
+        m_db.reset();
+        PQfinish(m_conn);
+    }
+    void init() {
+        m_tdb.exec("DELETE FROM t_prod; INSERT INTO t_prod VALUES (1, 'um', 1.00), (2, 'dois', 2.00), (3, 'tres', NULL)");
+    }
+    void cleanup() {
+        if (m_db->inTransaction()) m_db->rollback();
+    }
+
+    void applyUpdates_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("modify by old key") << "modify" << "1:um:1.00 2:DOIS:2.50 3:tres:-";
+        QTest::newRow("modify the key itself") << "rekey" << "1:um:1.00 3:tres:- 20:dois:2.00";
+        QTest::newRow("modify to NULL") << "null" << "1:um:1.00 2:-:- 3:tres:-";
+        QTest::newRow("insert with NULL") << "insert" << "1:um:1.00 2:dois:2.00 3:tres:- 4:quatro:-";
+        QTest::newRow("delete") << "delete" << "1:um:1.00 3:tres:-";
+        QTest::newRow("insert then delete writes nothing") << "insert,delete" << "1:um:1.00 2:dois:2.00 3:tres:-";
+        QTest::newRow("all three in order") << "modify,insert,delete" << "2:DOIS:2.50 3:tres:- 4:quatro:-";
+    }
+    void applyUpdates() {
+        QFETCH(QString, change);
+        QFETCH(QString, expected);
+        auto q = products();
+        for (const QString& c : change.split(',')) {
+            if (c == "modify" || c == "rekey" || c == "null") {
+                QVERIFY(q->locate("ID", 2));
+                q->edit();
+                if (c == "modify") {
+                    q->fieldByName("NOME").setAsString("DOIS");
+                    q->fieldByName("PRECO").setAsFloat(2.5);
+                } else if (c == "rekey") {
+                    q->fieldByName("ID").setAsInteger(20);
+                } else {
+                    q->fieldByName("NOME").clear();
+                    q->fieldByName("PRECO").clear();
+                }
+                q->post();
+            } else if (c == "insert") {
+                q->append();
+                q->fieldByName("ID").setAsInteger(4);
+                q->fieldByName("NOME").setAsString("quatro");
+                q->post();
+            } else if (c == "delete") {
+                const int target = change == "delete" ? 2 : change == "insert,delete" ? 4 : 1;
+                QVERIFY(q->locate("ID", target));
+                q->deleteRecord();
+            }
+        }
+        q->applyUpdates();
+        QCOMPARE(table(), expected);
+        QCOMPARE(q->updatesPending(), change != "insert,delete"); // only CommitUpdates clears the log
+        q->commitUpdates();
+        QVERIFY(!q->updatesPending());
+    }
+
+    void failedApplyKeepsTheLogAndARetrySucceeds() {
+        auto q = products();
+        q->edit();
+        q->fieldByName("NOME").setAsString("primeiro");
+        q->post();
+        q->append();
+        q->fieldByName("ID").setAsInteger(2); // duplicate key
+        q->fieldByName("NOME").setAsString("repetido");
+        q->post();
+        try {
+            q->applyUpdates();
+            QFAIL("no error");
+        } catch (const DatabaseError& e) {
+            QCOMPARE(e.sqlState(), QString("23505"));
+        }
+        QVERIFY(q->updatesPending());
+        QCOMPARE(table(), QString("1:um:1.00 2:dois:2.00 3:tres:-")); // the first row's change went too
+        q->edit();
+        q->fieldByName("ID").setAsInteger(5);
+        q->post();
+        q->applyUpdates();
+        q->commitUpdates();
+        QCOMPARE(table(), QString("1:primeiro:1.00 2:dois:2.00 3:tres:- 5:repetido:-"));
+    }
+
+    void failedApplyInsideATransactionLeavesItUsable() {
+        auto q = products();
+        m_db->startTransaction();
+        m_db->execute("UPDATE t_prod SET nome = 'antes' WHERE id = 3");
+        q->append();
+        q->fieldByName("ID").setAsInteger(1);
+        q->post();
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, q->applyUpdates());
+        QVERIFY(m_db->inTransaction());
+        q->cancelUpdates();
+        m_db->commit();
+        QCOMPARE(table(), QString("1:um:1.00 2:dois:2.00 3:antes:-"));
+    }
+
+    void modifyThatFindsNoRowFails() {
+        auto q = products();
+        m_tdb.exec("DELETE FROM t_prod WHERE id = 1");
+        q->edit();
+        q->fieldByName("NOME").setAsString("sumiu");
+        q->post();
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, q->applyUpdates());
+        QVERIFY(q->updatesPending());
+    }
+
+    void cancelUpdatesRevertsEveryChange() {
+        auto q = products();
+        q->edit();
+        q->fieldByName("NOME").setAsString("mudou");
+        q->post();
+        q->append();
+        q->fieldByName("ID").setAsInteger(9);
+        q->post();
+        QVERIFY(q->locate("ID", 2));
+        q->deleteRecord();
+        q->cancelUpdates();
+        QVERIFY(!q->updatesPending());
+        QStringList rows;
+        for (q->first(); !q->eof(); q->next())
+            rows << q->fieldByName("ID").asString() + ":" + q->fieldByName("NOME").asString();
+        QCOMPARE(rows.join(' '), QString("1:um 2:dois 3:tres"));
+        QCOMPARE(table(), QString("1:um:1.00 2:dois:2.00 3:tres:-"));
+    }
+
+    void rollbackAfterApplyLeavesTheTableAsItWas() {
+        auto q = products();
+        m_db->startTransaction();
+        q->edit();
+        q->fieldByName("PRECO").setAsFloat(99);
+        q->post();
+        q->deleteRecord();
+        q->applyUpdates();
+        QCOMPARE(m_db->inTransaction(), true);
+        m_db->rollback();
+        QCOMPARE(table(), QString("1:um:1.00 2:dois:2.00 3:tres:-"));
+        QVERIFY(q->updatesPending());
+    }
+
+    void failedStatementInsideATransactionUndoesOnlyItself() {
+        m_db->startTransaction();
+        m_db->execute("INSERT INTO t_prod VALUES (7, 'sete', 7)");
+        Query bad(*m_db);
+        bad.setSQL("SELECT 1 / 0 AS x FROM dual");
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, bad.open());
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, m_db->execute("INSERT INTO t_prod VALUES (7, 'de novo', 7)"));
+        QVERIFY(m_db->inTransaction());
+        m_db->execute("INSERT INTO t_prod VALUES (8, 'oito', 8)");
+        m_db->commit();
+        QCOMPARE(table(), QString("1:um:1.00 2:dois:2.00 3:tres:- 7:sete:7.00 8:oito:8.00"));
+    }
+
+    void transactionsDoNotNest() {
+        m_db->startTransaction();
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, m_db->startTransaction());
+        m_db->rollback();
+        QVERIFY(!m_db->inTransaction());
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, m_db->commit());
+    }
+
+    void placeholderStatementsKeepRowsInTheCache() {
+        UpdateSQL placeholders("/* inserido para permitir alterar */", "/* inserido para permitir inserir */",
+                               "/* inserido para permitir excluir */");
+        Query q(*m_db);
+        q.setSQL("select rpad(' ',2) conector, rpad(' ',30) campo from dual where 1 = 0");
+        q.setCachedUpdates(true);
+        q.setUpdateObject(&placeholders);
+        q.open();
+        QCOMPARE(q.fieldByName("CONECTOR").size(), 0);
+        q.append();
+        q.fieldByName("CAMPO").setAsString("NOME");
+        q.post();
+        q.applyUpdates();
+        q.commitUpdates();
+        QCOMPARE(q.recordCount(), 1);
+    }
+
+    void missingStatementIsAClearError() {
+        UpdateSQL onlyModify("UPDATE t_prod SET nome = :NOME WHERE id = :OLD_ID", "", "");
+        auto q = products();
+        q->setUpdateObject(&onlyModify);
+        q->deleteRecord();
+        try {
+            q->applyUpdates();
+            QFAIL("no error");
+        } catch (const DatabaseError& e) {
+            QVERIFY(e.message().contains("exclusão"));
+        }
+    }
+
+    void refreshRecordShowsTheServerRowWithoutPendingChange() {
+        auto q = products();
+        q->edit();
+        q->fieldByName("NOME").setAsString("local");
+        q->post();
+        m_tdb.exec("UPDATE t_prod SET nome = 'servidor', preco = 10 WHERE id = 1");
+        QVERIFY(q->refreshRecord("ID"));
+        QCOMPARE(q->fieldByName("NOME").asString(), QString("servidor"));
+        QCOMPARE(q->fieldByName("PRECO").asFloat(), 10.0);
+        QVERIFY(!q->updatesPending());
+        QCOMPARE(q->recNo(), 1);
+        m_tdb.exec("DELETE FROM t_prod WHERE id = 1");
+        QVERIFY(!q->refreshRecord("ID"));
+        QCOMPARE(q->fieldByName("NOME").asString(), QString("servidor"));
+    }
+
+    void postWithoutCacheWritesAtOnce() {
+        Query q(*m_db);
+        q.setSQL("SELECT id, nome, preco FROM t_prod ORDER BY id");
+        q.setUpdateObject(&m_upd);
+        q.open();
+        q.edit();
+        q.fieldByName("NOME").setAsString("direto");
+        q.post();
+        QVERIFY(!q.updatesPending());
+        QCOMPARE(table(), QString("1:direto:1.00 2:dois:2.00 3:tres:-"));
+    }
+
+    void detailFollowsTheMaster() {
+        Query master(*m_db);
+        master.setSQL("SELECT id, cliente FROM t_ped ORDER BY id");
+        Query detail(*m_db);
+        detail.setSQL("SELECT produto FROM t_ped_item WHERE id_ped = :ID ORDER BY produto");
+        detail.setMasterSource(&master);
+        int opens = 0;
+        detail.afterOpen = [&](DataSet&) { ++opens; };
+        master.open();
+        detail.open();
+        auto products = [&] {
+            QStringList p;
+            for (detail.first(); !detail.eof(); detail.next()) p << detail.fieldByName("PRODUTO").asString();
+            return p.join(',');
+        };
+        QCOMPARE(products(), QString("arroz,feijão"));
+        master.next();
+        QCOMPARE(products(), QString("café"));
+        master.next();
+        QCOMPARE(products(), QString());
+        QCOMPARE(opens, 3);
+        master.last(); // same record: the detail stays as it is
+        QCOMPARE(opens, 3);
+        master.disableControls();
+        master.first();
+        QCOMPARE(opens, 3);
+        master.enableControls();
+        QCOMPARE(products(), QString("arroz,feijão"));
+        QCOMPARE(opens, 4);
+    }
+
+    void blobRoundTripAndEmptyTextAsNull() {
+        QByteArray bytes;
+        for (int i = 0; i < 256; ++i) bytes.append(char(i));
+        Query ins(*m_db);
+        ins.setSQL("INSERT INTO t_arquivo (id, conteudo, nota) VALUES (:id, :conteudo, :nota)");
+        ins.paramByName("id").setAsInteger(1);
+        ins.paramByName("conteudo").setAsBlob(bytes);
+        ins.paramByName("nota").setAsString("");
+        ins.execSQL();
+        QCOMPARE(m_tdb.value("SELECT count(*) FROM t_arquivo WHERE nota IS NULL"), QString("1"));
+
+        UpdateSQL upd("UPDATE t_arquivo SET conteudo = :CONTEUDO, nota = :NOTA WHERE id = :OLD_ID", "", "");
+        Query q(*m_db);
+        q.setSQL("SELECT id, conteudo, nota FROM t_arquivo");
+        q.setCachedUpdates(true);
+        q.setUpdateObject(&upd);
+        q.open();
+        QCOMPARE(q.fieldByName("CONTEUDO").dataType(), FieldType::Blob);
+        QCOMPARE(q.fieldByName("CONTEUDO").asBytes(), bytes);
+        q.edit();
+        QVERIFY(!q.fieldByName("CONTEUDO").isModified());
+        QByteArray reversed = bytes;
+        std::reverse(reversed.begin(), reversed.end());
+        q.fieldByName("CONTEUDO").setAsBytes(reversed);
+        QVERIFY(q.fieldByName("CONTEUDO").isModified());
+        q.fieldByName("NOTA").setAsString("x");
+        q.post();
+        q.applyUpdates();
+        q.commitUpdates();
+        q.close();
+        q.open();
+        QCOMPARE(q.fieldByName("CONTEUDO").asBytes(), reversed);
+        QCOMPARE(m_tdb.value("SELECT encode(substr(conteudo, 1, 2), 'hex') FROM t_arquivo"), QString("fffe"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCachedUpdates)
+#include "tst_cachedupdates.moc"

@@ -1,0 +1,283 @@
+// Queries against the private server: opening, parameters, types, transactions.
+#include "db/database.h"
+#include "db/query.h"
+#include "db/storedproc.h"
+#include "testdatabase.h"
+
+#include <QtTest>
+
+using namespace brexa::db;
+using brexa::test::TestDatabase;
+
+class TestQuery : public QObject {
+    Q_OBJECT
+    TestDatabase m_tdb;
+    PGconn* m_conn = nullptr;
+    std::unique_ptr<Database> m_db;
+
+private slots:
+    void fieldKinds_data();
+    void fieldKinds();
+
+    void aliasKeepsItsSpelling() {
+        Query q(*m_db);
+        q.setSQL("SELECT sysdate() \"Data\", 1 AS Codigo_Empresa, 2 total FROM DUAL");
+        q.open();
+        QCOMPARE(q.field(0).fieldName(), QString("Data"));
+        QCOMPARE(q.field(1).fieldName(), QString("Codigo_Empresa"));
+        QCOMPARE(q.field(2).fieldName(), QString("total"));
+        QCOMPARE(q.fieldByName("CODIGO_EMPRESA").asInteger(), 1);
+    }
+
+    void untypedParametersAreRetriedWithTheirTypes() {
+        Query q(*m_db);
+        q.setSQL("SELECT nvl(:a, :b) AS v FROM dual");
+        q.paramByName("a").setNull();
+        q.paramByName("a").setDataType(FieldType::Integer);
+        q.paramByName("b").setAsInteger(5);
+        q.open();
+        QCOMPARE(q.fieldByName("V").asInteger(), 5);
+    }
+
+    void dateParameterComparesWithADateColumn() {
+        Query q(*m_db);
+        q.setSQL("SELECT count(*) n FROM t_item WHERE quando >= :desde");
+        q.paramByName("desde").setAsDate(QDate(2024, 3, 2));
+        q.open();
+        QCOMPARE(q.fieldByName("n").asInteger(), 1);
+    }
+
+    void sqlEditsCloseTheQueryAndKeepParameterValues() {
+        Query q(*m_db);
+        q.sql() << "SELECT id FROM t_item" << "WHERE id >= :minimo" << "/* Clausula ORDER BY */" << "ORDER BY id";
+        q.paramByName("MINIMO").setAsInteger(2);
+        q.open();
+        QCOMPARE(q.fieldByName("ID").asInteger(), 2);
+        const int marker = q.sql().indexOf("/* clausula order by */");
+        QCOMPARE(marker, 2);
+        q.sql().replace(marker + 1, "ORDER BY id DESC");
+        QVERIFY(!q.active());
+        q.sql().insert(marker, "AND id <= :maximo");
+        q.paramByName("maximo").setAsInteger(2);
+        q.open();
+        QCOMPARE(q.recordCount(), 1);
+        QCOMPARE(q.paramByName("minimo").asInteger(), 2);
+        q.sql().removeAt(marker);
+        QCOMPARE(q.paramCount(), 1);
+    }
+
+    void prepareChecksTheSyntax() {
+        Query q(*m_db);
+        q.setSQL("SELEC id FROM t_item");
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, q.prepare());
+        q.setSQL("SELECT id FROM t_item WHERE id = :id");
+        q.prepare();
+        QVERIFY(!q.active());
+    }
+
+    void storedProceduresAndFunctions() {
+        StoredProc div(*m_db, "PUBLIC.DIVIDE");
+        div.paramByName("A").setAsFloat(17);
+        div.paramByName("B").setAsFloat(5);
+        QCOMPARE(div.paramByName("QUOCIENTE").direction(), ParamDirection::Output);
+        div.execProc();
+        QCOMPARE(div.paramByName("QUOCIENTE").asFloat(), 3.0);
+        QCOMPARE(div.paramByName("RESTO").asFloat(), 2.0);
+
+        StoredProc dobra(*m_db, "dobra");
+        QCOMPARE(dobra.paramByName("valor").direction(), ParamDirection::InputOutput);
+        dobra.paramByName("valor").setAsFloat(1.5);
+        dobra.paramByName("vezes").setAsInteger(3);
+        dobra.execProc();
+        QCOMPARE(dobra.paramByName("valor").asFloat(), 9.0);
+
+        StoredProc set(*m_db, "BREXA.PKG_BREXA.SET_EMPRESA");
+        QVERIFY(set.isProcedure());
+        set.paramByName("P_EMPRESA").setAsInteger(7);
+        set.execProc();
+        StoredProc get(*m_db, "BREXA.PKG_BREXA.GET_EMPRESA");
+        get.execProc();
+        QCOMPARE(get.paramByName("Result").asInteger(), 7);
+
+        StoredProc missing(*m_db, "PKG_BREXA.NAO_EXISTE");
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, missing.execProc());
+    }
+
+    void sequenceNextValue() {
+        QCOMPARE(m_db->nextValue("PUBLIC.SQ_TESTE"), 1);
+        QCOMPARE(m_db->nextValue("public.sq_teste"), 2);
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, m_db->nextValue("public.sq_nenhuma"));
+    }
+
+    void ownConnectionFromParameters() {
+        Database own("Privada");
+        own.setParams({"SERVER NAME=" + m_tdb.conninfo(), "USER NAME=operador", "DEFAULT COMPANY=3"});
+        QString company;
+        own.setAfterConnect([&](Database& d) {
+            StoredProc set(d, "BREXA.PKG_BREXA.SET_EMPRESA");
+            set.paramByName("P_EMPRESA").setAsInteger(d.param("default company").toInt());
+            set.execProc();
+            Query q(d);
+            q.setSQL("SELECT pkg_brexa.get_empresa() AS empresa FROM dual");
+            q.open();
+            company = q.fieldByName("EMPRESA").asString();
+        });
+        own.open();
+        QVERIFY(own.connected());
+        QVERIFY(own.ownsConnection());
+        QCOMPARE(company, QString("3"));
+        own.close();
+        QVERIFY(!own.connected());
+
+        Database wrong("Errada");
+        wrong.setParams({"SERVER NAME=" + m_tdb.conninfo(), "USER NAME=ninguem_aqui", "PASSWORD=segredo123"});
+        try {
+            wrong.open();
+            QFAIL("connected");
+        } catch (const DatabaseError& e) {
+            QVERIFY(!e.message().contains("segredo123"));
+            QVERIFY(e.message().contains("ninguem_aqui"));
+        }
+    }
+
+    void closeDataSetsClosesTheOpenQueries() {
+        Query a(*m_db), b(*m_db);
+        a.setSQL("SELECT 1 AS x FROM dual");
+        b.setSQL("SELECT 2 AS x FROM dual");
+        a.open();
+        b.open();
+        m_db->closeDataSets();
+        QVERIFY(!a.active());
+        QVERIFY(!b.active());
+    }
+
+    void initTestCase() {
+        m_tdb.exec("CREATE TABLE public.t_item (id integer PRIMARY KEY, nome varchar(30), valor numeric(12,2),"
+                   " quando timestamp, obs text);"
+                   "INSERT INTO public.t_item VALUES (1, 'Parafuso', 1.50, '2024-03-01 10:20:30', NULL),"
+                   " (2, 'Porca', 0.25, '2024-03-02 00:00:00', 'x'), (3, 'Arruela', NULL, NULL, '');"
+                   "GRANT ALL ON public.t_item TO brexa_user;"
+                   "CREATE TABLE public.t_tipos (c_varchar varchar(20), c_char char(3), c_num_escala numeric(12,2),"
+                   " c_num_inteiro numeric(5), c_num_longo numeric(15), c_num_livre numeric, c_smallint smallint,"
+                   " c_integer integer, c_bigint bigint, c_real real, c_double double precision, c_date date,"
+                   " c_timestamp timestamp, c_time time, c_text text, c_bytea bytea, c_boolean boolean);"
+                   "INSERT INTO public.t_tipos VALUES ('abc', 'x', 1234.5, 42, 123456789012, 0.125, 7, 8, 9, 1.5,"
+                   " 2.25, '2024-03-05', '2024-03-05 14:07:09', '10:20:30', 'longo', '\\x0102', true);"
+                   "GRANT ALL ON public.t_tipos TO brexa_user;"
+                   "CREATE SEQUENCE public.sq_teste; GRANT ALL ON public.sq_teste TO brexa_user;"
+                   "CREATE FUNCTION public.divide(a numeric, b numeric, OUT quociente numeric, OUT resto numeric)"
+                   " LANGUAGE sql AS 'SELECT trunc(a / b), mod(a, b)';"
+                   "CREATE PROCEDURE public.dobra(INOUT valor numeric, IN vezes integer) LANGUAGE plpgsql AS"
+                   " 'BEGIN valor := valor * 2 * vezes; END';"
+                   "GRANT EXECUTE ON FUNCTION public.divide TO brexa_user;"
+                   "GRANT EXECUTE ON PROCEDURE public.dobra TO brexa_user;");
+        m_conn = m_tdb.connect();
+        m_db = std::make_unique<Database>();
+        m_db->bind(m_conn);
+    }
+    void cleanupTestCase() {
+        m_db.reset();
+        PQfinish(m_conn);
+    }
+    void cleanup() {
+        if (m_db->inTransaction()) m_db->rollback();
+    }
+
+    void findsDatabaseByNameWithoutCase() {
+        QCOMPARE(Database::find("DATA_BASE"), m_db.get());
+        QCOMPARE(Database::find("nada"), nullptr);
+    }
+
+    void opensAndWalksRows() {
+        Query q("data_base");
+        q.setSQL("SELECT id, nome, valor FROM t_item ORDER BY id");
+        q.open();
+        QStringList seen;
+        for (q.first(); !q.eof(); q.next())
+            seen << QString("%1:%2:%3").arg(q.fieldByName("ID").asInteger()).arg(q.fieldByName("Nome").asString())
+                        .arg(q.fieldByName("valor").asFloat());
+        QCOMPARE(seen, QStringList({"1:Parafuso:1.5", "2:Porca:0.25", "3:Arruela:0"}));
+        QCOMPARE(q.fields().count(), 3);
+        QCOMPARE(q.recordCount(), 3);
+    }
+
+    void repeatedParameterSetsEveryOccurrence() {
+        Query q(*m_db);
+        q.setSQL("SELECT count(*) n FROM t_item WHERE id = :ID OR (id - 1) = :id");
+        QCOMPARE(q.paramCount(), 1);
+        q.paramByName("Id").setAsInteger(2);
+        q.open();
+        QCOMPARE(q.fieldByName("N").asInteger(), 2);
+    }
+
+    void nullAndDateValues() {
+        Query q(*m_db);
+        q.setSQL("SELECT valor, quando FROM t_item WHERE id = :id");
+        q.paramByName("id").setValue(1);
+        q.open();
+        QCOMPARE(q.fieldByName("quando").asDateTime(), QDateTime(QDate(2024, 3, 1), QTime(10, 20, 30)));
+        q.close();
+        q.paramByName("id").setValue(3);
+        q.open();
+        QVERIFY(q.fieldByName("valor").isNull());
+        QVERIFY(q.fieldByName("quando").isNull());
+    }
+
+    void execSqlReportsRowsAndServerErrors() {
+        Query q(*m_db);
+        q.setSQL("UPDATE t_item SET nome = nome WHERE id <= :n");
+        q.paramByName("n").setAsInteger(2);
+        q.execSQL();
+        QCOMPARE(q.rowsAffected(), 2);
+        q.setSQL("SELECT * FROM tabela_que_nao_existe");
+        try {
+            q.open();
+            QFAIL("no error");
+        } catch (const DatabaseError& e) {
+            QCOMPARE(e.sqlState(), QString("42P01"));
+            QVERIFY(e.message().contains("tabela_que_nao_existe"));
+        }
+    }
+};
+
+void TestQuery::fieldKinds_data() {
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<FieldType>("type");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("varchar") << "c_varchar" << FieldType::String << 20 << "abc";
+    QTest::newRow("char") << "c_char" << FieldType::FixedChar << 3 << "x  ";
+    QTest::newRow("numeric with scale") << "c_num_escala" << FieldType::Float << 0 << "1234,5";
+    QTest::newRow("numeric(5)") << "c_num_inteiro" << FieldType::Integer << 0 << "42";
+    QTest::newRow("numeric(15)") << "c_num_longo" << FieldType::LargeInt << 0 << "123456789012";
+    QTest::newRow("numeric") << "c_num_livre" << FieldType::Float << 0 << "0,125";
+    QTest::newRow("smallint") << "c_smallint" << FieldType::SmallInt << 0 << "7";
+    QTest::newRow("integer") << "c_integer" << FieldType::Integer << 0 << "8";
+    QTest::newRow("bigint") << "c_bigint" << FieldType::LargeInt << 0 << "9";
+    QTest::newRow("real") << "c_real" << FieldType::Float << 0 << "1,5";
+    QTest::newRow("double") << "c_double" << FieldType::Float << 0 << "2,25";
+    QTest::newRow("date") << "c_date" << FieldType::Date << 0 << "05/03/2024";
+    QTest::newRow("timestamp") << "c_timestamp" << FieldType::DateTime << 0 << "05/03/2024 14:07:09";
+    QTest::newRow("time") << "c_time" << FieldType::Time << 0 << "10:20:30";
+    QTest::newRow("text") << "c_text" << FieldType::Memo << 0 << "longo";
+    QTest::newRow("bytea") << "c_bytea" << FieldType::Blob << 0 << "(BLOB)";
+    QTest::newRow("boolean") << "c_boolean" << FieldType::Boolean << 0 << "True";
+}
+
+void TestQuery::fieldKinds() {
+    QFETCH(QString, column);
+    QFETCH(FieldType, type);
+    QFETCH(int, size);
+    QFETCH(QString, text);
+    Query q(*m_db);
+    q.setSQL("SELECT * FROM t_tipos");
+    q.open();
+    const Field& f = q.fieldByName(column.toUpper());
+    QCOMPARE(f.dataType(), type);
+    QCOMPARE(f.size(), size);
+    QCOMPARE(f.displayText(), text);
+    QVERIFY(!f.isNull());
+}
+
+QTEST_GUILESS_MAIN(TestQuery)
+#include "tst_query.moc"

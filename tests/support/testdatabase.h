@@ -1,0 +1,42 @@
+#pragma once
+// A private copy of the template database for one test binary: made from brexa_template
+// when the object is built, dropped when it goes, so test binaries can run in parallel.
+#include <libpq-fe.h>
+
+#include <QString>
+#include <QStringList>
+
+namespace brexa::test {
+
+class TestDatabase {
+public:
+    // role: the login the connections use ("operador" by default, the clerk's login).
+    explicit TestDatabase(const QString& role = QStringLiteral("operador"));
+    ~TestDatabase();
+    TestDatabase(const TestDatabase&) = delete;
+    TestDatabase& operator=(const TestDatabase&) = delete;
+
+    const QString& name() const { return m_name; }
+    // libpq connection string of the copy for a login (the default role when empty).
+    QString conninfo(const QString& role = {}) const;
+    // A new connection, owned by the caller (PQfinish). Fails the test when it cannot connect.
+    PGconn* connect(const QString& role = {}) const;
+    // Runs SQL as the superuser on the copy (fixtures); throws std::runtime_error on failure.
+    void exec(const QString& sql) const;
+    // First column of the first row, as text, as the superuser ("" for NULL or no row).
+    QString value(const QString& sql) const;
+
+    // Socket folder and port of the private cluster.
+    static QString host();
+    static QString port();
+
+private:
+    QString m_name;
+    QString m_role;
+};
+
+// Runs one statement on a connection and returns the first field ("" for NULL/no rows); throws on error.
+QString queryValue(PGconn* conn, const QString& sql);
+void execOn(PGconn* conn, const QString& sql);
+
+} // namespace brexa::test
