@@ -1,6 +1,8 @@
 #pragma once
 // Failures of the dataset layer. Everything is an exception: a server error keeps the
 // server's own text and SQLSTATE, a misuse of the layer has an empty SQLSTATE.
+#include "base/Abort.h"
+
 #include <QString>
 
 #include <exception>
@@ -25,12 +27,9 @@ private:
     std::string m_what;
 };
 
-// The silent abort: stops the current action and shows nothing. Deliberately not derived
-// from DatabaseError, so a handler that reports database errors lets it through.
-class Abort : public std::exception {
-public:
-    const char* what() const noexcept override { return "operation aborted"; }
-};
+// The silent abort (one type for the module): deliberately not derived from DatabaseError, so a
+// handler that reports database errors lets it through.
+using brexa::Abort;
 
 [[noreturn]] inline void abort() { throw Abort(); }
 

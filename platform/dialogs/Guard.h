@@ -2,16 +2,12 @@
 // The silent abort and the guard every event handler runs under: an Abort stops the current
 // action and shows nothing, any other exception goes to the installed handler (the error form),
 // and without one its text is shown through the message service.
+#include "base/Abort.h"
+
 #include <exception>
 #include <functional>
 
 namespace brexa {
-
-// Stops the current action without a message; the guard swallows it.
-class Abort : public std::exception {
-public:
-    const char* what() const noexcept override { return "Operation aborted"; }
-};
 
 using ExceptionHandler = std::function<void(const std::exception_ptr&)>;
 

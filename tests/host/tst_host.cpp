@@ -49,6 +49,18 @@ private slots:
         QCOMPARE(m_db->value("select count(*) from brexa.brexa_session_data"), QString("0"));
     }
 
+    void aHostWithoutQtLoadsTheModule() {
+        QProcess host;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        host.setProcessEnvironment(env);
+        host.start(QStringLiteral(BREXA_C_HOST_PATH), {QStringLiteral(BREXA_MODULE_PATH), m_db->conninfo()});
+        QVERIFY(host.waitForFinished(60000));
+        QVERIFY2(host.exitStatus() == QProcess::NormalExit && host.exitCode() == 0,
+                 host.readAllStandardError().constData());
+        QVERIFY(host.readAllStandardOutput().contains("mailbox rows left: 0"));
+    }
+
     void hostReportsAFailedLogin() {
         QProcess host;
         host.start(QStringLiteral(BREXA_HOST_PATH), {"--conninfo", m_db->conninfo("nobody_here")});
