@@ -65,7 +65,9 @@ void* memalign(size_t a, size_t n) {
     grew(p);
     return p;
 }
-void* aligned_alloc(size_t a, size_t n) { return memalign(a, n); }
+void* aligned_alloc(size_t a, size_t n) {
+    return memalign(a, n);
+}
 int posix_memalign(void** out, size_t a, size_t n) {
     *out = memalign(a, n);
     return *out ? 0 : 12;
@@ -83,8 +85,12 @@ const char* kSql = "SELECT id, codigo, nome, descricao, preco, quantidade, emiss
                    "qtd_itens, observacao, valor FROM bench_item ORDER BY id";
 long long g_textBytes = 0;
 
-void resetPeak() { g_peak = g_live.load(); }
-long long peakAbove(long long base) { return g_peak.load() - base; }
+void resetPeak() {
+    g_peak = g_live.load();
+}
+long long peakAbove(long long base) {
+    return g_peak.load() - base;
+}
 
 // What a screen does with every row: read each column as its type.
 struct Sink {
@@ -94,7 +100,9 @@ struct Sink {
     qint64 days = 0;
 };
 
-int parse2(const char* p) { return (p[0] - '0') * 10 + (p[1] - '0'); }
+int parse2(const char* p) {
+    return (p[0] - '0') * 10 + (p[1] - '0');
+}
 
 void BM_RawLibpq(benchmark::State& state) {
     long long peak = 0;
@@ -139,7 +147,9 @@ void BM_RawLibpq(benchmark::State& state) {
                     s.days += dt.date().toJulianDay();
                     break;
                 }
-                default: s.chars += QString::fromUtf8(v, len).size(); break;
+                default:
+                    s.chars += QString::fromUtf8(v, len).size();
+                    break;
                 }
             }
         }
@@ -166,20 +176,29 @@ void BM_Query(benchmark::State& state) {
             q.setSQL(QString::fromLatin1(kSql));
             q.open();
             std::vector<Field*> f;
-            for (int c = 0; c < 12; ++c) f.push_back(&q.field(c));
+            for (int c = 0; c < 12; ++c)
+                f.push_back(&q.field(c));
             for (q.first(); !q.eof(); q.next()) {
                 for (int c = 0; c < 12; ++c) {
                     Field& fl = *f[c];
                     switch (c) {
                     case 0:
                     case 1:
-                    case 9: s.ints += fl.asInteger(); break;
+                    case 9:
+                        s.ints += fl.asInteger();
+                        break;
                     case 4:
                     case 5:
-                    case 11: s.floats += fl.asFloat(); break;
+                    case 11:
+                        s.floats += fl.asFloat();
+                        break;
                     case 6:
-                    case 7: s.days += fl.asDateTime().date().toJulianDay(); break;
-                    default: s.chars += fl.asString().size(); break;
+                    case 7:
+                        s.days += fl.asDateTime().date().toJulianDay();
+                        break;
+                    default:
+                        s.chars += fl.asString().size();
+                        break;
                     }
                 }
             }
@@ -201,17 +220,20 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     brexa::test::TestDatabase tdb;
     g_tdb = &tdb;
-    tdb.exec(QStringLiteral(
-                 "CREATE TABLE public.bench_item (id integer, codigo bigint, nome varchar(40), descricao varchar(60),"
-                 " preco numeric(12,2), quantidade double precision, emissao date, alterado timestamp,"
-                 " situacao char(1), qtd_itens smallint, observacao text, valor numeric(15,4));"
-                 "INSERT INTO public.bench_item SELECT g, g::bigint * 1000003, 'Produto ' || g, 'Descrição do produto número ' || g,"
-                 " (g % 10000) / 100.0, g / 7.0, date '2020-01-01' + (g % 1500),"
-                 " timestamp '2020-01-01 08:00' + g * interval '17 minutes', CASE WHEN g % 3 = 0 THEN 'C' ELSE 'A' END,"
-                 " g % 300, CASE WHEN g % 5 = 0 THEN NULL ELSE 'obs ' || g END, g * 1.2345"
-                 " FROM generate_series(1, %1) g;"
-                 "GRANT SELECT ON public.bench_item TO brexa_user;")
-                 .arg(kRows));
+    tdb.exec(
+        QStringLiteral("CREATE TABLE public.bench_item (id integer, codigo bigint, nome varchar(40), "
+                       "descricao varchar(60),"
+                       " preco numeric(12,2), quantidade double precision, emissao date, alterado timestamp,"
+                       " situacao char(1), qtd_itens smallint, observacao text, valor numeric(15,4));"
+                       "INSERT INTO public.bench_item SELECT g, g::bigint * 1000003, 'Produto ' || g, "
+                       "'Descrição do produto número ' || g,"
+                       " (g % 10000) / 100.0, g / 7.0, date '2020-01-01' + (g % 1500),"
+                       " timestamp '2020-01-01 08:00' + g * interval '17 minutes', CASE WHEN g % 3 = 0 THEN "
+                       "'C' ELSE 'A' END,"
+                       " g % 300, CASE WHEN g % 5 = 0 THEN NULL ELSE 'obs ' || g END, g * 1.2345"
+                       " FROM generate_series(1, %1) g;"
+                       "GRANT SELECT ON public.bench_item TO brexa_user;")
+            .arg(kRows));
     g_conn = tdb.connect();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

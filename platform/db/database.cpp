@@ -35,15 +35,23 @@ Oid typedOid(FieldType t) {
     switch (t) {
     case FieldType::SmallInt:
     case FieldType::Integer:
-    case FieldType::LargeInt: return 20; // int8
+    case FieldType::LargeInt:
+        return 20; // int8
     case FieldType::Float:
-    case FieldType::Currency: return 1700; // numeric
-    case FieldType::Boolean: return 16;
-    case FieldType::Date: return 1082;
-    case FieldType::Time: return 1083;
-    case FieldType::DateTime: return 1114; // timestamp
-    case FieldType::Blob: return 17;
-    default: return 25; // text
+    case FieldType::Currency:
+        return 1700; // numeric
+    case FieldType::Boolean:
+        return 16;
+    case FieldType::Date:
+        return 1082;
+    case FieldType::Time:
+        return 1083;
+    case FieldType::DateTime:
+        return 1114; // timestamp
+    case FieldType::Blob:
+        return 17;
+    default:
+        return 25; // text
     }
 }
 
@@ -78,23 +86,32 @@ struct Binding {
                 formats[i] = 1;
                 types[i] = 17;
                 break;
-            case FieldType::Boolean: b = v.toBool() ? "true" : "false"; break;
+            case FieldType::Boolean:
+                b = v.toBool() ? "true" : "false";
+                break;
             case FieldType::SmallInt:
             case FieldType::Integer:
-            case FieldType::LargeInt: b = QByteArray::number(v.toLongLong()); break;
+            case FieldType::LargeInt:
+                b = QByteArray::number(v.toLongLong());
+                break;
             case FieldType::Float:
-            case FieldType::Currency: b = QByteArray::number(v.toDouble(), 'g', QLocale::FloatingPointShortest); break;
+            case FieldType::Currency:
+                b = QByteArray::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
+                break;
             case FieldType::Date: {
                 const QDate d = v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
                 b = d.toString(Qt::ISODate).toLatin1();
                 break;
             }
             case FieldType::DateTime: {
-                const QDateTime d = v.typeId() == QMetaType::QDate ? QDateTime(v.toDate(), QTime(0, 0)) : v.toDateTime();
+                const QDateTime d =
+                    v.typeId() == QMetaType::QDate ? QDateTime(v.toDate(), QTime(0, 0)) : v.toDateTime();
                 b = d.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toLatin1();
                 break;
             }
-            case FieldType::Time: b = v.toTime().toString(QStringLiteral("HH:mm:ss.zzz")).toLatin1(); break;
+            case FieldType::Time:
+                b = v.toTime().toString(QStringLiteral("HH:mm:ss.zzz")).toLatin1();
+                break;
             default:
                 b = v.toString().toUtf8();
                 // Oracle habit: empty text is NULL.
@@ -113,7 +130,9 @@ DatabaseError::DatabaseError(QString message, QString sqlState, QString detail)
     : m_message(std::move(message)), m_sqlState(std::move(sqlState)), m_detail(std::move(detail)),
       m_what(m_message.toStdString()) {}
 
-Database::Database(QString name) : m_name(std::move(name)) { registry().append(this); }
+Database::Database(QString name) : m_name(std::move(name)) {
+    registry().append(this);
+}
 
 Database::~Database() {
     try {
@@ -141,7 +160,9 @@ void Database::unbind() {
     m_owned = false;
 }
 
-bool Database::connected() const { return m_conn && PQstatus(m_conn) == CONNECTION_OK; }
+bool Database::connected() const {
+    return m_conn && PQstatus(m_conn) == CONNECTION_OK;
+}
 
 QString Database::param(const QString& name) const {
     for (const QString& line : m_params) {
@@ -199,7 +220,8 @@ void Database::close() {
 
 void Database::closeDataSets() {
     const std::vector<DataSet*> open = m_dataSets;
-    for (DataSet* ds : open) ds->close();
+    for (DataSet* ds : open)
+        ds->close();
     m_dataSets.clear();
 }
 
@@ -336,7 +358,8 @@ qint64 Database::run(const QString& pgSql, const std::vector<const Param*>& para
 qint64 Database::execute(const QString& sql, const Params& params) {
     const ParsedSql p = parseSql(sql);
     std::vector<const Param*> bound;
-    for (const QString& n : p.names) bound.push_back(&params.paramByName(n));
+    for (const QString& n : p.names)
+        bound.push_back(&params.paramByName(n));
     return run(p.text, bound);
 }
 

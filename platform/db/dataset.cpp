@@ -6,7 +6,9 @@
 
 namespace brexa::db {
 
-void raiseDataSetError(const QString& message) { throw DatabaseError(message); }
+void raiseDataSetError(const QString& message) {
+    throw DatabaseError(message);
+}
 
 DataSet::DataSet(QObject* parent) : QObject(parent) {}
 
@@ -29,7 +31,8 @@ Field& DataSet::fieldByName(const QString& name) const {
 
 QList<Field*> DataSet::fieldList() const {
     QList<Field*> out;
-    for (const auto& f : m_fields) out.append(f.get());
+    for (const auto& f : m_fields)
+        out.append(f.get());
     return out;
 }
 
@@ -44,12 +47,14 @@ Field& DataSet::createField(const QString& name, FieldType type, int size, Field
 }
 
 Field& DataSet::addField(const QString& name, FieldType type, int size) {
-    if (active()) raiseDataSetError(QStringLiteral("Não é possível declarar campos com o conjunto de dados aberto"));
+    if (active())
+        raiseDataSetError(QStringLiteral("Não é possível declarar campos com o conjunto de dados aberto"));
     return createField(name, type, size, FieldKind::Data);
 }
 
 Field& DataSet::addCalculatedField(const QString& name, FieldType type, int size) {
-    if (active()) raiseDataSetError(QStringLiteral("Não é possível declarar campos com o conjunto de dados aberto"));
+    if (active())
+        raiseDataSetError(QStringLiteral("Não é possível declarar campos com o conjunto de dados aberto"));
     return createField(name, type, size, FieldKind::Calculated);
 }
 
@@ -62,12 +67,17 @@ Field& DataSet::addLookupField(const QString& name, FieldType type, DataSet* loo
     return f;
 }
 
-int Fields::count() const { return m_ds->fieldCount(); }
+int Fields::count() const {
+    return m_ds->fieldCount();
+}
 Field& Fields::at(int i) const {
-    if (i < 0 || i >= m_ds->fieldCount()) raiseDataSetError(QStringLiteral("Índice de campo fora dos limites: %1").arg(i));
+    if (i < 0 || i >= m_ds->fieldCount())
+        raiseDataSetError(QStringLiteral("Índice de campo fora dos limites: %1").arg(i));
     return m_ds->field(i);
 }
-Field* Fields::findField(const QString& name) const { return m_ds->findField(name); }
+Field* Fields::findField(const QString& name) const {
+    return m_ds->findField(name);
+}
 
 void DataSet::defineDataFields(const std::vector<ColumnSpec>& columns) {
     std::vector<std::unique_ptr<Field>> next;
@@ -77,7 +87,8 @@ void DataSet::defineDataFields(const std::vector<ColumnSpec>& columns) {
     for (const ColumnSpec& c : columns) {
         std::unique_ptr<Field> f;
         for (auto& old : m_fields)
-            if (old && old->fieldName().compare(c.name, Qt::CaseInsensitive) == 0 && old->dataType() == c.type) {
+            if (old && old->fieldName().compare(c.name, Qt::CaseInsensitive) == 0 &&
+                old->dataType() == c.type) {
                 f = std::move(old);
                 break;
             }
@@ -137,8 +148,7 @@ QVariant DataSet::readValue(const Field& f) const {
         const std::vector<QVariant>& calc = m_context >= 0 ? m_contextCalc : m_calcValues;
         return f.m_column < int(calc.size()) ? calc[f.m_column] : QVariant();
     }
-    if (m_context < 0 && (m_state == State::Edit || m_state == State::Insert))
-        return m_buffer[f.m_column];
+    if (m_context < 0 && (m_state == State::Edit || m_state == State::Insert)) return m_buffer[f.m_column];
     const int rec = m_context >= 0 ? m_context : m_cur;
     if (rec < 0 || rec >= int(m_rows.size()) || !m_rows[rec].isValid()) return QVariant();
     return m_rows[rec].value(f.m_column, f.dataType());
@@ -150,7 +160,8 @@ QVariant DataSet::readOldValue(const Field& f) const {
     if (!cur.isValid()) return QVariant();
     // The value as the server has it: the log keeps the row as it was fetched.
     for (const LogEntry& e : m_log)
-        if ((e.newRow.isValid() && e.newRow.id() == cur.id()) || (e.oldRow.isValid() && e.oldRow.id() == cur.id()))
+        if ((e.newRow.isValid() && e.newRow.id() == cur.id()) ||
+            (e.oldRow.isValid() && e.oldRow.id() == cur.id()))
             return e.oldRow.isValid() ? e.oldRow.value(f.m_column, f.dataType()) : QVariant();
     return cur.value(f.m_column, f.dataType());
 }
@@ -183,16 +194,18 @@ QVariant DataSet::valueAt(int record, const Field& f) const {
     return v;
 }
 
-QString DataSet::displayTextAt(int record, const Field& f) const { return f.formatValue(valueAt(record, f)); }
+QString DataSet::displayTextAt(int record, const Field& f) const {
+    return f.formatValue(valueAt(record, f));
+}
 
 QVariant DataSet::lookupValue(const Field& f) const {
     if (!f.m_lookupDataSet || !f.m_lookupDataSet->active()) return QVariant();
     const QStringList keys = f.m_keyFields.split(u';', Qt::SkipEmptyParts);
     QVariantList values;
-    for (const QString& k : keys) values.append(fieldByName(k.trimmed()).value());
-    return f.m_lookupDataSet->lookup(f.m_lookupKeyFields,
-                                     values.size() == 1 ? values.first() : QVariant(values),
-                                     f.m_lookupResultField);
+    for (const QString& k : keys)
+        values.append(fieldByName(k.trimmed()).value());
+    return f.m_lookupDataSet->lookup(
+        f.m_lookupKeyFields, values.size() == 1 ? values.first() : QVariant(values), f.m_lookupResultField);
 }
 
 void DataSet::calculateFields() {
@@ -260,7 +273,8 @@ void DataSet::setState(State s) {
 }
 
 void DataSet::checkActive() const {
-    if (m_state == State::Inactive) raiseDataSetError(QStringLiteral("Operação não permitida com o conjunto de dados fechado"));
+    if (m_state == State::Inactive)
+        raiseDataSetError(QStringLiteral("Operação não permitida com o conjunto de dados fechado"));
 }
 
 void DataSet::enableControls() {
@@ -274,9 +288,6 @@ void DataSet::open() {
     m_log.clear();
     m_cur = -1;
     internalOpen();
-    if (!hasWriter() && !m_cachedUpdates) {
-        // a plain query: read-only
-    }
     m_cur = m_rows.empty() ? -1 : 0;
     m_bof = true;
     m_eof = m_rows.empty();
@@ -315,9 +326,13 @@ void DataSet::close() {
 
 // ---- navigation ------------------------------------------------------------------------------
 
-int DataSet::recordCount() const { return active() ? int(m_rows.size()) : 0; }
+int DataSet::recordCount() const {
+    return active() ? int(m_rows.size()) : 0;
+}
 
-int DataSet::recNo() const { return m_cur >= 0 ? m_cur + 1 : 0; }
+int DataSet::recNo() const {
+    return m_cur >= 0 ? m_cur + 1 : 0;
+}
 
 void DataSet::afterMove() {
     calculateFields();
@@ -379,8 +394,12 @@ int DataSet::moveBy(int distance) {
     return moved;
 }
 
-void DataSet::next() { moveBy(1); }
-void DataSet::prior() { moveBy(-1); }
+void DataSet::next() {
+    moveBy(1);
+}
+void DataSet::prior() {
+    moveBy(-1);
+}
 
 void DataSet::setRecNo(int n) {
     checkActive();
@@ -398,7 +417,8 @@ Bookmark DataSet::bookmark() const {
 }
 
 bool DataSet::bookmarkValid(const Bookmark& b) const {
-    return b.isValid() && std::any_of(m_rows.begin(), m_rows.end(), [&](const Row& r) { return r.id() == b.id; });
+    return b.isValid() &&
+           std::any_of(m_rows.begin(), m_rows.end(), [&](const Row& r) { return r.id() == b.id; });
 }
 
 void DataSet::gotoBookmark(const Bookmark& b) {
@@ -421,7 +441,8 @@ bool sameValue(const QVariant& have, const QVariant& want, FieldType t, int opti
     if (isNumericType(t)) return have.toDouble() == want.toDouble();
     if (t == FieldType::Date || t == FieldType::DateTime) return have.toDateTime() == want.toDateTime();
     const QString h = have.toString(), w = want.toString();
-    const Qt::CaseSensitivity cs = (options & DataSet::CaseInsensitive) ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    const Qt::CaseSensitivity cs =
+        (options & DataSet::CaseInsensitive) ? Qt::CaseInsensitive : Qt::CaseSensitive;
     if (options & DataSet::PartialKey) return h.startsWith(w, cs);
     return h.compare(w, cs) == 0;
 }
@@ -431,16 +452,18 @@ int DataSet::matchRecord(const QString& fieldNames, const QVariant& values, int 
     const QStringList names = fieldNames.split(u';', Qt::SkipEmptyParts);
     QVariantList wanted = names.size() == 1 ? QVariantList{values} : values.toList();
     if (wanted.size() != names.size())
-        raiseDataSetError(QStringLiteral("Número de valores diferente do número de campos em '%1'").arg(fieldNames));
+        raiseDataSetError(
+            QStringLiteral("Número de valores diferente do número de campos em '%1'").arg(fieldNames));
     QList<const Field*> fs;
-    for (const QString& n : names) fs.append(&fieldByName(n.trimmed()));
+    for (const QString& n : names)
+        fs.append(&fieldByName(n.trimmed()));
     for (int r = 0; r < int(m_rows.size()); ++r) {
         if (!m_rows[r].isValid()) continue;
         bool all = true;
         for (int k = 0; k < fs.size() && all; ++k) {
             const Field& f = *fs[k];
-            const QVariant have = f.kind() == FieldKind::Data ? m_rows[r].value(f.m_column, f.dataType())
-                                                              : valueAt(r, f);
+            const QVariant have =
+                f.kind() == FieldKind::Data ? m_rows[r].value(f.m_column, f.dataType()) : valueAt(r, f);
             all = sameValue(have, wanted[k], f.dataType(), options);
         }
         if (all) return r;
@@ -466,13 +489,16 @@ QVariant DataSet::lookup(const QString& fields, const QVariant& values, const QS
     if (r < 0) return QVariant();
     const QStringList names = resultFields.split(u';', Qt::SkipEmptyParts);
     QVariantList out;
-    for (const QString& n : names) out.append(valueAt(r, fieldByName(n.trimmed())));
+    for (const QString& n : names)
+        out.append(valueAt(r, fieldByName(n.trimmed())));
     return out.size() == 1 ? out.first() : QVariant(out);
 }
 
 // ---- editing ---------------------------------------------------------------------------------
 
-bool DataSet::canModify() const { return m_cachedUpdates || hasWriter(); }
+bool DataSet::canModify() const {
+    return m_cachedUpdates || hasWriter();
+}
 
 void DataSet::loadBuffer(const Row& r) {
     m_buffer.assign(m_dataColumns, QVariant());
@@ -489,7 +515,8 @@ Row DataSet::buildRow(std::uint32_t id) const {
     std::vector<const Field*> byColumn(m_dataColumns, nullptr);
     for (const auto& f : m_fields)
         if (f->kind() == FieldKind::Data) byColumn[f->m_column] = f.get();
-    for (int c = 0; c < m_dataColumns; ++c) b.addVariant(m_buffer[c], byColumn[c]->dataType());
+    for (int c = 0; c < m_dataColumns; ++c)
+        b.addVariant(m_buffer[c], byColumn[c]->dataType());
     return b.finish(id);
 }
 
@@ -515,7 +542,8 @@ void DataSet::edit() {
         insert();
         return;
     }
-    if (!canModify()) raiseDataSetError(QStringLiteral("Não é possível modificar um conjunto de dados somente leitura"));
+    if (!canModify())
+        raiseDataSetError(QStringLiteral("Não é possível modificar um conjunto de dados somente leitura"));
     fire(beforeEdit);
     m_editRow = m_rows[m_cur];
     loadBuffer(m_editRow);
@@ -526,7 +554,8 @@ void DataSet::edit() {
 void DataSet::beginInsert(bool append) {
     checkActive();
     checkBrowseMode();
-    if (!canModify()) raiseDataSetError(QStringLiteral("Não é possível modificar um conjunto de dados somente leitura"));
+    if (!canModify())
+        raiseDataSetError(QStringLiteral("Não é possível modificar um conjunto de dados somente leitura"));
     fire(beforeInsert);
     fire(beforeScroll);
     const int at = append || m_cur < 0 ? int(m_rows.size()) : m_cur;
@@ -557,8 +586,12 @@ void DataSet::beginInsert(bool append) {
     fire(afterScroll);
 }
 
-void DataSet::insert() { beginInsert(false); }
-void DataSet::append() { beginInsert(true); }
+void DataSet::insert() {
+    beginInsert(false);
+}
+void DataSet::append() {
+    beginInsert(true);
+}
 
 void DataSet::post() {
     checkActive();
@@ -617,8 +650,11 @@ void DataSet::deleteRecord() {
         cancel();
         return;
     }
-    if (m_rows.empty()) raiseDataSetError(QStringLiteral("Não é possível executar esta operação em um conjunto de dados vazio"));
-    if (!canModify()) raiseDataSetError(QStringLiteral("Não é possível modificar um conjunto de dados somente leitura"));
+    if (m_rows.empty())
+        raiseDataSetError(
+            QStringLiteral("Não é possível executar esta operação em um conjunto de dados vazio"));
+    if (!canModify())
+        raiseDataSetError(QStringLiteral("Não é possível modificar um conjunto de dados somente leitura"));
     fire(beforeDelete);
     fire(beforeScroll);
     const Row gone = m_state == State::Edit ? m_editRow : m_rows[m_cur];
@@ -653,13 +689,15 @@ void DataSet::deleteRecord() {
 void DataSet::setCachedUpdates(bool on) {
     if (m_cachedUpdates == on) return;
     if (!on && updatesPending())
-        raiseDataSetError(QStringLiteral("Há alterações pendentes: aplique ou cancele antes de desligar o cache"));
+        raiseDataSetError(
+            QStringLiteral("Há alterações pendentes: aplique ou cancele antes de desligar o cache"));
     m_cachedUpdates = on;
 }
 
 DataSet::LogEntry* DataSet::findLog(std::uint32_t id) {
     for (LogEntry& e : m_log)
-        if ((e.oldRow.isValid() && e.oldRow.id() == id) || (e.newRow.isValid() && e.newRow.id() == id)) return &e;
+        if ((e.oldRow.isValid() && e.oldRow.id() == id) || (e.newRow.isValid() && e.newRow.id() == id))
+            return &e;
     return nullptr;
 }
 
@@ -700,7 +738,8 @@ void DataSet::applyUpdates() {
     Database* db = database();
     if (!db) return; // an in-memory dataset has nowhere to write
     Database::Unit unit(*db);
-    for (const LogEntry& e : m_log) applyRecord(e.kind, e.oldRow, e.newRow);
+    for (const LogEntry& e : m_log)
+        applyRecord(e.kind, e.oldRow, e.newRow);
     unit.finish(true);
 }
 
@@ -710,7 +749,8 @@ void DataSet::cancelUpdates() {
     const Bookmark keep = bookmark();
     for (auto it = m_log.rbegin(); it != m_log.rend(); ++it) {
         const std::uint32_t id = it->newRow.isValid() ? it->newRow.id() : it->oldRow.id();
-        auto at = std::find_if(m_rows.begin(), m_rows.end(), [&](const Row& r) { return r.isValid() && r.id() == id; });
+        auto at = std::find_if(m_rows.begin(), m_rows.end(),
+                               [&](const Row& r) { return r.isValid() && r.id() == id; });
         switch (it->kind) {
         case UpdateKind::Insert:
             if (at != m_rows.end()) m_rows.erase(at);
@@ -737,7 +777,9 @@ void DataSet::cancelUpdates() {
 void DataSet::replaceCurrentRecord(const QVariantList& values) {
     checkActive();
     if (m_state == State::Edit || m_state == State::Insert) cancel();
-    if (m_cur < 0) raiseDataSetError(QStringLiteral("Não é possível executar esta operação em um conjunto de dados vazio"));
+    if (m_cur < 0)
+        raiseDataSetError(
+            QStringLiteral("Não é possível executar esta operação em um conjunto de dados vazio"));
     const std::uint32_t id = m_rows[m_cur].id();
     m_buffer.assign(m_dataColumns, QVariant());
     for (const auto& f : m_fields)

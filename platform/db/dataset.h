@@ -58,7 +58,7 @@ public:
     Q_ENUM(State)
     // What data-aware controls, grids and detail datasets hear.
     enum class Event {
-        ActiveChanged, // opened or closed
+        ActiveChanged,  // opened or closed
         DataSetChanged, // records changed as a whole (post, cancel, delete, refresh, enable controls)
         Scrolled,       // the cursor moved
         FieldChanged,   // a field of the current record was set (field given)
@@ -81,8 +81,9 @@ public:
     QList<Field*> fieldList() const;
     Field& addField(const QString& name, FieldType type, int size = 0);
     Field& addCalculatedField(const QString& name, FieldType type, int size = 0);
-    Field& addLookupField(const QString& name, FieldType type, DataSet* lookupDataSet, const QString& keyFields,
-                          const QString& lookupKeyFields, const QString& resultField, int size = 0);
+    Field& addLookupField(const QString& name, FieldType type, DataSet* lookupDataSet,
+                          const QString& keyFields, const QString& lookupKeyFields,
+                          const QString& resultField, int size = 0);
 
     void open();
     void close();
@@ -178,7 +179,9 @@ protected:
     int columnOf(const Field& f) const { return f.m_column; }
     // Puts a row read again from the server in place of the current record, without a pending change.
     void replaceCurrentRow(const Row& r);
-    std::uint32_t currentRowId() const { return m_cur >= 0 && m_rows[m_cur].isValid() ? m_rows[m_cur].id() : 0; }
+    std::uint32_t currentRowId() const {
+        return m_cur >= 0 && m_rows[m_cur].isValid() ? m_rows[m_cur].id() : 0;
+    }
     Field& createField(const QString& name, FieldType type, int size, FieldKind kind);
     std::vector<Row>& rows() { return m_rows; }
     std::uint32_t newRowId() { return ++m_lastId; }

@@ -31,6 +31,8 @@ private:
 // handler that reports database errors lets it through.
 using brexa::Abort;
 
-[[noreturn]] inline void abort() { throw Abort(); }
+[[noreturn]] inline void abort() {
+    throw Abort();
+}
 
 } // namespace brexa::db

@@ -19,10 +19,18 @@ void Field::setLookup(DataSet* lookupDataSet, const QString& keyFields, const QS
     m_lookupResultField = resultField;
 }
 
-QVariant Field::value() const { return m_dataSet->readValue(*this); }
-QVariant Field::oldValue() const { return m_dataSet->readOldValue(*this); }
-bool Field::isNull() const { return value().isNull(); }
-bool Field::isModified() const { return m_dataSet->fieldModified(*this); }
+QVariant Field::value() const {
+    return m_dataSet->readValue(*this);
+}
+QVariant Field::oldValue() const {
+    return m_dataSet->readOldValue(*this);
+}
+bool Field::isNull() const {
+    return value().isNull();
+}
+bool Field::isModified() const {
+    return m_dataSet->fieldModified(*this);
+}
 
 QString Field::asString() const {
     const QVariant v = value();
@@ -31,9 +39,12 @@ QString Field::asString() const {
     case FieldType::String:
     case FieldType::FixedChar:
     case FieldType::Memo:
-    case FieldType::Unknown: return v.toString();
-    case FieldType::Blob: return QString::fromUtf8(v.toByteArray());
-    default: return formatValue(v);
+    case FieldType::Unknown:
+        return v.toString();
+    case FieldType::Blob:
+        return QString::fromUtf8(v.toByteArray());
+    default:
+        return formatValue(v);
     }
 }
 
@@ -58,7 +69,8 @@ double Field::asFloat() const {
 qint64 Field::asInteger() const {
     const QVariant v = value();
     if (v.isNull()) return 0;
-    if (m_type == FieldType::Float || m_type == FieldType::Currency) return qint64(std::llround(v.toDouble()));
+    if (m_type == FieldType::Float || m_type == FieldType::Currency)
+        return qint64(std::llround(v.toDouble()));
     if (isTextType(m_type)) {
         bool ok = false;
         const qint64 n = v.toString().trimmed().toLongLong(&ok);
@@ -103,7 +115,8 @@ QVariant Field::convert(const QVariant& v) const {
     const bool fromText = v.typeId() == QMetaType::QString;
     const QString text = fromText ? v.toString() : QString();
     auto bad = [&](const QString& what) -> QVariant {
-        throw DatabaseError(QStringLiteral("'%1' não é %2 para o campo '%3'").arg(v.toString(), what, m_name));
+        throw DatabaseError(
+            QStringLiteral("'%1' não é %2 para o campo '%3'").arg(v.toString(), what, m_name));
     };
     switch (m_type) {
     case FieldType::String:
@@ -114,7 +127,8 @@ QVariant Field::convert(const QVariant& v) const {
         // Oracle habit: empty text is NULL.
         return s.isEmpty() ? QVariant() : QVariant(s);
     }
-    case FieldType::Blob: return v.typeId() == QMetaType::QByteArray ? v : QVariant(v.toString().toUtf8());
+    case FieldType::Blob:
+        return v.typeId() == QMetaType::QByteArray ? v : QVariant(v.toString().toUtf8());
     case FieldType::SmallInt:
     case FieldType::Integer:
     case FieldType::LargeInt: {
@@ -123,7 +137,8 @@ QVariant Field::convert(const QVariant& v) const {
             bool ok = false;
             const double d = textToFloat(text, &ok);
             if (!ok) return bad(QStringLiteral("um número inteiro válido"));
-            return m_type == FieldType::LargeInt ? QVariant(qint64(std::llround(d))) : QVariant(int(std::lround(d)));
+            return m_type == FieldType::LargeInt ? QVariant(qint64(std::llround(d)))
+                                                 : QVariant(int(std::lround(d)));
         }
         if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) {
             const qint64 n = std::llround(v.toDouble());
@@ -189,7 +204,9 @@ QVariant Field::convert(const QVariant& v) const {
     return v;
 }
 
-void Field::setValue(const QVariant& v) { m_dataSet->writeValue(*this, v); }
+void Field::setValue(const QVariant& v) {
+    m_dataSet->writeValue(*this, v);
+}
 
 QString Field::formatValue(const QVariant& v, bool forEdit) const {
     if (v.isNull()) return QString();
@@ -211,15 +228,24 @@ QString Field::formatValue(const QVariant& v, bool forEdit) const {
     case FieldType::Time:
         return formatDateTime(fmt.isEmpty() ? QStringLiteral("hh:nn:ss") : fmt,
                               QDateTime(QDate(1899, 12, 30), v.toTime()));
-    case FieldType::Boolean: return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    case FieldType::Blob: return QStringLiteral("(BLOB)");
-    default: return v.toString();
+    case FieldType::Boolean:
+        return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case FieldType::Blob:
+        return QStringLiteral("(BLOB)");
+    default:
+        return v.toString();
     }
 }
 
-QString Field::displayText() const { return formatValue(value(), false); }
-QString Field::editText() const { return formatValue(value(), true); }
+QString Field::displayText() const {
+    return formatValue(value(), false);
+}
+QString Field::editText() const {
+    return formatValue(value(), true);
+}
 
-void Field::setEditText(const QString& text) { setValue(text); }
+void Field::setEditText(const QString& text) {
+    setValue(text);
+}
 
 } // namespace brexa::db

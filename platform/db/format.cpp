@@ -106,8 +106,10 @@ QString formatSection(const QString& section, double value) {
     for (int i = firstPlace; i <= lastPlace; ++i) {
         const QChar c = section[i];
         if (dot >= 0 && i > dot) {
-            if (c == u'0') minDec = ++maxDec;
-            else if (c == u'#') ++maxDec;
+            if (c == u'0')
+                minDec = ++maxDec;
+            else if (c == u'#')
+                ++maxDec;
         } else if (c == u'0' || (c == u'#' && seenZero)) {
             if (c == u'0') seenZero = true;
             if (seenZero) ++minInt;
@@ -120,9 +122,11 @@ QString formatSection(const QString& section, double value) {
         intPart = fixed.left(p);
         decPart = fixed.mid(p + 1);
     }
-    while (decPart.size() > minDec && decPart.endsWith(u'0')) decPart.chop(1);
+    while (decPart.size() > minDec && decPart.endsWith(u'0'))
+        decPart.chop(1);
     if (intPart == QLatin1String("0")) intPart.clear();
-    while (intPart.size() < minInt) intPart.prepend(u'0');
+    while (intPart.size() < minInt)
+        intPart.prepend(u'0');
     QString out = grouping ? groupThousands(intPart) : intPart;
     if (!decPart.isEmpty()) out += u',' + decPart;
     return prefix + out + suffix;
@@ -138,7 +142,9 @@ bool roundsToZero(const QString& section, double value) {
     return std::round(scaled) == 0.0;
 }
 
-QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+QString twoDigits(int n) {
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
 
 } // namespace
 
@@ -169,7 +175,8 @@ QString floatToText(double value) {
 
 QString currencyToText(double value) {
     const QString digits = formatFloat(QStringLiteral("#,##0.00"), std::fabs(value));
-    return (value < 0 && !roundsToZero(QStringLiteral("0.00"), value) ? QStringLiteral("-R$ ") : QStringLiteral("R$ ")) +
+    return (value < 0 && !roundsToZero(QStringLiteral("0.00"), value) ? QStringLiteral("-R$ ")
+                                                                      : QStringLiteral("R$ ")) +
            digits;
 }
 
@@ -189,7 +196,8 @@ QString formatDateTime(const QString& format, const QDateTime& value) {
     int i = 0;
     auto run = [&](QChar c) {
         int j = i;
-        while (j < n && format[j].toLower() == c) ++j;
+        while (j < n && format[j].toLower() == c)
+            ++j;
         return j - i;
     };
     while (i < n) {
@@ -209,30 +217,42 @@ QString formatDateTime(const QString& format, const QDateTime& value) {
         }
         if (lc == u'd') {
             const int k = run(u'd');
-            if (k == 1) out += QString::number(d.day());
-            else if (k == 2) out += twoDigits(d.day());
-            else if (k == 3) out += QString::fromUtf8(kShortDays[d.dayOfWeek() % 7]);
-            else if (k == 4) out += QString::fromUtf8(kLongDays[d.dayOfWeek() % 7]);
-            else if (k == 5) out += formatDateTime(kShortDate, value);
-            else out += formatDateTime(kLongDate, value);
+            if (k == 1)
+                out += QString::number(d.day());
+            else if (k == 2)
+                out += twoDigits(d.day());
+            else if (k == 3)
+                out += QString::fromUtf8(kShortDays[d.dayOfWeek() % 7]);
+            else if (k == 4)
+                out += QString::fromUtf8(kLongDays[d.dayOfWeek() % 7]);
+            else if (k == 5)
+                out += formatDateTime(kShortDate, value);
+            else
+                out += formatDateTime(kLongDate, value);
             i += k;
             afterHour = false;
             continue;
         }
         if (lc == u'm') {
             const int k = run(u'm');
-            if (afterHour && k <= 2) out += k == 1 ? QString::number(t.minute()) : twoDigits(t.minute());
-            else if (k == 1) out += QString::number(d.month());
-            else if (k == 2) out += twoDigits(d.month());
-            else if (k == 3) out += QString::fromUtf8(kShortMonths[d.month() - 1]);
-            else out += QString::fromUtf8(kLongMonths[d.month() - 1]);
+            if (afterHour && k <= 2)
+                out += k == 1 ? QString::number(t.minute()) : twoDigits(t.minute());
+            else if (k == 1)
+                out += QString::number(d.month());
+            else if (k == 2)
+                out += twoDigits(d.month());
+            else if (k == 3)
+                out += QString::fromUtf8(kShortMonths[d.month() - 1]);
+            else
+                out += QString::fromUtf8(kLongMonths[d.month() - 1]);
             i += k;
             afterHour = false;
             continue;
         }
         if (lc == u'y') {
             const int k = run(u'y');
-            out += k <= 2 ? twoDigits(d.year() % 100) : QStringLiteral("%1").arg(d.year(), 4, 10, QLatin1Char('0'));
+            out += k <= 2 ? twoDigits(d.year() % 100)
+                          : QStringLiteral("%1").arg(d.year(), 4, 10, QLatin1Char('0'));
             i += k;
             afterHour = false;
             continue;
@@ -265,7 +285,8 @@ QString formatDateTime(const QString& format, const QDateTime& value) {
         }
         if (lc == u'z') {
             const int k = run(u'z');
-            out += k == 1 ? QString::number(t.msec()) : QStringLiteral("%1").arg(t.msec(), 3, 10, QLatin1Char('0'));
+            out += k == 1 ? QString::number(t.msec())
+                          : QStringLiteral("%1").arg(t.msec(), 3, 10, QLatin1Char('0'));
             i += k;
             continue;
         }

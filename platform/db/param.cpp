@@ -9,24 +9,34 @@ Param::Param(QString name, FieldType type, ParamDirection direction)
 
 FieldType typeOfVariant(const QVariant& v) {
     switch (v.typeId()) {
-    case QMetaType::Bool: return FieldType::Boolean;
+    case QMetaType::Bool:
+        return FieldType::Boolean;
     case QMetaType::Short:
     case QMetaType::UShort:
     case QMetaType::Int:
-    case QMetaType::UInt: return FieldType::Integer;
+    case QMetaType::UInt:
+        return FieldType::Integer;
     case QMetaType::Long:
     case QMetaType::ULong:
     case QMetaType::LongLong:
-    case QMetaType::ULongLong: return FieldType::LargeInt;
+    case QMetaType::ULongLong:
+        return FieldType::LargeInt;
     case QMetaType::Float:
-    case QMetaType::Double: return FieldType::Float;
-    case QMetaType::QDate: return FieldType::Date;
-    case QMetaType::QDateTime: return FieldType::DateTime;
-    case QMetaType::QTime: return FieldType::Time;
-    case QMetaType::QByteArray: return FieldType::Blob;
+    case QMetaType::Double:
+        return FieldType::Float;
+    case QMetaType::QDate:
+        return FieldType::Date;
+    case QMetaType::QDateTime:
+        return FieldType::DateTime;
+    case QMetaType::QTime:
+        return FieldType::Time;
+    case QMetaType::QByteArray:
+        return FieldType::Blob;
     case QMetaType::QString:
-    case QMetaType::QChar: return FieldType::String;
-    default: return FieldType::Unknown;
+    case QMetaType::QChar:
+        return FieldType::String;
+    default:
+        return FieldType::Unknown;
     }
 }
 
@@ -71,7 +81,9 @@ void Param::setAsDate(const QDate& v) {
     m_type = FieldType::Date;
     m_value = v.isValid() ? QVariant(v) : QVariant();
 }
-void Param::setAsDate(const QDateTime& v) { setAsDate(v.date()); }
+void Param::setAsDate(const QDateTime& v) {
+    setAsDate(v.date());
+}
 void Param::setAsDateTime(const QDateTime& v) {
     m_type = FieldType::DateTime;
     m_value = v.isValid() ? QVariant(v) : QVariant();
@@ -85,10 +97,18 @@ void Param::setAsBlob(const QByteArray& v) {
     m_value = v;
 }
 
-QString Param::asString() const { return m_value.toString(); }
-double Param::asFloat() const { return m_value.toDouble(); }
-qint64 Param::asInteger() const { return m_value.toLongLong(); }
-bool Param::asBoolean() const { return m_value.toBool(); }
+QString Param::asString() const {
+    return m_value.toString();
+}
+double Param::asFloat() const {
+    return m_value.toDouble();
+}
+qint64 Param::asInteger() const {
+    return m_value.toLongLong();
+}
+bool Param::asBoolean() const {
+    return m_value.toBool();
+}
 QDateTime Param::asDateTime() const {
     if (m_value.typeId() == QMetaType::QDate) return QDateTime(m_value.toDate(), QTime(0, 0));
     return m_value.toDateTime();
@@ -112,7 +132,8 @@ Param& Params::add(const QString& name, FieldType type, ParamDirection direction
 
 QStringList Params::names() const {
     QStringList out;
-    for (const auto& p : m_items) out.append(p->name());
+    for (const auto& p : m_items)
+        out.append(p->name());
     return out;
 }
 

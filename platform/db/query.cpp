@@ -14,7 +14,9 @@ int SqlLines::indexOf(const QString& marker, int from) const {
     return -1;
 }
 
-void SqlLines::changed() { m_owner->sqlChanged(); }
+void SqlLines::changed() {
+    m_owner->sqlChanged();
+}
 
 void SqlLines::setText(const QString& text) {
     QString t = text;
@@ -39,13 +41,15 @@ void SqlLines::insert(int i, const QString& line) {
 }
 
 void SqlLines::removeAt(int i) {
-    if (i < 0 || i >= m_lines.size()) raiseDataSetError(QStringLiteral("Linha %1 fora dos limites do SQL").arg(i));
+    if (i < 0 || i >= m_lines.size())
+        raiseDataSetError(QStringLiteral("Linha %1 fora dos limites do SQL").arg(i));
     m_lines.removeAt(i);
     changed();
 }
 
 void SqlLines::replace(int i, const QString& line) {
-    if (i < 0 || i >= m_lines.size()) raiseDataSetError(QStringLiteral("Linha %1 fora dos limites do SQL").arg(i));
+    if (i < 0 || i >= m_lines.size())
+        raiseDataSetError(QStringLiteral("Linha %1 fora dos limites do SQL").arg(i));
     m_lines[i] = line;
     changed();
 }
@@ -59,18 +63,42 @@ void SqlLines::clear() {
 
 namespace {
 
-enum class Conv : std::uint8_t { Int32, Int64, Double, Money, Bool, Date, DateTime, DateTimeTz, Time, Text, Bytea };
+enum class Conv : std::uint8_t {
+    Int32,
+    Int64,
+    Double,
+    Money,
+    Bool,
+    Date,
+    DateTime,
+    DateTimeTz,
+    Time,
+    Text,
+    Bytea
+};
 
 // Field type of a result column (type OID and modifier).
 ColumnSpec describe(const QString& name, const QString& serverName, Oid oid, int mod, Conv& conv) {
     ColumnSpec c{name, serverName, FieldType::String, 0, 0, 0};
     switch (oid) {
-    case 21: c.type = FieldType::SmallInt; conv = Conv::Int32; break;
-    case 23: c.type = FieldType::Integer; conv = Conv::Int32; break;
+    case 21:
+        c.type = FieldType::SmallInt;
+        conv = Conv::Int32;
+        break;
+    case 23:
+        c.type = FieldType::Integer;
+        conv = Conv::Int32;
+        break;
     case 20:
-    case 26: c.type = FieldType::LargeInt; conv = Conv::Int64; break;
+    case 26:
+        c.type = FieldType::LargeInt;
+        conv = Conv::Int64;
+        break;
     case 700:
-    case 701: c.type = FieldType::Float; conv = Conv::Double; break;
+    case 701:
+        c.type = FieldType::Float;
+        conv = Conv::Double;
+        break;
     case 1700:
         conv = Conv::Double;
         c.type = FieldType::Float;
@@ -86,21 +114,48 @@ ColumnSpec describe(const QString& name, const QString& serverName, Oid oid, int
             }
         }
         break;
-    case 790: c.type = FieldType::Currency; conv = Conv::Money; break;
-    case 16: c.type = FieldType::Boolean; conv = Conv::Bool; break;
-    case 1082: c.type = FieldType::Date; conv = Conv::Date; break;
-    case 1114: c.type = FieldType::DateTime; conv = Conv::DateTime; break;
-    case 1184: c.type = FieldType::DateTime; conv = Conv::DateTimeTz; break;
+    case 790:
+        c.type = FieldType::Currency;
+        conv = Conv::Money;
+        break;
+    case 16:
+        c.type = FieldType::Boolean;
+        conv = Conv::Bool;
+        break;
+    case 1082:
+        c.type = FieldType::Date;
+        conv = Conv::Date;
+        break;
+    case 1114:
+        c.type = FieldType::DateTime;
+        conv = Conv::DateTime;
+        break;
+    case 1184:
+        c.type = FieldType::DateTime;
+        conv = Conv::DateTimeTz;
+        break;
     case 1083:
-    case 1266: c.type = FieldType::Time; conv = Conv::Time; break;
-    case 25: c.type = FieldType::Memo; conv = Conv::Text; break;
-    case 17: c.type = FieldType::Blob; conv = Conv::Bytea; break;
+    case 1266:
+        c.type = FieldType::Time;
+        conv = Conv::Time;
+        break;
+    case 25:
+        c.type = FieldType::Memo;
+        conv = Conv::Text;
+        break;
+    case 17:
+        c.type = FieldType::Blob;
+        conv = Conv::Bytea;
+        break;
     case 1042:
         c.type = FieldType::FixedChar;
         c.size = mod >= 4 ? mod - 4 : 0;
         conv = Conv::Text;
         break;
-    case 18: c.size = 1; conv = Conv::Text; break;
+    case 18:
+        c.size = 1;
+        conv = Conv::Text;
+        break;
     default: // varchar and the rest (orafce's varchar2 too) are text of a declared size
         c.size = mod >= 4 ? mod - 4 : 0;
         conv = Conv::Text;
@@ -111,14 +166,16 @@ ColumnSpec describe(const QString& name, const QString& serverName, Oid oid, int
 
 inline int digits(const char* p, int n) {
     int v = 0;
-    for (int i = 0; i < n; ++i) v = v * 10 + (p[i] - '0');
+    for (int i = 0; i < n; ++i)
+        v = v * 10 + (p[i] - '0');
     return v;
 }
 
 // "YYYY-MM-DD" (DateStyle ISO, the server's default); more than four year digits allowed.
 bool parseDate(const char* p, int len, QDate& d, int& used) {
     int y = 0, i = 0;
-    while (i < len && p[i] >= '0' && p[i] <= '9') y = y * 10 + (p[i++] - '0');
+    while (i < len && p[i] >= '0' && p[i] <= '9')
+        y = y * 10 + (p[i++] - '0');
     if (i < 4 || i + 6 > len || p[i] != '-' || p[i + 3] != '-') return false;
     d = QDate(y, digits(p + i + 1, 2), digits(p + i + 4, 2));
     used = i + 6;
@@ -140,7 +197,8 @@ bool parseTime(const char* p, int len, int& ms, int& used) {
             }
             ++i;
         }
-        while (n++ < 3) frac *= 10;
+        while (n++ < 3)
+            frac *= 10;
         ms += frac;
     }
     used = i;
@@ -222,7 +280,9 @@ public:
                 m_b.addDouble(x);
                 break;
             }
-            case Conv::Bool: m_b.addInt32(v[0] == 't' ? 1 : 0); break;
+            case Conv::Bool:
+                m_b.addInt32(v[0] == 't' ? 1 : 0);
+                break;
             case Conv::Date: {
                 QDate d;
                 int used = 0;
@@ -265,7 +325,9 @@ public:
                 m_b.addInt32(ms);
                 break;
             }
-            case Conv::Text: m_b.addBytes(v, std::size_t(len)); break;
+            case Conv::Text:
+                m_b.addBytes(v, std::size_t(len));
+                break;
             case Conv::Bytea: {
                 if (len >= 2 && v[0] == '\\' && v[1] == 'x') {
                     m_bytes.resize((len - 2) / 2);
@@ -303,7 +365,8 @@ private:
 
 // ---- query -----------------------------------------------------------------------------------
 
-Query::Query(Database& db, QObject* parent) : DataSet(parent), m_databaseName(db.name()), m_fixedDatabase(&db) {}
+Query::Query(Database& db, QObject* parent)
+    : DataSet(parent), m_databaseName(db.name()), m_fixedDatabase(&db) {}
 
 Query::Query(const QString& databaseName, QObject* parent) : DataSet(parent), m_databaseName(databaseName) {}
 
@@ -312,7 +375,9 @@ Query::~Query() {
     if (Database* db = database()) db->unregisterDataSet(this);
 }
 
-Database* Query::database() const { return m_fixedDatabase ? m_fixedDatabase : Database::find(m_databaseName); }
+Database* Query::database() const {
+    return m_fixedDatabase ? m_fixedDatabase : Database::find(m_databaseName);
+}
 
 void Query::setDatabaseName(const QString& name) {
     close();
@@ -336,7 +401,8 @@ void Query::sqlChanged() {
 std::vector<const Param*> Query::boundParams(const ParsedSql& parsed, const Params& params) const {
     std::vector<const Param*> out;
     out.reserve(parsed.names.size());
-    for (const QString& n : parsed.names) out.push_back(&params.paramByName(n));
+    for (const QString& n : parsed.names)
+        out.push_back(&params.paramByName(n));
     return out;
 }
 
@@ -424,7 +490,8 @@ void Query::masterChanged() {
 void Query::applyRecord(UpdateKind kind, const Row& oldRow, const Row& newRow) {
     static const char* const kinds[] = {"alteração", "inclusão", "exclusão"};
     if (!m_updateObject)
-        raiseDataSetError(QStringLiteral("A consulta não tem objeto de atualização para gravar as alterações"));
+        raiseDataSetError(
+            QStringLiteral("A consulta não tem objeto de atualização para gravar as alterações"));
     const QString text = m_updateObject->sql(kind);
     if (text.trimmed().isEmpty())
         raiseDataSetError(QStringLiteral("O objeto de atualização não tem comando de %1")
@@ -437,7 +504,9 @@ void Query::applyRecord(UpdateKind kind, const Row& oldRow, const Row& newRow) {
         const Field* f = findField(old ? name.mid(4) : name);
         if (old && !f) f = findField(name);
         if (!f || f->kind() != FieldKind::Data)
-            raiseDataSetError(QStringLiteral("O parâmetro '%1' do objeto de atualização não corresponde a um campo").arg(name));
+            raiseDataSetError(
+                QStringLiteral("O parâmetro '%1' do objeto de atualização não corresponde a um campo")
+                    .arg(name));
         const Row& src = (old || kind == UpdateKind::Delete) ? oldRow : newRow;
         Param& p = values.add(name, f->dataType());
         p.setValue(src.isValid() ? rowValue(src, *f) : QVariant());
@@ -463,11 +532,13 @@ bool Query::refreshRecord(const QString& keyFields) {
     for (int i = 0; i < keys.size(); ++i) {
         const Field& f = fieldByName(keys[i].trimmed());
         const QString pname = QStringLiteral("BREXA_CHAVE_%1").arg(i);
-        where += (i ? QStringLiteral(" AND ") : QString()) + quoteIdentifier(f.serverName()) + QStringLiteral(" = :") + pname;
+        where += (i ? QStringLiteral(" AND ") : QString()) + quoteIdentifier(f.serverName()) +
+                 QStringLiteral(" = :") + pname;
         Param& p = params.add(pname, f.dataType());
         p.setValue(f.value());
     }
-    const QString text = QStringLiteral("SELECT * FROM (\n") + m_sql.text() + QStringLiteral("\n) brexa_registro WHERE ") + where;
+    const QString text = QStringLiteral("SELECT * FROM (\n") + m_sql.text() +
+                         QStringLiteral("\n) brexa_registro WHERE ") + where;
     const ParsedSql parsed = parseSql(text);
     std::vector<Row> found;
     FetchSink sink(*this, false, &found, currentRowId());

@@ -7,20 +7,34 @@ namespace brexa::db {
 
 QString fieldTypeName(FieldType t) {
     switch (t) {
-    case FieldType::Unknown: return QStringLiteral("Unknown");
-    case FieldType::String: return QStringLiteral("String");
-    case FieldType::FixedChar: return QStringLiteral("FixedChar");
-    case FieldType::SmallInt: return QStringLiteral("SmallInt");
-    case FieldType::Integer: return QStringLiteral("Integer");
-    case FieldType::LargeInt: return QStringLiteral("LargeInt");
-    case FieldType::Boolean: return QStringLiteral("Boolean");
-    case FieldType::Float: return QStringLiteral("Float");
-    case FieldType::Currency: return QStringLiteral("Currency");
-    case FieldType::Date: return QStringLiteral("Date");
-    case FieldType::Time: return QStringLiteral("Time");
-    case FieldType::DateTime: return QStringLiteral("DateTime");
-    case FieldType::Memo: return QStringLiteral("Memo");
-    case FieldType::Blob: return QStringLiteral("Blob");
+    case FieldType::Unknown:
+        return QStringLiteral("Unknown");
+    case FieldType::String:
+        return QStringLiteral("String");
+    case FieldType::FixedChar:
+        return QStringLiteral("FixedChar");
+    case FieldType::SmallInt:
+        return QStringLiteral("SmallInt");
+    case FieldType::Integer:
+        return QStringLiteral("Integer");
+    case FieldType::LargeInt:
+        return QStringLiteral("LargeInt");
+    case FieldType::Boolean:
+        return QStringLiteral("Boolean");
+    case FieldType::Float:
+        return QStringLiteral("Float");
+    case FieldType::Currency:
+        return QStringLiteral("Currency");
+    case FieldType::Date:
+        return QStringLiteral("Date");
+    case FieldType::Time:
+        return QStringLiteral("Time");
+    case FieldType::DateTime:
+        return QStringLiteral("DateTime");
+    case FieldType::Memo:
+        return QStringLiteral("Memo");
+    case FieldType::Blob:
+        return QStringLiteral("Blob");
     }
     return {};
 }
@@ -35,20 +49,29 @@ bool isIntegerType(FieldType t) {
 bool isNumericType(FieldType t) {
     return isIntegerType(t) || t == FieldType::Float || t == FieldType::Currency;
 }
-bool isBlobType(FieldType t) { return t == FieldType::Memo || t == FieldType::Blob; }
+bool isBlobType(FieldType t) {
+    return t == FieldType::Memo || t == FieldType::Blob;
+}
 
 Storage storageOf(FieldType t) {
     switch (t) {
     case FieldType::SmallInt:
     case FieldType::Integer:
-    case FieldType::Boolean: return Storage::Int32;
-    case FieldType::LargeInt: return Storage::Int64;
+    case FieldType::Boolean:
+        return Storage::Int32;
+    case FieldType::LargeInt:
+        return Storage::Int64;
     case FieldType::Float:
-    case FieldType::Currency: return Storage::Double;
-    case FieldType::Date: return Storage::Date32;
-    case FieldType::DateTime: return Storage::DateTime64;
-    case FieldType::Time: return Storage::Time32;
-    default: return Storage::Bytes;
+    case FieldType::Currency:
+        return Storage::Double;
+    case FieldType::Date:
+        return Storage::Date32;
+    case FieldType::DateTime:
+        return Storage::DateTime64;
+    case FieldType::Time:
+        return Storage::Time32;
+    default:
+        return Storage::Bytes;
     }
 }
 
@@ -56,15 +79,23 @@ QVariant Row::value(int c, FieldType t) const {
     if (isNull(c)) return QVariant();
     switch (t) {
     case FieldType::SmallInt:
-    case FieldType::Integer: return fixed<std::int32_t>(c);
-    case FieldType::Boolean: return fixed<std::int32_t>(c) != 0;
-    case FieldType::LargeInt: return qint64(fixed<std::int64_t>(c));
+    case FieldType::Integer:
+        return fixed<std::int32_t>(c);
+    case FieldType::Boolean:
+        return fixed<std::int32_t>(c) != 0;
+    case FieldType::LargeInt:
+        return qint64(fixed<std::int64_t>(c));
     case FieldType::Float:
-    case FieldType::Currency: return fixed<double>(c);
-    case FieldType::Date: return QDateTime(QDate::fromJulianDay(fixed<std::int32_t>(c)), QTime(0, 0));
-    case FieldType::DateTime: return unpackDateTime(fixed<std::int64_t>(c));
-    case FieldType::Time: return QTime::fromMSecsSinceStartOfDay(fixed<std::int32_t>(c));
-    case FieldType::Blob: return bytes(c).toByteArray();
+    case FieldType::Currency:
+        return fixed<double>(c);
+    case FieldType::Date:
+        return QDateTime(QDate::fromJulianDay(fixed<std::int32_t>(c)), QTime(0, 0));
+    case FieldType::DateTime:
+        return unpackDateTime(fixed<std::int64_t>(c));
+    case FieldType::Time:
+        return QTime::fromMSecsSinceStartOfDay(fixed<std::int32_t>(c));
+    case FieldType::Blob:
+        return bytes(c).toByteArray();
     default: {
         const QByteArrayView b = bytes(c);
         return QString::fromUtf8(b.data(), b.size());
@@ -98,9 +129,15 @@ void RowBuilder::addVariant(const QVariant& v, FieldType t) {
         return;
     }
     switch (storageOf(t)) {
-    case Storage::Int32: addInt32(t == FieldType::Boolean ? (v.toBool() ? 1 : 0) : v.toInt()); break;
-    case Storage::Int64: addInt64(v.toLongLong()); break;
-    case Storage::Double: addDouble(v.toDouble()); break;
+    case Storage::Int32:
+        addInt32(t == FieldType::Boolean ? (v.toBool() ? 1 : 0) : v.toInt());
+        break;
+    case Storage::Int64:
+        addInt64(v.toLongLong());
+        break;
+    case Storage::Double:
+        addDouble(v.toDouble());
+        break;
     case Storage::Date32: {
         const QDate d = v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
         if (!d.isValid()) return setNull();
@@ -108,7 +145,8 @@ void RowBuilder::addVariant(const QVariant& v, FieldType t) {
         break;
     }
     case Storage::DateTime64: {
-        const QDateTime dt = v.typeId() == QMetaType::QDate ? QDateTime(v.toDate(), QTime(0, 0)) : v.toDateTime();
+        const QDateTime dt =
+            v.typeId() == QMetaType::QDate ? QDateTime(v.toDate(), QTime(0, 0)) : v.toDateTime();
         if (!dt.isValid()) return setNull();
         addInt64(packDateTime(dt.date(), dt.time()));
         break;

@@ -4,9 +4,15 @@ namespace brexa::db {
 
 namespace {
 
-bool identStart(QChar c) { return c.isLetter() || c == u'_'; }
-bool identChar(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$'; }
-bool paramChar(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
+bool identStart(QChar c) {
+    return c.isLetter() || c == u'_';
+}
+bool identChar(QChar c) {
+    return c.isLetterOrNumber() || c == u'_' || c == u'$';
+}
+bool paramChar(QChar c) {
+    return c.isLetterOrNumber() || c == u'_';
+}
 
 // When s[i] opens quoted text, a quoted identifier, a comment or a dollar-quoted body,
 // returns the index just past its end (the text's end when unterminated); otherwise -1.
@@ -15,8 +21,8 @@ qsizetype skipLiteral(const QString& s, qsizetype i) {
     const QChar c = s[i];
     if (c == u'\'' || c == u'"') {
         // E'...' strings take backslash escapes.
-        const bool escapes = c == u'\'' && i > 0 && (s[i - 1] == u'E' || s[i - 1] == u'e') &&
-                             (i < 2 || !identChar(s[i - 2]));
+        const bool escapes =
+            c == u'\'' && i > 0 && (s[i - 1] == u'E' || s[i - 1] == u'e') && (i < 2 || !identChar(s[i - 2]));
         qsizetype j = i + 1;
         while (j < n) {
             if (escapes && s[j] == u'\\') {
@@ -57,7 +63,8 @@ qsizetype skipLiteral(const QString& s, qsizetype i) {
     if (c == u'$' && (i == 0 || !identChar(s[i - 1]))) {
         qsizetype j = i + 1;
         if (j < n && identStart(s[j]))
-            while (j < n && (s[j].isLetterOrNumber() || s[j] == u'_')) ++j;
+            while (j < n && (s[j].isLetterOrNumber() || s[j] == u'_'))
+                ++j;
         if (j < n && s[j] == u'$') {
             const QString tag = s.mid(i, j - i + 1);
             const qsizetype e = s.indexOf(tag, j + 1);
@@ -86,7 +93,8 @@ QList<Token> tokens(const QString& s) {
         }
         if (c == u'"') {
             const qsizetype e = skipLiteral(s, i);
-            out.append({Token::Quoted, s.mid(i + 1, e - i - 2).replace(QStringLiteral("\"\""), QStringLiteral("\"")),
+            out.append({Token::Quoted,
+                        s.mid(i + 1, e - i - 2).replace(QStringLiteral("\"\""), QStringLiteral("\"")),
                         depth});
             i = e;
             continue;
@@ -99,7 +107,8 @@ QList<Token> tokens(const QString& s) {
         }
         if (identStart(c)) {
             qsizetype j = i + 1;
-            while (j < n && identChar(s[j])) ++j;
+            while (j < n && identChar(s[j]))
+                ++j;
             out.append({Token::Ident, s.mid(i, j - i), depth});
             i = j;
             continue;
@@ -142,7 +151,8 @@ ParsedSql parseSql(const QString& sql) {
                 continue;
             }
             qsizetype j = i + 1;
-            while (j < n && paramChar(sql[j])) ++j;
+            while (j < n && paramChar(sql[j]))
+                ++j;
             if (j == i + 1) {
                 out.text += u':';
                 ++i;
@@ -177,7 +187,8 @@ QHash<QString, QString> columnSpellings(const QString& sql) {
     // Output names of every select list, outermost first: the last identifier of each item.
     QList<int> selects;
     for (int k = 0; k < ts.size(); ++k)
-        if (ts[k].kind == Token::Ident && ts[k].text.compare(QLatin1String("select"), Qt::CaseInsensitive) == 0)
+        if (ts[k].kind == Token::Ident &&
+            ts[k].text.compare(QLatin1String("select"), Qt::CaseInsensitive) == 0)
             selects.append(k);
     std::stable_sort(selects.begin(), selects.end(), [&](int a, int b) { return ts[a].depth < ts[b].depth; });
     for (int k : selects) {

@@ -9,22 +9,34 @@ namespace {
 
 FieldType typeOfOid(Oid oid) {
     switch (oid) {
-    case 21: return FieldType::SmallInt;
-    case 23: return FieldType::Integer;
-    case 20: return FieldType::LargeInt;
+    case 21:
+        return FieldType::SmallInt;
+    case 23:
+        return FieldType::Integer;
+    case 20:
+        return FieldType::LargeInt;
     case 700:
     case 701:
-    case 1700: return FieldType::Float;
-    case 790: return FieldType::Currency;
-    case 16: return FieldType::Boolean;
-    case 1082: return FieldType::Date;
+    case 1700:
+        return FieldType::Float;
+    case 790:
+        return FieldType::Currency;
+    case 16:
+        return FieldType::Boolean;
+    case 1082:
+        return FieldType::Date;
     case 1114:
-    case 1184: return FieldType::DateTime;
+    case 1184:
+        return FieldType::DateTime;
     case 1083:
-    case 1266: return FieldType::Time;
-    case 25: return FieldType::Memo;
-    case 17: return FieldType::Blob;
-    default: return FieldType::String;
+    case 1266:
+        return FieldType::Time;
+    case 25:
+        return FieldType::Memo;
+    case 17:
+        return FieldType::Blob;
+    default:
+        return FieldType::String;
     }
 }
 
@@ -60,7 +72,8 @@ void StoredProc::prepare() {
     q.open();
     if (q.isEmpty()) raiseDataSetError(QStringLiteral("Procedimento '%1' não encontrado").arg(m_name));
     if (q.recordCount() > 1)
-        raiseDataSetError(QStringLiteral("O procedimento '%1' tem mais de uma versão no servidor").arg(m_name));
+        raiseDataSetError(
+            QStringLiteral("O procedimento '%1' tem mais de uma versão no servidor").arg(m_name));
     m_qualified = quoteIdentifier(q.fieldByName("schema_name").asString()) + u'.' +
                   quoteIdentifier(q.fieldByName("routine_name").asString());
     m_procedure = q.fieldByName("kind").asString() == QLatin1String("p");
@@ -71,9 +84,12 @@ void StoredProc::prepare() {
     for (int i = 0; i < types.size(); ++i) {
         const QString mode = i < modes.size() ? modes[i] : QStringLiteral("i");
         ParamDirection d = ParamDirection::Input;
-        if (mode == QLatin1String("o") || mode == QLatin1String("t")) d = ParamDirection::Output;
-        else if (mode == QLatin1String("b")) d = ParamDirection::InputOutput;
-        const QString n = i < names.size() && !names[i].isEmpty() ? names[i] : QStringLiteral("ARG%1").arg(i + 1);
+        if (mode == QLatin1String("o") || mode == QLatin1String("t"))
+            d = ParamDirection::Output;
+        else if (mode == QLatin1String("b"))
+            d = ParamDirection::InputOutput;
+        const QString n =
+            i < names.size() && !names[i].isEmpty() ? names[i] : QStringLiteral("ARG%1").arg(i + 1);
         m_params.add(n, typeOfOid(types[i].toUInt()), d);
     }
     const bool hasOut = std::any_of(modes.begin(), modes.end(), [](const QString& m) {
@@ -103,7 +119,8 @@ void StoredProc::execProc() {
         bound.emplace_back(pname, &p);
     }
     bool returns = false;
-    for (int i = 0; i < ps.count(); ++i) returns = returns || ps[i].direction() != ParamDirection::Input;
+    for (int i = 0; i < ps.count(); ++i)
+        returns = returns || ps[i].direction() != ParamDirection::Input;
     const QString call = m_qualified + u'(' + args.join(QStringLiteral(", ")) + u')';
     q.setSQL(m_procedure ? QStringLiteral("CALL ") + call : QStringLiteral("SELECT * FROM ") + call);
     for (auto& [pname, p] : bound) {

@@ -27,21 +27,23 @@ class TestCachedUpdates : public QObject {
     }
     // The table as text, "id:nome:preco" per row, NULL as "-".
     QString table() {
-        return m_tdb.value("SELECT string_agg(id || ':' || coalesce(nome, '-') || ':' || coalesce(preco::text, '-'), ' '"
-                           " ORDER BY id) FROM t_prod");
+        return m_tdb.value(
+            "SELECT string_agg(id || ':' || coalesce(nome, '-') || ':' || coalesce(preco::text, '-'), ' '"
+            " ORDER BY id) FROM t_prod");
     }
 
 private slots:
     void initTestCase() {
-        m_tdb.exec("CREATE TABLE public.t_prod (id integer PRIMARY KEY, nome varchar(20), preco numeric(10,2));"
-                   "GRANT ALL ON public.t_prod TO brexa_user;"
-                   "CREATE TABLE public.t_ped (id integer PRIMARY KEY, cliente varchar(20));"
-                   "CREATE TABLE public.t_ped_item (id_ped integer, produto varchar(20));"
-                   "INSERT INTO public.t_ped VALUES (1, 'Ana'), (2, 'Bia'), (3, 'Caio');"
-                   "INSERT INTO public.t_ped_item VALUES (1, 'arroz'), (1, 'feijão'), (2, 'café');"
-                   "GRANT ALL ON public.t_ped, public.t_ped_item TO brexa_user;"
-                   "CREATE TABLE public.t_arquivo (id integer PRIMARY KEY, conteudo bytea, nota varchar(10));"
-                   "GRANT ALL ON public.t_arquivo TO brexa_user;");
+        m_tdb.exec(
+            "CREATE TABLE public.t_prod (id integer PRIMARY KEY, nome varchar(20), preco numeric(10,2));"
+            "GRANT ALL ON public.t_prod TO brexa_user;"
+            "CREATE TABLE public.t_ped (id integer PRIMARY KEY, cliente varchar(20));"
+            "CREATE TABLE public.t_ped_item (id_ped integer, produto varchar(20));"
+            "INSERT INTO public.t_ped VALUES (1, 'Ana'), (2, 'Bia'), (3, 'Caio');"
+            "INSERT INTO public.t_ped_item VALUES (1, 'arroz'), (1, 'feijão'), (2, 'café');"
+            "GRANT ALL ON public.t_ped, public.t_ped_item TO brexa_user;"
+            "CREATE TABLE public.t_arquivo (id integer PRIMARY KEY, conteudo bytea, nota varchar(10));"
+            "GRANT ALL ON public.t_arquivo TO brexa_user;");
         m_conn = m_tdb.connect();
         m_db = std::make_unique<Database>();
         m_db->bind(m_conn);
@@ -51,7 +53,8 @@ private slots:
         PQfinish(m_conn);
     }
     void init() {
-        m_tdb.exec("DELETE FROM t_prod; INSERT INTO t_prod VALUES (1, 'um', 1.00), (2, 'dois', 2.00), (3, 'tres', NULL)");
+        m_tdb.exec("DELETE FROM t_prod; INSERT INTO t_prod VALUES (1, 'um', 1.00), (2, 'dois', 2.00), (3, "
+                   "'tres', NULL)");
     }
     void cleanup() {
         if (m_db->inTransaction()) m_db->rollback();
@@ -60,13 +63,20 @@ private slots:
     void applyUpdates_data() {
         QTest::addColumn<QString>("change");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("modify by old key") << "modify" << "1:um:1.00 2:DOIS:2.50 3:tres:-";
-        QTest::newRow("modify the key itself") << "rekey" << "1:um:1.00 3:tres:- 20:dois:2.00";
-        QTest::newRow("modify to NULL") << "null" << "1:um:1.00 2:-:- 3:tres:-";
-        QTest::newRow("insert with NULL") << "insert" << "1:um:1.00 2:dois:2.00 3:tres:- 4:quatro:-";
-        QTest::newRow("delete") << "delete" << "1:um:1.00 3:tres:-";
-        QTest::newRow("insert then delete writes nothing") << "insert,delete" << "1:um:1.00 2:dois:2.00 3:tres:-";
-        QTest::newRow("all three in order") << "modify,insert,delete" << "2:DOIS:2.50 3:tres:- 4:quatro:-";
+        QTest::newRow("modify by old key") << "modify"
+                                           << "1:um:1.00 2:DOIS:2.50 3:tres:-";
+        QTest::newRow("modify the key itself") << "rekey"
+                                               << "1:um:1.00 3:tres:- 20:dois:2.00";
+        QTest::newRow("modify to NULL") << "null"
+                                        << "1:um:1.00 2:-:- 3:tres:-";
+        QTest::newRow("insert with NULL") << "insert"
+                                          << "1:um:1.00 2:dois:2.00 3:tres:- 4:quatro:-";
+        QTest::newRow("delete") << "delete"
+                                << "1:um:1.00 3:tres:-";
+        QTest::newRow("insert then delete writes nothing") << "insert,delete"
+                                                           << "1:um:1.00 2:dois:2.00 3:tres:-";
+        QTest::newRow("all three in order") << "modify,insert,delete"
+                                            << "2:DOIS:2.50 3:tres:- 4:quatro:-";
     }
     void applyUpdates() {
         QFETCH(QString, change);
@@ -277,7 +287,8 @@ private slots:
         detail.open();
         auto products = [&] {
             QStringList p;
-            for (detail.first(); !detail.eof(); detail.next()) p << detail.fieldByName("PRODUTO").asString();
+            for (detail.first(); !detail.eof(); detail.next())
+                p << detail.fieldByName("PRODUTO").asString();
             return p.join(',');
         };
         QCOMPARE(products(), QString("arroz,feijão"));
@@ -298,7 +309,8 @@ private slots:
 
     void blobRoundTripAndEmptyTextAsNull() {
         QByteArray bytes;
-        for (int i = 0; i < 256; ++i) bytes.append(char(i));
+        for (int i = 0; i < 256; ++i)
+            bytes.append(char(i));
         Query ins(*m_db);
         ins.setSQL("INSERT INTO t_arquivo (id, conteudo, nota) VALUES (:id, :conteudo, :nota)");
         ins.paramByName("id").setAsInteger(1);

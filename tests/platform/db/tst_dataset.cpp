@@ -64,26 +64,59 @@ private slots:
         QTest::addColumn<QString>("before"); // steps run before the events are recorded
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("open") << "close" << "open" << "beforeOpen,afterOpen,afterScroll";
-        QTest::newRow("close") << "" << "close" << "beforeClose,afterClose";
-        QTest::newRow("insert") << "" << "insert" << "beforeInsert,beforeScroll,onNewRecord,afterInsert,afterScroll";
-        QTest::newRow("append") << "" << "append" << "beforeInsert,beforeScroll,onNewRecord,afterInsert,afterScroll";
-        QTest::newRow("edit") << "" << "edit" << "beforeEdit,afterEdit";
-        QTest::newRow("set field") << "edit" << "set" << "validate,change";
-        QTest::newRow("post edit") << "edit,set" << "post" << "beforePost,afterPost";
-        QTest::newRow("post insert") << "insert,set" << "post" << "beforePost,afterPost";
-        QTest::newRow("cancel edit") << "edit,set" << "cancel" << "beforeCancel,afterCancel";
-        QTest::newRow("cancel insert") << "insert" << "cancel" << "beforeCancel,afterCancel";
-        QTest::newRow("delete") << "" << "delete" << "beforeDelete,beforeScroll,afterDelete,afterScroll";
-        QTest::newRow("delete while inserting") << "insert" << "delete" << "beforeCancel,afterCancel";
-        QTest::newRow("next") << "" << "next" << "beforeScroll,afterScroll";
-        QTest::newRow("next posts a changed edit") << "edit,set" << "next"
+        QTest::newRow("open") << "close"
+                              << "open"
+                              << "beforeOpen,afterOpen,afterScroll";
+        QTest::newRow("close") << ""
+                               << "close"
+                               << "beforeClose,afterClose";
+        QTest::newRow("insert") << ""
+                                << "insert"
+                                << "beforeInsert,beforeScroll,onNewRecord,afterInsert,afterScroll";
+        QTest::newRow("append") << ""
+                                << "append"
+                                << "beforeInsert,beforeScroll,onNewRecord,afterInsert,afterScroll";
+        QTest::newRow("edit") << ""
+                              << "edit"
+                              << "beforeEdit,afterEdit";
+        QTest::newRow("set field") << "edit"
+                                   << "set"
+                                   << "validate,change";
+        QTest::newRow("post edit") << "edit,set"
+                                   << "post"
+                                   << "beforePost,afterPost";
+        QTest::newRow("post insert") << "insert,set"
+                                     << "post"
+                                     << "beforePost,afterPost";
+        QTest::newRow("cancel edit") << "edit,set"
+                                     << "cancel"
+                                     << "beforeCancel,afterCancel";
+        QTest::newRow("cancel insert") << "insert"
+                                       << "cancel"
+                                       << "beforeCancel,afterCancel";
+        QTest::newRow("delete") << ""
+                                << "delete"
+                                << "beforeDelete,beforeScroll,afterDelete,afterScroll";
+        QTest::newRow("delete while inserting") << "insert"
+                                                << "delete"
+                                                << "beforeCancel,afterCancel";
+        QTest::newRow("next") << ""
+                              << "next"
+                              << "beforeScroll,afterScroll";
+        QTest::newRow("next posts a changed edit") << "edit,set"
+                                                   << "next"
                                                    << "beforePost,afterPost,beforeScroll,afterScroll";
-        QTest::newRow("next cancels an unchanged edit") << "edit" << "next"
-                                                        << "beforeCancel,afterCancel,beforeScroll,afterScroll";
-        QTest::newRow("next at the end") << "last" << "next" << "beforeScroll";
-        QTest::newRow("edit on empty dataset") << "empty" << "edit"
-                                               << "beforeInsert,beforeScroll,onNewRecord,afterInsert,afterScroll";
+        QTest::newRow("next cancels an unchanged edit")
+            << "edit"
+            << "next"
+            << "beforeCancel,afterCancel,beforeScroll,afterScroll";
+        QTest::newRow("next at the end") << "last"
+                                         << "next"
+                                         << "beforeScroll";
+        QTest::newRow("edit on empty dataset")
+            << "empty"
+            << "edit"
+            << "beforeInsert,beforeScroll,onNewRecord,afterInsert,afterScroll";
     }
     void eventOrder() {
         QFETCH(QString, before);
@@ -96,22 +129,36 @@ private slots:
         nome.onValidate = [this](Field&) { m_events << "validate"; };
         nome.onChange = [this](Field&) { m_events << "change"; };
         auto run = [&](const QString& step) {
-            if (step == "open") q->open();
-            else if (step == "close") q->close();
-            else if (step == "insert") q->insert();
-            else if (step == "append") q->append();
-            else if (step == "edit") q->edit();
-            else if (step == "set") nome.setAsString("novo");
-            else if (step == "post") q->post();
-            else if (step == "cancel") q->cancel();
-            else if (step == "delete") q->deleteRecord();
-            else if (step == "next") q->next();
-            else if (step == "last") q->last();
+            if (step == "open")
+                q->open();
+            else if (step == "close")
+                q->close();
+            else if (step == "insert")
+                q->insert();
+            else if (step == "append")
+                q->append();
+            else if (step == "edit")
+                q->edit();
+            else if (step == "set")
+                nome.setAsString("novo");
+            else if (step == "post")
+                q->post();
+            else if (step == "cancel")
+                q->cancel();
+            else if (step == "delete")
+                q->deleteRecord();
+            else if (step == "next")
+                q->next();
+            else if (step == "last")
+                q->last();
             else if (step == "empty") {
-                while (!q->isEmpty()) q->deleteRecord();
-            } else QFAIL(qPrintable("unknown step " + step));
+                while (!q->isEmpty())
+                    q->deleteRecord();
+            } else
+                QFAIL(qPrintable("unknown step " + step));
         };
-        for (const QString& s : before.split(',', Qt::SkipEmptyParts)) run(s);
+        for (const QString& s : before.split(',', Qt::SkipEmptyParts))
+            run(s);
         m_events.clear();
         run(action);
         QCOMPARE(m_events.join(','), expected);
@@ -205,7 +252,8 @@ private slots:
         q->post();
         QCOMPARE(q->recNo(), 5);
         QStringList ids;
-        for (q->first(); !q->eof(); q->next()) ids << q->fieldByName("ID").asString();
+        for (q->first(); !q->eof(); q->next())
+            ids << q->fieldByName("ID").asString();
         QCOMPARE(ids.join(','), QString("1,10,2,3,11"));
     }
 
@@ -249,7 +297,8 @@ private slots:
         itens.addField("QTD", FieldType::Float);
         itens.addField("UNIDADE", FieldType::String, 3);
         itens.addCalculatedField("DOBRO", FieldType::Float);
-        itens.addLookupField("NOME_UNIDADE", FieldType::String, &unidades, "UNIDADE", "SIGLA", "DESCRICAO", 20);
+        itens.addLookupField("NOME_UNIDADE", FieldType::String, &unidades, "UNIDADE", "SIGLA", "DESCRICAO",
+                             20);
         itens.onCalcFields = [](DataSet& ds) {
             ds.fieldByName("DOBRO").setAsFloat(ds.fieldByName("QTD").asFloat() * 2);
         };

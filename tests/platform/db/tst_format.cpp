@@ -49,7 +49,8 @@ private slots:
         QTest::newRow("month name") << "mmmm" << tuesday << "março";
         QTest::newRow("short month") << "mmm/yyyy" << tuesday << "mar/2024";
         QTest::newRow("short day") << "ddd" << tuesday << "ter";
-        QTest::newRow("long date") << "dddd, d 'de' mmmm 'de' yyyy" << tuesday << "terça-feira, 5 de março de 2024";
+        QTest::newRow("long date") << "dddd, d 'de' mmmm 'de' yyyy" << tuesday
+                                   << "terça-feira, 5 de março de 2024";
         QTest::newRow("c at midnight") << "c" << midnight << "05/03/2024";
         QTest::newRow("c with time") << "c" << tuesday << "05/03/2024 14:07:09";
         QTest::newRow("compact") << "yyyymmdd" << tuesday << "20240305";

@@ -49,7 +49,10 @@ private slots:
 
     void sqlEditsCloseTheQueryAndKeepParameterValues() {
         Query q(*m_db);
-        q.sql() << "SELECT id FROM t_item" << "WHERE id >= :minimo" << "/* Clausula ORDER BY */" << "ORDER BY id";
+        q.sql() << "SELECT id FROM t_item"
+                << "WHERE id >= :minimo"
+                << "/* Clausula ORDER BY */"
+                << "ORDER BY id";
         q.paramByName("MINIMO").setAsInteger(2);
         q.open();
         QCOMPARE(q.fieldByName("ID").asInteger(), 2);
@@ -152,25 +155,26 @@ private slots:
     }
 
     void initTestCase() {
-        m_tdb.exec("CREATE TABLE public.t_item (id integer PRIMARY KEY, nome varchar(30), valor numeric(12,2),"
-                   " quando timestamp, obs text);"
-                   "INSERT INTO public.t_item VALUES (1, 'Parafuso', 1.50, '2024-03-01 10:20:30', NULL),"
-                   " (2, 'Porca', 0.25, '2024-03-02 00:00:00', 'x'), (3, 'Arruela', NULL, NULL, '');"
-                   "GRANT ALL ON public.t_item TO brexa_user;"
-                   "CREATE TABLE public.t_tipos (c_varchar varchar(20), c_char char(3), c_num_escala numeric(12,2),"
-                   " c_num_inteiro numeric(5), c_num_longo numeric(15), c_num_livre numeric, c_smallint smallint,"
-                   " c_integer integer, c_bigint bigint, c_real real, c_double double precision, c_date date,"
-                   " c_timestamp timestamp, c_time time, c_text text, c_bytea bytea, c_boolean boolean);"
-                   "INSERT INTO public.t_tipos VALUES ('abc', 'x', 1234.5, 42, 123456789012, 0.125, 7, 8, 9, 1.5,"
-                   " 2.25, '2024-03-05', '2024-03-05 14:07:09', '10:20:30', 'longo', '\\x0102', true);"
-                   "GRANT ALL ON public.t_tipos TO brexa_user;"
-                   "CREATE SEQUENCE public.sq_teste; GRANT ALL ON public.sq_teste TO brexa_user;"
-                   "CREATE FUNCTION public.divide(a numeric, b numeric, OUT quociente numeric, OUT resto numeric)"
-                   " LANGUAGE sql AS 'SELECT trunc(a / b), mod(a, b)';"
-                   "CREATE PROCEDURE public.dobra(INOUT valor numeric, IN vezes integer) LANGUAGE plpgsql AS"
-                   " 'BEGIN valor := valor * 2 * vezes; END';"
-                   "GRANT EXECUTE ON FUNCTION public.divide TO brexa_user;"
-                   "GRANT EXECUTE ON PROCEDURE public.dobra TO brexa_user;");
+        m_tdb.exec(
+            "CREATE TABLE public.t_item (id integer PRIMARY KEY, nome varchar(30), valor numeric(12,2),"
+            " quando timestamp, obs text);"
+            "INSERT INTO public.t_item VALUES (1, 'Parafuso', 1.50, '2024-03-01 10:20:30', NULL),"
+            " (2, 'Porca', 0.25, '2024-03-02 00:00:00', 'x'), (3, 'Arruela', NULL, NULL, '');"
+            "GRANT ALL ON public.t_item TO brexa_user;"
+            "CREATE TABLE public.t_tipos (c_varchar varchar(20), c_char char(3), c_num_escala numeric(12,2),"
+            " c_num_inteiro numeric(5), c_num_longo numeric(15), c_num_livre numeric, c_smallint smallint,"
+            " c_integer integer, c_bigint bigint, c_real real, c_double double precision, c_date date,"
+            " c_timestamp timestamp, c_time time, c_text text, c_bytea bytea, c_boolean boolean);"
+            "INSERT INTO public.t_tipos VALUES ('abc', 'x', 1234.5, 42, 123456789012, 0.125, 7, 8, 9, 1.5,"
+            " 2.25, '2024-03-05', '2024-03-05 14:07:09', '10:20:30', 'longo', '\\x0102', true);"
+            "GRANT ALL ON public.t_tipos TO brexa_user;"
+            "CREATE SEQUENCE public.sq_teste; GRANT ALL ON public.sq_teste TO brexa_user;"
+            "CREATE FUNCTION public.divide(a numeric, b numeric, OUT quociente numeric, OUT resto numeric)"
+            " LANGUAGE sql AS 'SELECT trunc(a / b), mod(a, b)';"
+            "CREATE PROCEDURE public.dobra(INOUT valor numeric, IN vezes integer) LANGUAGE plpgsql AS"
+            " 'BEGIN valor := valor * 2 * vezes; END';"
+            "GRANT EXECUTE ON FUNCTION public.divide TO brexa_user;"
+            "GRANT EXECUTE ON PROCEDURE public.dobra TO brexa_user;");
         m_conn = m_tdb.connect();
         m_db = std::make_unique<Database>();
         m_db->bind(m_conn);
@@ -194,7 +198,9 @@ private slots:
         q.open();
         QStringList seen;
         for (q.first(); !q.eof(); q.next())
-            seen << QString("%1:%2:%3").arg(q.fieldByName("ID").asInteger()).arg(q.fieldByName("Nome").asString())
+            seen << QString("%1:%2:%3")
+                        .arg(q.fieldByName("ID").asInteger())
+                        .arg(q.fieldByName("Nome").asString())
                         .arg(q.fieldByName("valor").asFloat());
         QCOMPARE(seen, QStringList({"1:Parafuso:1.5", "2:Porca:0.25", "3:Arruela:0"}));
         QCOMPARE(q.fields().count(), 3);

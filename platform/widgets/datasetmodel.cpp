@@ -1,0 +1,139 @@
+#include "datasetmodel.h"
+
+#include "dialogs/Guard.h"
+
+namespace brexa::widgets {
+
+using db::DataSet;
+using db::Field;
+
+DataSetModel::DataSetModel(DataSet* dataSet, QObject* parent) : QAbstractTableModel(parent), m_ds(dataSet) {
+    connect(m_ds, &DataSet::dataEvent, this, &DataSetModel::onDataEvent);
+    onDataEvent(DataSet::Event::ActiveChanged, nullptr);
+}
+
+void DataSetModel::setColumns(const QList<Column>& columns) {
+    beginResetModel();
+    m_columns = columns;
+    m_explicitColumns = true;
+    endResetModel();
+}
+
+int DataSetModel::columnOfField(const QString& field) const {
+    for (int i = 0; i < m_columns.size(); ++i)
+        if (m_columns[i].field.compare(field, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+Field* DataSetModel::fieldOf(int column) const {
+    if (column < 0 || column >= m_columns.size()) return nullptr;
+    return m_ds->findField(m_columns[column].field);
+}
+
+void DataSetModel::onDataEvent(DataSet::Event e, Field* f) {
+    switch (e) {
+    case DataSet::Event::ActiveChanged:
+    case DataSet::Event::DataSetChanged:
+        beginResetModel();
+        if (!m_explicitColumns) {
+            m_columns.clear();
+            for (Field* fl : m_ds->fieldList())
+                if (fl->visible()) m_columns.append(Column{fl->fieldName(), QString(), false, false, 1, 0});
+        }
+        endResetModel();
+        break;
+    case DataSet::Event::FieldChanged: {
+        const int row = m_ds->recNo() - 1;
+        const int col = f ? columnOfField(f->fieldName()) : -1;
+        if (row >= 0)
+            emit dataChanged(index(row, std::max(col, 0)), index(row, col < 0 ? columnCount() - 1 : col));
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+int DataSetModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_ds->recordCount();
+}
+
+int DataSetModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_columns.size());
+}
+
+QVariant DataSetModel::data(const QModelIndex& index, int role) const {
+    const Field* f = fieldOf(index.column());
+    if (!f || !index.isValid()) return {};
+    const Column& c = m_columns[index.column()];
+    const int rec = index.row();
+    try {
+        switch (role) {
+        case Qt::DisplayRole:
+            if (c.checkBox) return {};
+            return m_ds->displayTextAt(rec, *f);
+        case Qt::EditRole:
+            return f->formatValue(m_ds->valueAt(rec, *f), true);
+        case Qt::CheckStateRole: {
+            if (!c.checkBox) return {};
+            const QVariant v = m_ds->valueAt(rec, *f);
+            return (!v.isNull() && v.toString() == c.checked.toString()) ? Qt::Checked : Qt::Unchecked;
+        }
+        case Qt::BackgroundRole:
+            if (rowColor)
+                if (const auto colour = rowColor(rec)) return *colour;
+            return {};
+        case Qt::TextAlignmentRole:
+            return db::isNumericType(f->dataType()) ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+                                                    : QVariant();
+        default:
+            return {};
+        }
+    } catch (...) {
+        return {};
+    }
+}
+
+bool DataSetModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    Field* f = fieldOf(index.column());
+    if (!f || !(flags(index) & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable))) return false;
+    const Column& c = m_columns[index.column()];
+    return guard([&] {
+        m_ds->setRecNo(index.row() + 1);
+        m_ds->edit();
+        if (role == Qt::CheckStateRole && c.checkBox) {
+            f->setValue(value.toInt() == Qt::Checked ? c.checked : c.unchecked);
+            m_ds->post(); // a check box in a grid saves at once
+        } else if (role == Qt::EditRole) {
+            f->setEditText(value.toString());
+        } else {
+            throw db::Abort();
+        }
+        emit dataChanged(index, index);
+    });
+}
+
+Qt::ItemFlags DataSetModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags fl = QAbstractTableModel::flags(index);
+    const Field* f = fieldOf(index.column());
+    if (!f) return fl;
+    const Column& c = m_columns[index.column()];
+    const bool writable = !c.readOnly && !f->readOnly() && m_ds->canModify();
+    if (c.checkBox) {
+        if (writable) fl |= Qt::ItemIsUserCheckable;
+    } else if (writable) {
+        fl |= Qt::ItemIsEditable;
+    }
+    return fl;
+}
+
+QVariant DataSetModel::headerData(int section, Qt::Orientation o, int role) const {
+    if (o != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, o, role);
+    if (section < 0 || section >= m_columns.size()) return {};
+    if (!m_columns[section].title.isEmpty()) return m_columns[section].title;
+    const Field* f = fieldOf(section);
+    return f ? f->displayLabel() : m_columns[section].field;
+}
+
+} // namespace brexa::widgets

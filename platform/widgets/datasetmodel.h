@@ -1,0 +1,53 @@
+#pragma once
+// A Qt item model over a dataset for grids: one row per record, one column per chosen field,
+// display texts through the fields' formats, editable check-box columns that post at once and
+// row colours chosen by a callback.
+#include "db/dataset.h"
+
+#include <QAbstractTableModel>
+#include <QColor>
+
+#include <functional>
+#include <optional>
+
+namespace brexa::widgets {
+
+class DataSetModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    struct Column {
+        QString field;
+        QString title; // the field's display label when empty
+        bool readOnly = false;
+        bool checkBox = false;
+        QVariant checked = 1; // the field's value for a ticked box
+        QVariant unchecked = 0;
+    };
+
+    explicit DataSetModel(db::DataSet* dataSet, QObject* parent = nullptr);
+
+    db::DataSet* dataSet() const { return m_ds; }
+    // Without columns set, every visible field is a column.
+    void setColumns(const QList<Column>& columns);
+    const QList<Column>& columns() const { return m_columns; }
+    int columnOfField(const QString& field) const;
+
+    // Background colour of a record (nothing for the default).
+    std::function<std::optional<QColor>(int record)> rowColor;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant headerData(int section, Qt::Orientation o, int role) const override;
+
+private:
+    db::Field* fieldOf(int column) const;
+    void onDataEvent(db::DataSet::Event e, db::Field* f);
+    db::DataSet* m_ds;
+    QList<Column> m_columns;
+    bool m_explicitColumns = false;
+};
+
+} // namespace brexa::widgets
