@@ -58,7 +58,7 @@ double Field::asFloat() const {
         return d;
     }
     if (m_type == FieldType::Date || m_type == FieldType::DateTime) {
-        // Delphi date-times count days from 30/12/1899.
+        // Date-times of the desktop platform count days from 30/12/1899.
         const QDateTime dt = v.toDateTime();
         return double(dt.date().toJulianDay() - QDate(1899, 12, 30).toJulianDay()) +
                dt.time().msecsSinceStartOfDay() / 86400000.0;

@@ -166,7 +166,7 @@ QString floatToText(double value) {
     if (std::isinf(value)) return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
     QString s = QString::number(value, 'g', 15);
     if (s.contains(u'e')) {
-        // Delphi writes exponents as E+NN / E-NN.
+        // Exponents are written E+NN / E-NN, as the screens always showed them.
         s.replace(QLatin1String("e+"), QLatin1String("E+")).replace(QLatin1String("e-"), QLatin1String("E-"));
     }
     s.replace(u'.', u',');

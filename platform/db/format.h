@@ -1,6 +1,6 @@
 #pragma once
 // Brazilian number and date texts, as a Windows machine set to Portuguese (Brazil) showed them:
-// "." groups thousands, "," separates decimals, dates are dd/mm/yyyy. Formats use the Delphi
+// "." groups thousands, "," separates decimals, dates are dd/mm/yyyy. Formats use the
 // pattern language of the screens ("###,###,##0.00", ",0.00", "dd/mm/yyyy hh:nn").
 #include <QDateTime>
 #include <QString>
