@@ -4,7 +4,9 @@
 #include "DataModule_Library.h"
 #include "U_BREXA.h"
 #include "Workspace.h"
+#include "erro/TF_Erro.h"
 
+#include "dialogs/Guard.h"
 #include "dialogs/Messages.h"
 
 #include <QApplication>
@@ -21,12 +23,18 @@ LocalClock& localClock() {
     return clock;
 }
 
-QDateTime agora() { return localClock() ? localClock()() : QDateTime::currentDateTime(); }
+QDateTime agora() {
+    return localClock() ? localClock()() : QDateTime::currentDateTime();
+}
 
-void avisa(const QString& texto) { MessageDlg(texto, MsgDlgType::Warning, MsgDlgBtn::OK); }
+void avisa(const QString& texto) {
+    MessageDlg(texto, MsgDlgType::Warning, MsgDlgBtn::OK);
+}
 } // namespace
 
-void setLocalClock(LocalClock clock) { localClock() = std::move(clock); }
+void setLocalClock(LocalClock clock) {
+    localClock() = std::move(clock);
+}
 
 bool RelogiosDivergentes(const QDateTime& servidor, const QDateTime& local) {
     constexpr qint64 tresHoras = 3LL * 60 * 60 * 1000;
@@ -34,7 +42,9 @@ bool RelogiosDivergentes(const QDateTime& servidor, const QDateTime& local) {
     return diferenca > tresHoras || diferenca < -tresHoras;
 }
 
-bool Loaded() { return g_loaded; }
+bool Loaded() {
+    return g_loaded;
+}
 
 void Load() {
     Application::ensureQApplication();
@@ -42,12 +52,25 @@ void Load() {
     // Created here, in this order, as the framework and the error form come in: the search
     // dialogs F_PesquisaGlobal, F_PesquisaGlobal2, F_PesquisaGlobal5, F_PesquisaGlobal5Report
     // and the error form F_Erro; the data module comes last.
+    if (!F_Erro) {
+        // A widget cannot be a child of the application object: it goes when that goes.
+        TF_Erro* erro = new TF_Erro;
+        F_Erro = erro;
+        QObject::connect(owner, &QObject::destroyed, erro, [erro] { delete erro; });
+    }
     if (!DataModule_Library) DataModule_Library = new TDataModule_Library(owner);
     g_loaded = true;
 }
 
 void DBSync(PGconn* handle) {
     Load();
+    // Every exception a handler does not catch is shown by the error form.
+    brexa::setExceptionHandler([](const std::exception_ptr& erro) {
+        if (F_Erro)
+            F_Erro->Translate(erro);
+        else
+            brexa::showException(erro);
+    });
     db::Database& database = DataModule_Library->Database1;
     database.closeDataSets();
     database.close();
@@ -88,6 +111,7 @@ void Ex_F_NotasEntrada(bool modal) {
 
 void LibExit() {
     // Search dialogs and the error form are freed here too, before the data module.
+    delete F_Erro.data();
     TDataModule_Library* dm = DataModule_Library;
     DataModule_Library = nullptr;
     delete dm;

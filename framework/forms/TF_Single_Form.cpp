@@ -1,0 +1,232 @@
+#include "forms/TF_Single_Form.h"
+
+#include "U_BREXA.h"
+
+#include "dialogs/Guard.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace brexa::framework {
+
+namespace {
+
+bool ehEnter(const QEvent* e) {
+    if (e->type() != QEvent::KeyPress) return false;
+    const int k = static_cast<const QKeyEvent*>(e)->key();
+    return k == Qt::Key_Return || k == Qt::Key_Enter;
+}
+
+QToolButton* botaoSair(QToolBar* barra, const QString& dica) {
+    auto* b = new QToolButton(barra);
+    b->setObjectName(QStringLiteral("B_Sair"));
+    b->setText(QStringLiteral("&Sair"));
+    b->setToolTip(dica);
+    b->setAutoRaise(true);
+    b->setCursor(Qt::PointingHandCursor);
+    barra->addWidget(b);
+    return b;
+}
+
+QAction* itemSair(QDialog* form, QMenu* menu, const QString& texto) {
+    auto* a = new QAction(texto, form);
+    a->setObjectName(QStringLiteral("Sair1"));
+    a->setShortcut(QKeySequence(Qt::Key_Escape));
+    a->setShortcutContext(Qt::WindowShortcut);
+    menu->addAction(a);
+    form->addAction(a);
+    return a;
+}
+
+// The control a key goes to: the widget of this form that received it, when it is the form's
+// focused control (a key an inner control passes on to its parents is not seen twice).
+QWidget* focoDoForm(QDialog* form, QObject* alvo) {
+    auto* w = qobject_cast<QWidget*>(alvo);
+    if (!w || w->window() != form) return nullptr;
+    QWidget* foco = form->focusWidget();
+    return w == foco ? w : nullptr;
+}
+
+} // namespace
+
+bool EhMemo(const QWidget* w) {
+    return qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w);
+}
+
+bool ProximaColunaGrid(QWidget* foco) {
+    auto* grid = qobject_cast<QAbstractItemView*>(foco);
+    if (!grid || !grid->model()) return false;
+    const QAbstractItemModel* m = grid->model();
+    if (m->columnCount() == 0) return true;
+    const QModelIndex atual = grid->currentIndex();
+    const int linha = atual.isValid() ? atual.row() : 0;
+    const int coluna = atual.isValid() ? (atual.column() + 1) % m->columnCount() : 0;
+    if (m->rowCount() > 0) grid->setCurrentIndex(m->index(linha, coluna));
+    return true;
+}
+
+// --- Older family ----------------------------------------------------------------------------
+
+TF_Single_Form::TF_Single_Form(QWidget* parent) : TF_Global_Form(parent) {
+    setObjectName(QStringLiteral("F_Single_Form"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    B_Sair = botaoSair(ToolBar1, QStringLiteral("Cerra la pantalla"));
+    PopupMenu3 = new QMenu(this);
+    PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
+    Sair1 = itemSair(this, PopupMenu3, QStringLiteral("&Salir"));
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { PopupMenu3->popup(mapToGlobal(p)); });
+    connect(B_Sair, &QToolButton::clicked, this, [this] { guard([this] { B_SairClick(); }); });
+    connect(Sair1, &QAction::triggered, this, [this] { guard([this] { Sair1Click(); }); });
+    // Key preview: the form sees every key before its controls.
+    qApp->installEventFilter(this);
+    TF_Single_Form::FormCreate();
+}
+
+TF_Single_Form::~TF_Single_Form() {
+    qApp->removeEventFilter(this);
+    TF_Single_Form::FormDestroy();
+}
+
+void TF_Single_Form::FormCreate() {
+    QCoreApplication::processEvents();
+    core::FormCriado = true;
+}
+
+void TF_Single_Form::FormShow() {
+    core::NomeFormAtual = objectName();
+}
+
+void TF_Single_Form::FormDestroy() {
+    core::NomeFormAtual.clear();
+}
+
+bool TF_Single_Form::FormKeyPress(QWidget* foco, QKeyEvent* tecla) {
+    if (tecla->key() != Qt::Key_Return && tecla->key() != Qt::Key_Enter) return false;
+    if (ProximaColunaGrid(foco)) return false; // the key stays with the grid
+    focusNextChild();
+    return true;
+}
+
+void TF_Single_Form::B_SairClick() {
+    TF_Global_Form::B_SairClick();
+    close();
+}
+
+void TF_Single_Form::Sair1Click() {
+    B_Sair->click();
+}
+
+bool TF_Single_Form::eventFilter(QObject* alvo, QEvent* evento) {
+    if (ehEnter(evento)) {
+        if (QWidget* foco = focoDoForm(this, alvo)) {
+            bool engolida = false;
+            guard([&] { engolida = FormKeyPress(foco, static_cast<QKeyEvent*>(evento)); });
+            return engolida;
+        }
+    }
+    return TF_Global_Form::eventFilter(alvo, evento);
+}
+
+void TF_Single_Form::showEvent(QShowEvent* evento) {
+    TF_Global_Form::showEvent(evento);
+    guard([this] { FormShow(); });
+}
+
+void TF_Single_Form::keyPressEvent(QKeyEvent* evento) {
+    // Esc reaches the form when no shortcut took it (an inactive window): same road.
+    if (evento->key() == Qt::Key_Escape) {
+        Sair1->trigger();
+        return;
+    }
+    TF_Global_Form::keyPressEvent(evento);
+}
+
+// --- "5" family ------------------------------------------------------------------------------
+
+TF_Single_Form5::TF_Single_Form5(QWidget* parent) : TF_Global_Form5(parent) {
+    setObjectName(QStringLiteral("F_Single_Form5"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    B_Sair = botaoSair(ToolBar1, QStringLiteral("Fechar a tela"));
+    B_Sair->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    PopupMenu3 = new QMenu(this);
+    PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
+    Sair1 = itemSair(this, PopupMenu3, QStringLiteral("&Sair"));
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { PopupMenu3->popup(mapToGlobal(p)); });
+    connect(B_Sair, &QToolButton::clicked, this, [this] { guard([this] { B_SairClick(); }); });
+    connect(Sair1, &QAction::triggered, this, [this] { guard([this] { Sair1Click(); }); });
+    qApp->installEventFilter(this);
+    TF_Single_Form5::FormCreate();
+}
+
+TF_Single_Form5::~TF_Single_Form5() {
+    qApp->removeEventFilter(this);
+    TF_Single_Form5::FormDestroy();
+}
+
+void TF_Single_Form5::FormCreate() {
+    QCoreApplication::processEvents();
+    core::FormCriado = true;
+}
+
+void TF_Single_Form5::FormShow() {
+    core::NomeFormAtual = objectName();
+}
+
+void TF_Single_Form5::FormDestroy() {
+    core::NomeFormAtual.clear();
+}
+
+bool TF_Single_Form5::FormKeyPress(QWidget* foco, QKeyEvent* tecla) {
+    if (tecla->key() != Qt::Key_Return && tecla->key() != Qt::Key_Enter) return false;
+    if (ProximaColunaGrid(foco)) return false;
+    if (EhMemo(foco)) return false; // the memo takes its new line
+    focusNextChild();
+    return true;
+}
+
+void TF_Single_Form5::B_SairClick() {
+    close();
+}
+
+void TF_Single_Form5::Sair1Click() {
+    B_Sair->click();
+}
+
+bool TF_Single_Form5::eventFilter(QObject* alvo, QEvent* evento) {
+    if (ehEnter(evento)) {
+        if (QWidget* foco = focoDoForm(this, alvo)) {
+            bool engolida = false;
+            guard([&] { engolida = FormKeyPress(foco, static_cast<QKeyEvent*>(evento)); });
+            return engolida;
+        }
+    }
+    return TF_Global_Form5::eventFilter(alvo, evento);
+}
+
+void TF_Single_Form5::showEvent(QShowEvent* evento) {
+    TF_Global_Form5::showEvent(evento);
+    guard([this] { FormShow(); });
+}
+
+void TF_Single_Form5::keyPressEvent(QKeyEvent* evento) {
+    if (evento->key() == Qt::Key_Escape) {
+        Sair1->trigger();
+        return;
+    }
+    TF_Global_Form5::keyPressEvent(evento);
+}
+
+} // namespace brexa::framework

@@ -1,0 +1,174 @@
+// The error form against the real server: the user's text for a raw error, the technical text
+// on the clipboard, and the accounting-inconsistency road.
+#include "erro/TF_Erro.h"
+
+#include "db/query.h"
+#include "dialogs/Guard.h"
+#include "testdatabase.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QPlainTextEdit>
+#include <QTableView>
+#include <QtTest>
+
+using namespace brexa;
+using brexa::test::queryValue;
+
+namespace {
+// Records what would be shown modally instead of waiting for the user.
+struct ErroGravado : core::TF_Erro {
+    QStringList mostradas;
+    int listas = 0;
+    QStringList linhasDaLista;
+    int exec() override {
+        mostradas << Memo1->toPlainText();
+        return Accepted;
+    }
+    void MostraInconsistencias(core::TF_ProcessarContabilizacaoInconsistencia& form) override {
+        ++listas;
+        QAbstractItemModel* m = form.cxGrid1->model();
+        for (int r = 0; r < m->rowCount(); ++r)
+            linhasDaLista << m->data(m->index(r, 2)).toString() + "|" + m->data(m->index(r, 5)).toString();
+    }
+};
+
+std::exception_ptr falhaDoServidor(db::Database& base, const QString& sql) {
+    try {
+        base.execute(sql);
+    } catch (...) {
+        return std::current_exception();
+    }
+    return {};
+}
+} // namespace
+
+class TstErro : public QObject {
+    Q_OBJECT
+    test::TestDatabase* m_db = nullptr;
+    PGconn* m_conn = nullptr;
+    db::Database* m_base = nullptr;
+
+private slots:
+    void initTestCase() {
+        m_db = new test::TestDatabase;
+        m_conn = m_db->connect();
+        m_base = new db::Database(QStringLiteral("Data_Base"));
+        m_base->bind(m_conn);
+        m_db->exec("insert into brexa_fis.empresa (codigo_empresa, razao_social) values (1, 'Empresa Um');"
+                   "insert into pkg_erro.traducao values ('%violates unique constraint%', 'Registro já "
+                   "cadastrado.')");
+    }
+    void cleanupTestCase() {
+        delete m_base;
+        PQfinish(m_conn);
+        delete m_db;
+    }
+
+    void traducao_data() {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("mostrada");
+        QTest::newRow("translated server error")
+            << "insert into brexa_fis.empresa (codigo_empresa) values (1)"
+            << "Registro já cadastrado.";
+        QTest::newRow("untranslated: the raw text") << "select 1/0"
+                                                    << "division by zero";
+        QTest::newRow("marker in small letters: translation road")
+            << "do $$begin raise exception 'ctb_online falhou'; end$$"
+            << "ctb_online falhou";
+    }
+    void traducao() {
+        QFETCH(QString, sql);
+        QFETCH(QString, mostrada);
+        ErroGravado f;
+        const std::exception_ptr e = falhaDoServidor(*m_base, sql);
+        QVERIFY(e);
+        f.Translate(e);
+        QCOMPARE(f.mostradas, QStringList{mostrada});
+        QCOMPARE(f.sMensagemTecnica, core::MensagemDaExcecao(e));
+        QCOMPARE(f.listas, 0);
+    }
+
+    void copiaInformacoesTecnicas() {
+        ErroGravado f;
+        f.Translate(falhaDoServidor(*m_base, "insert into brexa_fis.empresa (codigo_empresa) values (1)"));
+        f.Copiarinformaestcnicas1->trigger();
+        QCOMPARE(QApplication::clipboard()->text(),
+                 QString("****** Mensagem Exibida ******\nRegistro já cadastrado.\n\n"
+                         "****** Mensagem Técnica ******\n") +
+                     f.sMensagemTecnica);
+        QVERIFY(f.sMensagemTecnica.contains("violates unique constraint"));
+    }
+
+    void abortoSilencioso() {
+        ErroGravado f;
+        f.Translate(std::make_exception_ptr(brexa::Abort()));
+        QVERIFY(f.mostradas.isEmpty());
+    }
+
+    void inconsistenciasContabeis_data() {
+        QTest::addColumn<int>("pendentes");
+        QTest::newRow("two inconsistencies: listed") << 2;
+        QTest::newRow("none recorded: no list") << 0;
+    }
+    void inconsistenciasContabeis() {
+        QFETCH(int, pendentes);
+        m_db->exec("delete from brexa_fis.inconsistencia_pendente");
+        for (int i = 1; i <= pendentes; ++i)
+            m_db->exec(
+                QString(
+                    "insert into brexa_fis.inconsistencia_pendente (codigo_empresa, data, chave, especie, "
+                    "documento, descricao_erro) values (1, '2024-05-0%1', 'NF%1', 'NFE', '%1', "
+                    "'Conta contábil não informada %1')")
+                    .arg(i));
+        ErroGravado f;
+        f.Translate(falhaDoServidor(*m_base, "insert into brexa_fis.empresa (codigo_empresa) values (1)"));
+        const QString tecnica = f.sMensagemTecnica;
+        f.Translate(
+            falhaDoServidor(*m_base, "do $$begin raise exception 'ORA-20000: CTB_ONLINE erro'; end$$"));
+        QCOMPARE(f.listas, pendentes ? 1 : 0);
+        QStringList esperadas;
+        for (int i = 1; i <= pendentes; ++i)
+            esperadas << QString("NF%1|Conta contábil não informada %1").arg(i);
+        QCOMPARE(f.linhasDaLista, esperadas);
+        // Nothing else shown; the technical text is that of the last translated error.
+        QCOMPARE(f.mostradas.size(), 1);
+        QCOMPARE(f.sMensagemTecnica, tecnica);
+        // The recorded inconsistencies are cleared afterwards.
+        QCOMPARE(queryValue(m_conn, "select count(*) from brexa_fis.inconsistencia_contabilizacao"),
+                 QString("0"));
+        QCOMPARE(queryValue(m_conn, "select count(*) from brexa_fis.inconsistencia_pendente"), QString("0"));
+    }
+
+    void guardaUsaOFormDeErro() {
+        ErroGravado f;
+        const ExceptionHandler anterior =
+            setExceptionHandler([&f](const std::exception_ptr& e) { f.Translate(e); });
+        QVERIFY(!guard([this] { m_base->execute("select 1/0"); }));
+        setExceptionHandler(anterior);
+        QCOMPARE(f.mostradas, QStringList{"division by zero"});
+    }
+
+    void relatorioDasInconsistencias() {
+        m_db->exec(
+            "insert into brexa_fis.inconsistencia_contabilizacao (codigo_empresa, chave, descricao_erro) "
+            "values (1, 'NF9', 'Histórico ausente')");
+        core::TF_ProcessarContabilizacaoInconsistencia form;
+        QCOMPARE(form.windowTitle(), QString("Inconsistências Contábeis"));
+        QCOMPARE(form.sEmpresaContabil, QString("EMPRESA UM"));
+        const QString hoje = QDateTime::fromString(queryValue(m_conn, "select to_char(brexa.sysdate(), "
+                                                                      "'YYYY-MM-DD')"),
+                                                   "yyyy-MM-dd")
+                                 .toString("dd/MM/yyyy");
+        QCOMPARE(form.sPeriodoContabil, hoje + " a " + hoje);
+        form.Q_Inconsistencia->open();
+        const QString r = form.Relatorio();
+        QCOMPARE(form.pplbEmpresa, QString("EMPRESA UM"));
+        QVERIFY(r.contains("Relação Inconsistências Contabilização"));
+        QVERIFY(r.contains("Histórico ausente"));
+        m_db->exec("delete from brexa_fis.inconsistencia_contabilizacao");
+    }
+};
+
+QTEST_MAIN(TstErro)
+#include "tst_erro.moc"

@@ -1,0 +1,431 @@
+// The helper library against the real server: lookups, configuration, sequences, the
+// session's IN-list, the audit log, error texts, record state and private transactions.
+#include "U_BREXA.h"
+
+#include "db/query.h"
+#include "dialogs/Guard.h"
+#include "dialogs/RecordingMessages.h"
+#include "testdatabase.h"
+
+#include <QtTest>
+
+using namespace brexa;
+using brexa::test::execOn;
+using brexa::test::queryValue;
+
+class TstBanco : public QObject {
+    Q_OBJECT
+    test::TestDatabase* m_db = nullptr;
+    PGconn* m_conn = nullptr;
+    db::Database* m_base = nullptr;
+
+    QString valor(const QString& sql) { return queryValue(m_conn, sql); }
+
+private slots:
+    void initTestCase() {
+        m_db = new test::TestDatabase;
+        m_conn = m_db->connect();
+        m_base = new db::Database(QStringLiteral("Data_Base"));
+        m_base->bind(m_conn);
+        m_db->exec("insert into brexa_fis.empresa (codigo_empresa, razao_social, ramo_atividade) values "
+                   "(1, 'Frigorífico Modelo Ltda', 'FRIGORIFICO'), (2, 'Outra', null)");
+    }
+    void cleanupTestCase() {
+        delete m_base;
+        PQfinish(m_conn);
+        delete m_db;
+    }
+
+    void buscaCampo_data() {
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("chave");
+        QTest::addColumn<QString>("condicao");
+        QTest::addColumn<QVariant>("valor");
+        QTest::addColumn<QVariant>("esperado");
+        QTest::newRow("found") << "BREXA_FIS.EMPRESA"
+                               << "RAZAO_SOCIAL"
+                               << "CODIGO_EMPRESA"
+                               << "" << QVariant(1) << QVariant("Frigorífico Modelo Ltda");
+        QTest::newRow("no row: null") << "BREXA_FIS.EMPRESA"
+                                      << "RAZAO_SOCIAL"
+                                      << "CODIGO_EMPRESA"
+                                      << "" << QVariant(99) << QVariant();
+        QTest::newRow("condition excludes") << "BREXA_FIS.EMPRESA"
+                                            << "RAZAO_SOCIAL"
+                                            << "CODIGO_EMPRESA"
+                                            << "RAMO_ATIVIDADE = 'VAREJO'" << QVariant(1) << QVariant();
+        QTest::newRow("count over a join list")
+            << "BREXA_FIS.EMPRESA E, BREXA_FIS.EMPRESA F"
+            << "COUNT(1)"
+            << "E.CODIGO_EMPRESA"
+            << "F.CODIGO_EMPRESA <> E.CODIGO_EMPRESA" << QVariant(1) << QVariant(1);
+        QTest::newRow("key value with a quote is a value") << "BREXA_FIS.EMPRESA"
+                                                           << "RAZAO_SOCIAL"
+                                                           << "RAZAO_SOCIAL"
+                                                           << "" << QVariant("x' or '1'='1") << QVariant();
+    }
+    void buscaCampo() {
+        QFETCH(QString, tabela);
+        QFETCH(QString, campo);
+        QFETCH(QString, chave);
+        QFETCH(QString, condicao);
+        QFETCH(QVariant, valor);
+        QFETCH(QVariant, esperado);
+        const QVariant v = core::BuscaCampo(tabela, campo, chave, condicao, valor);
+        QCOMPARE(v.isNull(), esperado.isNull());
+        if (!esperado.isNull()) QCOMPARE(v.toString(), esperado.toString());
+    }
+
+    void nomesInvalidosRecusados_data() {
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("chave");
+        QTest::newRow("table with a statement") << "BREXA_FIS.EMPRESA; DELETE FROM BREXA_FIS.EMPRESA"
+                                                << "RAZAO_SOCIAL"
+                                                << "CODIGO_EMPRESA";
+        QTest::newRow("column with a comment") << "BREXA_FIS.EMPRESA"
+                                               << "RAZAO_SOCIAL --"
+                                               << "CODIGO_EMPRESA";
+        QTest::newRow("column with a subquery") << "BREXA_FIS.EMPRESA"
+                                                << "(select 1)"
+                                                << "CODIGO_EMPRESA";
+        QTest::newRow("key with text") << "BREXA_FIS.EMPRESA"
+                                       << "RAZAO_SOCIAL"
+                                       << "CODIGO_EMPRESA = 1 OR 1";
+    }
+    void nomesInvalidosRecusados() {
+        QFETCH(QString, tabela);
+        QFETCH(QString, campo);
+        QFETCH(QString, chave);
+        QVERIFY_THROWS_EXCEPTION(db::DatabaseError, core::BuscaCampo(tabela, campo, chave, {}, 1));
+        QCOMPARE(valor("select count(*) from brexa_fis.empresa"), QString("2"));
+    }
+
+    void buscaCampoTipado() {
+        auto lista = core::BuscaCampoTipado(
+            "BREXA_FIS.EMPRESA", "RAZAO_SOCIAL, RAMO_ATIVIDADE, CODIGO_EMPRESA", "CODIGO_EMPRESA", {}, 2);
+        QVERIFY(lista);
+        QCOMPARE(lista->names(), (QStringList{"RAZAO_SOCIAL", "RAMO_ATIVIDADE", "CODIGO_EMPRESA"}));
+        QCOMPARE(lista->at(0).asString(), QString("Outra"));
+        QCOMPARE(lista->at(1).asString(), QString()); // null read as empty text
+        QCOMPARE(lista->at(0).direction(), db::ParamDirection::InputOutput);
+        QVERIFY(!core::BuscaCampoTipado("BREXA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", {}, 42));
+    }
+
+    void configuracao() {
+        m_db->exec("delete from brexa.config_brexa");
+        QVERIFY(core::LeConfiguracao("CODIGO_PAIS_EMPRESA").isNull());
+        m_db->exec(
+            "insert into brexa.config_brexa (ativa_log_auditoria, codigo_pais_empresa) values (1, 5860)");
+        QCOMPARE(core::LeConfiguracao("CODIGO_PAIS_EMPRESA").toInt(), 5860);
+        QCOMPARE(core::LeConfiguracao("codigo_pais_empresa").toInt(), 5860);
+        QVERIFY_THROWS_EXCEPTION(db::DatabaseError, core::LeConfiguracao("NAO_EXISTE"));
+        QVERIFY_THROWS_EXCEPTION(db::DatabaseError, core::LeConfiguracao("1 FROM pg_roles --"));
+    }
+
+    void valoresDoServidor() {
+        QCOMPARE(core::UsuarioBanco(), QString("OPERADOR"));
+        QCOMPARE(QString::number(core::CodigoUsuarioBanco()),
+                 valor("select oid from pg_roles where rolname = 'operador'"));
+        QCOMPARE(core::NomeEmpresa(0), QString("<Todas>"));
+        QCOMPARE(core::NomeEmpresa(1), QString("FRIGORÍFICO MODELO LTDA"));
+        QCOMPARE(core::NomeEmpresa(77), QString());
+        QCOMPARE(core::RamoAtividadeEmpresa(1), QString("FRIGORIFICO"));
+        m_db->exec("insert into brexa.parameters (name) values ('zeta'), ('Alfa')");
+        QCOMPARE(core::NomeInstalacao(), QString("ALFA"));
+        QVERIFY(core::LogotipoEmpresa().isNull());
+        m_db->exec("insert into brexa_ven.entidade values (5, 1), (6, 0)");
+        QCOMPARE(core::EntidadeAtiva(5), 1);
+        QCOMPARE(core::EntidadeAtiva(6), 0);
+        QCOMPARE(core::EntidadeAtiva(7), 0);
+    }
+
+    void sequencias() {
+        m_db->exec("create sequence brexa.sq_teste; grant usage on sequence brexa.sq_teste to brexa_user");
+        QCOMPARE(core::ProximoSequencial("  BREXA.SQ_TESTE "), 1.0);
+        QCOMPARE(core::ProximoSequencial("brexa.sq_teste"), 2.0);
+        try {
+            core::ProximoSequencial(" brexa.sq_nada ");
+            QFAIL("no exception");
+        } catch (const db::DatabaseError& e) {
+            QCOMPARE(e.message(), QString("Sequence brexa.sq_nada não existe!"));
+        }
+        QVERIFY_THROWS_EXCEPTION(db::DatabaseError, core::ProximoSequencial("'); drop table x; --"));
+    }
+
+    void clausulaInPorTipo_data() {
+        QTest::addColumn<QVariant>("valor");
+        QTest::addColumn<QString>("coluna");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("int") << QVariant(42) << "numero"
+                             << "42";
+        QTest::newRow("double with fraction") << QVariant(1.5) << "numero"
+                                              << "1.5";
+        QTest::newRow("short") << QVariant::fromValue<short>(7) << "numero"
+                               << "7";
+        QTest::newRow("date") << QVariant(QDate(2024, 2, 29)) << "data"
+                              << "2024-02-29 00:00:00";
+        QTest::newRow("date-time keeps the day")
+            << QVariant(QDateTime(QDate(2024, 3, 1), QTime(13, 5))) << "data"
+            << "2024-03-01 00:00:00";
+        QTest::newRow("text") << QVariant(QString("ação")) << "caracter"
+                              << "ação";
+    }
+    void clausulaInPorTipo() {
+        QFETCH(QVariant, valor);
+        QFETCH(QString, coluna);
+        QFETCH(QString, texto);
+        core::LimpaClausulaIn(3);
+        core::InsereClausulaIn(3, valor);
+        QCOMPARE(valor_("select count(*) from brexa.clausula_in where chave = 3"), QString("1"));
+        QCOMPARE(valor_("select " + coluna + " from brexa.clausula_in where chave = 3"), texto);
+        // The other two columns stay null.
+        QCOMPARE(valor_("select num_nonnulls(numero, data, caracter) from brexa.clausula_in where chave = 3"),
+                 QString("1"));
+    }
+    QString valor_(const QString& sql) { return valor(sql); }
+
+    void clausulaInTipoInvalido_data() {
+        QTest::addColumn<QVariant>("valor");
+        QTest::newRow("bool") << QVariant(true);
+        QTest::newRow("64-bit integer") << QVariant(qint64(1));
+        QTest::newRow("unsigned") << QVariant(uint(1));
+        QTest::newRow("null") << QVariant();
+        QTest::newRow("list") << QVariant(QVariantList{1, 2});
+    }
+    void clausulaInTipoInvalido() {
+        QFETCH(QVariant, valor);
+        core::LimpaClausulaIn(4);
+        try {
+            core::InsereClausulaIn(4, valor);
+            QFAIL("no exception");
+        } catch (const db::DatabaseError& e) {
+            QCOMPARE(e.message(), QString("Tipo de dado inválido!"));
+        }
+        QCOMPARE(valor_("select count(*) from brexa.clausula_in where chave = 4"), QString("0"));
+    }
+
+    void clausulaInDaSessao() {
+        PGconn* outra = m_db->connect("operador2");
+        execOn(outra, "insert into brexa.clausula_in (chave, numero) values (1, 10), (1, 11)");
+        core::LimpaClausulaIn(1);
+        core::InsereClausulaIn(1, 20);
+        // Each session sees and clears only its own rows.
+        QCOMPARE(valor_("select string_agg(numero::text, ',') from brexa.clausula_in where chave = 1"),
+                 QString("20"));
+        QCOMPARE(queryValue(outra,
+                            "select string_agg(numero::text, ',' order by numero) from brexa.clausula_in "
+                            "where chave = 1"),
+                 QString("10,11"));
+        core::LimpaClausulaIn(1);
+        QCOMPARE(queryValue(outra, "select count(*) from brexa.clausula_in where chave = 1"), QString("2"));
+        // Not even the same login's other session shares them.
+        PGconn* mesma = m_db->connect();
+        QCOMPARE(queryValue(mesma, "select count(*) from brexa.clausula_in"), QString("0"));
+        PQfinish(mesma);
+        PQfinish(outra);
+    }
+
+    void auditoria_data() {
+        QTest::addColumn<QString>("ativaLog");
+        QTest::addColumn<bool>("dono");
+        QTest::addColumn<bool>("auditoriaAtiva");
+        QTest::addColumn<int>("linhas");
+        QTest::newRow("all conditions met") << "0" << false << true << 1;
+        QTest::newRow("log switched off (1)") << "1" << false << true << 0;
+        QTest::newRow("setting null") << "null" << false << true << 0;
+        QTest::newRow("user is the schema owner") << "0" << true << true << 0;
+        QTest::newRow("auditing not active") << "0" << false << false << 0;
+    }
+    void auditoria() {
+        QFETCH(QString, ativaLog);
+        QFETCH(bool, dono);
+        QFETCH(bool, auditoriaAtiva);
+        QFETCH(int, linhas);
+        m_db->exec("delete from brexa.config_brexa; delete from brexa.log_brexa");
+        m_db->exec("insert into brexa.config_brexa (ativa_log_auditoria) values (" + ativaLog + ")");
+        PGconn* conn = m_conn;
+        if (dono) {
+            conn = m_db->connect("postgres");
+            execOn(conn, "SET SESSION AUTHORIZATION brexa");
+            m_base->bind(conn);
+        }
+        core::AuditoriaAtiva = auditoriaAtiva;
+        QString obs = "alterou a nota 10";
+        core::GravaLogAuditoria(obs, "UPDATE", "F_NotasEntrada");
+        if (dono) {
+            m_base->bind(m_conn);
+            PQfinish(conn);
+        }
+        QCOMPARE(m_db->value("select count(*) from brexa.log_brexa").toInt(), linhas);
+        if (linhas)
+            QCOMPARE(m_db->value("select usuario || '|' || form || '|' || action || '|' || observacao from "
+                                 "brexa.log_brexa"),
+                     QString("OPERADOR|F_NotasEntrada|UPDATE|alterou a nota 10"));
+    }
+
+    void auditoriaNaoConfirmaATransacaoDoChamador() {
+        m_db->exec("delete from brexa.config_brexa; delete from brexa.log_brexa");
+        m_db->exec("insert into brexa.config_brexa (ativa_log_auditoria) values (0)");
+        core::AuditoriaAtiva = true;
+        m_base->startTransaction();
+        m_base->execute("insert into brexa.parameters (name) values ('pendente')");
+        QString obs = "x";
+        core::GravaLogAuditoria(obs, "INSERT", "F_X");
+        QVERIFY(m_base->inTransaction());
+        m_base->rollback();
+        QCOMPARE(m_db->value("select count(*) from brexa.parameters where name = 'pendente'"), QString("0"));
+        QCOMPARE(m_db->value("select count(*) from brexa.log_brexa"), QString("0"));
+    }
+
+    void traducaoDeErro_data() {
+        QTest::addColumn<QString>("bruta");
+        QTest::addColumn<QString>("esperada");
+        QTest::newRow("known error") << "ORA-20001: nota fechada"
+                                     << "A nota está fechada e não pode ser alterada.";
+        QTest::newRow("unknown error: raw text") << "erro qualquer"
+                                                 << "erro qualquer";
+        QTest::newRow("blank translation: raw text") << "em branco"
+                                                     << "em branco";
+    }
+    void traducaoDeErro() {
+        QFETCH(QString, bruta);
+        QFETCH(QString, esperada);
+        m_db->exec("delete from pkg_erro.traducao; insert into pkg_erro.traducao values "
+                   "('%nota fechada%', 'A nota está fechada e não pode ser alterada.'), ('em branco', '  ')");
+        QCOMPARE(core::TraduzMensagemErro(bruta), esperada);
+    }
+
+    void registroAlterado() {
+        db::Query q(*m_base);
+        q.setCachedUpdates(true);
+        QVERIFY(!core::RegistroAlterado(nullptr));
+        q.setSQL(
+            "select codigo_empresa, razao_social, logotipo from brexa_fis.empresa where codigo_empresa = :c");
+        q.paramByName("c").setAsInteger(99);
+        QVERIFY(!core::RegistroAlterado(&q)); // closed
+        q.open();
+        QVERIFY(!core::RegistroAlterado(&q)); // empty
+        q.close();
+        q.paramByName("c").setAsInteger(1);
+        q.open();
+        QVERIFY(!core::RegistroAlterado(&q));
+        q.edit();
+        q.fieldByName("razao_social").setValue(q.fieldByName("razao_social").asString());
+        QVERIFY(!core::RegistroAlterado(&q)); // same text
+        q.fieldByName("razao_social").setValue("Nova");
+        QVERIFY(core::RegistroAlterado(&q));
+        q.cancel();
+        q.edit();
+        q.fieldByName("logotipo").setValue(QByteArray());
+        QVERIFY(core::RegistroAlterado(&q)); // a blob counts by its changed flag
+        q.cancel();
+        q.insert();
+        QVERIFY(!core::RegistroAlterado(&q));
+        q.fieldByName("codigo_empresa").setValue(9);
+        QVERIFY(core::RegistroAlterado(&q));
+        q.cancel();
+    }
+
+    void secoesAceitasPeloServidor() {
+        db::Query q(*m_base);
+        const QString desligado = "select codigo_empresa from brexa_fis.empresa where 1 = 1\n"
+                                  "/*CRITERIO-00(R) and codigo_empresa = ::EMPRESA CRITERIO-00(R)*/\n"
+                                  "order by codigo_empresa";
+        q.setSQL(desligado);
+        QCOMPARE(q.paramCount(), 0);
+        q.open();
+        QCOMPARE(q.recordCount(), 2);
+        core::AlternaSecoesSQL(q, {"CRITERIO-00"}, true);
+        QVERIFY(!q.active());
+        q.paramByName("EMPRESA").setAsInteger(2);
+        q.open();
+        QCOMPARE(q.recordCount(), 1);
+        QCOMPARE(q.fieldByName("codigo_empresa").asInteger(), 2);
+        core::AlternaSecoesSQL(q, {"CRITERIO-00"}, false);
+        QCOMPARE(q.sql().text(), desligado);
+        q.open();
+        QCOMPARE(q.recordCount(), 2);
+    }
+
+    void homologacaoBoleto() {
+        auto msgs = std::make_shared<RecordingMessageService>();
+        ScopedMessageService escopo(msgs);
+        m_db->exec("insert into brexa_fin.homologacao_boleto (id_homologacao_boleto, id_especie_cobranca, "
+                   "sequencial_conta_corrente, homologado) values (1, 3, 10, '0')");
+        // A row under homologation still allows slips.
+        QVERIFY(core::VerificaHomologacaoBoleto("Conta 10", 3, 10));
+        QVERIFY(msgs->records().isEmpty());
+        QVERIFY(!core::VerificaHomologacaoBoleto("Banco X 1234-5", 3, 11));
+        QCOMPARE(msgs->records().size(), 1);
+        QCOMPARE(msgs->records().at(0).caption, QString(".:: Advertência ::."));
+        QCOMPARE(msgs->records().at(0).type, MsgDlgType::Warning);
+        QCOMPARE(
+            msgs->texts().at(0),
+            QString(
+                "ATENÇÃO: Não está homologada a impressão de boleto para a conta Banco X 1234-5, espécie de "
+                "cobrança 00003  e não será possível a emissão do boleto, por favor, contacte o "
+                "administrador do sistema!"));
+    }
+
+    void permissoes() {
+        QVERIFY(core::TemPermissao("print", "F_Relatorio"));
+        m_db->exec("insert into brexa.permissao_negada values ('OPERADOR', 'F_Relatorio', 'print')");
+        QVERIFY(!core::TemPermissao("print", "F_Relatorio"));
+        QVERIFY(core::TemPermissao("print", "F_Outro"));
+
+        auto msgs = std::make_shared<RecordingMessageService>();
+        ScopedMessageService escopo(msgs);
+        // No staff row: refused with the warning, then the silent abort.
+        QVERIFY(!guard([] { core::VerificaPermissaoManifestarCTe(); }));
+        QCOMPARE(msgs->records().size(), 1);
+        QVERIFY(msgs->texts().at(0).startsWith("O seu Usuário não tem Permissão para Manifestar um CTe"));
+        m_db->exec("insert into brexa_rh.funcionario values ('OPERADOR', null)");
+        core::VerificaPermissaoManifestarCTe();
+        QCOMPARE(msgs->records().size(), 1);
+    }
+
+    void integracaoConfigurada() {
+        m_db->exec("insert into brexa_mat.integracao_api values (1, 'Hub VexlantaWebhooks', 'http://x'), "
+                   "(2, 'Sem endereco', null);"
+                   "insert into brexa_mat.integracao_recurso values (1, 'Reclassificacao'), (2, 'Outro')");
+        QVERIFY(core::RecursoIntegracaoConfigurado("vexlantawebhooks", "RECLASSIFICACAO"));
+        QVERIFY(!core::RecursoIntegracaoConfigurado("VexlantaWebhooks", "Outro"));
+        QVERIFY(!core::RecursoIntegracaoConfigurado("Sem endereco", "Outro"));
+    }
+
+    void transacaoEmConexaoPrivada_data() {
+        QTest::addColumn<bool>("confirma");
+        QTest::addColumn<int>("isolamento");
+        QTest::addColumn<QString>("nivel");
+        QTest::newRow("commit, serializable") << true << 5 << "serializable";
+        QTest::newRow("rollback, repeatable read") << false << 3 << "repeatable read";
+        QTest::newRow("commit, read committed") << true << 2 << "read committed";
+    }
+    void transacaoEmConexaoPrivada() {
+        QFETCH(bool, confirma);
+        QFETCH(int, isolamento);
+        QFETCH(QString, nivel);
+        m_db->exec("delete from brexa.parameters");
+        m_base->setParams({"SERVER NAME=" + m_db->conninfo(), "DEFAULT COMPANY=3"});
+        auto privada = core::CriaConexaoPrivada("Privada");
+        QVERIFY(privada->handle() != m_conn);
+        QCOMPARE(queryValue(privada->handle(), "select pkg_brexa.get_empresa()"), QString("3"));
+        core::OpcoesTransacao opcoes;
+        opcoes.isolamento = isolamento;
+        core::IniciaTransacao(*privada, opcoes);
+        QCOMPARE(queryValue(privada->handle(), "show transaction_isolation"), nivel);
+        privada->execute("insert into brexa.parameters (name) values ('privada')");
+        QCOMPARE(valor("select count(*) from brexa.parameters"), QString("0"));
+        if (confirma)
+            core::ConfirmaTransacao(*privada);
+        else
+            core::DesfazTransacao(*privada, opcoes);
+        QCOMPARE(valor("select count(*) from brexa.parameters"), QString(confirma ? "1" : "0"));
+        m_base->setParams({});
+    }
+};
+
+QTEST_GUILESS_MAIN(TstBanco)
+#include "tst_ubrexa_banco.moc"
