@@ -1,6 +1,6 @@
 // The module's only public symbols: the three calls of the host.
 #include "Application.h"
-#include "Library.h"
+#include "lifecycle/Library.h"
 
 #include <QCoreApplication>
 

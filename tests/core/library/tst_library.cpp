@@ -1,6 +1,6 @@
 // The host hand-over: mailbox, parameters, language, rebinding, clock check and release.
 #include "DataModule_Library.h"
-#include "Library.h"
+#include "lifecycle/Library.h"
 #include "Workspace.h"
 
 #include "db/query.h"

@@ -1,4 +1,4 @@
-#include "Library.h"
+#include "lifecycle/Library.h"
 
 #include "Application.h"
 #include "DataModule_Library.h"
