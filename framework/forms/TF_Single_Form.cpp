@@ -54,6 +54,33 @@ QWidget* focoDoForm(QDialog* form, QObject* alvo) {
     return w == foco ? w : nullptr;
 }
 
+// The exit of both families: B_Sair on the tool bar, PopupMenu3 with Sair1 (Esc), key preview.
+template <class Form> void montaSaida(Form* f, const QString& dica, const QString& textoItem) {
+    f->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                      Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    f->B_Sair = botaoSair(f->ToolBar1, dica);
+    f->PopupMenu3 = new QMenu(f);
+    f->PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
+    f->Sair1 = itemSair(f, f->PopupMenu3, textoItem);
+    f->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(f, &QWidget::customContextMenuRequested, f,
+                     [f](const QPoint& p) { f->PopupMenu3->popup(f->mapToGlobal(p)); });
+    QObject::connect(f->B_Sair, &QToolButton::clicked, f, [f] { guard([f] { f->B_SairClick(); }); });
+    QObject::connect(f->Sair1, &QAction::triggered, f, [f] { guard([f] { f->Sair1Click(); }); });
+    // Key preview: the form sees every key before its controls.
+    qApp->installEventFilter(f);
+}
+
+// Enter on the form's focused control goes to FormKeyPress; true when the key was swallowed.
+template <class Form> bool previaEnter(Form* f, QObject* alvo, QEvent* evento) {
+    if (!ehEnter(evento)) return false;
+    QWidget* foco = focoDoForm(f, alvo);
+    if (!foco) return false;
+    bool engolida = false;
+    guard([&] { engolida = f->FormKeyPress(foco, static_cast<QKeyEvent*>(evento)); });
+    return engolida;
+}
+
 } // namespace
 
 bool EhMemo(const QWidget* w) {
@@ -76,19 +103,7 @@ bool ProximaColunaGrid(QWidget* foco) {
 
 TF_Single_Form::TF_Single_Form(QWidget* parent) : TF_Global_Form(parent) {
     setObjectName(QStringLiteral("F_Single_Form"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    B_Sair = botaoSair(ToolBar1, QStringLiteral("Cerra la pantalla"));
-    PopupMenu3 = new QMenu(this);
-    PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
-    Sair1 = itemSair(this, PopupMenu3, QStringLiteral("&Salir"));
-    setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& p) { PopupMenu3->popup(mapToGlobal(p)); });
-    connect(B_Sair, &QToolButton::clicked, this, [this] { guard([this] { B_SairClick(); }); });
-    connect(Sair1, &QAction::triggered, this, [this] { guard([this] { Sair1Click(); }); });
-    // Key preview: the form sees every key before its controls.
-    qApp->installEventFilter(this);
+    montaSaida(this, QStringLiteral("Cerra la pantalla"), QStringLiteral("&Salir"));
     TF_Single_Form::FormCreate();
 }
 
@@ -127,13 +142,7 @@ void TF_Single_Form::Sair1Click() {
 }
 
 bool TF_Single_Form::eventFilter(QObject* alvo, QEvent* evento) {
-    if (ehEnter(evento)) {
-        if (QWidget* foco = focoDoForm(this, alvo)) {
-            bool engolida = false;
-            guard([&] { engolida = FormKeyPress(foco, static_cast<QKeyEvent*>(evento)); });
-            return engolida;
-        }
-    }
+    if (previaEnter(this, alvo, evento)) return true;
     return TF_Global_Form::eventFilter(alvo, evento);
 }
 
@@ -155,19 +164,8 @@ void TF_Single_Form::keyPressEvent(QKeyEvent* evento) {
 
 TF_Single_Form5::TF_Single_Form5(QWidget* parent) : TF_Global_Form5(parent) {
     setObjectName(QStringLiteral("F_Single_Form5"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    B_Sair = botaoSair(ToolBar1, QStringLiteral("Fechar a tela"));
+    montaSaida(this, QStringLiteral("Fechar a tela"), QStringLiteral("&Sair"));
     B_Sair->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    PopupMenu3 = new QMenu(this);
-    PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
-    Sair1 = itemSair(this, PopupMenu3, QStringLiteral("&Sair"));
-    setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& p) { PopupMenu3->popup(mapToGlobal(p)); });
-    connect(B_Sair, &QToolButton::clicked, this, [this] { guard([this] { B_SairClick(); }); });
-    connect(Sair1, &QAction::triggered, this, [this] { guard([this] { Sair1Click(); }); });
-    qApp->installEventFilter(this);
     TF_Single_Form5::FormCreate();
 }
 
@@ -206,13 +204,7 @@ void TF_Single_Form5::Sair1Click() {
 }
 
 bool TF_Single_Form5::eventFilter(QObject* alvo, QEvent* evento) {
-    if (ehEnter(evento)) {
-        if (QWidget* foco = focoDoForm(this, alvo)) {
-            bool engolida = false;
-            guard([&] { engolida = FormKeyPress(foco, static_cast<QKeyEvent*>(evento)); });
-            return engolida;
-        }
-    }
+    if (previaEnter(this, alvo, evento)) return true;
     return TF_Global_Form5::eventFilter(alvo, evento);
 }
 

@@ -613,13 +613,7 @@ void DataSet::post() {
     }
     m_rows[m_cur] = newRow;
     m_insertedAt = -1;
-    m_editRow = Row();
-    m_buffer.clear();
-    m_assigned.clear();
-    m_modified = false;
-    setState(State::Browse);
-    calculateFields();
-    notify(Event::DataSetChanged);
+    backToBrowse();
     fire(afterPost);
 }
 
@@ -634,6 +628,12 @@ void DataSet::cancel() {
         m_bof = m_cur <= 0;
         m_eof = m_rows.empty();
     }
+    backToBrowse();
+    fire(afterCancel);
+}
+
+// The end of an edit or insert, posted or cancelled: the edit buffer goes, the record shows again.
+void DataSet::backToBrowse() {
     m_editRow = Row();
     m_buffer.clear();
     m_assigned.clear();
@@ -641,7 +641,6 @@ void DataSet::cancel() {
     setState(State::Browse);
     calculateFields();
     notify(Event::DataSetChanged);
-    fire(afterCancel);
 }
 
 void DataSet::deleteRecord() {

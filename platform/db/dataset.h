@@ -192,6 +192,7 @@ protected:
     }
 
 private:
+    void backToBrowse();
     friend class Field;
     struct LogEntry {
         UpdateKind kind;

@@ -1,4 +1,5 @@
 // Cached updates written through update objects, transactions and master-detail, on the server.
+#include "boundfixture.h"
 #include "db/database.h"
 #include "db/query.h"
 #include "testdatabase.h"
@@ -8,11 +9,8 @@
 using namespace brexa::db;
 using brexa::test::TestDatabase;
 
-class TestCachedUpdates : public QObject {
+class TestCachedUpdates : public QObject, BoundFixture {
     Q_OBJECT
-    TestDatabase m_tdb;
-    PGconn* m_conn = nullptr;
-    std::unique_ptr<Database> m_db;
     UpdateSQL m_upd{"UPDATE t_prod SET id = :ID, nome = :NOME, preco = :PRECO WHERE id = :OLD_ID",
                     "INSERT INTO t_prod (id, nome, preco) VALUES (:ID, :NOME, :PRECO)",
                     "DELETE FROM t_prod WHERE id = :OLD_ID"};
@@ -34,7 +32,7 @@ class TestCachedUpdates : public QObject {
 
 private slots:
     void initTestCase() {
-        m_tdb.exec(
+        bindAfter(
             "CREATE TABLE public.t_prod (id integer PRIMARY KEY, nome varchar(20), preco numeric(10,2));"
             "GRANT ALL ON public.t_prod TO brexa_user;"
             "CREATE TABLE public.t_ped (id integer PRIMARY KEY, cliente varchar(20));"
@@ -44,14 +42,8 @@ private slots:
             "GRANT ALL ON public.t_ped, public.t_ped_item TO brexa_user;"
             "CREATE TABLE public.t_arquivo (id integer PRIMARY KEY, conteudo bytea, nota varchar(10));"
             "GRANT ALL ON public.t_arquivo TO brexa_user;");
-        m_conn = m_tdb.connect();
-        m_db = std::make_unique<Database>();
-        m_db->bind(m_conn);
     }
-    void cleanupTestCase() {
-        m_db.reset();
-        PQfinish(m_conn);
-    }
+    void cleanupTestCase() { release(); }
     void init() {
         m_tdb.exec("DELETE FROM t_prod; INSERT INTO t_prod VALUES (1, 'um', 1.00), (2, 'dois', 2.00), (3, "
                    "'tres', NULL)");

@@ -1,5 +1,6 @@
 // Dataset behaviour: events in order, states, the silent abort, navigation, in-memory,
 // calculated and lookup fields.
+#include "boundfixture.h"
 #include "db/database.h"
 #include "db/query.h"
 #include "testdatabase.h"
@@ -9,11 +10,8 @@
 using namespace brexa::db;
 using brexa::test::TestDatabase;
 
-class TestDataSet : public QObject {
+class TestDataSet : public QObject, BoundFixture {
     Q_OBJECT
-    TestDatabase m_tdb;
-    PGconn* m_conn = nullptr;
-    std::unique_ptr<Database> m_db;
     QStringList m_events;
 
     // Records every dataset and field event under its name.
@@ -47,17 +45,11 @@ class TestDataSet : public QObject {
 
 private slots:
     void initTestCase() {
-        m_tdb.exec("CREATE TABLE public.t_ev (id integer PRIMARY KEY, nome varchar(20), preco numeric(10,2));"
-                   "INSERT INTO public.t_ev VALUES (1, 'um', 1.00), (2, 'dois', 2.00), (3, 'tres', 3.00);"
-                   "GRANT ALL ON public.t_ev TO brexa_user;");
-        m_conn = m_tdb.connect();
-        m_db = std::make_unique<Database>();
-        m_db->bind(m_conn);
+        bindAfter("CREATE TABLE public.t_ev (id integer PRIMARY KEY, nome varchar(20), preco numeric(10,2));"
+                  "INSERT INTO public.t_ev VALUES (1, 'um', 1.00), (2, 'dois', 2.00), (3, 'tres', 3.00);"
+                  "GRANT ALL ON public.t_ev TO brexa_user;");
     }
-    void cleanupTestCase() {
-        m_db.reset();
-        PQfinish(m_conn);
-    }
+    void cleanupTestCase() { release(); }
     void init() { m_events.clear(); }
 
     void eventOrder_data() {

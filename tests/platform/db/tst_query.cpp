@@ -1,4 +1,5 @@
 // Queries against the private server: opening, parameters, types, transactions.
+#include "boundfixture.h"
 #include "db/database.h"
 #include "db/query.h"
 #include "db/storedproc.h"
@@ -9,11 +10,8 @@
 using namespace brexa::db;
 using brexa::test::TestDatabase;
 
-class TestQuery : public QObject {
+class TestQuery : public QObject, BoundFixture {
     Q_OBJECT
-    TestDatabase m_tdb;
-    PGconn* m_conn = nullptr;
-    std::unique_ptr<Database> m_db;
 
 private slots:
     void fieldKinds_data();
@@ -155,7 +153,7 @@ private slots:
     }
 
     void initTestCase() {
-        m_tdb.exec(
+        bindAfter(
             "CREATE TABLE public.t_item (id integer PRIMARY KEY, nome varchar(30), valor numeric(12,2),"
             " quando timestamp, obs text);"
             "INSERT INTO public.t_item VALUES (1, 'Parafuso', 1.50, '2024-03-01 10:20:30', NULL),"
@@ -175,14 +173,8 @@ private slots:
             " 'BEGIN valor := valor * 2 * vezes; END';"
             "GRANT EXECUTE ON FUNCTION public.divide TO brexa_user;"
             "GRANT EXECUTE ON PROCEDURE public.dobra TO brexa_user;");
-        m_conn = m_tdb.connect();
-        m_db = std::make_unique<Database>();
-        m_db->bind(m_conn);
     }
-    void cleanupTestCase() {
-        m_db.reset();
-        PQfinish(m_conn);
-    }
+    void cleanupTestCase() { release(); }
     void cleanup() {
         if (m_db->inTransaction()) m_db->rollback();
     }
