@@ -2,6 +2,7 @@
 // on the clipboard, and the accounting-inconsistency road.
 #include "erro/TF_Erro.h"
 
+#include "boundfixture.h"
 #include "db/query.h"
 #include "dialogs/Guard.h"
 #include "testdatabase.h"
@@ -43,27 +44,16 @@ std::exception_ptr falhaDoServidor(db::Database& base, const QString& sql) {
 }
 } // namespace
 
-class TstErro : public QObject {
+class TstErro : public QObject, BoundFixture {
     Q_OBJECT
-    test::TestDatabase* m_db = nullptr;
-    PGconn* m_conn = nullptr;
-    db::Database* m_base = nullptr;
 
 private slots:
     void initTestCase() {
-        m_db = new test::TestDatabase;
-        m_conn = m_db->connect();
-        m_base = new db::Database(QStringLiteral("Data_Base"));
-        m_base->bind(m_conn);
-        m_db->exec("insert into brexa_fis.empresa (codigo_empresa, razao_social) values (1, 'Empresa Um');"
-                   "insert into pkg_erro.traducao values ('%violates unique constraint%', 'Registro já "
-                   "cadastrado.')");
+        bindAfter("insert into brexa_fis.empresa (codigo_empresa, razao_social) values (1, 'Empresa Um');"
+                  "insert into pkg_erro.traducao values ('%violates unique constraint%', 'Registro já "
+                  "cadastrado.')");
     }
-    void cleanupTestCase() {
-        delete m_base;
-        PQfinish(m_conn);
-        delete m_db;
-    }
+    void cleanupTestCase() { release(); }
 
     void traducao_data() {
         QTest::addColumn<QString>("sql");
@@ -81,7 +71,7 @@ private slots:
         QFETCH(QString, sql);
         QFETCH(QString, mostrada);
         ErroGravado f;
-        const std::exception_ptr e = falhaDoServidor(*m_base, sql);
+        const std::exception_ptr e = falhaDoServidor(*m_db, sql);
         QVERIFY(e);
         f.Translate(e);
         QCOMPARE(f.mostradas, QStringList{mostrada});
@@ -91,7 +81,7 @@ private slots:
 
     void copiaInformacoesTecnicas() {
         ErroGravado f;
-        f.Translate(falhaDoServidor(*m_base, "insert into brexa_fis.empresa (codigo_empresa) values (1)"));
+        f.Translate(falhaDoServidor(*m_db, "insert into brexa_fis.empresa (codigo_empresa) values (1)"));
         f.Copiarinformaestcnicas1->trigger();
         QCOMPARE(QApplication::clipboard()->text(),
                  QString("****** Mensagem Exibida ******\nRegistro já cadastrado.\n\n"
@@ -113,19 +103,18 @@ private slots:
     }
     void inconsistenciasContabeis() {
         QFETCH(int, pendentes);
-        m_db->exec("delete from brexa_fis.inconsistencia_pendente");
+        m_tdb.exec("delete from brexa_fis.inconsistencia_pendente");
         for (int i = 1; i <= pendentes; ++i)
-            m_db->exec(
+            m_tdb.exec(
                 QString(
                     "insert into brexa_fis.inconsistencia_pendente (codigo_empresa, data, chave, especie, "
                     "documento, descricao_erro) values (1, '2024-05-0%1', 'NF%1', 'NFE', '%1', "
                     "'Conta contábil não informada %1')")
                     .arg(i));
         ErroGravado f;
-        f.Translate(falhaDoServidor(*m_base, "insert into brexa_fis.empresa (codigo_empresa) values (1)"));
+        f.Translate(falhaDoServidor(*m_db, "insert into brexa_fis.empresa (codigo_empresa) values (1)"));
         const QString tecnica = f.sMensagemTecnica;
-        f.Translate(
-            falhaDoServidor(*m_base, "do $$begin raise exception 'ORA-20000: CTB_ONLINE erro'; end$$"));
+        f.Translate(falhaDoServidor(*m_db, "do $$begin raise exception 'ORA-20000: CTB_ONLINE erro'; end$$"));
         QCOMPARE(f.listas, pendentes ? 1 : 0);
         QStringList esperadas;
         for (int i = 1; i <= pendentes; ++i)
@@ -144,13 +133,13 @@ private slots:
         ErroGravado f;
         const ExceptionHandler anterior =
             setExceptionHandler([&f](const std::exception_ptr& e) { f.Translate(e); });
-        QVERIFY(!guard([this] { m_base->execute("select 1/0"); }));
+        QVERIFY(!guard([this] { m_db->execute("select 1/0"); }));
         setExceptionHandler(anterior);
         QCOMPARE(f.mostradas, QStringList{"division by zero"});
     }
 
     void relatorioDasInconsistencias() {
-        m_db->exec(
+        m_tdb.exec(
             "insert into brexa_fis.inconsistencia_contabilizacao (codigo_empresa, chave, descricao_erro) "
             "values (1, 'NF9', 'Histórico ausente')");
         core::TF_ProcessarContabilizacaoInconsistencia form;
@@ -166,7 +155,7 @@ private slots:
         QCOMPARE(form.pplbEmpresa, QString("EMPRESA UM"));
         QVERIFY(r.contains("Relação Inconsistências Contabilização"));
         QVERIFY(r.contains("Histórico ausente"));
-        m_db->exec("delete from brexa_fis.inconsistencia_contabilizacao");
+        m_tdb.exec("delete from brexa_fis.inconsistencia_contabilizacao");
     }
 };
 

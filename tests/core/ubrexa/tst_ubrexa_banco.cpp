@@ -2,6 +2,7 @@
 // session's IN-list, the audit log, error texts, record state and private transactions.
 #include "U_BREXA.h"
 
+#include "boundfixture.h"
 #include "db/query.h"
 #include "dialogs/Guard.h"
 #include "dialogs/RecordingMessages.h"
@@ -13,28 +14,17 @@ using namespace brexa;
 using brexa::test::execOn;
 using brexa::test::queryValue;
 
-class TstBanco : public QObject {
+class TstBanco : public QObject, BoundFixture {
     Q_OBJECT
-    test::TestDatabase* m_db = nullptr;
-    PGconn* m_conn = nullptr;
-    db::Database* m_base = nullptr;
 
     QString valor(const QString& sql) { return queryValue(m_conn, sql); }
 
 private slots:
     void initTestCase() {
-        m_db = new test::TestDatabase;
-        m_conn = m_db->connect();
-        m_base = new db::Database(QStringLiteral("Data_Base"));
-        m_base->bind(m_conn);
-        m_db->exec("insert into brexa_fis.empresa (codigo_empresa, razao_social, ramo_atividade) values "
-                   "(1, 'Frigorífico Modelo Ltda', 'FRIGORIFICO'), (2, 'Outra', null)");
+        bindAfter("insert into brexa_fis.empresa (codigo_empresa, razao_social, ramo_atividade) values "
+                  "(1, 'Frigorífico Modelo Ltda', 'FRIGORIFICO'), (2, 'Outra', null)");
     }
-    void cleanupTestCase() {
-        delete m_base;
-        PQfinish(m_conn);
-        delete m_db;
-    }
+    void cleanupTestCase() { release(); }
 
     void buscaCampo_data() {
         QTest::addColumn<QString>("tabela");
@@ -114,9 +104,9 @@ private slots:
     }
 
     void configuracao() {
-        m_db->exec("delete from brexa.config_brexa");
+        m_tdb.exec("delete from brexa.config_brexa");
         QVERIFY(core::LeConfiguracao("CODIGO_PAIS_EMPRESA").isNull());
-        m_db->exec(
+        m_tdb.exec(
             "insert into brexa.config_brexa (ativa_log_auditoria, codigo_pais_empresa) values (1, 5860)");
         QCOMPARE(core::LeConfiguracao("CODIGO_PAIS_EMPRESA").toInt(), 5860);
         QCOMPARE(core::LeConfiguracao("codigo_pais_empresa").toInt(), 5860);
@@ -132,17 +122,17 @@ private slots:
         QCOMPARE(core::NomeEmpresa(1), QString("FRIGORÍFICO MODELO LTDA"));
         QCOMPARE(core::NomeEmpresa(77), QString());
         QCOMPARE(core::RamoAtividadeEmpresa(1), QString("FRIGORIFICO"));
-        m_db->exec("insert into brexa.parameters (name) values ('zeta'), ('Alfa')");
+        m_tdb.exec("insert into brexa.parameters (name) values ('zeta'), ('Alfa')");
         QCOMPARE(core::NomeInstalacao(), QString("ALFA"));
         QVERIFY(core::LogotipoEmpresa().isNull());
-        m_db->exec("insert into brexa_ven.entidade values (5, 1), (6, 0)");
+        m_tdb.exec("insert into brexa_ven.entidade values (5, 1), (6, 0)");
         QCOMPARE(core::EntidadeAtiva(5), 1);
         QCOMPARE(core::EntidadeAtiva(6), 0);
         QCOMPARE(core::EntidadeAtiva(7), 0);
     }
 
     void sequencias() {
-        m_db->exec("create sequence brexa.sq_teste; grant usage on sequence brexa.sq_teste to brexa_user");
+        m_tdb.exec("create sequence brexa.sq_teste; grant usage on sequence brexa.sq_teste to brexa_user");
         QCOMPARE(core::ProximoSequencial("  BREXA.SQ_TESTE "), 1.0);
         QCOMPARE(core::ProximoSequencial("brexa.sq_teste"), 2.0);
         try {
@@ -207,7 +197,7 @@ private slots:
     }
 
     void clausulaInDaSessao() {
-        PGconn* outra = m_db->connect("operador2");
+        PGconn* outra = m_tdb.connect("operador2");
         execOn(outra, "insert into brexa.clausula_in (chave, numero) values (1, 10), (1, 11)");
         core::LimpaClausulaIn(1);
         core::InsereClausulaIn(1, 20);
@@ -221,7 +211,7 @@ private slots:
         core::LimpaClausulaIn(1);
         QCOMPARE(queryValue(outra, "select count(*) from brexa.clausula_in where chave = 1"), QString("2"));
         // Not even the same login's other session shares them.
-        PGconn* mesma = m_db->connect();
+        PGconn* mesma = m_tdb.connect();
         QCOMPARE(queryValue(mesma, "select count(*) from brexa.clausula_in"), QString("0"));
         PQfinish(mesma);
         PQfinish(outra);
@@ -243,40 +233,40 @@ private slots:
         QFETCH(bool, dono);
         QFETCH(bool, auditoriaAtiva);
         QFETCH(int, linhas);
-        m_db->exec("delete from brexa.config_brexa; delete from brexa.log_brexa");
-        m_db->exec("insert into brexa.config_brexa (ativa_log_auditoria) values (" + ativaLog + ")");
+        m_tdb.exec("delete from brexa.config_brexa; delete from brexa.log_brexa");
+        m_tdb.exec("insert into brexa.config_brexa (ativa_log_auditoria) values (" + ativaLog + ")");
         PGconn* conn = m_conn;
         if (dono) {
-            conn = m_db->connect("postgres");
+            conn = m_tdb.connect("postgres");
             execOn(conn, "SET SESSION AUTHORIZATION brexa");
-            m_base->bind(conn);
+            m_db->bind(conn);
         }
         core::AuditoriaAtiva = auditoriaAtiva;
         QString obs = "alterou a nota 10";
         core::GravaLogAuditoria(obs, "UPDATE", "F_NotasEntrada");
         if (dono) {
-            m_base->bind(m_conn);
+            m_db->bind(m_conn);
             PQfinish(conn);
         }
-        QCOMPARE(m_db->value("select count(*) from brexa.log_brexa").toInt(), linhas);
+        QCOMPARE(m_tdb.value("select count(*) from brexa.log_brexa").toInt(), linhas);
         if (linhas)
-            QCOMPARE(m_db->value("select usuario || '|' || form || '|' || action || '|' || observacao from "
+            QCOMPARE(m_tdb.value("select usuario || '|' || form || '|' || action || '|' || observacao from "
                                  "brexa.log_brexa"),
                      QString("OPERADOR|F_NotasEntrada|UPDATE|alterou a nota 10"));
     }
 
     void auditoriaNaoConfirmaATransacaoDoChamador() {
-        m_db->exec("delete from brexa.config_brexa; delete from brexa.log_brexa");
-        m_db->exec("insert into brexa.config_brexa (ativa_log_auditoria) values (0)");
+        m_tdb.exec("delete from brexa.config_brexa; delete from brexa.log_brexa");
+        m_tdb.exec("insert into brexa.config_brexa (ativa_log_auditoria) values (0)");
         core::AuditoriaAtiva = true;
-        m_base->startTransaction();
-        m_base->execute("insert into brexa.parameters (name) values ('pendente')");
+        m_db->startTransaction();
+        m_db->execute("insert into brexa.parameters (name) values ('pendente')");
         QString obs = "x";
         core::GravaLogAuditoria(obs, "INSERT", "F_X");
-        QVERIFY(m_base->inTransaction());
-        m_base->rollback();
-        QCOMPARE(m_db->value("select count(*) from brexa.parameters where name = 'pendente'"), QString("0"));
-        QCOMPARE(m_db->value("select count(*) from brexa.log_brexa"), QString("0"));
+        QVERIFY(m_db->inTransaction());
+        m_db->rollback();
+        QCOMPARE(m_tdb.value("select count(*) from brexa.parameters where name = 'pendente'"), QString("0"));
+        QCOMPARE(m_tdb.value("select count(*) from brexa.log_brexa"), QString("0"));
     }
 
     void traducaoDeErro_data() {
@@ -292,13 +282,13 @@ private slots:
     void traducaoDeErro() {
         QFETCH(QString, bruta);
         QFETCH(QString, esperada);
-        m_db->exec("delete from pkg_erro.traducao; insert into pkg_erro.traducao values "
+        m_tdb.exec("delete from pkg_erro.traducao; insert into pkg_erro.traducao values "
                    "('%nota fechada%', 'A nota está fechada e não pode ser alterada.'), ('em branco', '  ')");
         QCOMPARE(core::TraduzMensagemErro(bruta), esperada);
     }
 
     void registroAlterado() {
-        db::Query q(*m_base);
+        db::Query q(*m_db);
         q.setCachedUpdates(true);
         QVERIFY(!core::RegistroAlterado(nullptr));
         q.setSQL(
@@ -329,7 +319,7 @@ private slots:
     }
 
     void secoesAceitasPeloServidor() {
-        db::Query q(*m_base);
+        db::Query q(*m_db);
         const QString desligado = "select codigo_empresa from brexa_fis.empresa where 1 = 1\n"
                                   "/*CRITERIO-00(R) and codigo_empresa = ::EMPRESA CRITERIO-00(R)*/\n"
                                   "order by codigo_empresa";
@@ -352,7 +342,7 @@ private slots:
     void homologacaoBoleto() {
         auto msgs = std::make_shared<RecordingMessageService>();
         ScopedMessageService escopo(msgs);
-        m_db->exec("insert into brexa_fin.homologacao_boleto (id_homologacao_boleto, id_especie_cobranca, "
+        m_tdb.exec("insert into brexa_fin.homologacao_boleto (id_homologacao_boleto, id_especie_cobranca, "
                    "sequencial_conta_corrente, homologado) values (1, 3, 10, '0')");
         // A row under homologation still allows slips.
         QVERIFY(core::VerificaHomologacaoBoleto("Conta 10", 3, 10));
@@ -371,7 +361,7 @@ private slots:
 
     void permissoes() {
         QVERIFY(core::TemPermissao("print", "F_Relatorio"));
-        m_db->exec("insert into brexa.permissao_negada values ('OPERADOR', 'F_Relatorio', 'print')");
+        m_tdb.exec("insert into brexa.permissao_negada values ('OPERADOR', 'F_Relatorio', 'print')");
         QVERIFY(!core::TemPermissao("print", "F_Relatorio"));
         QVERIFY(core::TemPermissao("print", "F_Outro"));
 
@@ -381,13 +371,13 @@ private slots:
         QVERIFY(!guard([] { core::VerificaPermissaoManifestarCTe(); }));
         QCOMPARE(msgs->records().size(), 1);
         QVERIFY(msgs->texts().at(0).startsWith("O seu Usuário não tem Permissão para Manifestar um CTe"));
-        m_db->exec("insert into brexa_rh.funcionario values ('OPERADOR', null)");
+        m_tdb.exec("insert into brexa_rh.funcionario values ('OPERADOR', null)");
         core::VerificaPermissaoManifestarCTe();
         QCOMPARE(msgs->records().size(), 1);
     }
 
     void integracaoConfigurada() {
-        m_db->exec("insert into brexa_mat.integracao_api values (1, 'Hub VexlantaWebhooks', 'http://x'), "
+        m_tdb.exec("insert into brexa_mat.integracao_api values (1, 'Hub VexlantaWebhooks', 'http://x'), "
                    "(2, 'Sem endereco', null);"
                    "insert into brexa_mat.integracao_recurso values (1, 'Reclassificacao'), (2, 'Outro')");
         QVERIFY(core::RecursoIntegracaoConfigurado("vexlantawebhooks", "RECLASSIFICACAO"));
@@ -407,8 +397,8 @@ private slots:
         QFETCH(bool, confirma);
         QFETCH(int, isolamento);
         QFETCH(QString, nivel);
-        m_db->exec("delete from brexa.parameters");
-        m_base->setParams({"SERVER NAME=" + m_db->conninfo(), "DEFAULT COMPANY=3"});
+        m_tdb.exec("delete from brexa.parameters");
+        m_db->setParams({"SERVER NAME=" + m_tdb.conninfo(), "DEFAULT COMPANY=3"});
         auto privada = core::CriaConexaoPrivada("Privada");
         QVERIFY(privada->handle() != m_conn);
         QCOMPARE(queryValue(privada->handle(), "select pkg_brexa.get_empresa()"), QString("3"));
@@ -423,7 +413,7 @@ private slots:
         else
             core::DesfazTransacao(*privada, opcoes);
         QCOMPARE(valor("select count(*) from brexa.parameters"), QString(confirma ? "1" : "0"));
-        m_base->setParams({});
+        m_db->setParams({});
     }
 };
 

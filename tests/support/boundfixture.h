@@ -1,6 +1,6 @@
 #pragma once
-// A private copy of the template database, a clerk's session on it and a Database bound to
-// that session: what every test of the dataset layer starts from.
+// A private copy of the template database, a clerk's session on it and a Database ("Data_Base")
+// bound to that session: where the database tests start from. Header only: link brexa_db.
 #include "db/database.h"
 #include "testdatabase.h"
 
