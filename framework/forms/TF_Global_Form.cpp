@@ -54,17 +54,22 @@ Moldura montaMoldura(QDialog* form) {
     return m;
 }
 
+// Both families wear the same frame; returns the form's layout.
+template <class Form> QVBoxLayout* vesteMoldura(Form* f) {
+    const Moldura m = montaMoldura(f);
+    f->Panel_ToolBar = m.toolBarPanel;
+    f->Bevel_Panel = m.bevel;
+    f->Panel_TopToolBar = m.topPanel;
+    f->ToolBar1 = m.toolBar;
+    return m.corpo;
+}
+
 } // namespace
 
 TF_Global_Form::TF_Global_Form(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("F_Global_Form"));
     setWindowTitle(QStringLiteral("<Inserir um Título>"));
-    const Moldura m = montaMoldura(this);
-    m_corpo = m.corpo;
-    Panel_ToolBar = m.toolBarPanel;
-    Bevel_Panel = m.bevel;
-    Panel_TopToolBar = m.topPanel;
-    ToolBar1 = m.toolBar;
+    m_corpo = vesteMoldura(this);
 }
 
 void TF_Global_Form::B_SairClick() {
@@ -74,12 +79,7 @@ void TF_Global_Form::B_SairClick() {
 TF_Global_Form5::TF_Global_Form5(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("F_Global_Form5"));
     setWindowTitle(QStringLiteral("<Inserir um Título>"));
-    const Moldura m = montaMoldura(this);
-    m_corpo = m.corpo;
-    Panel_ToolBar = m.toolBarPanel;
-    Bevel_Panel = m.bevel;
-    Panel_TopToolBar = m.topPanel;
-    ToolBar1 = m.toolBar;
+    m_corpo = vesteMoldura(this);
     Panel_Separator_1 = painelBranco(QStringLiteral("Panel_Separator_1"), ToolBar1);
     Panel_Separator_1->setFixedHeight(2);
 }
