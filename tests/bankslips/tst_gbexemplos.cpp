@@ -148,6 +148,20 @@ void TstGbExemplos::codigoBarraELinha_data() {
            "Carteira=31;Vencimento=2007-12-31;Centavos=100"
         << "00193373700000001000500940144816060680935031"
         << "00190.50095 40144.816069 06809.350314 3 37370000000100";
+    QTest::newRow("public vector: Bradesco slip of the published boleto-validator examples")
+        << "banco=237;CodigoAgencia=3381;Carteira=26;NossoNumero=78271395;NumeroConta=633;"
+           "Vencimento=2018-06-11;Centavos=370000"
+        << "23799755200003700003381260007827139500006330"
+        << "23793.38128 60007.827136 95000.063305 9 75520000370000";
+    QTest::newRow("public vector: Itau slip of the published boleto-validator examples")
+        << "banco=341;CodigoAgencia=0049;NumeroConta=10201;Carteira=179;NossoNumero=10435;"
+           "Vencimento=2020-11-13;Centavos=26000"
+        << "34195843800000260001790001043510049102015000"
+        << "34191.79001 01043.510047 91020.150008 5 84380000026000";
+    QTest::newRow("public vector: Santander slip of the published open-source boleto examples")
+        << "banco=033;CodigoCedente=6329640;Carteira=102;NossoNumero=125;Vencimento=2013-02-19;Centavos=17832"
+        << "03394561400000178329632964000000000012520102"
+        << "03399.63290 64000.000006 00125.201020 4 56140000017832";
 }
 
 void TstGbExemplos::codigoBarraELinha() {
