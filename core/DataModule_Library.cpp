@@ -1,11 +1,13 @@
 #include "DataModule_Library.h"
 
 #include "db/query.h"
+#include "text/TextoBrexa.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QTextStream>
 
 namespace brexa::core {
@@ -43,9 +45,12 @@ QString TDataModule_Library::hostFolder() {
     return hostFolderOverride().isEmpty() ? QCoreApplication::applicationDirPath() : hostFolderOverride();
 }
 
-void TDataModule_Library::setHostFolderForTests(const QString& folder) { hostFolderOverride() = folder; }
+void TDataModule_Library::setHostFolderForTests(const QString& folder) {
+    hostFolderOverride() = folder;
+}
 
 void TDataModule_Library::DataModuleCreate() {
+    LeConfiguracaoLocal();
     const QString path = QDir(hostFolder()).filePath(QStringLiteral("traducaodevexpress.ini"));
     if (!QFileInfo::exists(path)) return;
     const GridTranslation t = readGridTranslation(path);
@@ -53,6 +58,15 @@ void TDataModule_Library::DataModuleCreate() {
     const int index = std::min<int>(1, t.languages.size() - 1);
     cxLocalizer = t.texts.at(index);
     cxLocalizerLanguage = t.languages.at(index);
+}
+
+void TDataModule_Library::LeConfiguracaoLocal() {
+    // The installation's own key of the reversible text encoder lives in "notasentrada.ini"
+    // beside the host, never in the code; without the file the encoder keeps its default key.
+    const QString path = QDir(hostFolder()).filePath(QStringLiteral("notasentrada.ini"));
+    if (!QFileInfo::exists(path)) return;
+    const QSettings ini(path, QSettings::IniFormat);
+    DefineChaveFixaCodificaTexto(ini.value(QStringLiteral("Codificacao/Chave")).toString());
 }
 
 void TDataModule_Library::Database1AfterConnect(db::Database& database) {

@@ -24,6 +24,8 @@ public:
     QString cxLocalizerLanguage;
 
     void DataModuleCreate();
+    // Settings of the installation kept beside the host ("notasentrada.ini").
+    void LeConfiguracaoLocal();
     // Runs only when Database1 opens a connection of its own (never on the host road).
     void Database1AfterConnect(db::Database& database);
     void SetEmpresa(double codigo_empresa);

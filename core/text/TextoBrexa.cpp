@@ -1,5 +1,7 @@
 #include "text/TextoBrexa.h"
 
+#include <stdexcept>
+
 #include "text/ConversionError.h"
 #include "text/Rotinas.h"
 
@@ -10,12 +12,9 @@ namespace brexa {
 
 namespace {
 
-// Default of the installation's fixed scrambler key: 47 ASCII characters, so every encoded
-// character takes exactly two hexadecimal digits.
-const QString chaveFixaPadrao = QStringLiteral("Brexa.NotasEntrada#Homologacao-Boletos/2024*RB!");
-
+// The installation's fixed scrambler key: a setting, set at start-up; never a literal here.
 QString& chaveFixa() {
-    static QString chave = chaveFixaPadrao;
+    static QString chave;
     return chave;
 }
 
@@ -108,10 +107,13 @@ QString ChaveFixaCodificaTexto() {
 }
 
 void DefineChaveFixaCodificaTexto(const QString& chave) {
-    chaveFixa() = chave.isEmpty() ? chaveFixaPadrao : chave;
+    chaveFixa() = chave;
 }
 
 QString CodificaTexto(const QString& modo, const QString& texto, const QString& chave) {
+    if ((modo == QLatin1String("E") || modo == QLatin1String("D")) && chaveFixa().isEmpty())
+        throw std::runtime_error("A chave de codificação da instalação não está configurada "
+                                 "(notasentrada.ini, [Codificacao] Chave).");
     const QString k = chave + chaveFixa();
     qsizetype posicao = 0;
     if (modo == QLatin1String("E")) {

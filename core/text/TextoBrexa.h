@@ -30,8 +30,8 @@ QString NomeArquivoValido(const QString& texto);
 // ConversionError.
 QString CodificaTexto(const QString& modo, const QString& texto, const QString& chave);
 // The fixed key text mixed into every CodificaTexto call. Texts stored by one installation
-// are read back only with the same value, so it is a setting of the installation; start-up
-// sets it from the module's settings and keeps the built-in default when none is given.
+// are read back only with the same value, so it is a setting of the installation, set by
+// start-up from the module's settings; without it CodificaTexto refuses to encode or decode.
 QString ChaveFixaCodificaTexto();
 void DefineChaveFixaCodificaTexto(const QString& chave);
 

@@ -1,7 +1,8 @@
 // The host hand-over: mailbox, parameters, language, rebinding, clock check and release.
 #include "DataModule_Library.h"
-#include "lifecycle/Library.h"
 #include "Workspace.h"
+#include "lifecycle/Library.h"
+#include "text/TextoBrexa.h"
 
 #include "db/query.h"
 #include "dialogs/RecordingMessages.h"
@@ -65,11 +66,14 @@ private slots:
             << MailRows{{"*BDE*LANGUAGE", "2", 2}, {"*BDE*DEFAULT COMPANY", "7", 1}}
             << QStringList{"DEFAULT COMPANY=7", "LANGUAGE=2"} << 2;
         QTest::newRow("English") << MailRows{{"*BDE*LANGUAGE", "3", 1}} << QStringList{"LANGUAGE=3"} << 3;
-        QTest::newRow("language not a number") << MailRows{{"*BDE*LANGUAGE", "x", 1}} << QStringList{"LANGUAGE=x"} << 1;
-        QTest::newRow("language out of range") << MailRows{{"*BDE*LANGUAGE", "9", 1}} << QStringList{"LANGUAGE=9"} << 1;
+        QTest::newRow("language not a number")
+            << MailRows{{"*BDE*LANGUAGE", "x", 1}} << QStringList{"LANGUAGE=x"} << 1;
+        QTest::newRow("language out of range")
+            << MailRows{{"*BDE*LANGUAGE", "9", 1}} << QStringList{"LANGUAGE=9"} << 1;
         QTest::newRow("*BDE* twice") << MailRows{{"*BDE*A*BDE*", "v", 1}} << QStringList{"A=v"} << 1;
         QTest::newRow("other rows are not the mailbox")
-            << MailRows{{"OTHER", "1", 1}, {"*BDE*USER NAME", "OPERADOR", 2}} << QStringList{"USER NAME=OPERADOR"} << 1;
+            << MailRows{{"OTHER", "1", 1}, {"*BDE*USER NAME", "OPERADOR", 2}}
+            << QStringList{"USER NAME=OPERADOR"} << 1;
         QTest::newRow("empty mailbox") << MailRows{} << QStringList{} << 1;
     }
 
@@ -151,10 +155,13 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("text");
         QTest::newRow("second language chosen")
-            << "[English]\nGroupByBox=Drag here\n[Portuguese]\nGroupByBox=Arraste aqui\n[Spanish]\nGroupByBox=Arrastre"
-            << "Portuguese" << "Arraste aqui";
+            << "[English]\nGroupByBox=Drag here\n[Portuguese]\nGroupByBox=Arraste "
+               "aqui\n[Spanish]\nGroupByBox=Arrastre"
+            << "Portuguese"
+            << "Arraste aqui";
         QTest::newRow("one language: clamped to it") << "[Portuguese]\nGroupByBox=Arraste aqui\n"
-                                                     << "Portuguese" << "Arraste aqui";
+                                                     << "Portuguese"
+                                                     << "Arraste aqui";
     }
 
     void translationFileBesideTheHost() {
@@ -171,6 +178,24 @@ private slots:
         core::TDataModule_Library::setHostFolderForTests({});
         QCOMPARE(dm.cxLocalizerLanguage, language);
         QCOMPARE(dm.cxLocalizer.value("GroupByBox"), text);
+    }
+
+    void encoderKeyComesFromTheInstallationSettings() {
+        QTemporaryDir dir;
+        QFile f(dir.filePath("notasentrada.ini"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[Codificacao]\nChave=CHAVE DA INSTALACAO\n");
+        f.close();
+        core::TDataModule_Library::setHostFolderForTests(dir.path());
+        {
+            core::TDataModule_Library dm;
+            QCOMPARE(ChaveFixaCodificaTexto(), QString("CHAVE DA INSTALACAO"));
+            const QString codificado = CodificaTexto("E", "chave de homologação", "");
+            QCOMPARE(CodificaTexto("D", codificado, ""), QString("chave de homologação"));
+            DefineChaveFixaCodificaTexto("OUTRA CHAVE");
+            QVERIFY(CodificaTexto("D", codificado, "") != QString("chave de homologação"));
+        }
+        core::TDataModule_Library::setHostFolderForTests({});
     }
 
     void noTranslationFileIsNoError() {

@@ -8,11 +8,16 @@
 
 using namespace brexa;
 
+namespace {
+const QString chaveDaInstalacao = QStringLiteral("chave de teste da instalacao com 47 caracteres!");
+} // namespace
+
 class TstTextoBrexa : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { DefineChaveFixaCodificaTexto({}); }
+    // Every case starts from an installation key of 47 characters, as the shipped settings hold.
+    void init() { DefineChaveFixaCodificaTexto(chaveDaInstalacao); }
 
     void nomeMes_data();
     void nomeMes();
@@ -220,12 +225,15 @@ void TstTextoBrexa::codificaTextoRecusa() {
 void TstTextoBrexa::codificaTextoDependeDaChaveFixa() {
     const QString texto = u"HOMOLOGADO"_qs;
     const QString codificado = CodificaTexto(u"E"_qs, texto, {});
-    QCOMPARE(ChaveFixaCodificaTexto().size(), 47);
     DefineChaveFixaCodificaTexto(u"outra chave da instalacao"_qs);
     QVERIFY(CodificaTexto(u"D"_qs, codificado, {}) != texto);
-    // Back to the default, texts recorded before read back again.
-    DefineChaveFixaCodificaTexto({});
+    // Back to the installation's key, texts recorded before read back again.
+    DefineChaveFixaCodificaTexto(chaveDaInstalacao);
     QCOMPARE(CodificaTexto(u"D"_qs, codificado, {}), texto);
+    // Without the setting nothing is encoded or decoded with a key nobody chose.
+    DefineChaveFixaCodificaTexto({});
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, CodificaTexto(u"E"_qs, texto, {}));
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, CodificaTexto(u"D"_qs, codificado, {}));
 }
 
 void TstTextoBrexa::validaChaveAcesso_data() {
