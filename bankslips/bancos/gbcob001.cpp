@@ -4,8 +4,9 @@ namespace brexa::bankslips::regras {
 
 namespace {
 
-class TgbBanco001 {
+class TgbBanco001 : public ArquivosIndisponiveis<TgbBanco001> {
 public:
+    static QString codigo() { return QStringLiteral("001"); }
     static QString GetNomeBanco() { return QStringLiteral("Banco do Brasil SA"); }
 
     static QString CalcularDigitoNossoNumero(const TgbTitulo& t) {
@@ -34,19 +35,12 @@ public:
         usoBanco = conta.UsoBanco.trimmed();
     }
 
-    static bool GerarRemessa(TgbCobranca&, QStringList&) {
-        RemessaIndisponivel(QStringLiteral("001"), GetNomeBanco());
-    }
-    static bool LerRetorno(TgbCobranca&, const QStringList&) {
-        RetornoIndisponivel(QStringLiteral("001"), GetNomeBanco());
-    }
-
 private:
     // A seven-character agreement carries the 17-digit nosso número.
     static bool convenio7(const TgbTitulo& t) { return t.Cedente.CodigoConvenio.size() == 7; }
     static int tamanhoNossoNumero(const TgbTitulo& t) { return convenio7(t) ? 17 : 11; }
     static QString nossoNumero(const TgbTitulo& t) {
-        return NossoNumeroValidado(t, QStringLiteral("001"), tamanhoNossoNumero(t));
+        return NossoNumeroValidado(t, codigo(), tamanhoNossoNumero(t));
     }
 };
 

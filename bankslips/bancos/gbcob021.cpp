@@ -19,8 +19,9 @@ QString DigitoDuploChave(const QString& chave) {
     }
 }
 
-class TgbBanco021 {
+class TgbBanco021 : public ArquivosIndisponiveis<TgbBanco021> {
 public:
+    static QString codigo() { return QStringLiteral("021"); }
     static QString GetNomeBanco() { return QStringLiteral("BANESTES"); }
 
     static QString CalcularDigitoNossoNumero(const TgbTitulo& t) {
@@ -49,17 +50,8 @@ public:
         usoBanco = conta.UsoBanco.trimmed();
     }
 
-    static bool GerarRemessa(TgbCobranca&, QStringList&) {
-        RemessaIndisponivel(QStringLiteral("021"), GetNomeBanco());
-    }
-    static bool LerRetorno(TgbCobranca&, const QStringList&) {
-        RetornoIndisponivel(QStringLiteral("021"), GetNomeBanco());
-    }
-
 private:
-    static QString nossoNumero(const TgbTitulo& t) {
-        return NossoNumeroValidado(t, QStringLiteral("021"), 8);
-    }
+    static QString nossoNumero(const TgbTitulo& t) { return NossoNumeroValidado(t, codigo(), 8); }
 };
 
 } // namespace

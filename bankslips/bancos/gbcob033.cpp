@@ -4,8 +4,9 @@ namespace brexa::bankslips::regras {
 
 namespace {
 
-class TgbBanco033 {
+class TgbBanco033 : public ArquivosIndisponiveis<TgbBanco033> {
 public:
+    static QString codigo() { return QStringLiteral("033"); }
     static QString GetNomeBanco() { return QStringLiteral("Santander"); }
 
     static QString CalcularDigitoNossoNumero(const TgbTitulo& t) { return M11(nossoNumeroCampo(t), 9); }
@@ -29,18 +30,11 @@ public:
         usoBanco = conta.UsoBanco.trimmed();
     }
 
-    static bool GerarRemessa(TgbCobranca&, QStringList&) {
-        RemessaIndisponivel(QStringLiteral("033"), GetNomeBanco());
-    }
-    static bool LerRetorno(TgbCobranca&, const QStringList&) {
-        RetornoIndisponivel(QStringLiteral("033"), GetNomeBanco());
-    }
-
 private:
     // Up to seven characters the nosso número is the short form; longer, the 12-digit form.
     static bool longo(const TgbTitulo& t) { return t.NossoNumero.size() > 7; }
     static QString nossoNumeroCampo(const TgbTitulo& t) {
-        return Campo(NossoNumeroValidado(t, QStringLiteral("033"), 12), longo(t) ? 12 : 7);
+        return Campo(NossoNumeroValidado(t, codigo(), 12), longo(t) ? 12 : 7);
     }
 };
 

@@ -6,7 +6,7 @@ namespace {
 
 // Bradesco serves its own accounts and three kinds of correspondent account, told by the
 // correspondent bank code: 320, 422, and 229/707.
-class TgbBanco237 {
+class TgbBanco237 : public ArquivosSemEfeito {
 public:
     static QString GetNomeBanco() { return QStringLiteral("BRADESCO S.A."); }
 
@@ -65,9 +65,6 @@ public:
             usoBanco = conta.UsoBanco;
         }
     }
-
-    static bool GerarRemessa(TgbCobranca&, QStringList&) { return false; }
-    static bool LerRetorno(TgbCobranca&, const QStringList&) { return false; }
 
 private:
     static const QString& correspondente(const TgbTitulo& t) {

@@ -4,8 +4,9 @@ namespace brexa::bankslips::regras {
 
 namespace {
 
-class TgbBanco275 {
+class TgbBanco275 : public ArquivosIndisponiveis<TgbBanco275> {
 public:
+    static QString codigo() { return QStringLiteral("275"); }
     static QString GetNomeBanco() { return QStringLiteral("Banco Real S.A."); }
 
     static QString CalcularDigitoNossoNumero(const TgbTitulo& t) {
@@ -30,17 +31,8 @@ public:
         usoBanco = conta.UsoBanco.trimmed();
     }
 
-    static bool GerarRemessa(TgbCobranca&, QStringList&) {
-        RemessaIndisponivel(QStringLiteral("275"), GetNomeBanco());
-    }
-    static bool LerRetorno(TgbCobranca&, const QStringList&) {
-        RetornoIndisponivel(QStringLiteral("275"), GetNomeBanco());
-    }
-
 private:
-    static QString nossoNumero(const TgbTitulo& t) {
-        return NossoNumeroValidado(t, QStringLiteral("275"), 13);
-    }
+    static QString nossoNumero(const TgbTitulo& t) { return NossoNumeroValidado(t, codigo(), 13); }
 };
 
 } // namespace

@@ -6,7 +6,7 @@ namespace brexa::bankslips::regras {
 
 namespace {
 
-template <const char* Codigo> struct CarteiraNossoNumeroConta {
+template <const char* Codigo> struct CarteiraNossoNumeroConta : ArquivosSemEfeito {
     static QString CalcularDigitoNossoNumero(const TgbTitulo& t) {
         return DigitoRestoP(R11(Campo(t.Carteira, 2) + Campo(nossoNumero(t), 11), 7));
     }
@@ -16,9 +16,6 @@ template <const char* Codigo> struct CarteiraNossoNumeroConta {
         return Campo(conta.CodigoAgencia, 4) + Campo(t.Carteira, 2) + Campo(nossoNumero(t), 11) +
                Campo(conta.NumeroConta, 7) + QLatin1Char('0');
     }
-
-    static bool GerarRemessa(TgbCobranca&, QStringList&) { return false; }
-    static bool LerRetorno(TgbCobranca&, const QStringList&) { return false; }
 
     static QString nossoNumero(const TgbTitulo& t) {
         return NossoNumeroValidado(t, QString::fromLatin1(Codigo), 11);

@@ -4,8 +4,9 @@ namespace brexa::bankslips::regras {
 
 namespace {
 
-class TgbBanco347 {
+class TgbBanco347 : public ArquivosIndisponiveis<TgbBanco347> {
 public:
+    static QString codigo() { return QStringLiteral("347"); }
     static QString GetNomeBanco() { return QStringLiteral("SUDAMERIS"); }
 
     static QString CalcularDigitoNossoNumero(const TgbTitulo& t) {
@@ -47,17 +48,8 @@ public:
         usoBanco = conta.UsoBanco.trimmed();
     }
 
-    static bool GerarRemessa(TgbCobranca&, QStringList&) {
-        RemessaIndisponivel(QStringLiteral("347"), GetNomeBanco());
-    }
-    static bool LerRetorno(TgbCobranca&, const QStringList&) {
-        RetornoIndisponivel(QStringLiteral("347"), GetNomeBanco());
-    }
-
 private:
-    static QString nossoNumero(const TgbTitulo& t) {
-        return NossoNumeroValidado(t, QStringLiteral("347"), 13);
-    }
+    static QString nossoNumero(const TgbTitulo& t) { return NossoNumeroValidado(t, codigo(), 13); }
     static QString agenciaCedente(const TgbTitulo& t) {
         return Campo(t.Cedente.ContaBancaria.CodigoAgencia, 4) + Campo(t.Cedente.CodigoCedente, 7);
     }

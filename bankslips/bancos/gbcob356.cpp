@@ -4,8 +4,9 @@ namespace brexa::bankslips::regras {
 
 namespace {
 
-class TgbBanco356 {
+class TgbBanco356 : public ArquivosIndisponiveis<TgbBanco356> {
 public:
+    static QString codigo() { return QStringLiteral("356"); }
     static QString GetNomeBanco() { return QStringLiteral("Banco Real ABN AMRO"); }
 
     static QString CalcularDigitoNossoNumero(const TgbTitulo& t) {
@@ -29,17 +30,8 @@ public:
         usoBanco = conta.UsoBanco.trimmed();
     }
 
-    static bool GerarRemessa(TgbCobranca&, QStringList&) {
-        RemessaIndisponivel(QStringLiteral("356"), GetNomeBanco());
-    }
-    static bool LerRetorno(TgbCobranca&, const QStringList&) {
-        RetornoIndisponivel(QStringLiteral("356"), GetNomeBanco());
-    }
-
 private:
-    static QString nossoNumero(const TgbTitulo& t) {
-        return NossoNumeroValidado(t, QStringLiteral("356"), 13);
-    }
+    static QString nossoNumero(const TgbTitulo& t) { return NossoNumeroValidado(t, codigo(), 13); }
     static QString agenciaConta(const TgbTitulo& t) {
         return Campo(t.Cedente.ContaBancaria.CodigoAgencia, 4) +
                Campo(t.Cedente.ContaBancaria.NumeroConta, 7);

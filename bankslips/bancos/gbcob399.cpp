@@ -4,8 +4,9 @@ namespace brexa::bankslips::regras {
 
 namespace {
 
-class TgbBanco399 {
+class TgbBanco399 : public ArquivosIndisponiveis<TgbBanco399> {
 public:
+    static QString codigo() { return QStringLiteral("399"); }
     static QString GetNomeBanco() { return QStringLiteral("HSBC"); }
 
     static QString CalcularDigitoNossoNumero(const TgbTitulo& t) {
@@ -39,17 +40,10 @@ public:
         usoBanco = conta.UsoBanco.trimmed();
     }
 
-    static bool GerarRemessa(TgbCobranca&, QStringList&) {
-        RemessaIndisponivel(QStringLiteral("399"), GetNomeBanco());
-    }
-    static bool LerRetorno(TgbCobranca&, const QStringList&) {
-        RetornoIndisponivel(QStringLiteral("399"), GetNomeBanco());
-    }
-
 private:
     // Registered titles hold ten digits; unregistered ones drop their last three in the bar code.
     static QString nossoNumero(const TgbTitulo& t) {
-        return NossoNumeroValidado(t, QStringLiteral("399"), t.CobrancaRegistrada != 0 ? 10 : 16);
+        return NossoNumeroValidado(t, codigo(), t.CobrancaRegistrada != 0 ? 10 : 16);
     }
     static bool correspondente637(const TgbTitulo& t) {
         const auto& conta = t.Cedente.ContaBancaria;

@@ -4,8 +4,9 @@ namespace brexa::bankslips::regras {
 
 namespace {
 
-class TgbBanco409 {
+class TgbBanco409 : public ArquivosIndisponiveis<TgbBanco409> {
 public:
+    static QString codigo() { return QStringLiteral("409"); }
     static QString GetNomeBanco() { return QStringLiteral("UNIBANCO"); }
 
     static QString CalcularDigitoNossoNumero(const TgbTitulo& t) { return M11(Campo(nossoNumero(t), 10), 9); }
@@ -34,17 +35,8 @@ public:
         usoBanco = conta.UsoBanco.trimmed();
     }
 
-    static bool GerarRemessa(TgbCobranca&, QStringList&) {
-        RemessaIndisponivel(QStringLiteral("409"), GetNomeBanco());
-    }
-    static bool LerRetorno(TgbCobranca&, const QStringList&) {
-        RetornoIndisponivel(QStringLiteral("409"), GetNomeBanco());
-    }
-
 private:
-    static QString nossoNumero(const TgbTitulo& t) {
-        return NossoNumeroValidado(t, QStringLiteral("409"), 10);
-    }
+    static QString nossoNumero(const TgbTitulo& t) { return NossoNumeroValidado(t, codigo(), 10); }
 };
 
 } // namespace

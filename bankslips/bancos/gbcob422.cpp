@@ -4,8 +4,9 @@ namespace brexa::bankslips::regras {
 
 namespace {
 
-class TgbBanco422 {
+class TgbBanco422 : public ArquivosIndisponiveis<TgbBanco422> {
 public:
+    static QString codigo() { return QStringLiteral("422"); }
     static QString GetNomeBanco() { return QStringLiteral("Banco Safra"); }
 
     static QString CalcularDigitoNossoNumero(const TgbTitulo& t) { return M11X(Campo(nossoNumero(t), 8), 9); }
@@ -29,17 +30,8 @@ public:
         usoBanco = conta.UsoBanco.trimmed();
     }
 
-    static bool GerarRemessa(TgbCobranca&, QStringList&) {
-        RemessaIndisponivel(QStringLiteral("422"), GetNomeBanco());
-    }
-    static bool LerRetorno(TgbCobranca&, const QStringList&) {
-        RetornoIndisponivel(QStringLiteral("422"), GetNomeBanco());
-    }
-
 private:
-    static QString nossoNumero(const TgbTitulo& t) {
-        return NossoNumeroValidado(t, QStringLiteral("422"), 8);
-    }
+    static QString nossoNumero(const TgbTitulo& t) { return NossoNumeroValidado(t, codigo(), 8); }
 };
 
 } // namespace

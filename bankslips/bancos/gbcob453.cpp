@@ -4,8 +4,9 @@ namespace brexa::bankslips::regras {
 
 namespace {
 
-class TgbBanco453 {
+class TgbBanco453 : public ArquivosIndisponiveis<TgbBanco453> {
 public:
+    static QString codigo() { return QStringLiteral("453"); }
     static QString GetNomeBanco() { return QStringLiteral("BANCO RURAL"); }
 
     static QString CalcularDigitoNossoNumero(const TgbTitulo& t) {
@@ -33,17 +34,8 @@ public:
         usoBanco = Campo(conta.UsoBanco, 10);
     }
 
-    static bool GerarRemessa(TgbCobranca&, QStringList&) {
-        RemessaIndisponivel(QStringLiteral("453"), GetNomeBanco());
-    }
-    static bool LerRetorno(TgbCobranca&, const QStringList&) {
-        RetornoIndisponivel(QStringLiteral("453"), GetNomeBanco());
-    }
-
 private:
-    static QString nossoNumero(const TgbTitulo& t) {
-        return NossoNumeroValidado(t, QStringLiteral("453"), 7);
-    }
+    static QString nossoNumero(const TgbTitulo& t) { return NossoNumeroValidado(t, codigo(), 7); }
     static QString contrato(const TgbTitulo& t) {
         const auto& conta = t.Cedente.ContaBancaria;
         return Campo(conta.TipoContrato, 2) + Campo(conta.NumeroContrato, 7) + Campo(conta.DigitoContrato, 1);

@@ -4,8 +4,9 @@ namespace brexa::bankslips::regras {
 
 namespace {
 
-class TgbBanco745 {
+class TgbBanco745 : public ArquivosIndisponiveis<TgbBanco745> {
 public:
+    static QString codigo() { return QStringLiteral("745"); }
     static QString GetNomeBanco() { return QStringLiteral("CITIBANK"); }
 
     static QString CalcularDigitoNossoNumero(const TgbTitulo& t) {
@@ -30,17 +31,8 @@ public:
         usoBanco = conta.UsoBanco.trimmed();
     }
 
-    static bool GerarRemessa(TgbCobranca&, QStringList&) {
-        RemessaIndisponivel(QStringLiteral("745"), GetNomeBanco());
-    }
-    static bool LerRetorno(TgbCobranca&, const QStringList&) {
-        RetornoIndisponivel(QStringLiteral("745"), GetNomeBanco());
-    }
-
 private:
-    static QString nossoNumero(const TgbTitulo& t) {
-        return NossoNumeroValidado(t, QStringLiteral("745"), 11);
-    }
+    static QString nossoNumero(const TgbTitulo& t) { return NossoNumeroValidado(t, codigo(), 11); }
 };
 
 } // namespace

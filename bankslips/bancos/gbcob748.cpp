@@ -4,7 +4,7 @@ namespace brexa::bankslips::regras {
 
 namespace {
 
-class TgbBanco748 {
+class TgbBanco748 : public ArquivosSemEfeito {
 public:
     static QString GetNomeBanco() { return QStringLiteral("SICREDI"); }
 
@@ -32,9 +32,6 @@ public:
         especie = QStringLiteral("DM");
         if (!conta.UsoBanco.trimmed().isEmpty()) usoBanco = Campo(conta.UsoBanco, 7);
     }
-
-    static bool GerarRemessa(TgbCobranca&, QStringList&) { return false; }
-    static bool LerRetorno(TgbCobranca&, const QStringList&) { return false; }
 
 private:
     static QString nossoNumero(const TgbTitulo& t) {

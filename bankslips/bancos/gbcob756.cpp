@@ -4,7 +4,7 @@ namespace brexa::bankslips::regras {
 
 namespace {
 
-class TgbBanco756 {
+class TgbBanco756 : public ArquivosSemEfeito {
 public:
     static QString GetNomeBanco() { return QStringLiteral("SICOOB"); }
 
@@ -36,9 +36,6 @@ public:
         especie = QStringLiteral("DM");
         usoBanco = conta.UsoBanco.trimmed();
     }
-
-    static bool GerarRemessa(TgbCobranca&, QStringList&) { return false; }
-    static bool LerRetorno(TgbCobranca&, const QStringList&) { return false; }
 
 private:
     static QString nossoNumero(const TgbTitulo& t) {

@@ -28,9 +28,6 @@ template <const char* Codigo> struct AgenciaCarteiraConvenio {
                Campo(t.Carteira, 3) + QLatin1Char('/') + Campo(t.NossoNumero, 10) + QLatin1Char('-') +
                CalcularDigitoNossoNumero(t);
     }
-
-    static bool RemessaIndisponivelBanco(const QString& nome) { RemessaIndisponivel(codigo(), nome); }
-    static bool RetornoIndisponivelBanco(const QString& nome) { RetornoIndisponivel(codigo(), nome); }
 };
 
 constexpr char c212[] = "212";
@@ -40,7 +37,7 @@ constexpr char c604[] = "604";
 constexpr char c643[] = "643";
 constexpr char c707[] = "707";
 
-class TgbBanco212 : public AgenciaCarteiraConvenio<c212> {
+class TgbBanco212 : public AgenciaCarteiraConvenio<c212>, public ArquivosIndisponiveis<TgbBanco212> {
 public:
     static QString GetNomeBanco() { return QStringLiteral(" Banco Original S/A"); }
     static void FormatarBoleto(const TgbTitulo& t, QString& agenciaCodigoCedente, QString& nossoNumeroTexto,
@@ -53,13 +50,9 @@ public:
         especie = QStringLiteral("DM");
         usoBanco = conta.UsoBanco.trimmed();
     }
-    static bool GerarRemessa(TgbCobranca&, QStringList&) { return RemessaIndisponivelBanco(GetNomeBanco()); }
-    static bool LerRetorno(TgbCobranca&, const QStringList&) {
-        return RetornoIndisponivelBanco(GetNomeBanco());
-    }
 };
 
-class TgbBanco224 : public AgenciaCarteiraConvenio<c224> {
+class TgbBanco224 : public AgenciaCarteiraConvenio<c224>, public ArquivosSemEfeito {
 public:
     static QString GetNomeBanco() { return QStringLiteral("BANCO FIBRA"); }
     static void FormatarBoleto(const TgbTitulo& t, QString& agenciaCodigoCedente, QString& nossoNumeroTexto,
@@ -74,24 +67,18 @@ public:
         especie = QStringLiteral("DM");
         usoBanco = conta.UsoBanco;
     }
-    static bool GerarRemessa(TgbCobranca&, QStringList&) { return false; }
-    static bool LerRetorno(TgbCobranca&, const QStringList&) { return false; }
 };
 
-class TgbBanco246 : public AgenciaCarteiraConvenio<c246> {
+class TgbBanco246 : public AgenciaCarteiraConvenio<c246>, public ArquivosIndisponiveis<TgbBanco246> {
 public:
     static QString GetNomeBanco() { return QStringLiteral("ABC do Brasil"); }
     static void FormatarBoleto(const TgbTitulo& t, QString& agenciaCodigoCedente, QString& nossoNumeroTexto,
                                QString& carteira, QString& especie, QString& usoBanco) {
         TgbBanco212::FormatarBoleto(t, agenciaCodigoCedente, nossoNumeroTexto, carteira, especie, usoBanco);
     }
-    static bool GerarRemessa(TgbCobranca&, QStringList&) { return RemessaIndisponivelBanco(GetNomeBanco()); }
-    static bool LerRetorno(TgbCobranca&, const QStringList&) {
-        return RetornoIndisponivelBanco(GetNomeBanco());
-    }
 };
 
-class TgbBanco604 : public AgenciaCarteiraConvenio<c604> {
+class TgbBanco604 : public AgenciaCarteiraConvenio<c604>, public ArquivosIndisponiveis<TgbBanco604> {
 public:
     static QString GetNomeBanco() { return QStringLiteral("BANCO INDUSTRIAL DO BRASIL"); }
     static void FormatarBoleto(const TgbTitulo& t, QString& agenciaCodigoCedente, QString& nossoNumeroTexto,
@@ -105,13 +92,9 @@ public:
         especie = QStringLiteral("DM");
         usoBanco = conta.UsoBanco.trimmed();
     }
-    static bool GerarRemessa(TgbCobranca&, QStringList&) { return RemessaIndisponivelBanco(GetNomeBanco()); }
-    static bool LerRetorno(TgbCobranca&, const QStringList&) {
-        return RetornoIndisponivelBanco(GetNomeBanco());
-    }
 };
 
-class TgbBanco643 : public AgenciaCarteiraConvenio<c643> {
+class TgbBanco643 : public AgenciaCarteiraConvenio<c643>, public ArquivosIndisponiveis<TgbBanco643> {
 public:
     static QString GetNomeBanco() { return QStringLiteral("Banco Pine S/A"); }
     static void FormatarBoleto(const TgbTitulo& t, QString& agenciaCodigoCedente, QString& nossoNumeroTexto,
@@ -125,13 +108,9 @@ public:
         especie = QStringLiteral("DM");
         usoBanco = conta.UsoBanco;
     }
-    static bool GerarRemessa(TgbCobranca&, QStringList&) { return RemessaIndisponivelBanco(GetNomeBanco()); }
-    static bool LerRetorno(TgbCobranca&, const QStringList&) {
-        return RetornoIndisponivelBanco(GetNomeBanco());
-    }
 };
 
-class TgbBanco707 : public AgenciaCarteiraConvenio<c707> {
+class TgbBanco707 : public AgenciaCarteiraConvenio<c707>, public ArquivosSemEfeito {
 public:
     static QString GetNomeBanco() { return QStringLiteral("DAYCOVAL"); }
     static void FormatarBoleto(const TgbTitulo& t, QString& agenciaCodigoCedente, QString& nossoNumeroTexto,
@@ -147,8 +126,6 @@ public:
         especie = QStringLiteral("DM");
         usoBanco = conta.UsoBanco;
     }
-    static bool GerarRemessa(TgbCobranca&, QStringList&) { return false; }
-    static bool LerRetorno(TgbCobranca&, const QStringList&) { return false; }
 };
 
 } // namespace

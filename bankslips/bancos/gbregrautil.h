@@ -58,6 +58,23 @@ inline int LarguraMinima7(const QString& v) {
 [[noreturn]] void RemessaIndisponivel(const QString& codigo, const QString& nome);
 [[noreturn]] void RetornoIndisponivel(const QString& codigo, const QString& nome);
 
+// File operations of a bank whose remittance and return files are not available: both fail
+// naming the bank. Regra gives codigo() and GetNomeBanco().
+template <class Regra> struct ArquivosIndisponiveis {
+    static bool GerarRemessa(TgbCobranca&, QStringList&) {
+        RemessaIndisponivel(Regra::codigo(), Regra::GetNomeBanco());
+    }
+    static bool LerRetorno(TgbCobranca&, const QStringList&) {
+        RetornoIndisponivel(Regra::codigo(), Regra::GetNomeBanco());
+    }
+};
+
+// File operations of a bank that answers False to both and writes nothing.
+struct ArquivosSemEfeito {
+    static bool GerarRemessa(TgbCobranca&, QStringList&) { return false; }
+    static bool LerRetorno(TgbCobranca&, const QStringList&) { return false; }
+};
+
 // The registration of each bank's rule class.
 void RegistrarTgbBanco001(TgbRegistroBancos& r);
 void RegistrarTgbBanco004(TgbRegistroBancos& r);

@@ -155,6 +155,8 @@ TgbCobCodBar TgbTitulo::CodigoBarra() {
     const QString valor = QStringLiteral("%1").arg(centavos, 10, 10, QLatin1Char('0'));
 
     const QString campoLivre = DespacharGetCampoLivreCodigoBarra(*this);
+    // A free field of another length would shift every later position of the code and its
+    // digitable line: refuse it rather than print a slip that no bank can read.
     if (campoLivre.size() != 25 || !SomenteDigitos(campoLivre))
         throw EgbErro(
             QStringLiteral("O campo livre do código de barras do banco %1 deve ter 25 dígitos: '%2'")

@@ -47,6 +47,7 @@ private slots:
     void nomeBanco();
     void registroTemOs27Bancos();
     void padroesDoTitulo();
+    void ordemDasEnumeracoes_data();
     void ordemDasEnumeracoes();
     void copiaDaMesmoCodigoDeBarras_data();
     void copiaDaMesmoCodigoDeBarras();
@@ -193,17 +194,127 @@ void TstGbCobranca::padroesDoTitulo() {
     QCOMPARE(t.ValorDocumento.raw(), 0);
 }
 
+void TstGbCobranca::ordemDasEnumeracoes_data() {
+    // Files and rules compare these by position: every value in its declared place.
+    QTest::addColumn<QList<int>>("valores");
+    QTest::newRow("TTipoInscricao") << QList<int>{tiPessoaFisica, tiPessoaJuridica, tiOutro};
+    QTest::newRow("TAceiteDocumento") << QList<int>{adSim, adNao};
+    QTest::newRow("TImprimeComprovanteEntrega") << QList<int>{aSim, aNao};
+    QTest::newRow("TImprimeFichaRegistro") << QList<int>{tSim, tNao};
+    QTest::newRow("TLayoutArquivo") << QList<int>{laCNAB240, laCNAB400, laOutro};
+    QTest::newRow("TTipoMovimento") << QList<int>{tmRemessa, tmRetorno, tmRemessaTeste, tmRetornoTeste,
+                                                  tmOutro};
+    QTest::newRow("TEmissaoBoleto") << QList<int>{ebBancoEmite, ebClienteEmite, ebBancoReemite,
+                                                  ebBancoNaoReemite};
+    QTest::newRow("TEspecieDocumento, 31 values") << QList<int>{edAluguel,
+                                                                edApoliceSeguro,
+                                                                edCheque,
+                                                                edContrato,
+                                                                edContribuicaoConfederativa,
+                                                                edCosseguros,
+                                                                edDividaAtivaEstado,
+                                                                edDividaAtivaMunicipio,
+                                                                edDividaAtivaUniao,
+                                                                edDuplicataMercantil,
+                                                                edDuplicataMercantialIndicacao,
+                                                                edDuplicataRural,
+                                                                edDuplicataServico,
+                                                                edDuplicataServicoIndicacao,
+                                                                edFatura,
+                                                                edLetraCambio,
+                                                                edMensalidadeEscolar,
+                                                                edNotaCreditoComercial,
+                                                                edNotaCreditoExportacao,
+                                                                edNotaCreditoIndustrial,
+                                                                edNotaCreditoRural,
+                                                                edNotaDebito,
+                                                                edNotaPromissoria,
+                                                                edNotaPromissoriaRural,
+                                                                edNotaSeguro,
+                                                                edOutros,
+                                                                edParcelaConsorcio,
+                                                                edRecibo,
+                                                                edTriplicataMercantil,
+                                                                edTriplicataServico,
+                                                                edWarrant};
+    QTest::newRow("TTipoOcorrencia, 14 commands then 57 events")
+        << QList<int>{toRemessaRegistrar,
+                      toRemessaBaixar,
+                      toRemessaDebitarEmConta,
+                      toRemessaConcederAbatimento,
+                      toRemessaCancelarAbatimento,
+                      toRemessaConcederDesconto,
+                      toRemessaCancelarDesconto,
+                      toRemessaAlterarVencimento,
+                      toRemessaProtestar,
+                      toRemessaCancelarInstrucaoProtesto,
+                      toRemessaDispensarJuros,
+                      toRemessaAlterarNomeEnderecoSacado,
+                      toRemessaAlterarNumeroControle,
+                      toRemessaOutrasOcorrencias,
+                      toRetornoRegistroConfirmado,
+                      toRetornoRegistroRecusado,
+                      toRetornoComandoRecusado,
+                      toRetornoLiquidado,
+                      toRetornoLiquidadoEmCartorio,
+                      toRetornoLiquidadoParcialmente,
+                      toRetornoLiquidadoSaldoRestante,
+                      toRetornoLiquidadoSemRegistro,
+                      toRetornoLiquidadoPorConta,
+                      toRetornoBaixaSolicitada,
+                      toRetornoBaixado,
+                      toRetornoBaixadoPorDevolucao,
+                      toRetornoBaixadoFrancoPagamento,
+                      toRetornoBaixaPorProtesto,
+                      toRetornoRecebimentoInstrucaoBaixar,
+                      toRetornoBaixaOuLiquidacaoEstornada,
+                      toRetornoTituloEmSer,
+                      toRetornoRecebimentoInstrucaoConcederAbatimento,
+                      toRetornoAbatimentoConcedido,
+                      toRetornoRecebimentoInstrucaoCancelarAbatimento,
+                      toRetornoAbatimentoCancelado,
+                      toRetornoRecebimentoInstrucaoConcederDesconto,
+                      toRetornoDescontoConcedido,
+                      toRetornoRecebimentoInstrucaoCancelarDesconto,
+                      toRetornoDescontoCancelado,
+                      toRetornoRecebimentoInstrucaoAlterarDados,
+                      toRetornoDadosAlterados,
+                      toRetornoRecebimentoInstrucaoAlterarVencimento,
+                      toRetornoVencimentoAlterado,
+                      toRetornoAlteracaoDadosNovaEntrada,
+                      toRetornoAlteracaoDadosBaixa,
+                      toRetornoRecebimentoInstrucaoProtestar,
+                      toRetornoProtestado,
+                      toRetornoRecebimentoInstrucaoSustarProtesto,
+                      toRetornoProtestoSustado,
+                      toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente,
+                      toRetornoDebitoEmConta,
+                      toRetornoRecebimentoInstrucaoAlterarNomeSacado,
+                      toRetornoNomeSacadoAlterado,
+                      toRetornoRecebimentoInstrucaoAlterarEnderecoSacado,
+                      toRetornoEnderecoSacadoAlterado,
+                      toRetornoEncaminhadoACartorio,
+                      toRetornoRetiradoDeCartorio,
+                      toRetornoRecebimentoInstrucaoDispensarJuros,
+                      toRetornoJurosDispensados,
+                      toRetornoManutencaoTituloVencido,
+                      toRetornoRecebimentoInstrucaoAlterarTipoCobranca,
+                      toRetornoTipoCobrancaAlterado,
+                      toRetornoDespesasProtesto,
+                      toRetornoDespesasSustacaoProtesto,
+                      toRetornoDebitoCustasAntecipadas,
+                      toRetornoCustasCartorioDistribuidor,
+                      toRetornoCustasEdital,
+                      toRetornoProtestoOuSustacaoEstornado,
+                      toRetornoDebitoTarifas,
+                      toRetornoAcertoDepositaria,
+                      toRetornoOutrasOcorrencias};
+}
+
 void TstGbCobranca::ordemDasEnumeracoes() {
-    // Files and rules compare these by position.
-    QCOMPARE(int(edDuplicataMercantil), 9);
-    QCOMPARE(int(edRecibo), 27);
-    QCOMPARE(int(edWarrant), 30);
-    QCOMPARE(int(toRemessaOutrasOcorrencias), 13);
-    QCOMPARE(int(toRetornoRegistroConfirmado), 14);
-    QCOMPARE(int(toRetornoOutrasOcorrencias), 70);
-    QCOMPARE(int(ebBancoNaoReemite), 3);
-    QCOMPARE(int(tmOutro), 4);
-    QCOMPARE(int(laOutro), 2);
+    QFETCH(QList<int>, valores);
+    for (int i = 0; i < valores.size(); ++i)
+        QCOMPARE(valores[i], i);
 }
 
 void TstGbCobranca::copiaDaMesmoCodigoDeBarras_data() {

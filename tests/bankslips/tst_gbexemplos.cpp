@@ -33,6 +33,8 @@ private slots:
     void entradaRecusada();
     void textosImpressos_data();
     void textosImpressos();
+    void especieImpressa_data();
+    void especieImpressa();
     void arquivosRemessaRetorno_data();
     void arquivosRemessaRetorno();
     void anoCorrenteVemDoRelogio();
@@ -74,6 +76,27 @@ void TstGbExemplos::digitoNossoNumero_data() {
                                   << "9";
     QTest::newRow("033 long NN") << "banco=033;NossoNumero=123456789012"
                                  << "3";
+    QTest::newRow("001 seven-character agreement takes 17 digits")
+        << "banco=001;CodigoConvenio=1234567;NossoNumero=12345678901234567"
+        << "5";
+    QTest::newRow("237 correspondent 320 weighs its agency")
+        << "banco=237;BancoCorrespondente=320;CodigoAgenciaCorrespondente=45;Carteira=09;NossoNumero=123"
+        << "4";
+    QTest::newRow("329 remainder 1 gives P") << "banco=329;Carteira=09;NossoNumero=2"
+                                             << "P";
+    QTest::newRow("275 NN, agency and account")
+        << "banco=275;CodigoAgencia=1234;NumeroConta=7654321;NossoNumero=1234567890123"
+        << "5";
+    QTest::newRow("356 NN, agency and account")
+        << "banco=356;CodigoAgencia=1234;NumeroConta=7654321;NossoNumero=1234567890123"
+        << "5";
+    QTest::newRow("347 wallet and six NN digits") << "banco=347;Carteira=09;NossoNumero=1234567890125"
+                                                  << "7";
+    QTest::newRow("399 unregistered, NN as stored")
+        << "banco=399;CobrancaRegistrada=0;NossoNumero=1234567890123456"
+        << "5";
+    QTest::newRow("653 modulo 10 of the NN") << "banco=653;NossoNumero=12345678"
+                                             << "2";
 }
 
 void TstGbExemplos::digitoNossoNumero() {
@@ -123,6 +146,60 @@ void TstGbExemplos::campoLivre_data() {
     QTest::newRow("033 long NN as 12 digits")
         << "banco=033;CodigoCedente=7654321;Carteira=101;NossoNumero=123456789012"
         << "9765432112345678901230101";
+    QTest::newRow("001 seven-character agreement")
+        << "banco=001;CodigoConvenio=1234567;NossoNumero=12345678901234567;Carteira=18"
+        << "0000001234567890123456718";
+    QTest::newRow("004") << "banco=004;CodigoAgencia=0123;NumeroConta=1234567;DigitoConta=8;"
+                            "NossoNumero=1234567;Carteira=21"
+                         << "0123123456781234567921000";
+    QTest::newRow("104 seven-position beneficiary")
+        << "banco=104;Cedente7posicoes=1;CodigoCedente=1234567;DigitoCodigoCedente=9;"
+           "NossoNumero=24000000000000001"
+        << "1234567000200040000000018";
+    QTest::newRow("212, 224, 246, 604, 643, 707: agency, wallet, agreement")
+        << "banco=212;CodigoAgencia=1234;Carteira=110;CodigoConvenio=7654321;NossoNumero=12345"
+        << "1234110765432100000123458";
+    QTest::newRow("237 correspondent 320 keeps the own-account field")
+        << "banco=237;BancoCorrespondente=320;CodigoAgenciaCorrespondente=45;Carteira=09;"
+           "NossoNumero=123456789;CodigoAgencia=1234;NumeroConta=7654321"
+        << "1234090012345678976543210";
+    QTest::newRow("275") << "banco=275;CodigoAgencia=1234;NumeroConta=7654321;DigitoConta=8;"
+                            "NossoNumero=1234567890123"
+                         << "1234765432181234567890123";
+    QTest::newRow("329, 457")
+        << "banco=329;CodigoAgencia=1234;Carteira=09;NossoNumero=123;NumeroConta=7654321"
+        << "1234090000000012376543210";
+    QTest::newRow("347") << "banco=347;CodigoAgencia=1234;CodigoCedente=7654321;NossoNumero=1234567890125"
+                         << "1234765432131234567890125";
+    QTest::newRow("356") << "banco=356;CodigoAgencia=1234;NumeroConta=7654321;NossoNumero=1234567890123"
+                         << "1234765432151234567890123";
+    QTest::newRow("399 unregistered drops the NN's last three digits")
+        << "banco=399;CobrancaRegistrada=0;CodigoCedente=7654321;NossoNumero=1234567890123456;"
+           "DataJuliana=1624"
+        << "7654321123456789012316242";
+    QTest::newRow("409 carries the due date")
+        << "banco=409;CodigoAgencia=1234;DigitoAgencia=5;NossoNumero=1234567890"
+        << "0424061012345123456789007";
+    QTest::newRow("422") << "banco=422;CodigoAgencia=12345;NumeroConta=12345678;DigitoCodigoCedente=9;"
+                            "NossoNumero=12345678"
+                         << "7123451234567891234567892";
+    QTest::newRow("453") << "banco=453;CodigoAgencia=0123;TipoContrato=01;NumeroContrato=1234567;"
+                            "DigitoContrato=8;NossoNumero=1234567"
+                         << "0123011234567812345673000";
+    QTest::newRow("479") << "banco=479;CodigoCedente=123456789;NossoNumero=12345678901234"
+                         << "1234567891234567890123408";
+    QTest::newRow("653") << "banco=653;NossoNumero=12345678;CodigoEmpresaBanco=87654321"
+                         << "3000012345678876543210000";
+    QTest::newRow("745 trimmed agreement")
+        << "banco=745;Carteira=123;CodigoConvenio= 123456789 ;NossoNumero=12345678901"
+        << "3123123456789123456789010";
+    const QString sicredi = "banco=748;CodigoAgencia=1234;PostoAgencia=03;NumeroConta=99999;Carteira=1;"
+                            "NossoNumero=12345678;";
+    QTest::newRow("748 registered, beneficiary code") << sicredi + "CodigoCedente=54321"
+                                                      << "1112345678912340354321108";
+    QTest::newRow("748 unregistered, no beneficiary code takes the account")
+        << sicredi + "CobrancaRegistrada=0;CodigoCedente="
+        << "3112345678912340399999107";
 }
 
 void TstGbExemplos::campoLivre() {
@@ -330,10 +407,19 @@ void TstGbExemplos::textosImpressos_data() {
     QTest::newRow("001 printing the digit")
         << f + "banco=001;ImprimirDigitoBoleto=1"
         << QStringList{"1234-5/07654321-8", "00000012345-{DV}", "09", "DM", "USO"};
+    QTest::newRow("001 seven-character agreement prints 17 digits")
+        << f + "banco=001;CodigoConvenio=1234567"
+        << QStringList{"1234-5/07654321-8", "00000000000012345", "09", "DM", "USO"};
     row("004", "004", {"1234-5/7654321-8", "0012345-{DV}", "09", "DM", "USO"});
     row("021", "021", {"1234/00007654321-8", "00012345-{DV}", "09", "DM", "USO"});
     row("033", "033", {"1234/7654321", "0012345-{DV}", "009", "DM", "USO"});
+    QTest::newRow("033 long code and NN")
+        << f + "banco=033;CodigoCedente=123456789;NossoNumero=123456789012"
+        << QStringList{"1234/123456789", "123456789012-{DV}", "009", "DM", "USO"};
     row("104", "104", {"1234/654321-8", "00000000000012345-{DV}", "09", "DM", "USO"});
+    QTest::newRow("104 seven-position beneficiary")
+        << f + "banco=104;Cedente7posicoes=1"
+        << QStringList{"1234/7654321-8", "00000000000012345-{DV}", "09", "DM", "USO"};
     QTest::newRow("104 invoice kind")
         << f + "banco=104;Especie=14"
         << QStringList{"1234/654321-8", "00000000000012345-{DV}", "09", "FAT", "USO"};
@@ -349,9 +435,18 @@ void TstGbExemplos::textosImpressos_data() {
     QTest::newRow("237 correspondent 422")
         << f + "banco=237;BancoCorrespondente=422;Hoje=2024-05-10"
         << QStringList{"1234-5/7654321-8", "09/24000123455-{DV}", "09", "DM", "USO"};
+    QTest::newRow("237 correspondent 422 without bank use")
+        << f + "banco=237;BancoCorrespondente=422;Hoje=2024-05-10;UsoBanco="
+        << QStringList{"1234-5/7654321-8", "09/24000123455-{DV}", "09", "DM", "CIP130"};
+    QTest::newRow("237 standard rule without bank use keeps")
+        << f + "banco=237;NossoNumeroRegraPadrao=1;UsoBanco="
+        << QStringList{"1234-5/7654321-8", "009/1234/0012345-{DV}", "009", "DM", "UB"};
     row("246", "246", {"01234/076543218", "12345/009/0000012345-{DV}", "009", "DM", "USO"});
     row("275", "275", {"1234/0013579-2", "000000000012345-{DV}", "9", "", "USO"});
     row("329", "329", {"1234/7654321-8", "00000012345-{DV}", "009", "DM", "0000USO"});
+    QTest::newRow("329 code longer than 7, no bank use")
+        << f + "banco=329;CodigoCedente=123456789;UsoBanco="
+        << QStringList{"1234/123456789-8", "00000012345-{DV}", "009", "DM", "UB"};
     row("341", "341", {"1234/54321-8", "009/00012345-{DV}", "009", "DM", "USO"});
     row("347", "347", {"1234.7654321.9", "0000000012345", "09", "01", "USO"});
     QTest::newRow("347 service invoice")
@@ -360,6 +455,9 @@ void TstGbExemplos::textosImpressos_data() {
         << f + "banco=347;Especie=2" << QStringList{"1234.7654321.9", "0000000012345", "09", "", "USO"};
     row("356", "356", {"1234/0013579-3", "0012345", "09", "DM", "USO"});
     row("399 registered", "399", {"1234/13579-02", "0000012345-{DV}", "CA", "", "USO"});
+    QTest::newRow("399 correspondent 637, one-character account digit")
+        << f + "banco=399;BancoCorrespondente=637"
+        << QStringList{"1234/013579-2", "0000012345-{DV}", "CA", "", "USO"};
     QTest::newRow("399 unregistered keeps")
         << f + "banco=399;CobrancaRegistrada=0" << QStringList{"AG", "NN", "CA", "", "UB"};
     row("409", "409", {"1234-5/654321-8", "1/00000123455/8", "09 ", "DM", "USO"});
@@ -377,6 +475,8 @@ void TstGbExemplos::textosImpressos_data() {
     QTest::newRow("745 receipt keeps")
         << f + "banco=745;Especie=27" << QStringList{"1234/000123456", "0000012345-{DV}", "CA", "ES", "USO"};
     row("748", "748", {"1234.03.54321", "12/000345-{DV}", "009", "DM", "0000USO"});
+    QTest::newRow("748 without bank use keeps")
+        << f + "banco=748;UsoBanco=" << QStringList{"1234.03.54321", "12/000345-{DV}", "009", "DM", "UB"};
     row("756", "756", {"1234/6543218", "0012345", "9", "DM", "USO"});
     QTest::newRow("756 printing the digit") << f + "banco=756;ImprimirDigitoBoleto=1"
                                             << QStringList{"1234/6543218", "0012345-{DV}", "9", "DM", "USO"};
@@ -398,6 +498,68 @@ void TstGbExemplos::textosImpressos() {
     QString ag = "AG", nn = "NN", ca = "CA", es = "ES", ub = "UB";
     DespacharFormatarBoleto(t, ag, nn, ca, es, ub);
     QCOMPARE((QStringList{ag, nn, ca, es, ub}), esperado);
+}
+
+void TstGbExemplos::especieImpressa_data() {
+    QTest::addColumn<QString>("banco");
+    QTest::addColumn<int>("especie");
+    QTest::addColumn<QString>("texto");
+    struct Linha {
+        const char* banco;
+        TEspecieDocumento especie;
+        const char* texto;
+    };
+    // Bank 104 names every kind; 347 the kinds its other rows leave out.
+    const Linha linhas[] = {
+        {"104", edAluguel, ""},
+        {"104", edApoliceSeguro, "AP"},
+        {"104", edCheque, "CH"},
+        {"104", edContrato, ""},
+        {"104", edContribuicaoConfederativa, ""},
+        {"104", edCosseguros, ""},
+        {"104", edDividaAtivaEstado, ""},
+        {"104", edDividaAtivaMunicipio, ""},
+        {"104", edDividaAtivaUniao, ""},
+        {"104", edDuplicataMercantil, "DM"},
+        {"104", edDuplicataMercantialIndicacao, "DMI"},
+        {"104", edDuplicataRural, "DR"},
+        {"104", edDuplicataServico, "DS"},
+        {"104", edDuplicataServicoIndicacao, "DSI"},
+        {"104", edFatura, "FAT"},
+        {"104", edLetraCambio, "LC"},
+        {"104", edMensalidadeEscolar, "ME"},
+        {"104", edNotaCreditoComercial, "NCC"},
+        {"104", edNotaCreditoExportacao, "NCE"},
+        {"104", edNotaCreditoIndustrial, "NCI"},
+        {"104", edNotaCreditoRural, "NCR"},
+        {"104", edNotaDebito, "ND"},
+        {"104", edNotaPromissoria, "NP"},
+        {"104", edNotaPromissoriaRural, "NPR"},
+        {"104", edNotaSeguro, "NS"},
+        {"104", edOutros, ""},
+        {"104", edParcelaConsorcio, "PC"},
+        {"104", edRecibo, "RC"},
+        {"104", edTriplicataMercantil, "TM"},
+        {"104", edTriplicataServico, "TS"},
+        {"104", edWarrant, ""},
+        {"347", edDuplicataMercantialIndicacao, "01"},
+        {"347", edDuplicataServicoIndicacao, "08"},
+        {"347", edNotaSeguro, "03"},
+        {"347", edRecibo, "05"},
+    };
+    for (const Linha& l : linhas)
+        QTest::addRow("%s kind %d", l.banco, int(l.especie)) << l.banco << int(l.especie) << l.texto;
+}
+
+void TstGbExemplos::especieImpressa() {
+    QFETCH(QString, banco);
+    QFETCH(int, especie);
+    QFETCH(QString, texto);
+    const TgbTitulo t = tituloDe(
+        QString("banco=%1;Especie=%2;NossoNumero=1;CodigoAgencia=1;CodigoCedente=1").arg(banco).arg(especie));
+    QString ag, nn, ca, es = "ES", ub;
+    DespacharFormatarBoleto(t, ag, nn, ca, es, ub);
+    QCOMPARE(es, texto);
 }
 
 void TstGbExemplos::arquivosRemessaRetorno_data() {
