@@ -348,6 +348,7 @@ bool VerificaHomologacaoBoleto(const QString& conta, double idEspecieCobranca,
 }
 
 bool TemPermissao(const QString& acao, const QString& formulario) {
+    // The right is the database's to give: a helper that always said yes would grant it to all.
     db::Query q(dataBase());
     q.setSQL(
         QStringLiteral("select nvl(pkg_brexa.tem_permissao(:acao, :formulario), 0) PERMITIDO from dual"));
@@ -646,7 +647,7 @@ void HabilitaEdicaoComponentes(QWidget* container, int habilita) {
         }
         if (ehEdicao(filho))
             HabilitaEdicaoControle(filho, habilita == 1);
-        else
+        else if (!qobject_cast<QAbstractItemView*>(filho)) // a grid stays as it is: it can still be read
             filho->setEnabled(habilita == 1);
     }
 }

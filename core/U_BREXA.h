@@ -103,7 +103,7 @@ void VerificaPermissaoManifestarCTe();
 // True when the account and charging species have a homologation row; else warns and answers false.
 bool VerificaHomologacaoBoleto(const QString& conta, double idEspecieCobranca,
                                double sequencialContaCorrente);
-// Whether the user may run the action ("print", ...) on the form, as the rights package says.
+// Whether the user may run the action ("print", ...) on the form, as the database answers.
 bool TemPermissao(const QString& acao, const QString& formulario);
 
 // --- IN-list, audit and record state ---------------------------------------------------------
@@ -142,7 +142,8 @@ void AlternaSecoesSQL(db::Query& consulta, const QStringList& secoes, bool ativa
 QColor CorSomenteLeitura();
 // Edits read-only (not habilita), other controls enabled := habilita, through the whole tree.
 void HabilitaComponentes(QWidget* container, bool habilita);
-// Edit-like controls through HabilitaEdicaoControle (1 = editable), others enabled.
+// Edit-like controls through HabilitaEdicaoControle (1 = editable), buttons and check boxes
+// enabled; grids are left as they are.
 void HabilitaEdicaoComponentes(QWidget* container, int habilita);
 // One edit-like control: editable (enabled, white, in the tab order) or read-only (menu
 // colour, out of the tab order; memos stay reachable with Tab).

@@ -7,6 +7,7 @@
 #include "dialogs/Guard.h"
 
 #include <QAbstractTableModel>
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -14,6 +15,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QTableView>
@@ -21,6 +23,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <stdexcept>
 
 namespace brexa::core {
 
@@ -281,17 +285,45 @@ QString TF_ProcessarContabilizacaoInconsistencia::Relatorio() {
             h += QStringLiteral("</tr>");
         }
     }
-    h += QStringLiteral("</table><p>Brexa - Sistemas Corporativos - RB<br>Emissão: %1</p></body></html>")
-             .arg(QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
+    h += QStringLiteral("</table></body></html>");
     return h;
 }
 
-void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick() {
+void TF_ProcessarContabilizacaoInconsistencia::ImprimeRelatorio(QPagedPaintDevice& dispositivo) {
     QTextDocument documento;
+    documento.documentLayout()->setPaintDevice(&dispositivo);
     documento.setHtml(Relatorio());
+    QPainter pintor(&dispositivo);
+    if (!pintor.isActive()) throw std::runtime_error("Não foi possível iniciar a impressão.");
+    pintor.setFont(documento.defaultFont());
+    const qreal margem = 2 / 2.54 * dispositivo.logicalDpiY(); // 2 cm
+    const qreal linha = pintor.fontMetrics().lineSpacing();
+    const QRectF corpo(margem, margem, dispositivo.width() - 2 * margem,
+                       dispositivo.height() - 2 * margem - 2 * linha);
+    documento.setPageSize(corpo.size());
+    const QString emissao = QStringLiteral("Emissão: ") +
+                            QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    for (int pagina = 0; pagina < documento.pageCount(); ++pagina) {
+        if (pagina > 0) dispositivo.newPage();
+        pintor.save();
+        pintor.translate(corpo.left(), corpo.top() - pagina * corpo.height());
+        QAbstractTextDocumentLayout::PaintContext contexto;
+        contexto.clip = QRectF(0, pagina * corpo.height(), corpo.width(), corpo.height());
+        pintor.setClipRect(contexto.clip);
+        documento.documentLayout()->draw(&pintor, contexto);
+        pintor.restore();
+        // The footer of every page: maker, issue date and time, page number.
+        const QRectF rodape(corpo.left(), corpo.bottom() + linha, corpo.width(), linha);
+        pintor.drawText(rodape, Qt::AlignLeft, QStringLiteral("Brexa - Sistemas Corporativos - RB"));
+        pintor.drawText(rodape, Qt::AlignHCenter, emissao);
+        pintor.drawText(rodape, Qt::AlignRight, QStringLiteral("Pag.: ") + QString::number(pagina + 1));
+    }
+}
+
+void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick() {
     QPrinter impressora(QPrinter::HighResolution);
     impressora.setPageSize(QPageSize(QPageSize::A4));
-    documento.print(&impressora);
+    ImprimeRelatorio(impressora);
 }
 
 } // namespace brexa::core

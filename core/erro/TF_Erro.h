@@ -12,6 +12,7 @@
 
 class QAbstractTableModel;
 class QLabel;
+class QPagedPaintDevice;
 class QMenu;
 class QPlainTextEdit;
 class QTableView;
@@ -79,8 +80,10 @@ public:
     void FormCreate() override;
     void B_ImprimeClick();
     void RelatorioBeforePrint();
-    // The report "Relação Inconsistências Contabilização" as a printable document (HTML).
+    // The body of the report "Relação Inconsistências Contabilização" (HTML): header and rows.
     QString Relatorio();
+    // The report on the device's pages, each with its footer and page number.
+    void ImprimeRelatorio(QPagedPaintDevice& dispositivo);
 
 private:
     QAbstractTableModel* m_modelo = nullptr;

@@ -9,8 +9,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QPdfWriter>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace brexa;
@@ -22,12 +25,14 @@ struct ErroGravado : core::TF_Erro {
     QStringList mostradas;
     int listas = 0;
     QStringList linhasDaLista;
+    bool falhaAoMostrar = false;
     int exec() override {
         mostradas << Memo1->toPlainText();
         return Accepted;
     }
     void MostraInconsistencias(core::TF_ProcessarContabilizacaoInconsistencia& form) override {
         ++listas;
+        if (falhaAoMostrar) throw std::runtime_error("impressora desligada");
         QAbstractItemModel* m = form.cxGrid1->model();
         for (int r = 0; r < m->rowCount(); ++r)
             linhasDaLista << m->data(m->index(r, 2)).toString() + "|" + m->data(m->index(r, 5)).toString();
@@ -98,11 +103,14 @@ private slots:
 
     void inconsistenciasContabeis_data() {
         QTest::addColumn<int>("pendentes");
-        QTest::newRow("two inconsistencies: listed") << 2;
-        QTest::newRow("none recorded: no list") << 0;
+        QTest::addColumn<bool>("falha");
+        QTest::newRow("two inconsistencies: listed") << 2 << false;
+        QTest::newRow("none recorded: no list") << 0 << false;
+        QTest::newRow("the list fails: cleared all the same, the failure goes on") << 1 << true;
     }
     void inconsistenciasContabeis() {
         QFETCH(int, pendentes);
+        QFETCH(bool, falha);
         m_tdb.exec("delete from brexa_fis.inconsistencia_pendente");
         for (int i = 1; i <= pendentes; ++i)
             m_tdb.exec(
@@ -112,12 +120,18 @@ private slots:
                     "'Conta contábil não informada %1')")
                     .arg(i));
         ErroGravado f;
+        f.falhaAoMostrar = falha;
         f.Translate(falhaDoServidor(*m_db, "insert into brexa_fis.empresa (codigo_empresa) values (1)"));
         const QString tecnica = f.sMensagemTecnica;
-        f.Translate(falhaDoServidor(*m_db, "do $$begin raise exception 'ORA-20000: CTB_ONLINE erro'; end$$"));
+        const auto contabil =
+            falhaDoServidor(*m_db, "do $$begin raise exception 'ORA-20000: CTB_ONLINE erro'; end$$");
+        if (falha)
+            QVERIFY_THROWS_EXCEPTION(std::runtime_error, f.Translate(contabil));
+        else
+            f.Translate(contabil);
         QCOMPARE(f.listas, pendentes ? 1 : 0);
         QStringList esperadas;
-        for (int i = 1; i <= pendentes; ++i)
+        for (int i = 1; i <= pendentes && !falha; ++i)
             esperadas << QString("NF%1|Conta contábil não informada %1").arg(i);
         QCOMPARE(f.linhasDaLista, esperadas);
         // Nothing else shown; the technical text is that of the last translated error.
@@ -155,6 +169,36 @@ private slots:
         QCOMPARE(form.pplbEmpresa, QString("EMPRESA UM"));
         QVERIFY(r.contains("Relação Inconsistências Contabilização"));
         QVERIFY(r.contains("Histórico ausente"));
+        m_tdb.exec("delete from brexa_fis.inconsistencia_contabilizacao");
+    }
+
+    // The printed list as the paper shows it: every page ends in the footer with its number.
+    void relatorioImpressoComRodapePorPagina() {
+        m_tdb.exec(
+            "insert into brexa_fis.inconsistencia_contabilizacao (codigo_empresa, chave, descricao_erro) "
+            "select 1, 'NF' || n, 'Conta contábil ausente ' || n from generate_series(1, 120) n");
+        core::TF_ProcessarContabilizacaoInconsistencia form;
+        form.Q_Inconsistencia->open();
+        QTemporaryDir pasta;
+        const QString pdf = pasta.filePath("inconsistencias.pdf");
+        {
+            QPdfWriter escritor(pdf);
+            escritor.setPageSize(QPageSize(QPageSize::A4));
+            form.ImprimeRelatorio(escritor);
+        }
+        QProcess texto;
+        texto.start("pdftotext", {"-layout", pdf, "-"});
+        QVERIFY(texto.waitForFinished());
+        const QString paginas = QString::fromUtf8(texto.readAllStandardOutput());
+        const QStringList folhas = paginas.split(QChar(0x0C), Qt::SkipEmptyParts);
+        QVERIFY(folhas.size() >= 2);
+        for (int i = 0; i < folhas.size(); ++i) {
+            QVERIFY(folhas.at(i).contains("Brexa - Sistemas Corporativos - RB"));
+            QVERIFY(folhas.at(i).contains("Emissão: "));
+            QVERIFY(folhas.at(i).contains(QString("Pag.: %1").arg(i + 1)));
+        }
+        QVERIFY(folhas.first().contains("Relação Inconsistências Contabilização"));
+        QVERIFY(paginas.contains("Conta contábil ausente 120"));
         m_tdb.exec("delete from brexa_fis.inconsistencia_contabilizacao");
     }
 };

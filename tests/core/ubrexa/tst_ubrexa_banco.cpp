@@ -360,6 +360,7 @@ private slots:
     }
 
     void permissoes() {
+        // The database answers: a right it denies is denied, for that form only.
         QVERIFY(core::TemPermissao("print", "F_Relatorio"));
         m_tdb.exec("insert into brexa.permissao_negada values ('OPERADOR', 'F_Relatorio', 'print')");
         QVERIFY(!core::TemPermissao("print", "F_Relatorio"));

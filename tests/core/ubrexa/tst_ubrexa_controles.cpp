@@ -6,13 +6,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <QtTest>
 
 using namespace brexa;
 
 namespace {
-// A screen: a panel with one edit, a panel with two edits and a button, a tab widget whose only
+// A screen: a panel with one edit, a panel with two edits, a button and a grid, a tab widget whose only
 // page holds a memo, and a second tab widget with an edit on its hidden second page.
 struct Tela {
     QDialog form;
@@ -22,6 +23,7 @@ struct Tela {
     QLineEdit* editA = new QLineEdit(painelDois);
     QLineEdit* editB = new QLineEdit(painelDois);
     QPushButton* botao = new QPushButton("OK", painelDois);
+    QTableView* grade = new QTableView(painelDois);
     QTabWidget* abas = new QTabWidget(&form);
     QPlainTextEdit* memo = new QPlainTextEdit;
     QTabWidget* abas2 = new QTabWidget(&form);
@@ -56,6 +58,7 @@ private slots:
         QVERIFY(t.memo->isReadOnly());
         QCOMPARE(t.memo->focusPolicy(), Qt::StrongFocus); // still reachable with Tab
         QVERIFY(!t.botao->isEnabled());
+        QVERIFY(t.grade->isEnabled()); // a grid is not an edit: it stays as it was
         QVERIFY(t.escondido->isReadOnly());
 
         core::HabilitaEdicaoComponentes(&t.form, 1);
@@ -75,10 +78,11 @@ private slots:
             QVERIFY(e->isReadOnly() && e->isEnabled());
         QVERIFY(!t.memo->isEnabled());
         QVERIFY(!t.botao->isEnabled());
+        QVERIFY(!t.grade->isEnabled());
         core::HabilitaComponentes(&t.form, true);
         for (QLineEdit* e : t.edits())
             QVERIFY(!e->isReadOnly());
-        QVERIFY(t.memo->isEnabled() && t.botao->isEnabled());
+        QVERIFY(t.memo->isEnabled() && t.botao->isEnabled() && t.grade->isEnabled());
     }
 
     void focaControleEmAbaEscondida() {
