@@ -474,9 +474,10 @@ int DataSet::matchRecord(const QString& fieldNames, const QVariant& values, int 
 bool DataSet::locate(const QString& fields, const QVariant& values, int options) {
     checkActive();
     checkBrowseMode();
+    // The platform warns of the scroll before it searches, found or not.
+    fire(beforeScroll);
     const int r = matchRecord(fields, values, options);
     if (r < 0) return false;
-    fire(beforeScroll);
     m_cur = r;
     m_bof = m_eof = false;
     afterMove();

@@ -210,7 +210,11 @@ void Field::setValue(const QVariant& v) {
 
 QString Field::formatValue(const QVariant& v, bool forEdit) const {
     if (v.isNull()) return QString();
-    const QString& fmt = forEdit && !m_editFormat.isEmpty() ? m_editFormat : m_displayFormat;
+    // Typing never goes through a date's display format: the platform edits dates in the short
+    // date (and time) form, so "mmm/yyyy" shown in a grid still reads back from the edit.
+    const bool dateType =
+        m_type == FieldType::Date || m_type == FieldType::DateTime || m_type == FieldType::Time;
+    const QString& fmt = forEdit && (dateType || !m_editFormat.isEmpty()) ? m_editFormat : m_displayFormat;
     switch (m_type) {
     case FieldType::SmallInt:
     case FieldType::Integer:
@@ -232,6 +236,9 @@ QString Field::formatValue(const QVariant& v, bool forEdit) const {
         return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     case FieldType::Blob:
         return QStringLiteral("(BLOB)");
+    case FieldType::String:
+    case FieldType::FixedChar:
+        return forEdit || m_editMask.isEmpty() ? v.toString() : formatMaskText(m_editMask, v.toString());
     default:
         return v.toString();
     }

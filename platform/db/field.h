@@ -69,6 +69,10 @@ public:
     void setDisplayFormat(const QString& f) { m_displayFormat = f; }
     const QString& editFormat() const { return m_editFormat; }
     void setEditFormat(const QString& f) { m_editFormat = f; }
+    // Edit mask for the bound edit ("99-9999;0;_", see EditMask); a text field also shows its
+    // value through it.
+    const QString& editMask() const { return m_editMask; }
+    void setEditMask(const QString& m) { m_editMask = m; }
     // The text of a value of this field's type as displayText would show it.
     QString formatValue(const QVariant& v, bool forEdit = false) const;
 
@@ -115,6 +119,7 @@ private:
     int m_displayWidth = 0;
     QString m_displayFormat;
     QString m_editFormat;
+    QString m_editMask;
     DataSet* m_lookupDataSet = nullptr;
     QString m_keyFields;
     QString m_lookupKeyFields;

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 namespace brexa::db {
@@ -44,102 +45,110 @@ QStringList sections(const QString& format) {
     return out;
 }
 
-QString groupThousands(const QString& digits) {
+// What a section asks of the digits: places ('0' and '#') before and after the first '.',
+// the places that must show a digit, and grouping (a ',' anywhere outside quoted text).
+struct Layout {
+    int places = 0;
+    int intPlaces = -1; // places before the decimal point
+    int firstZero = -1; // index of the first '0' place
+    int endZero = 0;    // index just past the last '0' place
+    bool grouping = false;
+    int decimals() const { return places - intPlaces; }
+    int minInt() const { return firstZero < 0 ? 0 : std::max(0, intPlaces - firstZero); }
+    int minDec() const { return std::max(0, endZero - intPlaces); }
+};
+
+Layout scanSection(const QString& section) {
+    Layout l;
+    QChar quote;
+    for (QChar c : section) {
+        if (!quote.isNull()) {
+            if (c == quote) quote = QChar();
+        } else if (c == u'\'' || c == u'"') {
+            quote = c;
+        } else if (c == u'#') {
+            ++l.places;
+        } else if (c == u'0') {
+            if (l.firstZero < 0) l.firstZero = l.places;
+            l.endZero = ++l.places;
+        } else if (c == u'.') {
+            if (l.intPlaces < 0) l.intPlaces = l.places;
+        } else if (c == u',') {
+            l.grouping = true;
+        }
+    }
+    if (l.intPlaces < 0) l.intPlaces = l.places;
+    return l;
+}
+
+// The absolute value rounded to `decimals` places (half away from zero): integer digits without
+// leading zeros ("" for less than one) and decimal digits without trailing zeros.
+void roundedDigits(double value, int decimals, QString& intDigits, QString& decDigits) {
+    const QString fixed = QString::number(std::fabs(value), 'f', decimals);
+    const qsizetype dot = fixed.indexOf(u'.');
+    intDigits = dot < 0 ? fixed : fixed.left(dot);
+    decDigits = dot < 0 ? QString() : fixed.mid(dot + 1);
+    while (intDigits.startsWith(u'0'))
+        intDigits.remove(0, 1);
+    while (decDigits.endsWith(u'0'))
+        decDigits.chop(1);
+}
+
+// Lays the digits over the section's places, keeping its literal text where it stands: surplus
+// integer digits go at the first place, the decimal comma before the first decimal digit shown.
+QString applySection(const QString& section, const Layout& l, QString intDigits, QString decDigits,
+                     bool minus) {
+    while (intDigits.size() < l.minInt())
+        intDigits.prepend(u'0');
+    while (decDigits.size() < l.minDec())
+        decDigits += u'0';
+    const int nInt = int(intDigits.size());
     QString out;
-    const int n = int(digits.size());
-    for (int i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) out += u'.';
-        out += digits[i];
+    if (minus) out += u'-';
+    auto putIntDigit = [&](int place) { // place 1 = units
+        out += intDigits[nInt - place];
+        if (l.grouping && place > 1 && place % 3 == 1) out += u'.';
+    };
+    int k = 0; // places seen so far
+    QChar quote;
+    for (QChar c : section) {
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+            else
+                out += c;
+            continue;
+        }
+        if (c == u'\'' || c == u'"') {
+            quote = c;
+        } else if (c == u'0' || c == u'#') {
+            const int place = l.intPlaces - k; // 1 = units, 0 = first decimal, -1 = second...
+            if (k == 0)
+                for (int p = nInt; p > std::max(place, 0); --p)
+                    putIntDigit(p);
+            if (place > 0) {
+                if (place <= nInt) putIntDigit(place);
+            } else if (-place < decDigits.size()) {
+                if (place == 0) out += u',';
+                out += decDigits[-place];
+            }
+            ++k;
+        } else if (c != u'.' && c != u',') {
+            out += c;
+        }
     }
     return out;
 }
 
-QString formatSection(const QString& section, double value) {
-    // Literal text before the first and after the last digit place; the places between.
-    QString prefix, suffix, body;
-    int firstPlace = -1, lastPlace = -1;
-    {
-        QChar quote;
-        for (int i = 0; i < section.size(); ++i) {
-            const QChar c = section[i];
-            if (!quote.isNull()) {
-                if (c == quote) quote = QChar();
-                continue;
-            }
-            if (c == u'\'' || c == u'"') {
-                quote = c;
-                continue;
-            }
-            // Grouping commas and the decimal point belong to the digits, never to the literals.
-            if (c == u'0' || c == u'#' || c == u',' || c == u'.') {
-                if (firstPlace < 0) firstPlace = i;
-                lastPlace = i;
-            }
-        }
-    }
-    auto literal = [](const QString& s) {
-        QString out;
-        QChar quote;
-        for (QChar c : s) {
-            if (!quote.isNull()) {
-                if (c == quote)
-                    quote = QChar();
-                else
-                    out += c;
-            } else if (c == u'\'' || c == u'"') {
-                quote = c;
-            } else {
-                out += c;
-            }
-        }
-        return out;
-    };
-    if (firstPlace < 0) return literal(section);
-    prefix = literal(section.left(firstPlace));
-    suffix = literal(section.mid(lastPlace + 1));
-    body = section.mid(firstPlace, lastPlace - firstPlace + 1);
-    // A decimal point right after the last place ("0.") still counts.
-    const int dot = int(section.indexOf(u'.', firstPlace));
-    const bool grouping = section.left(dot < 0 ? lastPlace + 1 : dot).contains(u',');
-    int minInt = 0, minDec = 0, maxDec = 0;
-    bool seenZero = false;
-    for (int i = firstPlace; i <= lastPlace; ++i) {
-        const QChar c = section[i];
-        if (dot >= 0 && i > dot) {
-            if (c == u'0')
-                minDec = ++maxDec;
-            else if (c == u'#')
-                ++maxDec;
-        } else if (c == u'0' || (c == u'#' && seenZero)) {
-            if (c == u'0') seenZero = true;
-            if (seenZero) ++minInt;
-        }
-    }
-    // Digits of the rounded absolute value.
-    QString fixed = QString::number(std::fabs(value), 'f', maxDec);
-    QString intPart = fixed, decPart;
-    if (const qsizetype p = fixed.indexOf(u'.'); p >= 0) {
-        intPart = fixed.left(p);
-        decPart = fixed.mid(p + 1);
-    }
-    while (decPart.size() > minDec && decPart.endsWith(u'0'))
-        decPart.chop(1);
-    if (intPart == QLatin1String("0")) intPart.clear();
-    while (intPart.size() < minInt)
-        intPart.prepend(u'0');
-    QString out = grouping ? groupThousands(intPart) : intPart;
-    if (!decPart.isEmpty()) out += u',' + decPart;
-    return prefix + out + suffix;
+// The section of index i, or the first one when it is missing or empty.
+const QString& sectionOrFirst(const QStringList& s, int i) {
+    return i < s.size() && !s[i].isEmpty() ? s[i] : s[0];
 }
 
 bool roundsToZero(const QString& section, double value) {
-    const int dot = int(section.indexOf(u'.'));
-    int decimals = 0;
-    if (dot >= 0)
-        for (int i = dot + 1; i < section.size(); ++i)
-            if (section[i] == u'0' || section[i] == u'#') ++decimals;
-    const double scaled = std::fabs(value) * std::pow(10.0, decimals);
-    return std::round(scaled) == 0.0;
+    QString i, d;
+    roundedDigits(value, scanSection(section).decimals(), i, d);
+    return i.isEmpty() && d.isEmpty();
 }
 
 QString twoDigits(int n) {
@@ -149,25 +158,36 @@ QString twoDigits(int n) {
 } // namespace
 
 QString formatFloat(const QString& format, double value) {
-    if (std::isnan(value)) return QStringLiteral("NAN");
-    if (std::isinf(value)) return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
-    if (format.isEmpty()) return floatToText(value);
+    if (std::isnan(value) || std::isinf(value)) return floatToText(value);
     const QStringList s = sections(format);
-    const QString& positive = s[0];
-    if (s.size() >= 3 && !s[2].isEmpty() && roundsToZero(positive, value)) return formatSection(s[2], 0.0);
-    if (value < 0 && s.size() >= 2 && !s[1].isEmpty()) return formatSection(s[1], -value);
-    QString out = formatSection(positive, value);
-    if (value < 0 && !roundsToZero(positive, value)) out.prepend(u'-');
-    return out;
+    // The section by sign; a missing or empty one means the first, an empty first the general text.
+    const int bySign = value > 0 ? 0 : value < 0 ? 1 : 2;
+    const QString* section = &sectionOrFirst(s, bySign);
+    if (section->isEmpty()) return floatToText(value);
+    Layout l = scanSection(*section);
+    QString intDigits, decDigits;
+    roundedDigits(value, l.decimals(), intDigits, decDigits);
+    if (intDigits.size() > 18) return floatToText(value);
+    const bool zero = intDigits.isEmpty() && decDigits.isEmpty();
+    if (zero && section != &sectionOrFirst(s, 2)) {
+        // What rounds to zero shows as zero, by the zero section, and never with a sign.
+        section = &sectionOrFirst(s, 2);
+        if (section->isEmpty()) return floatToText(value);
+        l = scanSection(*section);
+    }
+    // Only the first section gets the minus sign; a negative section writes its own.
+    const bool minus = value < 0 && !zero && section == &s[0];
+    return applySection(*section, l, intDigits, decDigits, minus);
 }
 
 QString floatToText(double value) {
     if (std::isnan(value)) return QStringLiteral("NAN");
     if (std::isinf(value)) return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
     QString s = QString::number(value, 'g', 15);
-    if (s.contains(u'e')) {
-        // Exponents are written E+NN / E-NN, as the screens always showed them.
-        s.replace(QLatin1String("e+"), QLatin1String("E+")).replace(QLatin1String("e-"), QLatin1String("E-"));
+    if (const qsizetype e = s.indexOf(u'e'); e >= 0) {
+        // The exponent as the platform wrote it: no plus sign, no leading zeros ("1E20", "1E-7").
+        const int exponent = s.mid(e + 1).toInt();
+        s = s.left(e) + u'E' + QString::number(exponent);
     }
     s.replace(u'.', u',');
     return s;
@@ -382,6 +402,65 @@ QDateTime textToDateTime(const QString& text, bool* ok) {
     if (good && !timePart.isEmpty()) t = textToTime(timePart, &good);
     if (ok) *ok = good;
     return good ? QDateTime(d, t) : QDateTime();
+}
+
+EditMask EditMask::parse(const QString& mask) {
+    EditMask m;
+    // The two trailing sections are taken from the end, so a literal ';' may stand in the mask.
+    QString body = mask;
+    const QStringList parts = mask.split(u';');
+    if (parts.size() >= 3 && parts.last().size() == 1 && parts[parts.size() - 2].size() == 1) {
+        m.blank = parts.last()[0];
+        m.saveLiterals = parts[parts.size() - 2] != QLatin1String("0");
+        body = mask.left(mask.size() - 4);
+    } else if (parts.size() >= 2 && parts.last().size() == 1) {
+        m.saveLiterals = parts.last() != QLatin1String("0");
+        body = mask.left(mask.size() - 2);
+    }
+    for (int i = 0; i < body.size(); ++i) {
+        const QChar c = body[i];
+        if (c == u'>' || c == u'<' || c == u'!') continue;
+        if (c == u'\\' && i + 1 < body.size()) {
+            m.positions += body[++i];
+            m.literal.append(true);
+            continue;
+        }
+        const bool placeholder = QStringLiteral("09#LlAaCc").contains(c);
+        m.positions += c;
+        m.literal.append(!placeholder);
+    }
+    return m;
+}
+
+QString EditMask::qtInputMask() const {
+    static const QString from = QStringLiteral("09#LlAaCc");
+    static const QString to = QStringLiteral("90#AaNnXx");
+    static const QString special = QStringLiteral("AaNnXx90Dd#HhBb><![]{}\\");
+    QString out;
+    for (int i = 0; i < positions.size(); ++i) {
+        const QChar c = positions[i];
+        if (!literal[i])
+            out += to[from.indexOf(c)];
+        else
+            out += special.contains(c) ? QString(u'\\') + c : QString(c);
+    }
+    return out + u';' + blank;
+}
+
+QString formatMaskText(const QString& mask, const QString& value) {
+    const EditMask m = EditMask::parse(mask);
+    if (m.isEmpty()) return value;
+    QString out;
+    int v = 0;
+    for (int i = 0; i < m.positions.size(); ++i) {
+        if (m.literal[i]) {
+            out += m.positions[i];
+            if (m.saveLiterals && v < value.size()) ++v; // the value holds the literal too
+        } else {
+            out += v < value.size() ? value[v++] : m.blank;
+        }
+    }
+    return out;
 }
 
 } // namespace brexa::db

@@ -8,13 +8,16 @@
 namespace brexa::db {
 
 // Number with a pattern: 0 and # digit places, "." decimal point, "," thousands grouping,
-// literal text before and after the digits (quoted or not), up to three sections
-// "positive;negative;zero".
+// literal text (quoted or not) where it stands, up to three sections "positive;negative;zero".
+// Rounds half away from zero; what rounds to zero takes the zero section and no sign; a missing
+// or empty section means the first, and an empty first one the general text. Only the first
+// section gets a minus sign. Exponent patterns (E+00) are not supported.
 QString formatFloat(const QString& format, double value);
 // Date-time with a pattern: d dd ddd dddd ddddd dddddd, m mm mmm mmmm (minutes after h),
 // yy yyyy, h hh, n nn, s ss, z zzz, am/pm a/p ampm, c, t tt, / and : separators, quoted text.
 QString formatDateTime(const QString& format, const QDateTime& value);
-// General number text: up to 15 significant digits, "," decimal separator, no grouping.
+// General number text: up to 15 significant digits, "," decimal separator, no grouping,
+// exponents as "1E20" and "1E-7".
 QString floatToText(double value);
 // Currency text: "R$ 1.234,50", negative "-R$ 1.234,50".
 QString currencyToText(double value);
@@ -27,5 +30,21 @@ double textToFloat(const QString& text, bool* ok);
 // with an optional h:n[:s] time.
 QDateTime textToDateTime(const QString& text, bool* ok);
 QTime textToTime(const QString& text, bool* ok);
+
+// Edit masks "mask;save-literals;blank" (e.g. "99-9999;0;_"): 0 9 # digits, L l letters, A a
+// letters or digits, C c any character, > < case, \ escapes a literal; every other character is
+// a literal. A field's value keeps the literals only when save-literals is not 0.
+struct EditMask {
+    QString positions;   // one character per shown position: the placeholder, or the literal itself
+    QList<bool> literal; // per position: a literal
+    bool saveLiterals = true;
+    QChar blank = u'_';
+    bool isEmpty() const { return positions.isEmpty(); }
+    static EditMask parse(const QString& mask);
+    // The same mask in QLineEdit::setInputMask's language.
+    QString qtInputMask() const;
+};
+// A stored value laid over the mask, as the screens showed a masked field.
+QString formatMaskText(const QString& mask, const QString& value);
 
 } // namespace brexa::db

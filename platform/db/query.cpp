@@ -434,9 +434,15 @@ void Query::prepare() {
     Database& db = requireDatabase();
     PGconn* c = db.handle();
     if (!c) raiseDataSetError(QStringLiteral("O banco de dados '%1' não está conectado").arg(db.name()));
-    // Parse only: an unnamed prepared statement, inside a savepoint when a transaction is open.
+    // Parse only: an unnamed prepared statement, inside a savepoint when a transaction is open
+    // (set here directly: run() would release its own savepoint, and this one with it, at once).
     const bool guarded = db.inTransaction();
-    if (guarded) db.run(QStringLiteral("SAVEPOINT brexa_prepare"), {});
+    if (guarded) {
+        PGresult* sp = PQexec(c, "SAVEPOINT brexa_prepare");
+        const bool set = PQresultStatus(sp) == PGRES_COMMAND_OK;
+        PQclear(sp);
+        if (!set) db.raise(nullptr); // the connection's own message
+    }
     PGresult* r = PQprepare(c, "", m_parsed.text.toUtf8().constData(), int(m_parsed.names.size()), nullptr);
     const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
     if (guarded) {

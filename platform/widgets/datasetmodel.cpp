@@ -82,6 +82,10 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const {
         case Qt::BackgroundRole:
             if (rowColor)
                 if (const auto colour = rowColor(rec)) return *colour;
+            return c.color.isValid() ? QVariant(c.color) : QVariant();
+        case Qt::ForegroundRole:
+            if (rowTextColor)
+                if (const auto colour = rowTextColor(rec)) return *colour;
             return {};
         case Qt::TextAlignmentRole:
             return db::isNumericType(f->dataType()) ? QVariant(Qt::AlignRight | Qt::AlignVCenter)

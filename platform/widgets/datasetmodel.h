@@ -1,7 +1,7 @@
 #pragma once
 // A Qt item model over a dataset for grids: one row per record, one column per chosen field,
 // display texts through the fields' formats, editable check-box columns that post at once and
-// row colours chosen by a callback.
+// row colours (background and text) chosen by callbacks, column colours.
 #include "db/dataset.h"
 
 #include <QAbstractTableModel>
@@ -17,11 +17,12 @@ class DataSetModel : public QAbstractTableModel {
 public:
     struct Column {
         QString field;
-        QString title; // the field's display label when empty
+        QString title{}; // the field's display label when empty
         bool readOnly = false;
         bool checkBox = false;
         QVariant checked = 1; // the field's value for a ticked box
         QVariant unchecked = 0;
+        QColor color{}; // background of the column's cells (none for the default)
     };
 
     explicit DataSetModel(db::DataSet* dataSet, QObject* parent = nullptr);
@@ -32,8 +33,11 @@ public:
     const QList<Column>& columns() const { return m_columns; }
     int columnOfField(const QString& field) const;
 
-    // Background colour of a record (nothing for the default).
+    // Background colour of a record (nothing for the column's colour or the default); it wins
+    // over the column's colour.
     std::function<std::optional<QColor>(int record)> rowColor;
+    // Text colour of a record (nothing for the default), as screens paint rows by their state.
+    std::function<std::optional<QColor>(int record)> rowTextColor;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

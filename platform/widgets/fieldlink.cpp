@@ -1,5 +1,6 @@
 #include "fieldlink.h"
 
+#include "db/format.h"
 #include "dialogs/Guard.h"
 
 #include <QCheckBox>
@@ -60,7 +61,21 @@ db::Field* FieldLink::field() const {
 }
 
 QString FieldLink::controlText() const {
-    if (auto* e = qobject_cast<QLineEdit*>(m_control)) return e->text();
+    if (auto* e = qobject_cast<QLineEdit*>(m_control)) {
+        const db::Field* f = field();
+        if (!f || f->editMask().isEmpty()) return e->text();
+        // The typed characters, without the blanks and, unless the mask keeps them, the literals.
+        const db::EditMask m = db::EditMask::parse(f->editMask());
+        const QString shown = e->displayText();
+        QString out;
+        bool typed = false;
+        for (int i = 0; i < shown.size() && i < m.positions.size(); ++i) {
+            const bool filled = !m.literal[i] && shown[i] != m.blank;
+            typed = typed || filled;
+            if (filled || (m.literal[i] && m.saveLiterals)) out += shown[i];
+        }
+        return typed ? out : QString(); // nothing typed: the field is empty
+    }
     if (auto* p = qobject_cast<QPlainTextEdit*>(m_control)) return p->toPlainText();
     if (auto* c = qobject_cast<QComboBox*>(m_control)) return c->currentText();
     if (auto* d = qobject_cast<QDateEdit*>(m_control))
@@ -72,9 +87,14 @@ QString FieldLink::controlText() const {
 
 void FieldLink::setControlText(const QString& text) {
     m_updating = true;
-    if (auto* e = qobject_cast<QLineEdit*>(m_control))
+    if (auto* e = qobject_cast<QLineEdit*>(m_control)) {
+        // The field's edit mask guides the typing; the edit gets the value and lays it out.
+        const db::Field* f = field();
+        const QString mask =
+            f && !f->editMask().isEmpty() ? db::EditMask::parse(f->editMask()).qtInputMask() : QString();
+        if (e->inputMask() != mask) e->setInputMask(mask);
         e->setText(text);
-    else if (auto* p = qobject_cast<QPlainTextEdit*>(m_control))
+    } else if (auto* p = qobject_cast<QPlainTextEdit*>(m_control))
         p->setPlainText(text);
     else if (auto* c = qobject_cast<QComboBox*>(m_control))
         c->setCurrentText(text);
@@ -96,7 +116,8 @@ void FieldLink::refresh() {
         return;
     }
     const bool editing = m_ds->state() == DataSet::State::Edit || m_ds->state() == DataSet::State::Insert;
-    setControlText(editing && m_control->hasFocus() ? f->editText() : f->displayText());
+    const bool masked = !f->editMask().isEmpty() && qobject_cast<QLineEdit*>(m_control);
+    setControlText(masked || (editing && m_control->hasFocus()) ? f->editText() : f->displayText());
 }
 
 void FieldLink::userEdited() {

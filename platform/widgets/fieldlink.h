@@ -2,7 +2,8 @@
 // Binds a data-aware control to a dataset field: the control shows the field of the current
 // record; typing puts the dataset in edit; on exit the control hands its text to the field and
 // only then runs the screen's exit handler, which may refuse (throw, or abort) and keep the focus.
-// Supported controls: QLineEdit, QPlainTextEdit, QComboBox, QCheckBox, QDateEdit.
+// Supported controls: QLineEdit, QPlainTextEdit, QComboBox, QCheckBox, QDateEdit. A line edit
+// types through its field's edit mask and hands over the value as the mask stores it.
 #include "db/dataset.h"
 
 #include <QObject>

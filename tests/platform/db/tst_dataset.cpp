@@ -105,6 +105,12 @@ private slots:
         QTest::newRow("next at the end") << "last"
                                          << "next"
                                          << "beforeScroll";
+        QTest::newRow("locate found") << ""
+                                      << "locate 3"
+                                      << "beforeScroll,afterScroll";
+        QTest::newRow("locate not found still warns of the scroll") << ""
+                                                                    << "locate 9"
+                                                                    << "beforeScroll";
         QTest::newRow("edit on empty dataset")
             << "empty"
             << "edit"
@@ -143,6 +149,8 @@ private slots:
                 q->next();
             else if (step == "last")
                 q->last();
+            else if (step.startsWith("locate "))
+                q->locate("ID", step.mid(7).toInt());
             else if (step == "empty") {
                 while (!q->isEmpty())
                     q->deleteRecord();
@@ -342,6 +350,35 @@ private slots:
         preco.setEditText("");
         QVERIFY(preco.isNull());
         q->cancel();
+    }
+
+    // A date shown as "mmm/yyyy" is still typed as a short date, so its edit text reads back.
+    void dateEditTextIgnoresTheDisplayFormat_data() {
+        QTest::addColumn<FieldType>("type");
+        QTest::addColumn<QDateTime>("value");
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("edit");
+        const QDateTime noon(QDate(2024, 3, 5), QTime(12, 30));
+        QTest::newRow("date") << FieldType::Date << noon << "mar/2024"
+                              << "05/03/2024";
+        QTest::newRow("date-time") << FieldType::DateTime << noon << "mar/2024"
+                                   << "05/03/2024 12:30:00";
+    }
+    void dateEditTextIgnoresTheDisplayFormat() {
+        QFETCH(FieldType, type);
+        QFETCH(QDateTime, value);
+        QFETCH(QString, display);
+        QFETCH(QString, edit);
+        DataSet ds;
+        Field& f = ds.addField("DATA", type);
+        f.setDisplayFormat("mmm/yyyy");
+        ds.open();
+        ds.append();
+        f.setValue(value);
+        QCOMPARE(f.displayText(), display);
+        QCOMPARE(f.editText(), edit);
+        f.setEditText(f.editText());
+        QCOMPARE(f.displayText(), display);
     }
 };
 

@@ -28,12 +28,74 @@ private slots:
         QTest::newRow("zero section") << "#,##0.00;-#,##0.00;'zero'" << 0.0 << "zero";
         QTest::newRow("literal prefix") << "R$ #,##0.00" << 1234.5 << "R$ 1.234,50";
         QTest::newRow("three decimals") << ",0.000" << 1.23456 << "1,235";
+        // Edge cases, as the platform's FormatFloat resolves them.
+        QTest::newRow("negative zero") << "0.00" << -0.0 << "0,00";
+        QTest::newRow("negative that rounds to zero has no sign") << "#,##0.00" << -0.004 << "0,00";
+        QTest::newRow("negative that rounds away from zero") << "#,##0.00" << -0.005 << "-0,01";
+        QTest::newRow("half away from zero") << "0" << 2.5 << "3";
+        QTest::newRow("half away from zero, negative") << "0" << -2.5 << "-3";
+        QTest::newRow("half away from zero, below one") << "#,##0" << 0.5 << "1";
+        QTest::newRow("negative section, rounds to zero") << "0.00;(0.00)" << -0.001 << "0,00";
+        QTest::newRow("zero section for what rounds to zero") << "0.00;(0.00);'zero'" << -0.001 << "zero";
+        QTest::newRow("rounded by the negative section") << "0.0;0;'zero'" << -0.04 << "zero";
+        QTest::newRow("empty negative section: first, with a minus") << "0.00;;'zero'" << -5.0 << "-5,00";
+        QTest::newRow("empty zero section: first") << "0.00;(0.00);" << 0.0 << "0,00";
+        QTest::newRow("empty first section: general text") << ";(0.00)" << 1234.5 << "1234,5";
+        QTest::newRow("empty first section, negative") << ";(0.00)" << -1.5 << "(1,50)";
+        QTest::newRow("empty format: general text") << "" << 1.5 << "1,5";
+        QTest::newRow("only optional places, zero") << "#" << 0.0 << "";
+        QTest::newRow("literal between places") << "00-00" << 1234.0 << "12-34";
+        QTest::newRow("surplus digits at the first place") << "0-0" << 12345.0 << "1234-5";
+        QTest::newRow("grouping comma after the point") << "0.00," << 1234.5 << "1.234,50";
+        QTest::newRow("leading zeros are grouped") << "0,000" << 5.0 << "0.005";
+        QTest::newRow("minus before the literal prefix") << "R$ #,##0.00" << -1234.5 << "-R$ 1.234,50";
+        QTest::newRow("more than 18 digits: general text") << "0.00" << 1e19 << "1E19";
+    }
+
+    void generalNumbers_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("fraction") << -2.5 << "-2,5";
+        QTest::newRow("fifteen digits") << 123456789012345.0 << "123456789012345";
+        QTest::newRow("sixteen digits") << 1e15 << "1E15";
+        QTest::newRow("large") << 1.5e20 << "1,5E20";
+        QTest::newRow("small but fixed") << 0.0001 << "0,0001";
+        QTest::newRow("small") << 1.5e-7 << "1,5E-7";
+    }
+    void generalNumbers() {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(floatToText(value), text);
     }
     void numbers() {
         QFETCH(QString, format);
         QFETCH(double, value);
         QFETCH(QString, text);
         QCOMPARE(formatFloat(format, value), text);
+    }
+
+    void maskedTexts_data() {
+        QTest::addColumn<QString>("mask");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("text");
+        const QString chave = "99-9999-99.999.999/9999-99-99-999-999999999-999999999-9;0;_";
+        QTest::newRow("access key") << chave << "35240312345678000190550010000001231000001234"
+                                    << "35-2403-12.345.678/0001-90-55-001-000000123-100000123-4";
+        QTest::newRow("short value leaves blanks") << "00-00;0;*"
+                                                   << "123"
+                                                   << "12-3*";
+        QTest::newRow("value keeps its literals") << "00/00;1;_"
+                                                  << "12/34"
+                                                  << "12/34";
+        QTest::newRow("escaped placeholder is a literal") << "\\A-00;0;_"
+                                                          << "12"
+                                                          << "A-12";
+    }
+    void maskedTexts() {
+        QFETCH(QString, mask);
+        QFETCH(QString, value);
+        QFETCH(QString, text);
+        QCOMPARE(formatMaskText(mask, value), text);
     }
 
     void dates_data() {

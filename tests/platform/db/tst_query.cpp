@@ -67,13 +67,25 @@ private slots:
         QCOMPARE(q.paramCount(), 1);
     }
 
+    void prepareChecksTheSyntax_data() {
+        QTest::addColumn<bool>("inTransaction");
+        QTest::newRow("alone") << false;
+        QTest::newRow("inside a transaction, which stays usable") << true;
+    }
     void prepareChecksTheSyntax() {
+        QFETCH(bool, inTransaction);
+        if (inTransaction) m_db->startTransaction();
         Query q(*m_db);
         q.setSQL("SELEC id FROM t_item");
         QVERIFY_THROWS_EXCEPTION(DatabaseError, q.prepare());
         q.setSQL("SELECT id FROM t_item WHERE id = :id");
         q.prepare();
         QVERIFY(!q.active());
+        q.paramByName("id").setAsInteger(1);
+        q.open();
+        QCOMPARE(q.recordCount(), 1);
+        QCOMPARE(m_db->inTransaction(), inTransaction);
+        if (inTransaction) m_db->commit();
     }
 
     void storedProceduresAndFunctions() {

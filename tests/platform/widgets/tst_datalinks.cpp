@@ -1,8 +1,8 @@
 // The grid model over a dataset and the data-aware edit binding, on an in-memory dataset.
 #include "db/dataset.h"
+#include "dialogs/Guard.h"
 #include "widgets/datasetmodel.h"
 #include "widgets/fieldlink.h"
-#include "dialogs/Guard.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -74,6 +74,24 @@ private slots:
         QVERIFY(!model.data(model.index(0, 0), Qt::BackgroundRole).isValid());
     }
 
+    // The browser paints its text by the row's state and one column in its own colour.
+    void textColourByRowAndColumnColour() {
+        DataSet ds;
+        fill(ds);
+        DataSetModel model(&ds);
+        DataSetModel::Column valor{"VALOR"};
+        valor.color = QColor(251, 253, 204);
+        model.setColumns({{"NOME"}, valor});
+        model.rowTextColor = [&](int record) -> std::optional<QColor> {
+            if (ds.valueAt(record, ds.fieldByName("NOME")).toString() == "Bia") return QColor(Qt::blue);
+            return std::nullopt;
+        };
+        QCOMPARE(model.data(model.index(1, 0), Qt::ForegroundRole).value<QColor>(), QColor(Qt::blue));
+        QVERIFY(!model.data(model.index(0, 0), Qt::ForegroundRole).isValid());
+        QCOMPARE(model.data(model.index(0, 1), Qt::BackgroundRole).value<QColor>(), QColor(251, 253, 204));
+        QVERIFY(!model.data(model.index(0, 0), Qt::BackgroundRole).isValid());
+    }
+
     void editHandsItsTextBeforeTheExitHandler_data() {
         QTest::addColumn<bool>("refuse");
         QTest::newRow("accepted") << false;
@@ -114,6 +132,40 @@ private slots:
         ds.post();
         ds.next();
         QCOMPARE(nome->text(), QString("Bia"));
+    }
+
+    // The access key is typed into its mask and stored as its 44 digits only.
+    void maskedEditStoresTheValueWithoutLiterals() {
+        DataSet ds;
+        Field& chave = ds.addField("CHAVE_ACESSO_NFE", FieldType::String, 44);
+        chave.setEditMask("99-9999-99.999.999/9999-99-99-999-999999999-999999999-9;0;_");
+        ds.open();
+        ds.append();
+        ds.post();
+        QWidget window;
+        auto* edit = new QLineEdit(&window);
+        auto* outro = new QLineEdit(&window);
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(edit);
+        layout->addWidget(outro);
+        new FieldLink(edit, &ds, "CHAVE_ACESSO_NFE");
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        edit->setFocus();
+        QTRY_VERIFY(edit->hasFocus());
+        edit->home(false);
+        const QString digits = "35240312345678000190550010000001231000001234";
+        QTest::keyClicks(edit, digits);
+        outro->setFocus();
+        QCOMPARE(chave.asString(), digits);
+        QCOMPARE(chave.displayText(), QString("35-2403-12.345.678/0001-90-55-001-000000123-100000123-4"));
+        QCOMPARE(edit->text(), chave.displayText());
+        ds.edit();
+        chave.clear();
+        ds.post();
+        QVERIFY(chave.isNull());
+        QCOMPARE(edit->text(), QString("--../------")); // the empty mask: literals only
     }
 
     void refusedTextKeepsTheFocusAndReportsTheError() {
