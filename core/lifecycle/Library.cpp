@@ -88,13 +88,12 @@ void DBSync(PGconn* handle) {
 
 void Ex_F_NotasEntrada(bool modal) {
     Load();
-    if (F_NotasEntrada && !modal) F_NotasEntrada.clear(); // a later call creates a new browser
     std::unique_ptr<QDialog> created(createBrowser());
     // Both roads read the two clocks; only the modal road compares them.
     const QDateTime servidor = DataHoraServidor();
     const QDateTime local = agora();
     QDialog* browser = created.release();
-    F_NotasEntrada = browser;
+    F_NotasEntrada = browser; // a later modeless call puts its new browser here
     if (modal) {
         if (RelogiosDivergentes(servidor, local))
             avisa(QObject::tr("Data/hora do servidor é muito diferente do computador local."));

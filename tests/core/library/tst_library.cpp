@@ -250,6 +250,21 @@ private slots:
         execOn(m_conn, "delete from brexa.relogio_servidor");
     }
 
+    // Closing a modeless browser only hides it; a later call puts a new one in F_NotasEntrada.
+    void modelessBrowserStaysUntilTheApplicationGoes() {
+        core::DBSync(m_conn);
+        core::Ex_F_NotasEntrada(false);
+        QPointer<QDialog> primeiro = core::F_NotasEntrada;
+        QVERIFY(primeiro && primeiro->isVisible());
+        primeiro->close();
+        QVERIFY(primeiro);
+        QVERIFY(!primeiro->isVisible());
+        core::Ex_F_NotasEntrada(false);
+        QVERIFY(core::F_NotasEntrada && core::F_NotasEntrada != primeiro);
+        QVERIFY(primeiro);
+        core::F_NotasEntrada->close();
+    }
+
     // Without a registered browser the workspace shows the session as the module received it.
     void sessionWindowShowsTheSession() {
         execOn(m_conn, "call pkg_brexa.set_empresa(4)");
