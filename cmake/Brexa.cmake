@@ -20,6 +20,14 @@ function(brexa_add_all_subdirs)
   endforeach()
 endfunction()
 
+# The private database server (scripts/db): its socket folder, for tests run by ctest directly.
+execute_process(COMMAND ${CMAKE_SOURCE_DIR}/scripts/db env OUTPUT_VARIABLE brexa_db_env
+                OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+if(NOT brexa_db_env MATCHES "PGHOST=([^ ]+)")
+  message(FATAL_ERROR "scripts/db env gave no PGHOST: ${brexa_db_env}")
+endif()
+set(BREXA_PGHOST ${CMAKE_MATCH_1})
+
 # brexa_add_test(<name> SOURCES <files...> LIBS <targets...> [DATABASE])
 # One QtTest binary registered with CTest. Screens run on Qt's offscreen platform.
 # DATABASE marks a test that needs the private server (scripts/db); it gets its own copy of the
@@ -29,7 +37,7 @@ function(brexa_add_test name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test brexa_testsupport ${T_LIBS})
   add_test(NAME ${name} COMMAND ${name})
-  set(env "QT_QPA_PLATFORM=offscreen;PGHOST=${CMAKE_SOURCE_DIR}/.run/pg")
+  set(env "QT_QPA_PLATFORM=offscreen;PGHOST=${BREXA_PGHOST}")
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 600)
   if(T_DATABASE)
     set_tests_properties(${name} PROPERTIES LABELS database)

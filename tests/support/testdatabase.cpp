@@ -31,7 +31,7 @@ PGconn* open(const QString& conninfo) {
 
 QString TestDatabase::host() {
     const QByteArray h = qgetenv("PGHOST");
-    return h.isEmpty() ? QStringLiteral(BREXA_SOURCE_DIR "/.run/pg") : QString::fromLocal8Bit(h);
+    return h.isEmpty() ? QStringLiteral(BREXA_PGHOST) : QString::fromLocal8Bit(h);
 }
 
 QString TestDatabase::port() {
