@@ -20,6 +20,7 @@ function(brexa_add_all_subdirs)
   endforeach()
 endfunction()
 
+# ---------------------------------------------------------------------------------------------
 # The private database server (scripts/db): its socket folder, for tests run by ctest directly.
 execute_process(COMMAND ${CMAKE_SOURCE_DIR}/scripts/db env OUTPUT_VARIABLE brexa_db_env
                 OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
@@ -28,15 +29,199 @@ if(NOT brexa_db_env MATCHES "PGHOST=([^ ]+)")
 endif()
 set(BREXA_PGHOST ${CMAKE_MATCH_1})
 
+# ---------------------------------------------------------------------------------------------
+# Precompiled headers. Two compiled header sets serve every target (CMake's REUSE_FROM):
+#   brexa_pch       Qt, libpq and the standard library (cmake/pch/brexa_pch.h), for every target
+#                   that uses Qt; compiled with QT_CORE_LIB only, as GCC accepts a compiled header
+#                   where the unit defines more macros than it, never fewer
+#   brexa_test_pch  the same and QtTest with the test registration (tests/support/testregistry.h),
+#                   for the test classes, which all see the same Qt modules
+# GCC only: clang refuses a compiled header made with other macros.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  option(BREXA_PCH "Precompiled headers" ON)
+else()
+  set(BREXA_PCH OFF)
+endif()
+
+# The Qt modules every test class sees, so QTEST_MAIN makes the same application object in each
+# and one compiled header fits them all.
+set(BREXA_TEST_QT Qt6::Widgets Qt6::Network)
+
+function(brexa_setup_pch)
+  # QtTest's own paths of a test's folders would make each test's macros differ; a test finds its
+  # data beside its source (QFINDTESTDATA) without them.
+  set_property(TARGET Qt6::Test PROPERTY INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_LIB)
+  if(NOT BREXA_PCH)
+    return()
+  endif()
+  set(own ${CMAKE_SOURCE_DIR}/cmake/pch/brexa_pch.h ${CMAKE_SOURCE_DIR}/tests/support/testregistry.h
+          ${CMAKE_SOURCE_DIR}/tests/support/testrun.h)
+  if(CMAKE_CXX_COMPILER_LAUNCHER)
+    # ccache preprocesses a unit on a compiled header only when it can see which header that is.
+    add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fpch-preprocess>)
+    # ccache keys a compiled header by its preprocessed text, which shows no #define: a key
+    # made of the headers' content puts a change of a macro of ours into that text.
+    set(key "${Qt6_VERSION}")
+    foreach(f IN LISTS own)
+      file(SHA256 ${f} h)
+      string(APPEND key ${h})
+    endforeach()
+    string(SHA256 key "${key}")
+    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/brexa_pch_key.h
+         CONTENT "// The content of the precompiled headers (cmake/Brexa.cmake).\nnamespace brexa::pch {\ninline constexpr char key[] = \"${key}\";\n}\n")
+    set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${own})
+    set(keyHeader ${CMAKE_BINARY_DIR}/brexa_pch_key.h)
+  endif()
+
+  add_library(brexa_pch OBJECT ${CMAKE_SOURCE_DIR}/cmake/pch/pch.cpp)
+  target_link_libraries(brexa_pch PRIVATE Qt6::Core)
+  target_include_directories(brexa_pch SYSTEM PRIVATE $<TARGET_PROPERTY:Qt6::Widgets,INTERFACE_INCLUDE_DIRECTORIES>
+                             $<TARGET_PROPERTY:PkgConfig::PQ,INTERFACE_INCLUDE_DIRECTORIES>)
+  target_precompile_headers(brexa_pch PRIVATE ${keyHeader} ${CMAKE_SOURCE_DIR}/cmake/pch/brexa_pch.h)
+
+  add_library(brexa_test_pch OBJECT ${CMAKE_SOURCE_DIR}/cmake/pch/pch.cpp)
+  target_link_libraries(brexa_test_pch PRIVATE Qt6::Test ${BREXA_TEST_QT} PkgConfig::PQ)
+  target_precompile_headers(brexa_test_pch PRIVATE ${keyHeader} ${CMAKE_SOURCE_DIR}/cmake/pch/brexa_pch.h
+                            <QtTest/QtTest> ${CMAKE_SOURCE_DIR}/tests/support/testregistry.h)
+endfunction()
+
+# True when the target links Qt, directly or through the libraries it links.
+function(_brexa_uses_qt target out)
+  get_property(known GLOBAL PROPERTY _brexa_uses_qt_${target} SET)
+  if(known)
+    get_property(v GLOBAL PROPERTY _brexa_uses_qt_${target})
+    set(${out} ${v} PARENT_SCOPE)
+    return()
+  endif()
+  set_property(GLOBAL PROPERTY _brexa_uses_qt_${target} FALSE)
+  set(v FALSE)
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    get_target_property(libs ${target} INTERFACE_LINK_LIBRARIES)
+  else()
+    get_target_property(libs ${target} LINK_LIBRARIES)
+  endif()
+  foreach(lib IN LISTS libs)
+    if(lib MATCHES "^Qt6::")
+      set(v TRUE)
+      break()
+    endif()
+    if(NOT lib MATCHES "[$<>]" AND TARGET ${lib})
+      get_target_property(imported ${lib} IMPORTED)
+      if(NOT imported)
+        _brexa_uses_qt(${lib} sub)
+        if(sub)
+          set(v TRUE)
+          break()
+        endif()
+      endif()
+    endif()
+  endforeach()
+  set_property(GLOBAL PROPERTY _brexa_uses_qt_${target} ${v})
+  set(${out} ${v} PARENT_SCOPE)
+endfunction()
+
+function(_brexa_targets_of dir out)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subdirs)
+    _brexa_targets_of(${sub} more)
+    list(APPEND targets ${more})
+  endforeach()
+  set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
+# Called at the end of the top CMakeLists: every C++ target that uses Qt and brings no compiled
+# header of its own reuses brexa_pch, so a new subsystem folder gets it without asking.
+function(brexa_apply_pch)
+  if(NOT BREXA_PCH)
+    return()
+  endif()
+  _brexa_targets_of(${CMAKE_SOURCE_DIR} targets)
+  foreach(t IN LISTS targets)
+    if(t MATCHES "^brexa_(test_)?pch$")
+      continue()
+    endif()
+    get_target_property(type ${t} TYPE)
+    if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
+      continue()
+    endif()
+    get_target_property(own ${t} PRECOMPILE_HEADERS)
+    get_target_property(reuse ${t} PRECOMPILE_HEADERS_REUSE_FROM)
+    if(own OR reuse)
+      continue()
+    endif()
+    get_target_property(off ${t} DISABLE_PRECOMPILE_HEADERS)
+    get_target_property(sources ${t} SOURCES)
+    list(FILTER sources INCLUDE REGEX "\\.(cpp|cc|cxx)$")
+    _brexa_uses_qt(${t} qt)
+    if(off OR NOT sources OR NOT qt)
+      continue()
+    endif()
+    target_precompile_headers(${t} REUSE_FROM brexa_pch)
+    # GCC takes a compiled header only for units compiled as it was: position-independent code
+    # for a shared object, which suits a program too.
+    if(type STREQUAL "EXECUTABLE")
+      set_target_properties(${t} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+      target_compile_options(${t} PRIVATE -fPIC)
+    endif()
+  endforeach()
+endfunction()
+
+# ---------------------------------------------------------------------------------------------
 # brexa_add_test(<name> SOURCES <files...> LIBS <targets...> [DATABASE])
-# One QtTest binary registered with CTest. Screens run on Qt's offscreen platform.
+# One QtTest class, registered with CTest as <name>. Screens run on Qt's offscreen platform.
 # DATABASE marks a test that needs the private server (scripts/db); it gets its own copy of the
 # template database through brexa_testsupport.
+#
+# The classes of one area (the first folder below tests/) are linked into one binary,
+# tests_<area>: <name> is an object library of the test's units, which the usual target_*
+# commands may extend, and CTest runs `tests_<area> <class>`. QTEST_MAIN and its kin register the
+# class by its name instead of defining main() (tests/support/testregistry.h), so class names are
+# unique within an area. A test without one of those lines gets a binary of its own.
 function(brexa_add_test name)
   cmake_parse_arguments(T "DATABASE" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE Qt6::Test brexa_testsupport ${T_LIBS})
-  add_test(NAME ${name} COMMAND ${name})
+  set(class "")
+  foreach(src IN LISTS T_SOURCES)
+    get_filename_component(path ${src} ABSOLUTE)
+    if(EXISTS ${path})
+      file(STRINGS ${path} mains REGEX "QTEST_(GUILESS_|APPLESS_)?MAIN[ \t]*\\(")
+      if(mains MATCHES "QTEST_[A-Z_]*MAIN[ \t]*\\([ \t]*([A-Za-z_][A-Za-z0-9_]*)[ \t]*\\)")
+        set(class ${CMAKE_MATCH_1})
+      endif()
+    endif()
+  endforeach()
+
+  if(class)
+    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+    string(REGEX REPLACE "/.*" "" area "${rel}")
+    if(area STREQUAL "" OR area STREQUAL "..")
+      set(area misc)
+    endif()
+    set(suite tests_${area})
+    if(NOT TARGET ${suite})
+      add_executable(${suite} ${CMAKE_SOURCE_DIR}/tests/support/testmain.cpp)
+      target_include_directories(${suite} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
+      set_target_properties(${suite} PROPERTIES AUTOMOC OFF DISABLE_PRECOMPILE_HEADERS ON
+                                                RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    endif()
+    add_library(${name} OBJECT ${T_SOURCES})
+    target_link_libraries(${name} PRIVATE brexa_testsupport ${T_LIBS})
+    if(BREXA_PCH)
+      target_precompile_headers(${name} REUSE_FROM brexa_test_pch)
+      # moc's output for a test is included by the test's own unit; this one stays empty.
+      set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
+                                  PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    else()
+      target_compile_options(${name} PRIVATE -include ${CMAKE_SOURCE_DIR}/tests/support/testregistry.h)
+    endif()
+    target_link_libraries(${suite} PRIVATE ${name})
+    add_test(NAME ${name} COMMAND ${suite} ${class})
+  else()
+    add_executable(${name} ${T_SOURCES})
+    target_link_libraries(${name} PRIVATE brexa_testsupport ${T_LIBS})
+    add_test(NAME ${name} COMMAND ${name})
+  endif()
   set(env "QT_QPA_PLATFORM=offscreen;PGHOST=${BREXA_PGHOST}")
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 600)
   if(T_DATABASE)

@@ -1,0 +1,1 @@
+// The unit that compiles the shared precompiled headers (cmake/Brexa.cmake).
