@@ -26,6 +26,47 @@ int fail(const QString& text) {
     return 1;
 }
 
+// Qt's own options, which QApplication takes off the command line itself (the flag: the option
+// takes the next argument as its value); the host leaves them to it.
+struct QtOption {
+    const char* name;
+    bool takesValue;
+};
+constexpr QtOption kQtOptions[] = {
+    {"platform", true},        {"platformpluginpath", true},
+    {"platformtheme", true},   {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowicon", true},
+    {"qwindowtitle", true},    {"geometry", true},
+    {"title", true},           {"icon", true},
+    {"display", true},         {"name", true},
+    {"visual", true},          {"session", true},
+    {"style", true},           {"stylesheet", true},
+    {"qmljsdebugger", true},   {"reverse", false},
+    {"testability", false},    {"widgetcount", false},
+    {"sync", false},           {"nograb", false},
+    {"dograb", false},
+};
+
+// The command line without Qt's own options, which are no mistake of the host's.
+QStringList hostArguments(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        const QtOption* qt = nullptr;
+        if (i > 0 && argument.startsWith('-')) {
+            const QString name =
+                argument.mid(argument.startsWith(QStringLiteral("--")) ? 2 : 1).section('=', 0, 0);
+            for (const QtOption& o : kQtOptions)
+                if (name == QLatin1String(o.name)) qt = &o;
+        }
+        if (!qt)
+            arguments << argument;
+        else if (qt->takesValue && !argument.contains('='))
+            ++i;
+    }
+    return arguments;
+}
+
 // Saves what the screen shows (or, without a screen grab, the module's windows) and closes them.
 void snapshotAndClose(const QString& file) {
     QPixmap shot;
@@ -48,22 +89,34 @@ void snapshotAndClose(const QString& file) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("brexa-host"));
 
     QCommandLineParser cl;
     cl.setApplicationDescription(QStringLiteral("Loads the incoming-invoice module on a database session."));
-    cl.addHelpOption();
-    QCommandLineOption conninfo("conninfo", "libpq connection settings (default: the environment).", "settings");
-    QCommandLineOption server("server", "SERVER NAME handed to the module (default: the database name).", "name");
+    const QCommandLineOption help = cl.addHelpOption();
+    QCommandLineOption conninfo("conninfo", "libpq connection settings (default: the environment).",
+                                "settings");
+    QCommandLineOption server("server", "SERVER NAME handed to the module (default: the database name).",
+                              "name");
     QCommandLineOption company("company", "DEFAULT COMPANY of the session.", "code", "1");
     QCommandLineOption language("language", "LANGUAGE: 1 Portuguese, 2 Spanish, 3 English.", "n", "1");
     QCommandLineOption modeless("modeless", "Open the workspace without waiting (modeless).");
     QCommandLineOption module("module", "Path of the module to load.", "file", BREXA_MODULE_PATH);
-    QCommandLineOption screenshot("screenshot", "Save a screenshot of what the host shows, then close.", "file");
+    QCommandLineOption screenshot("screenshot", "Save a screenshot of what the host shows, then close.",
+                                  "file");
     QCommandLineOption delay("screenshot-after", "Milliseconds before the screenshot.", "ms", "2500");
     cl.addOptions({conninfo, server, company, language, modeless, module, screenshot, delay});
-    cl.process(app);
+
+    // The command line is read before the windowing system is started, so help and a mistaken
+    // option need no display; they are told by an application object that needs none.
+    const QStringList arguments = hostArguments(argc, argv);
+    if (!cl.parse(arguments) || cl.isSet(help) || cl.isSet(QStringLiteral("help-all"))) {
+        QCoreApplication core(argc, argv);
+        cl.process(arguments); // prints the help or the mistake and ends the program
+        return 1;
+    }
+
+    QApplication app(argc, argv);
 
     brexa::host::SessionOptions opt;
     opt.conninfo = cl.value(conninfo);

@@ -61,6 +61,44 @@ private slots:
         QVERIFY(host.readAllStandardOutput().contains("mailbox rows left: 0"));
     }
 
+    // The command line is read before the windowing system starts: on a machine without a
+    // display the host still prints its help, or the mistake, and ends as a command does.
+    void commandLineWithoutDisplay_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        const QString none;
+        QTest::newRow("help") << QStringList{"--help"} << 0 << "--conninfo <settings>" << none;
+        QTest::newRow("help with Qt's options")
+            << QStringList{"--help-all"} << 0 << "--screenshot <file>" << none;
+        QTest::newRow("Qt's own option is left to Qt")
+            << QStringList{"-platform", "offscreen", "-h"} << 0 << "--company <code>" << none;
+        QTest::newRow("unknown option") << QStringList{"--bogus"} << 1 << none << "Unknown option 'bogus'";
+        QTest::newRow("missing value")
+            << QStringList{"--company"} << 1 << none << "Missing value after '--company'";
+    }
+
+    void commandLineWithoutDisplay() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            env.remove(name);
+        QProcess host;
+        host.setProcessEnvironment(env);
+        host.start(QStringLiteral(BREXA_HOST_PATH), arguments);
+        QVERIFY(host.waitForFinished(60000));
+        const QString stdOut = QString::fromLocal8Bit(host.readAllStandardOutput());
+        const QString stdErr = QString::fromLocal8Bit(host.readAllStandardError());
+        QVERIFY2(host.exitStatus() == QProcess::NormalExit, qPrintable(stdErr));
+        QCOMPARE(host.exitCode(), exitCode);
+        QVERIFY2(stdOut.contains(out), qPrintable(stdOut));
+        QVERIFY2(stdErr.contains(err), qPrintable(stdErr));
+    }
+
     void hostReportsAFailedLogin() {
         QProcess host;
         host.start(QStringLiteral(BREXA_HOST_PATH), {"--conninfo", m_db->conninfo("nobody_here")});
