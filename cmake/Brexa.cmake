@@ -30,6 +30,10 @@ endif()
 set(BREXA_PGHOST ${CMAKE_MATCH_1})
 
 # ---------------------------------------------------------------------------------------------
+# Build time: the cost of compiling should grow with the module's own code, not with the Qt
+# headers each unit includes. brexa_setup_build() runs before the subsystem folders are added,
+# brexa_finish_targets() after; between them every target is made as usual.
+#
 # Precompiled headers. Two compiled header sets serve every target (CMake's REUSE_FROM):
 #   brexa_pch       Qt, libpq and the standard library (cmake/pch/brexa_pch.h), for every target
 #                   that uses Qt; compiled with QT_CORE_LIB only, as GCC accepts a compiled header
@@ -37,20 +41,41 @@ set(BREXA_PGHOST ${CMAKE_MATCH_1})
 #   brexa_test_pch  the same and QtTest with the test registration (tests/support/testregistry.h),
 #                   for the test classes, which all see the same Qt modules
 # GCC only: clang refuses a compiled header made with other macros.
+# Unity builds: the units of a library or program are compiled in batches of 8, so each batch
+# reads the compiled header once; names at file scope (anonymous namespaces too) must therefore
+# be unique within a library, and a unit that cannot share a batch sets SKIP_UNITY_BUILD_INCLUSION.
+# moc reads only the file it is given (cmake/moc.in).
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   option(BREXA_PCH "Precompiled headers" ON)
 else()
   set(BREXA_PCH OFF)
 endif()
+option(BREXA_UNITY "Compile the units of a library in batches" ON)
 
 # The Qt modules every test class sees, so QTEST_MAIN makes the same application object in each
 # and one compiled header fits them all.
 set(BREXA_TEST_QT Qt6::Widgets Qt6::Network)
 
-function(brexa_setup_pch)
+function(brexa_setup_build)
   # QtTest's own paths of a test's folders would make each test's macros differ; a test finds its
   # data beside its source (QFINDTESTDATA) without them.
   set_property(TARGET Qt6::Test PROPERTY INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_LIB)
+
+  get_target_property(moc Qt6::moc IMPORTED_LOCATION)
+  set(BREXA_MOC ${moc})
+  configure_file(${CMAKE_SOURCE_DIR}/cmake/moc.in ${CMAKE_BINARY_DIR}/moc @ONLY
+                 FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
+                                  WORLD_EXECUTE)
+
+  if(BREXA_UNITY)
+    set(CMAKE_UNITY_BUILD ON PARENT_SCOPE)
+    # In a batch every unit is an included file, where GCC warns of a class holding a type of
+    # the unit's anonymous namespace; within one unit that is sound.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wno-subobject-linkage>)
+    endif()
+  endif()
+
   if(NOT BREXA_PCH)
     return()
   endif()
@@ -131,31 +156,32 @@ function(_brexa_targets_of dir out)
   set(${out} ${targets} PARENT_SCOPE)
 endfunction()
 
-# Called at the end of the top CMakeLists: every C++ target that uses Qt and brings no compiled
-# header of its own reuses brexa_pch, so a new subsystem folder gets it without asking.
-function(brexa_apply_pch)
-  if(NOT BREXA_PCH)
-    return()
-  endif()
+# Called at the end of the top CMakeLists, so a new subsystem folder gets all this without asking:
+# every target runs moc on its own files only, and every C++ target that uses Qt and brings no
+# compiled header of its own reuses brexa_pch.
+function(brexa_finish_targets)
   _brexa_targets_of(${CMAKE_SOURCE_DIR} targets)
   foreach(t IN LISTS targets)
-    if(t MATCHES "^brexa_(test_)?pch$")
-      continue()
-    endif()
     get_target_property(type ${t} TYPE)
     if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
       continue()
     endif()
-    get_target_property(own ${t} PRECOMPILE_HEADERS)
-    get_target_property(reuse ${t} PRECOMPILE_HEADERS_REUSE_FROM)
-    if(own OR reuse)
+    get_target_property(automoc ${t} AUTOMOC)
+    if(automoc)
+      set_target_properties(${t} PROPERTIES AUTOMOC_EXECUTABLE ${CMAKE_BINARY_DIR}/moc
+                                            AUTOMOC_COMPILER_PREDEFINES OFF)
+    endif()
+
+    if(NOT BREXA_PCH OR t MATCHES "^brexa_(test_)?pch$")
       continue()
     endif()
+    get_target_property(own ${t} PRECOMPILE_HEADERS)
+    get_target_property(reuse ${t} PRECOMPILE_HEADERS_REUSE_FROM)
     get_target_property(off ${t} DISABLE_PRECOMPILE_HEADERS)
     get_target_property(sources ${t} SOURCES)
     list(FILTER sources INCLUDE REGEX "\\.(cpp|cc|cxx)$")
     _brexa_uses_qt(${t} qt)
-    if(off OR NOT sources OR NOT qt)
+    if(own OR reuse OR off OR NOT sources OR NOT qt)
       continue()
     endif()
     target_precompile_headers(${t} REUSE_FROM brexa_pch)
@@ -207,6 +233,7 @@ function(brexa_add_test name)
     endif()
     add_library(${name} OBJECT ${T_SOURCES})
     target_link_libraries(${name} PRIVATE brexa_testsupport ${T_LIBS})
+    set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
     if(BREXA_PCH)
       target_precompile_headers(${name} REUSE_FROM brexa_test_pch)
       # moc's output for a test is included by the test's own unit; this one stays empty.
