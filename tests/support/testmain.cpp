@@ -17,7 +17,9 @@ static std::map<std::string, TestRun>& registeredTests() {
     return tests;
 }
 
-TestRegistration::TestRegistration(const char* name, TestRun run) { registeredTests()[name] = run; }
+TestRegistration::TestRegistration(const char* name, TestRun run) {
+    registeredTests()[name] = run;
+}
 
 } // namespace brexa::test
 
@@ -43,7 +45,8 @@ int main(int argc, char* argv[]) {
         const auto it = tests.find(argv[1]);
         if (it == tests.end()) {
             std::fprintf(stderr, "%s: no test named %s; the tests of this binary are:\n", argv[0], argv[1]);
-            for (const auto& [name, run] : tests) std::fprintf(stderr, "  %s\n", name.c_str());
+            for (const auto& [name, run] : tests)
+                std::fprintf(stderr, "  %s\n", name.c_str());
             return 2;
         }
         // The test sees its own options, with the binary's name in front.

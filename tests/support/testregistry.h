@@ -9,13 +9,13 @@
 #include <QtTest/qtest.h>
 
 #undef QTEST_MAIN_WRAPPER
-#define QTEST_MAIN_WRAPPER(TestObject, ...)                                                            \
-    static int brexaRunTest(int argc, char* argv[]) {                                                \
-        TESTLIB_SELFCOVERAGE_START(#TestObject)                                                        \
-        QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<TestObject>();                             \
-        __VA_ARGS__                                                                                    \
-        TestObject tc;                                                                                 \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                     \
-        return QTest::qExec(&tc, argc, argv);                                                          \
-    }                                                                                                  \
+#define QTEST_MAIN_WRAPPER(TestObject, ...)                                                                  \
+    static int brexaRunTest(int argc, char* argv[]) {                                                        \
+        TESTLIB_SELFCOVERAGE_START(#TestObject)                                                              \
+        QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<TestObject>();                                   \
+        __VA_ARGS__                                                                                          \
+        TestObject tc;                                                                                       \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                           \
+        return QTest::qExec(&tc, argc, argv);                                                                \
+    }                                                                                                        \
     static const ::brexa::test::TestRegistration brexaTestRegistration(#TestObject, brexaRunTest);
