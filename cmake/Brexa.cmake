@@ -56,6 +56,25 @@ option(BREXA_UNITY "Compile the units of a library in batches" ON)
 # and one compiled header fits them all.
 set(BREXA_TEST_QT Qt6::Widgets Qt6::Network)
 
+# ccache keys a compiled header by its preprocessed text, which shows no #define: a header
+# holding a key made of the headers' content, compiled in first, puts a change of one of our
+# macros into that text. Sets <var> to that header (nothing without a compiler launcher).
+function(_brexa_pch_key name var)
+  if(NOT CMAKE_CXX_COMPILER_LAUNCHER)
+    return()
+  endif()
+  set(key "${Qt6_VERSION}")
+  foreach(f IN LISTS ARGN)
+    file(SHA256 ${f} h)
+    string(APPEND key ${h})
+  endforeach()
+  string(SHA256 key "${key}")
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/${name}
+       CONTENT "// The content of a precompiled header set (cmake/Brexa.cmake).\ninline constexpr char brexaPchKey[] = \"${key}\";\n")
+  set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ARGN})
+  set(${var} ${CMAKE_BINARY_DIR}/${name} PARENT_SCOPE)
+endfunction()
+
 function(brexa_setup_build)
   # QtTest's own paths of a test's folders would make each test's macros differ; a test finds its
   # data beside its source (QFINDTESTDATA) without them.
@@ -79,34 +98,23 @@ function(brexa_setup_build)
   if(NOT BREXA_PCH)
     return()
   endif()
-  set(own ${CMAKE_SOURCE_DIR}/cmake/pch/brexa_pch.h ${CMAKE_SOURCE_DIR}/tests/support/testregistry.h
-          ${CMAKE_SOURCE_DIR}/tests/support/testrun.h)
   if(CMAKE_CXX_COMPILER_LAUNCHER)
     # ccache preprocesses a unit on a compiled header only when it can see which header that is.
     add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fpch-preprocess>)
-    # ccache keys a compiled header by its preprocessed text, which shows no #define: a key
-    # made of the headers' content puts a change of a macro of ours into that text.
-    set(key "${Qt6_VERSION}")
-    foreach(f IN LISTS own)
-      file(SHA256 ${f} h)
-      string(APPEND key ${h})
-    endforeach()
-    string(SHA256 key "${key}")
-    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/brexa_pch_key.h
-         CONTENT "// The content of the precompiled headers (cmake/Brexa.cmake).\nnamespace brexa::pch {\ninline constexpr char key[] = \"${key}\";\n}\n")
-    set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${own})
-    set(keyHeader ${CMAKE_BINARY_DIR}/brexa_pch_key.h)
   endif()
+  _brexa_pch_key(brexa_pch_key.h pchKey ${CMAKE_SOURCE_DIR}/cmake/pch/brexa_pch.h)
+  _brexa_pch_key(brexa_test_pch_key.h testPchKey ${CMAKE_SOURCE_DIR}/cmake/pch/brexa_pch.h
+                 ${CMAKE_SOURCE_DIR}/tests/support/testregistry.h ${CMAKE_SOURCE_DIR}/tests/support/testrun.h)
 
   add_library(brexa_pch OBJECT ${CMAKE_SOURCE_DIR}/cmake/pch/pch.cpp)
   target_link_libraries(brexa_pch PRIVATE Qt6::Core)
   target_include_directories(brexa_pch SYSTEM PRIVATE $<TARGET_PROPERTY:Qt6::Widgets,INTERFACE_INCLUDE_DIRECTORIES>
                              $<TARGET_PROPERTY:PkgConfig::PQ,INTERFACE_INCLUDE_DIRECTORIES>)
-  target_precompile_headers(brexa_pch PRIVATE ${keyHeader} ${CMAKE_SOURCE_DIR}/cmake/pch/brexa_pch.h)
+  target_precompile_headers(brexa_pch PRIVATE ${pchKey} ${CMAKE_SOURCE_DIR}/cmake/pch/brexa_pch.h)
 
   add_library(brexa_test_pch OBJECT ${CMAKE_SOURCE_DIR}/cmake/pch/pch.cpp)
   target_link_libraries(brexa_test_pch PRIVATE Qt6::Test ${BREXA_TEST_QT} PkgConfig::PQ)
-  target_precompile_headers(brexa_test_pch PRIVATE ${keyHeader} ${CMAKE_SOURCE_DIR}/cmake/pch/brexa_pch.h
+  target_precompile_headers(brexa_test_pch PRIVATE ${testPchKey} ${CMAKE_SOURCE_DIR}/cmake/pch/brexa_pch.h
                             <QtTest/QtTest> ${CMAKE_SOURCE_DIR}/tests/support/testregistry.h)
 endfunction()
 
