@@ -32,4 +32,11 @@
         <translation>The server's date/time is very different from the local computer's.</translation>
     </message>
 </context>
+<context>
+    <name>gbBoleto</name>
+    <message>
+        <source>Nosso Número em branco ou Inválido (%1)!</source>
+        <translation>Nosso Número (bank reference number) blank or invalid (%1)!</translation>
+    </message>
+</context>
 </TS>

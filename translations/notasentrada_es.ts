@@ -32,4 +32,11 @@
         <translation>La fecha/hora del servidor es muy diferente de la computadora local.</translation>
     </message>
 </context>
+<context>
+    <name>gbBoleto</name>
+    <message>
+        <source>Nosso Número em branco ou Inválido (%1)!</source>
+        <translation>¡Nosso Número vacío o no válido (%1)!</translation>
+    </message>
+</context>
 </TS>
