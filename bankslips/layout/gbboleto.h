@@ -5,12 +5,16 @@
 // captions, visibility, fonts and positions in millimetres. DesenhoBoleto gives a layout as
 // designed; the fill (gbpreenchimento.h) writes a title into it; nothing here paints.
 
+#include <QHash>
 #include <QList>
 #include <QMarginsF>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
+#include <utility>
 
 namespace brexa::bankslips {
 
@@ -95,6 +99,10 @@ struct TMapaBoleto {
     const TItemBoleto* Item(const QString& nome) const;
     TBandaBoleto* Banda(const QString& nome);
     const TBandaBoleto* Banda(const QString& nome) const;
+
+    // Where the design put each named item (band, item); Item() trusts it only while the name
+    // found there still matches, and searches otherwise.
+    std::shared_ptr<const QHash<QString, std::pair<int, int>>> Indice;
 
     // Lays the printed bands on pages in order, as a banded report does: a band starts on a new
     // page when it does not fit below the one before.

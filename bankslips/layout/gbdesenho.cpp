@@ -532,7 +532,9 @@ QString NomeLayout(TLayoutBoleto layout) {
     return QString();
 }
 
-TMapaBoleto DesenhoBoleto(TLayoutBoleto layout) {
+namespace {
+
+TMapaBoleto desenhar(TLayoutBoleto layout) {
     const Vocabulario v = vocabulario(layout);
     TMapaBoleto mapa;
     mapa.Layout = layout;
@@ -547,32 +549,68 @@ TMapaBoleto DesenhoBoleto(TLayoutBoleto layout) {
     fichaRegistro(registro, layout, v);
     TBandaBoleto compensacao = banda(BandaFichaCompensacao, layout == TLayoutBoleto::Boleto104 ? 380 : 378);
     fichaCompensacao(compensacao, layout, v);
-
     mapa.Bandas = {entrega, recibo, registro, compensacao};
     mapa.Paginar();
+
+    auto indice = std::make_shared<QHash<QString, std::pair<int, int>>>();
+    for (int b = 0; b < mapa.Bandas.size(); ++b)
+        for (int i = 0; i < mapa.Bandas[b].Itens.size(); ++i)
+            if (!mapa.Bandas[b].Itens[i].Nome.isEmpty()) indice->insert(mapa.Bandas[b].Itens[i].Nome, {b, i});
+    mapa.Indice = std::move(indice);
     return mapa;
 }
 
+// Where a named item is: (band, item), or (-1, -1).
+std::pair<int, int> posicao(const TMapaBoleto& m, const QString& nome) {
+    if (nome.isEmpty()) return {-1, -1};
+    if (m.Indice) {
+        const auto p = m.Indice->value(nome, {-1, -1});
+        if (p.first >= 0 && p.first < m.Bandas.size() && p.second < m.Bandas.at(p.first).Itens.size() &&
+            m.Bandas.at(p.first).Itens.at(p.second).Nome == nome)
+            return p;
+    }
+    for (int b = 0; b < m.Bandas.size(); ++b)
+        for (int i = 0; i < m.Bandas.at(b).Itens.size(); ++i)
+            if (m.Bandas.at(b).Itens.at(i).Nome == nome) return {b, i};
+    return {-1, -1};
+}
+
+int posicaoBanda(const TMapaBoleto& m, const QString& nome) {
+    for (int b = 0; b < m.Bandas.size(); ++b)
+        if (m.Bandas.at(b).Nome == nome) return b;
+    return -1;
+}
+
+} // namespace
+
+// Each layout is drawn once; a fill works on its own copy.
+TMapaBoleto DesenhoBoleto(TLayoutBoleto layout) {
+    static const TMapaBoleto desenhos[] = {
+        desenhar(TLayoutBoleto::Boleto), desenhar(TLayoutBoleto::Boleto021),
+        desenhar(TLayoutBoleto::Boleto104), desenhar(TLayoutBoleto::BoletoSemRegistro)};
+    return desenhos[static_cast<int>(layout)];
+}
+
+// The writing accessors reach the items through the lists' own writing access, so that a copy
+// that still shares its lists with the stored design gets lists of its own first.
 TItemBoleto* TMapaBoleto::Item(const QString& nome) {
-    return const_cast<TItemBoleto*>(std::as_const(*this).Item(nome));
+    const auto [b, i] = posicao(*this, nome);
+    return b < 0 ? nullptr : &Bandas[b].Itens[i];
 }
 
 const TItemBoleto* TMapaBoleto::Item(const QString& nome) const {
-    if (nome.isEmpty()) return nullptr;
-    for (const TBandaBoleto& b : Bandas)
-        for (const TItemBoleto& i : b.Itens)
-            if (i.Nome == nome) return &i;
-    return nullptr;
+    const auto [b, i] = posicao(*this, nome);
+    return b < 0 ? nullptr : &Bandas.at(b).Itens.at(i);
 }
 
 TBandaBoleto* TMapaBoleto::Banda(const QString& nome) {
-    return const_cast<TBandaBoleto*>(std::as_const(*this).Banda(nome));
+    const int b = posicaoBanda(*this, nome);
+    return b < 0 ? nullptr : &Bandas[b];
 }
 
 const TBandaBoleto* TMapaBoleto::Banda(const QString& nome) const {
-    for (const TBandaBoleto& b : Bandas)
-        if (b.Nome == nome) return &b;
-    return nullptr;
+    const int b = posicaoBanda(*this, nome);
+    return b < 0 ? nullptr : &Bandas.at(b);
 }
 
 void TMapaBoleto::Paginar() {

@@ -150,6 +150,7 @@ private slots:
     void escolhaDoLayout_data();
     void escolhaDoLayout();
     void desenhoCabeNaPagina();
+    void preencherNaoMudaODesenho();
     void legendasFixas_data();
     void legendasFixas();
     void bandasImpressas_data();
@@ -243,6 +244,22 @@ void TstGbBoleto::desenhoCabeNaPagina() {
         QVERIFY(qAbs(barras->Retangulo.width() - 102.87) < 0.01);
         QVERIFY(qAbs(barras->Retangulo.height() - 13) < 0.1);
     }
+}
+
+// Every fill starts from the layout as designed: one title's texts never reach the next slip.
+void TstGbBoleto::preencherNaoMudaODesenho() {
+    TgbTitulo t = titulo("341");
+    t.ImprimeComprovanteEntrega = aSim;
+    const TMapaBoleto m = PreencherBoleto(t);
+    QCOMPARE(texto(m, "txtSacadoNome3"), QStringLiteral("AÇOUGUE SÃO JOÃO"));
+    QVERIFY(visivel(m, "imgNomeBancoItau3"));
+    const TMapaBoleto d = DesenhoBoleto(TLayoutBoleto::Boleto);
+    QCOMPARE(texto(d, "txtSacadoNome3"), QString());
+    QVERIFY(!visivel(d, "imgNomeBancoItau3"));
+    QVERIFY(d.Banda(BandaFichaRegistro)->Impressa);
+    TgbTitulo outro = titulo("001");
+    QCOMPARE(texto(PreencherBoleto(outro), "txtNossoNumero"), outro.NossoNumero);
+    QVERIFY(!visivel(PreencherBoleto(outro), "imgNomeBancoItau3"));
 }
 
 void TstGbBoleto::legendasFixas_data() {
