@@ -212,8 +212,9 @@ void cabecalho(Prancheta& p, TLayoutBoleto layout, int base) {
         p.marca(p.n("imgNomeBanco"), "104", false);
         break;
     case TLayoutBoleto::BoletoSemRegistro:
-        p.marca(p.n("imgNomeBanco"), "399", true);
-        p.marca(p.n("imgNomeBancoReal"), "356", true);
+        // HSBC's own mark and Real's, named as in the general layout.
+        for (const Marca& m : {marcasBoleto[3], marcasBoleto[4]})
+            p.marca(nomeMarca(m, parte), m.codigo, m.estreita);
         break;
     }
     const bool entrega = parte == Parte::Entrega;

@@ -1190,6 +1190,7 @@ void TstGbBoleto::layoutSemRegistro() {
     }
     QCOMPARE(marcaVisivel(m, BandaReciboPagador), QStringLiteral("imgNomeBanco"));
     QCOMPARE(marcaVisivel(m, BandaFichaCompensacao), QStringLiteral("imgNomeBanco3"));
+    QVERIFY(m.Item("imgNomeBancoEntregaReal") && m.Item("imgNomeBancoReal2"));
     QCOMPARE(texto(m, "txtCedenteRuaNumeroComplementoBairro"), QStringLiteral("Rua Sete, 7 - Centro"));
     QCOMPARE(texto(m, "txtCedenteCEPEstado"), QStringLiteral("88500-000 Lages SC"));
     QCOMPARE(texto(m, "txtNomeCedente"), QStringLiteral("FRIGORÍFICO BOA VISTA LTDA"));
