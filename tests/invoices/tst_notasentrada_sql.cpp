@@ -7,6 +7,7 @@
 #include "db/query.h"
 #include "db/storedproc.h"
 #include "testdatabase.h"
+#include "text/TextoBrexa.h"
 
 #include <QDir>
 #include <QtTest>
@@ -475,6 +476,93 @@ private slots:
                        "|| ':' || imposto_creditado, ' ') FROM brexa_mat.tributacao_entrada "
                        "WHERE sequencial_nota_entrada = 1 AND origem = 'A'"),
                  QStringLiteral("1:2101:300.35:36.04"));
+    }
+
+    // The demo database: every situation and every kind of invoice, a browser worth opening
+    // today, and access keys the save's check accepts.
+    void demo() {
+        brexa::test::TestDatabase demo;
+        const QDir pasta(QStringLiteral(BREXA_SOURCE_DIR "/database/demo"));
+        for (const QString& arquivo : pasta.entryList({"*.sql"}, QDir::Files, QDir::Name)) {
+            QFile f(pasta.filePath(arquivo));
+            QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(arquivo));
+            demo.exec(QString::fromUtf8(f.readAll()));
+        }
+        QCOMPARE(
+            demo.value(
+                "SELECT string_agg(DISTINCT situacao || CASE WHEN data_baixa_divergencia IS NULL THEN '' "
+                "ELSE '*' END, ' ') FROM brexa_mat.nota_entrada"),
+            QStringLiteral("A C D F F* R V"));
+        QCOMPARE(demo.value("SELECT (SELECT count(DISTINCT sequencial_nota_entrada) FROM "
+                            "brexa_pec.item_especie_nota) > 0 "
+                            "AND (SELECT count(*) FROM brexa_pec.item_descricao_nota) > 0 "
+                            "AND (SELECT count(*) FROM brexa_ven.devolucao_cliente) > 0 "
+                            "AND (SELECT count(*) FROM brexa_mat.frete_nota_entrada) > 0 "
+                            "AND (SELECT count(*) FROM brexa_mat.nota_entrada_divergencia) > 0 "
+                            "AND (SELECT count(DISTINCT codigo_empresa) FROM brexa_mat.nota_entrada) = 2"),
+                 QStringLiteral("t"));
+        // Every goods invoice has its items and the server's tax lines, and totals that add up.
+        QCOMPARE(demo.value(
+                     "SELECT count(*) FROM brexa_mat.nota_entrada n WHERE n.origem = 'M' "
+                     "AND n.sequencial_categoria_entrada NOT IN (7) AND (NOT EXISTS (SELECT 1 FROM "
+                     "brexa_mat.item_entrada i WHERE i.sequencial_nota_entrada = n.sequencial_nota_entrada) "
+                     "OR NOT EXISTS (SELECT 1 FROM brexa_mat.tributacao_entrada t WHERE "
+                     "t.sequencial_nota_entrada = n.sequencial_nota_entrada AND t.origem = 'A') "
+                     "OR n.valor_total <> n.total_produtos + n.frete + n.despesas_acessorias + n.valor_ipi "
+                     "+ n.substituicao_icms - n.descontos)"),
+                 QStringLiteral("0"));
+
+        PGconn* conn = demo.connect();
+        {
+            Database db(QStringLiteral("Demo"));
+            db.bind(conn);
+            Query hoje(db);
+            hoje.setSQL(sql::Q_Nota_Entrada);
+            hoje.paramByName("CODIGO_EMPRESA").setAsFloat(0);
+            hoje.paramByName("DATA_INICIAL").setAsDate(QDate::currentDate());
+            hoje.paramByName("DATA_FINAL").setAsDate(QDate::currentDate());
+            hoje.paramByName("CHAVE").setAsFloat(0);
+            for (const char* caixa : {"CANCELADA", "DENEGADA", "FECHADA"})
+                hoje.paramByName(caixa).setAsString("S");
+            hoje.open();
+            QSet<QString> situacoes;
+            for (hoje.first(); !hoje.eof(); hoje.next())
+                situacoes.insert(hoje.fieldByName("SITUACAO").asString());
+            QVERIFY2(hoje.recordCount() >= 20, qPrintable(QString::number(hoje.recordCount())));
+            QCOMPARE(situacoes, (QSet<QString>{"C", "F", "R"}));
+
+            // The quarter, and the keys of the invoices whose key the save checks.
+            Query trimestre(db);
+            trimestre.setSQL(sql::Q_Nota_Entrada);
+            for (int i = 0; i < hoje.paramCount(); ++i)
+                trimestre.paramByName(hoje.params()[i].name()).setValue(hoje.params()[i].value());
+            trimestre.paramByName("DATA_INICIAL").setAsDate(QDate::currentDate().addDays(-100));
+            trimestre.open();
+            Query sefaz(db);
+            sefaz.setSQL(sql::Q_EstadoSefaz);
+            int chaves = 0;
+            for (trimestre.first(); !trimestre.eof(); trimestre.next()) {
+                const QString modelo = trimestre.fieldByName("CODIGO_MODELO_DOCUMENTO").asString();
+                if ((modelo != "55" && modelo != "57") ||
+                    trimestre.fieldByName("IMPRIME_NOTA").asInteger() != 0)
+                    continue;
+                sefaz.close();
+                sefaz.paramByName("UF").setAsString(
+                    trimestre.fieldByName("UF_CLIENTE_FORNECEDOR").asString());
+                sefaz.open();
+                const QString erro = brexa::ValidaChaveAcesso(
+                    trimestre.fieldByName("CHAVE_ACESSO_NFE").asString(), int(sefaz.field(0).asInteger()),
+                    trimestre.fieldByName("CGC_FORNECEDOR").asString(),
+                    trimestre.fieldByName("DATA_EMISSAO").asDateTime(), modelo.toInt(),
+                    trimestre.fieldByName("SERIE").asString().toInt(),
+                    int(trimestre.fieldByName("NOTA_ENTRADA").asInteger()), QString());
+                QVERIFY2(erro.isEmpty(),
+                         qPrintable(trimestre.fieldByName("NOTA_ENTRADA").asString() + ": " + erro));
+                ++chaves;
+            }
+            QVERIFY(chaves > 100);
+        }
+        PQfinish(conn);
     }
 };
 
