@@ -455,6 +455,17 @@ private slots:
         QCOMPARE(v.fieldByName("MARCA").asString(), QString::number(marca));
     }
 
+    // Closing the form after a tax line changed runs the server's tax validation of the invoice.
+    void validarNotaImposto() {
+        Query q(*m_db);
+        q.setSQL(sql::Q_ValidarNotaImposto);
+        q.paramByName("SEQUENCIAL_NOTA").setAsFloat(3);
+        q.execSQL();
+        QCOMPARE(valor("SELECT string_agg(sequencial_nota_entrada || ':' || usuario, ' ') "
+                       "FROM pkg_nota_entrada.validacao_imposto"),
+                 QStringLiteral("3:OPERADOR"));
+    }
+
     // Spreading the discount: the items' shares add up to the discount, hand-made taxes are gone
     // and the tax lines come back from the items.
     void rateioDesconto() {
