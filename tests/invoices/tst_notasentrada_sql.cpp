@@ -317,6 +317,9 @@ private slots:
                                                 << "0.00";
         QTest::newRow("customer 0 stores none") << 2.0 << "CODIGO_CLIENTE" << QVariant(0) << "codigo_cliente"
                                                 << "";
+        QTest::newRow("supplier 0 stores none")
+            << 2.0 << "CODIGO_FORNECEDOR" << QVariant(0) << "codigo_fornecedor"
+            << "";
         QTest::newRow("empty text is null")
             << 2.0 << "OBSERVACOES" << QVariant(QString()) << "coalesce(observacoes, '<null>')"
             << "<null>";
