@@ -7,6 +7,8 @@
 #include "ParametrosEdoc.h"
 #include "RetornoManager.h"
 
+#include "DataModule_Library.h"
+
 #include <QtTest>
 
 using namespace brexa::edocs;
@@ -484,6 +486,29 @@ private slots:
         QCOMPARE(l.indice, indice);
         QCOMPARE(ImpressoraSelecionada(true, l), enviada);
         QCOMPARE(ImpressoraSelecionada(false, l), QString());
+    }
+
+    void tempoLimiteDaInstalacao_data() {
+        QTest::addColumn<QString>("ini");
+        QTest::addColumn<int>("segundos");
+        QTest::newRow("no file: 120 s") << QString() << 120;
+        QTest::newRow("the installation's setting") << "[ManagerEdoc]\nTempoLimite=45\n" << 45;
+        QTest::newRow("not a number: 120 s") << "[ManagerEdoc]\nTempoLimite=muito\n" << 120;
+        QTest::newRow("zero: 120 s") << "[ManagerEdoc]\nTempoLimite=0\n" << 120;
+    }
+    void tempoLimiteDaInstalacao() {
+        QFETCH(QString, ini);
+        QFETCH(int, segundos);
+        QTemporaryDir pasta;
+        if (!ini.isNull()) {
+            QFile f(pasta.filePath("notasentrada.ini"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(ini.toUtf8());
+        }
+        brexa::core::TDataModule_Library::setHostFolderForTests(pasta.path());
+        QCOMPARE(ClienteManagerEdoc::tempoLimitePadrao(), std::chrono::milliseconds(segundos * 1000));
+        QCOMPARE(ClienteManagerEdoc().tempoLimite(), std::chrono::milliseconds(segundos * 1000));
+        brexa::core::TDataModule_Library::setHostFolderForTests(QString());
     }
 
     void retornoManager() {
