@@ -395,10 +395,13 @@ QVariant CartaCorrecaoEletronica::registraCarta(const QString& textoDigitado, co
         } catch (const db::DatabaseError&) {
             // The connection itself failed: the server drops the open transaction.
         }
-        throw ErroCCe(QObject::tr("A CCe foi autorizada pelo Manager eDoc com o protocolo %1, mas não foi "
-                                  "registrada no banco de dados: %2\rAnote o protocolo e comunique o suporte "
-                                  "antes de enviar outra CCe para esta NF-e.")
-                          .arg(m_protocolo, motivo));
+        throw ErroCCe(
+            QObject::tr("A CCe foi autorizada pelo Manager eDoc com o protocolo %1, mas não foi "
+                        "registrada no banco de dados: %2")
+                .arg(m_protocolo, motivo) +
+            QLatin1Char('\r') +
+            QObject::tr("Anote o protocolo e comunique o suporte antes de enviar outra CCe para esta "
+                        "NF-e."));
     }
     return id;
 }
