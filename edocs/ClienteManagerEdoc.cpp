@@ -139,6 +139,12 @@ PedidoHttp ClienteManagerEdoc::pedidoManager(const QByteArray& metodo, const QSt
 
 RespostaHttp ClienteManagerEdoc::executa(const PedidoHttp& pedido, qint64 limite) {
     const QUrl& url = pedido.url;
+    if (m_emAndamento)
+        erro(ErroManagerEdoc::Tipo::Comunicacao,
+             QObject::tr("Uma requisição ao Manager eDoc já está em andamento; aguarde a resposta (%1).")
+                 .arg(semConsulta(url)));
+    m_emAndamento = true;
+    const std::unique_ptr<bool, void (*)(bool*)> livre(&m_emAndamento, [](bool* b) { *b = false; });
     const bool seguro = url.scheme() == QLatin1String("https");
     if (seguro && !QSslSocket::supportsSsl())
         erro(ErroManagerEdoc::Tipo::Comunicacao,

@@ -70,6 +70,10 @@ public:
     // is refused and nothing is written.
     void baixaPdf(const QString& endereco, const QString& arquivo);
 
+    // True while a request waits for its answer. Requests of one client never overlap: one asked
+    // meanwhile (a timer's, say) is refused with a Comunicacao error.
+    bool emAndamento() const { return m_emAndamento; }
+
     // Largest answer and largest PDF accepted.
     static constexpr qint64 kMaiorResposta = 32 * 1024 * 1024;
     static constexpr qint64 kMaiorPdf = 64 * 1024 * 1024;
@@ -84,6 +88,7 @@ private:
     QString m_delimitador;
     QByteArray m_cookie;
     std::chrono::milliseconds m_tempoLimite;
+    bool m_emAndamento = false;
 };
 
 } // namespace brexa::edocs

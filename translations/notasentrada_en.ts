@@ -315,5 +315,9 @@
         <source>A resposta do Manager eDoc não é um texto UTF-8 válido (linha %1, coluna %2).</source>
         <translation>The eDoc Manager&apos;s answer is not valid UTF-8 text (line %1, column %2).</translation>
     </message>
+    <message>
+        <source>Uma requisição ao Manager eDoc já está em andamento; aguarde a resposta (%1).</source>
+        <translation>A request to the eDoc Manager is already in progress; wait for its answer (%1).</translation>
+    </message>
 </context>
 </TS>

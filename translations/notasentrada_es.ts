@@ -315,5 +315,9 @@
         <source>A resposta do Manager eDoc não é um texto UTF-8 válido (linha %1, coluna %2).</source>
         <translation>La respuesta del Manager eDoc no es un texto UTF-8 válido (línea %1, columna %2).</translation>
     </message>
+    <message>
+        <source>Uma requisição ao Manager eDoc já está em andamento; aguarde a resposta (%1).</source>
+        <translation>Una solicitud al Manager eDoc ya está en curso; espere la respuesta (%1).</translation>
+    </message>
 </context>
 </TS>

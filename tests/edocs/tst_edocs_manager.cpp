@@ -377,6 +377,29 @@ private slots:
         QCOMPARE(m_fake.requisicoes().size(), 1);
     }
 
+    // While a request waits, another on the same client (a timer's) is refused, not interleaved.
+    void requisicoesNaoSeSobrepoem() {
+        RegraFake lenta = regra("GET", "/ManagerAPIWeb/nfe/status", "OK", RespostaFake::Modo::Lenta);
+        lenta.resposta.atrasoMs = 300;
+        m_fake.adicionaRegra(lenta);
+        ClienteManagerEdoc cliente;
+        cliente.configura(LeParametrosEdoc(1));
+        QString recusa;
+        QTimer::singleShot(50, [&] {
+            QVERIFY(cliente.emAndamento());
+            try {
+                cliente.get("/ManagerAPIWeb/nfe/modo?GetConfig=1");
+            } catch (const ErroManagerEdoc& e) {
+                recusa = e.mensagem();
+            }
+        });
+        QCOMPARE(cliente.get("/ManagerAPIWeb/nfe/status"), QStringLiteral("OK"));
+        QVERIFY2(recusa.startsWith("Uma requisição ao Manager eDoc já está em andamento"),
+                 qPrintable(recusa));
+        QVERIFY(!cliente.emAndamento());
+        QCOMPARE(m_fake.requisicoes().size(), 1);
+    }
+
     // An https address is verified: an untrusted certificate is refused before any request is
     // sent; once the station trusts it, the same address is served.
     void httpsVerificaCertificado() {
