@@ -35,6 +35,20 @@ db::Query& abreParametros(db::Query& q, const QString& sql, const QVariant& codi
     return q;
 }
 
+// The columns both settings queries read: the manager's address, credentials and delimiter.
+ParametrosEdoc leConexao(const db::Query& q, const QVariant& codigoEmpresa) {
+    ParametrosEdoc p;
+    p.codigo_empresa = codigoEmpresa;
+    p.edoc_host = texto(q, "edoc_host");
+    p.edoc_porta = texto(q, "edoc_porta");
+    p.edoc_grupo = texto(q, "edoc_grupo");
+    p.edoc_usuario = texto(q, "edoc_usuario");
+    p.edoc_senha = texto(q, "edoc_senha");
+    p.edoc_delimitador = texto(q, "edoc_delimitador");
+    p.cnpj = texto(q, "cnpj");
+    return p;
+}
+
 // Host: "https://" asks for TLS; "http://" is the plain default.
 struct Endereco {
     QString esquema;
@@ -93,15 +107,7 @@ QString SqlParametrosCookieCCe() {
 ParametrosEdoc LeParametrosEdoc(const QVariant& codigoEmpresa) {
     db::Query q;
     abreParametros(q, SqlParametrosEdoc(), codigoEmpresa);
-    ParametrosEdoc p;
-    p.codigo_empresa = q.fieldByName(QStringLiteral("codigo_empresa")).value();
-    p.edoc_host = texto(q, "edoc_host");
-    p.edoc_porta = texto(q, "edoc_porta");
-    p.edoc_grupo = texto(q, "edoc_grupo");
-    p.edoc_usuario = texto(q, "edoc_usuario");
-    p.edoc_senha = texto(q, "edoc_senha");
-    p.edoc_delimitador = texto(q, "edoc_delimitador");
-    p.cnpj = texto(q, "cnpj");
+    ParametrosEdoc p = leConexao(q, q.fieldByName(QStringLiteral("codigo_empresa")).value());
     p.edoc_serie_scan = texto(q, "edoc_serie_scan");
     p.edoc_motivos_contingencia = texto(q, "edoc_motivos_contingencia");
     p.impressoras_edoc = texto(q, "impressoras_edoc");
@@ -121,16 +127,7 @@ ParametrosEdoc LeParametrosEdoc(const QVariant& codigoEmpresa) {
 ParametrosEdoc LeParametrosCCe(const QVariant& codigoEmpresa) {
     db::Query q;
     abreParametros(q, SqlParametrosCookieCCe(), codigoEmpresa);
-    ParametrosEdoc p;
-    p.codigo_empresa = codigoEmpresa;
-    p.edoc_host = texto(q, "edoc_host");
-    p.edoc_porta = texto(q, "edoc_porta");
-    p.edoc_grupo = texto(q, "edoc_grupo");
-    p.edoc_usuario = texto(q, "edoc_usuario");
-    p.edoc_senha = texto(q, "edoc_senha");
-    p.edoc_delimitador = texto(q, "edoc_delimitador");
-    p.cnpj = texto(q, "cnpj");
-    return p;
+    return leConexao(q, codigoEmpresa);
 }
 
 void ValidaParametrosEdoc(const ParametrosEdoc& p, const QString& cnpj) {
