@@ -159,7 +159,6 @@ RespostaHttp ClienteManagerEdoc::executa(const PedidoHttp& pedido, qint64 limite
     LeitorRespostaHttp leitor(limite);
     LeitorRespostaHttp::Estado estado = LeitorRespostaHttp::Estado::Falta;
     QString erroRede;
-    bool esgotado = false;
     QEventLoop laco;
     QTimer relogio;
     relogio.setSingleShot(true);
@@ -171,10 +170,7 @@ RespostaHttp ClienteManagerEdoc::executa(const PedidoHttp& pedido, qint64 limite
         if (estado == LeitorRespostaHttp::Estado::Falta) estado = leitor.alimenta(s->readAll());
         if (estado != LeitorRespostaHttp::Estado::Falta) termina();
     };
-    QObject::connect(&relogio, &QTimer::timeout, &laco, [&] {
-        esgotado = true;
-        termina();
-    });
+    QObject::connect(&relogio, &QTimer::timeout, &laco, termina);
     const auto escreve = [&] { s->write(bytes); };
     if (seguro) {
         auto* ssl = static_cast<QSslSocket*>(s);
@@ -217,7 +213,8 @@ RespostaHttp ClienteManagerEdoc::executa(const PedidoHttp& pedido, qint64 limite
         erro(
             ErroManagerEdoc::Tipo::Comunicacao,
             QObject::tr("Falha na comunicação com o Manager eDoc (%1): %2.").arg(semConsulta(url), erroRede));
-    if (estado == E::Falta || esgotado)
+    // Still waiting when the loop ended: the time limit ended it.
+    if (estado == E::Falta)
         erro(
             ErroManagerEdoc::Tipo::TempoEsgotado,
             QObject::tr("O Manager eDoc não respondeu em %1 segundos (%2). Verifique se o serviço está ativo "
