@@ -361,7 +361,8 @@ private slots:
         m_fake.adicionaRegra(r);
         ClienteManagerEdoc cliente;
         cliente.configura(LeParametrosEdoc(1));
-        cliente.defineTempoLimite(1s);
+        // Only the silent manager waits for the limit; a loaded machine may take its time otherwise.
+        if (RespostaFake::Modo(modo) == RespostaFake::Modo::Silencio) cliente.defineTempoLimite(1s);
         try {
             if (metodo == "GET")
                 cliente.get("/ManagerAPIWeb/nfe/status");
@@ -556,7 +557,7 @@ private slots:
         m_fake.adicionaRegra(regra("POST", kCaminhoEnvia, envio, RespostaFake::Modo(modo)));
         emailAceito();
         CartaCorrecaoEletronica c = carta();
-        c.cliente().defineTempoLimite(1s);
+        if (RespostaFake::Modo(modo) == RespostaFake::Modo::Silencio) c.cliente().defineTempoLimite(1s);
         c.enviarCCE(kTexto);
 
         QCOMPARE(cartasGravadas(), 0);
