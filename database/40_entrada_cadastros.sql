@@ -179,7 +179,7 @@ ALTER TABLE brexa_fis.tipo_retencao_irrf
 CREATE TABLE IF NOT EXISTS brexa_fis.conta_contabil (codigo_conta_contabil numeric(10) PRIMARY KEY);
 ALTER TABLE brexa_fis.conta_contabil
   ADD COLUMN IF NOT EXISTS codigo_empresa             numeric(4),
-  ADD COLUMN IF NOT EXISTS conta                      numeric(20),
+  ADD COLUMN IF NOT EXISTS conta                      varchar(20),
   ADD COLUMN IF NOT EXISTS descricao                  varchar(100),
   ADD COLUMN IF NOT EXISTS codigo_conta_contabil_pai  numeric(10),
   ADD COLUMN IF NOT EXISTS possui_centro_custo        numeric(1) DEFAULT 0;
@@ -198,7 +198,7 @@ $$;
 
 -- --- BREXA_GER: commitments and cost objects ---------------------------------------------------
 
-CREATE TABLE IF NOT EXISTS brexa_ger.empenho (codigo_empenho numeric(20) PRIMARY KEY);
+CREATE TABLE IF NOT EXISTS brexa_ger.empenho (codigo_empenho varchar(20) PRIMARY KEY);
 ALTER TABLE brexa_ger.empenho
   ADD COLUMN IF NOT EXISTS descricao               varchar(100),
   ADD COLUMN IF NOT EXISTS ativo                   numeric(1) DEFAULT 1,
@@ -291,7 +291,7 @@ CREATE TABLE brexa_mat.fornecedor (
   cgc_matriz                    varchar(18),
   uf                            varchar(2),
   id_entidade                   numeric(10),
-  codigo_empenho                numeric(20),
+  codigo_empenho                varchar(20),
   forma_calculo_difal           varchar(1),
   liminar_excluir_icms_base_pis numeric(1) DEFAULT 0,
   natureza_estabelecimento      numeric(2) DEFAULT 0

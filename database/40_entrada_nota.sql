@@ -63,10 +63,10 @@ CREATE INDEX IF NOT EXISTS item_nota_nota_ix ON brexa_nfe.item_nota (id_nota_fis
 CREATE SEQUENCE IF NOT EXISTS brexa_nfe.sq_nota_fiscal_cce;
 CREATE TABLE IF NOT EXISTS brexa_nfe.nota_fiscal_cce (id_nota_fiscal_cce numeric(10) PRIMARY KEY);
 ALTER TABLE brexa_nfe.nota_fiscal_cce
-  ADD COLUMN IF NOT EXISTS id_nota_fiscal numeric(10),
-  ADD COLUMN IF NOT EXISTS sequencia      numeric(3),
-  ADD COLUMN IF NOT EXISTS correcao       varchar(1000),
-  ADD COLUMN IF NOT EXISTS data           timestamp(0);
+  ADD COLUMN IF NOT EXISTS id_nota_fiscal       numeric(10),
+  ADD COLUMN IF NOT EXISTS texto_correcao       varchar(4000),
+  ADD COLUMN IF NOT EXISTS sequencial_evento    numeric(2),
+  ADD COLUMN IF NOT EXISTS data_registro_evento timestamp(0);
 CREATE INDEX IF NOT EXISTS nota_fiscal_cce_nota_ix ON brexa_nfe.nota_fiscal_cce (id_nota_fiscal);
 
 -- --- BREXA_MAT: the invoice header -----------------------------------------------------------
@@ -96,7 +96,7 @@ CREATE TABLE brexa_mat.nota_entrada (
   uf                           varchar(2),
   uf_destino                   varchar(2),
   codigo_indice                numeric(4),
-  codigo_empenho               numeric(20),
+  codigo_empenho               varchar(20),
   codigo_objeto_custo          numeric(10),
   id_propriedade_rural         numeric(10),
   id_ordem_compra_gado         numeric(10),
@@ -391,7 +391,7 @@ CREATE TABLE brexa_mat.ordem_compra (
   numero_ordem_compra numeric(9) NOT NULL,
   numero_ordem        varchar(20),
   codigo_fornecedor   numeric(9),
-  codigo_empenho      numeric(20),
+  codigo_empenho      varchar(20),
   codigo_indice       numeric(4),
   data_emissao        date,
   valor_total         numeric(15,2),
@@ -401,7 +401,7 @@ CREATE TABLE brexa_mat.ordem_compra_entregue (
   sequencial_nota_entrada numeric(10) NOT NULL REFERENCES brexa_mat.nota_entrada ON DELETE CASCADE,
   ano_ordem_compra        numeric(4) NOT NULL,
   numero_ordem_compra     numeric(9) NOT NULL,
-  codigo_empenho          numeric(20),
+  codigo_empenho          varchar(20),
   PRIMARY KEY (sequencial_nota_entrada, ano_ordem_compra, numero_ordem_compra)
 );
 CREATE VIEW brexa_mat.v_ordem_compra_entregue AS
@@ -464,7 +464,7 @@ CREATE SEQUENCE brexa_mat.sq_nota_entrada_custo;
 CREATE TABLE brexa_mat.nota_entrada_custo (
   id_nota_entrada_custo   numeric(10) PRIMARY KEY,
   sequencial_nota_entrada numeric(10) NOT NULL REFERENCES brexa_mat.nota_entrada ON DELETE CASCADE,
-  codigo_empenho          numeric(20),
+  codigo_empenho          varchar(20),
   codigo_objeto_custo     numeric(10),
   codigo_conta_contabil   numeric(10),
   valor                   numeric(15,2),

@@ -1,102 +1,390 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="pt_BR">
-<context>
-    <name>QObject</name>
-    <message>
-        <source>Notas Fiscais de Entrada</source>
-        <translation>Incoming Invoices</translation>
-    </message>
-    <message>
-        <source>Servidor:</source>
-        <translation>Server:</translation>
-    </message>
-    <message>
-        <source>Usuário:</source>
-        <translation>User:</translation>
-    </message>
-    <message>
-        <source>Empresa:</source>
-        <translation>Company:</translation>
-    </message>
-    <message>
-        <source>Data/hora do servidor:</source>
-        <translation>Server date/time:</translation>
-    </message>
-    <message>
-        <source>Atenção</source>
-        <translation>Warning</translation>
-    </message>
-    <message>
-        <source>Data/hora do servidor é muito diferente do computador local.</source>
-        <translation>The server&apos;s date/time is very different from the local computer&apos;s.</translation>
-    </message>
-    <message>
-        <source>Erro</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Informação</source>
-        <translation>Information</translation>
-    </message>
-    <message>
-        <source>Confirmação</source>
-        <translation>Confirmation</translation>
-    </message>
-    <message>
-        <source>Sim</source>
-        <translation>Yes</translation>
-    </message>
-    <message>
-        <source>Não</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Abortar</source>
-        <translation>Abort</translation>
-    </message>
-    <message>
-        <source>Repetir</source>
-        <translation>Retry</translation>
-    </message>
-    <message>
-        <source>Ignorar</source>
-        <translation>Ignore</translation>
-    </message>
-    <message>
-        <source>Todos</source>
-        <translation>All</translation>
-    </message>
-    <message>
-        <source>Não para todos</source>
-        <translation>No to All</translation>
-    </message>
-    <message>
-        <source>Sim para todos</source>
-        <translation>Yes to All</translation>
-    </message>
-    <message>
-        <source>Ajuda</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <source>Fechar</source>
-        <translation>Close</translation>
-    </message>
-</context>
-<context>
-    <name>gbBoleto</name>
-    <message>
-        <source>Nosso Número em branco ou Inválido (%1)!</source>
-        <translation>Nosso Número (bank reference number) blank or invalid (%1)!</translation>
-    </message>
-</context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>Notas Fiscais de Entrada</source>
+            <translation>Incoming Invoices</translation>
+        </message>
+        <message>
+            <source>Servidor:</source>
+            <translation>Server:</translation>
+        </message>
+        <message>
+            <source>Usuário:</source>
+            <translation>User:</translation>
+        </message>
+        <message>
+            <source>Empresa:</source>
+            <translation>Company:</translation>
+        </message>
+        <message>
+            <source>Data/hora do servidor:</source>
+            <translation>Server date/time:</translation>
+        </message>
+        <message>
+            <source>Atenção</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>Data/hora do servidor é muito diferente do computador local.</source>
+            <translation>The server's date/time is very different from the local computer's.</translation>
+        </message>
+        <message>
+            <source>Erro</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>Informação</source>
+            <translation>Information</translation>
+        </message>
+        <message>
+            <source>Confirmação</source>
+            <translation>Confirmation</translation>
+        </message>
+        <message>
+            <source>Sim</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>Não</source>
+            <translation>No</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancelar</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Abortar</source>
+            <translation>Abort</translation>
+        </message>
+        <message>
+            <source>Repetir</source>
+            <translation>Retry</translation>
+        </message>
+        <message>
+            <source>Ignorar</source>
+            <translation>Ignore</translation>
+        </message>
+        <message>
+            <source>Todos</source>
+            <translation>All</translation>
+        </message>
+        <message>
+            <source>Não para todos</source>
+            <translation>No to All</translation>
+        </message>
+        <message>
+            <source>Sim para todos</source>
+            <translation>Yes to All</translation>
+        </message>
+        <message>
+            <source>Ajuda</source>
+            <translation>Help</translation>
+        </message>
+        <message>
+            <source>Fechar</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>A chave de acesso da NF-e é inválida: "%1".</source>
+            <translation>The NF-e access key is invalid: "%1".</translation>
+        </message>
+        <message>
+            <source>O código do órgão da SEFAZ do estado da NF-e é inválido: "%1".</source>
+            <translation>The SEFAZ authority code of the NF-e's state is invalid: "%1".</translation>
+        </message>
+        <message>
+            <source>O fuso horário do estado da NF-e é inválido: "%1".</source>
+            <translation>The time zone of the NF-e's state is invalid: "%1".</translation>
+        </message>
+        <message>
+            <source>Nota fiscal %1 não encontrada.</source>
+            <translation>Invoice %1 not found.</translation>
+        </message>
+        <message>
+            <source>Somente é possível gerar carta de correção eletrônica para NFe Autorizada!</source>
+            <translation>An electronic correction letter can only be created for an authorised NF-e!</translation>
+        </message>
+        <message>
+            <source>A resposta do Manager eDoc à consulta da NF-e não traz o motivo e a situação (delimitador "%1"): %2</source>
+            <translation>The eDoc Manager's answer to the NF-e query lacks the reason and the situation (delimiter "%1"): %2</translation>
+        </message>
+        <message>
+            <source>A resposta do Manager eDoc ao envio da CCe não tem os campos esperados (delimitador "%1"): %2</source>
+            <translation>The eDoc Manager's answer to the CC-e send lacks the expected fields (delimiter "%1"): %2</translation>
+        </message>
+        <message>
+            <source>O Manager eDoc informou a CCe como autorizada sem um número de protocolo válido ("%1"). A CCe não foi registrada; consulte o evento no Manager eDoc antes de enviar outra.</source>
+            <translation>The eDoc Manager reported the CC-e as authorised without a valid protocol number ("%1"). The CC-e was not recorded; check the event in the eDoc Manager before sending another.</translation>
+        </message>
+        <message>
+            <source>O banco de dados 'Data_Base' não existe</source>
+            <translation>The database 'Data_Base' does not exist</translation>
+        </message>
+        <message>
+            <source>A CCe foi autorizada pelo Manager eDoc com o protocolo %1, mas não foi registrada no banco de dados: %2</source>
+            <translation>The CC-e was authorised by the eDoc Manager with protocol %1, but it was not recorded in the database: %2</translation>
+        </message>
+        <message>
+            <source>Anote o protocolo e comunique o suporte antes de enviar outra CCe para esta NF-e.</source>
+            <translation>Note the protocol and tell support before sending another CC-e for this NF-e.</translation>
+        </message>
+        <message>
+            <source>Há uma transação aberta no banco de dados: conclua-a antes de enviar a CCe.</source>
+            <translation>A database transaction is open: finish it before sending the CC-e.</translation>
+        </message>
+        <message>
+            <source>Configurando transmissão</source>
+            <translation>Configuring transmission</translation>
+        </message>
+        <message>
+            <source>Consultando situação da NFe...</source>
+            <translation>Querying the NF-e's situation...</translation>
+        </message>
+        <message>
+            <source>A NF-e não consta como autorizada no Manager eDoc (situação "%1").</source>
+            <translation>The NF-e is not authorised in the eDoc Manager (situation "%1").</translation>
+        </message>
+        <message>
+            <source>Atenção! Informe o texto da correção.</source>
+            <translation>Warning! Enter the correction text.</translation>
+        </message>
+        <message>
+            <source>Problemas ao enviar CCe!</source>
+            <translation>Problems sending the CC-e!</translation>
+        </message>
+        <message>
+            <source>Falha no envio, CCe não registrada.</source>
+            <translation>Send failed, CC-e not recorded.</translation>
+        </message>
+        <message>
+            <source>CCe enviada com sucesso!</source>
+            <translation>CC-e sent successfully!</translation>
+        </message>
+        <message>
+            <source>A CCe foi registrada com o protocolo %1, mas o XML não foi enviado ao destinatário: %2</source>
+            <translation>The CC-e was recorded with protocol %1, but the XML was not sent to the recipient: %2</translation>
+        </message>
+        <message>
+            <source>Ocorreu um erro durante a transmissão da CCe.</source>
+            <translation>An error occurred while transmitting the CC-e.</translation>
+        </message>
+        <message>
+            <source>Verifique a mensagem destacada em vermelho no campo "Progresso da Operação" !</source>
+            <translation>Check the message highlighted in red in the "Operation Progress" field!</translation>
+        </message>
+        <message>
+            <source>Carregando dados de email do Destinatário...</source>
+            <translation>Loading the recipient's e-mail data...</translation>
+        </message>
+        <message>
+            <source>Não Existe Emails Cadastrados para o Destinatário.</source>
+            <translation>There are no e-mail addresses registered for the recipient.</translation>
+        </message>
+        <message>
+            <source>Enviando XML para destinatarios...</source>
+            <translation>Sending XML to recipients...</translation>
+        </message>
+        <message>
+            <source>Configurando envio de email...</source>
+            <translation>Configuring e-mail sending...</translation>
+        </message>
+        <message>
+            <source>Carregando parâmetros...</source>
+            <translation>Loading parameters...</translation>
+        </message>
+        <message>
+            <source>Enviando email...</source>
+            <translation>Sending e-mail...</translation>
+        </message>
+        <message>
+            <source>XML da Carta de Correção Eletrônica enviado com sucesso para o Destinatário da NFe!</source>
+            <translation>Electronic Correction Letter XML sent successfully to the NF-e's recipient!</translation>
+        </message>
+        <message>
+            <source>Enviada para: </source>
+            <translation>Sent to: </translation>
+        </message>
+        <message>
+            <source>XML enviado para </source>
+            <translation>XML sent to </translation>
+        </message>
+        <message>
+            <source>Não foi possível abrir o arquivo %1.</source>
+            <translation>Could not open the file %1.</translation>
+        </message>
+        <message>
+            <source>Não foi possível imprimir o arquivo %1.</source>
+            <translation>Could not print the file %1.</translation>
+        </message>
+        <message>
+            <source>Documento impresso na impressora padrão!</source>
+            <translation>Document printed on the default printer!</translation>
+        </message>
+        <message>
+            <source>conexão recusada</source>
+            <translation>connection refused</translation>
+        </message>
+        <message>
+            <source>servidor não encontrado</source>
+            <translation>server not found</translation>
+        </message>
+        <message>
+            <source>o certificado do servidor não foi aceito (%1)</source>
+            <translation>the server's certificate was not accepted (%1)</translation>
+        </message>
+        <message>
+            <source>Atenção! A conexão com o Manager eDoc não está configurada.</source>
+            <translation>Warning! The connection to the eDoc Manager is not configured.</translation>
+        </message>
+        <message>
+            <source>Caminho inválido para o Manager eDoc: %1</source>
+            <translation>Invalid path for the eDoc Manager: %1</translation>
+        </message>
+        <message>
+            <source>Falha na comunicação com o Manager eDoc (%1): esta estação não tem suporte a TLS.</source>
+            <translation>Communication with the eDoc Manager failed (%1): this workstation has no TLS support.</translation>
+        </message>
+        <message>
+            <source>Falha na comunicação com o Manager eDoc (%1): %2.</source>
+            <translation>Communication with the eDoc Manager failed (%1): %2.</translation>
+        </message>
+        <message>
+            <source>O Manager eDoc não respondeu em %1 segundos (%2). Verifique se o serviço está ativo e tente novamente.</source>
+            <translation>The eDoc Manager did not answer within %1 seconds (%2). Check that the service is running and try again.</translation>
+        </message>
+        <message>
+            <source>Falha na comunicação com o Manager eDoc (%1): a conexão foi encerrada antes da resposta completa.</source>
+            <translation>Communication with the eDoc Manager failed (%1): the connection closed before the whole answer arrived.</translation>
+        </message>
+        <message>
+            <source>A resposta do Manager eDoc excede %1 MB e foi recusada (%2).</source>
+            <translation>The eDoc Manager's answer exceeds %1 MB and was refused (%2).</translation>
+        </message>
+        <message>
+            <source>A resposta do Manager eDoc não é uma resposta HTTP válida (%1): %2.</source>
+            <translation>The eDoc Manager's answer is not a valid HTTP answer (%1): %2.</translation>
+        </message>
+        <message>
+            <source>O Manager eDoc respondeu com o erro HTTP %1 %2 (%3).</source>
+            <translation>The eDoc Manager answered with HTTP error %1 %2 (%3).</translation>
+        </message>
+        <message>
+            <source>O Manager eDoc não devolveu um endereço de download válido: %1</source>
+            <translation>The eDoc Manager did not return a valid download address: %1</translation>
+        </message>
+        <message>
+            <source>O arquivo baixado do Manager eDoc não é um PDF (%1).</source>
+            <translation>The file downloaded from the eDoc Manager is not a PDF (%1).</translation>
+        </message>
+        <message>
+            <source>Não foi possível gravar o arquivo %1: %2</source>
+            <translation>Could not write the file %1: %2</translation>
+        </message>
+        <message>
+            <source>Atenção! Parâmetros do eDoc não cadastrados para a empresa %1!</source>
+            <translation>Warning! No eDoc parameters registered for company %1!</translation>
+        </message>
+        <message>
+            <source>Atenção! Host não configurado!</source>
+            <translation>Warning! Host not configured!</translation>
+        </message>
+        <message>
+            <source>Atenção! Porta não configurada!</source>
+            <translation>Warning! Port not configured!</translation>
+        </message>
+        <message>
+            <source>Atenção! Grupo não configurado!</source>
+            <translation>Warning! Group not configured!</translation>
+        </message>
+        <message>
+            <source>Atenção! Usuario não configurado!</source>
+            <translation>Warning! User not configured!</translation>
+        </message>
+        <message>
+            <source>Atenção! Senha não configurada!</source>
+            <translation>Warning! Password not configured!</translation>
+        </message>
+        <message>
+            <source>Atenção! Delimitador não configurado!</source>
+            <translation>Warning! Delimiter not configured!</translation>
+        </message>
+        <message>
+            <source>Atenção! Host do Manager eDoc inválido: %1</source>
+            <translation>Warning! Invalid eDoc Manager host: %1</translation>
+        </message>
+        <message>
+            <source>Atenção! Porta do Manager eDoc inválida: %1</source>
+            <translation>Warning! Invalid eDoc Manager port: %1</translation>
+        </message>
+        <message>
+            <source>o CNPJ</source>
+            <translation>the CNPJ</translation>
+        </message>
+        <message>
+            <source>o grupo</source>
+            <translation>the group</translation>
+        </message>
+        <message>
+            <source>o usuário</source>
+            <translation>the user</translation>
+        </message>
+        <message>
+            <source>a senha</source>
+            <translation>the password</translation>
+        </message>
+        <message>
+            <source>Atenção! Nos parâmetros do eDoc, %1 contém um caractere que não pode ser enviado ao Manager eDoc (";", "&amp;", "=", quebra de linha ou caractere de controle). Corrija o cadastro.</source>
+            <translation>Warning! In the eDoc parameters, %1 holds a character that cannot be sent to the eDoc Manager (";", "&amp;", "=", a line break or a control character). Correct the registration.</translation>
+        </message>
+        <message>
+            <source>resposta sem a linha de estado HTTP</source>
+            <translation>answer without the HTTP status line</translation>
+        </message>
+        <message>
+            <source>código de estado HTTP inválido</source>
+            <translation>invalid HTTP status code</translation>
+        </message>
+        <message>
+            <source>cabeçalho HTTP inválido na linha %1</source>
+            <translation>invalid HTTP header on line %1</translation>
+        </message>
+        <message>
+            <source>cabeçalho HTTP longo demais</source>
+            <translation>HTTP header too long</translation>
+        </message>
+        <message>
+            <source>Content-Length inválido</source>
+            <translation>invalid Content-Length</translation>
+        </message>
+        <message>
+            <source>tamanho de bloco inválido</source>
+            <translation>invalid chunk size</translation>
+        </message>
+        <message>
+            <source>bloco sem o fim de linha</source>
+            <translation>chunk without its line end</translation>
+        </message>
+        <message>
+            <source>A resposta do Manager eDoc não é um texto UTF-8 válido (linha %1, coluna %2).</source>
+            <translation>The eDoc Manager's answer is not valid UTF-8 text (line %1, column %2).</translation>
+        </message>
+        <message>
+            <source>Uma requisição ao Manager eDoc já está em andamento; aguarde a resposta (%1).</source>
+            <translation>A request to the eDoc Manager is already in progress; wait for its answer (%1).</translation>
+        </message>
+    </context>
+    <context>
+        <name>gbBoleto</name>
+        <message>
+            <source>Nosso Número em branco ou Inválido (%1)!</source>
+            <translation>Nosso Número (bank reference number) blank or invalid (%1)!</translation>
+        </message>
+    </context>
 </TS>

@@ -940,7 +940,7 @@ SELECT n.sequencial_nota_entrada, d.ocorrencia, d.valor_a, d.valor_b, d.tipo
  WHERE n.situacao = 'D' OR n.data_baixa_divergencia IS NOT NULL;
 
 -- Correction letters of a quarter of the company's own authorised NF-e.
-INSERT INTO brexa_nfe.nota_fiscal_cce (id_nota_fiscal_cce, id_nota_fiscal, sequencia, correcao, data)
+INSERT INTO brexa_nfe.nota_fiscal_cce (id_nota_fiscal_cce, id_nota_fiscal, sequencial_evento, texto_correcao, data_registro_evento)
 SELECT f.id_nota_fiscal * 10 + s, f.id_nota_fiscal, s,
        CASE s WHEN 1 THEN 'Correção do peso líquido informado nos volumes transportados.'
               ELSE 'Inclusão do número do lote de abate nas informações complementares.' END,

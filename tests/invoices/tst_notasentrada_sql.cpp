@@ -43,7 +43,7 @@ INSERT INTO brexa_ven.transportadora (sequencial_transportadora, razao_social)
   VALUES (1, 'Transportes Um'), (2, 'Transportes Dois');
 INSERT INTO brexa_nfe.nota_fiscal (id_nota_fiscal, situacao, emitente, forma_emissao, usuario_criacao, data_criacao)
   VALUES (500, 'A', 0, 5, 'ANA', '2024-03-10 14:35:00');
-INSERT INTO brexa_nfe.nota_fiscal_cce (id_nota_fiscal_cce, id_nota_fiscal) VALUES (1, 500), (2, 500);
+INSERT INTO brexa_nfe.nota_fiscal_cce (id_nota_fiscal_cce, id_nota_fiscal, sequencial_evento) VALUES (1, 500, 1), (2, 500, 2);
 INSERT INTO brexa_mat.nota_entrada
   (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, data_emissao, data_entrada, situacao,
    origem, sequencial_categoria_entrada, codigo_fornecedor, codigo_cliente, codigo_indice, id_nota_fiscal,
