@@ -98,16 +98,17 @@ std::function<std::optional<QVariant>(const QString&, int)>& TF_Notify::Pesquisa
 
 TF_Notify::TF_Notify(QWidget* parent) : TF_Single_Form5(parent) {
     setObjectName(QStringLiteral("F_Notify"));
-    setWindowTitle(tr("Notificação"));
+    setWindowTitle(QObject::tr("Notificação"));
 
-    btnEnviar = botao(ToolBar1, QStringLiteral("btnEnviar"), tr("&Enviar"), tr("Enviar Notificação"));
+    btnEnviar = botao(ToolBar1, QStringLiteral("btnEnviar"), QObject::tr("&Enviar"),
+                      QObject::tr("Enviar Notificação"));
     btnEnviar->setAutoRaise(true);
     ToolBar1->insertWidget(ToolBar1->actions().value(0), btnEnviar);
 
     pnlRemetente = new QWidget(this);
     pnlRemetente->setObjectName(QStringLiteral("pnlRemetente"));
     auto* linhaRemetente = new QHBoxLayout(pnlRemetente);
-    lblRemetente = new QLabel(tr("Remetente"), pnlRemetente);
+    lblRemetente = new QLabel(QObject::tr("Remetente"), pnlRemetente);
     lblRemetente->setObjectName(QStringLiteral("lblRemetente"));
     cmbRemetente = new QComboBox(pnlRemetente);
     cmbRemetente->setObjectName(QStringLiteral("cmbRemetente"));
@@ -118,13 +119,13 @@ TF_Notify::TF_Notify(QWidget* parent) : TF_Single_Form5(parent) {
     pnlDados = new QWidget(this);
     pnlDados->setObjectName(QStringLiteral("pnlDados"));
     auto* dados = new QGridLayout(pnlDados);
-    Label1 = new QLabel(tr("Assunto"), pnlDados);
+    Label1 = new QLabel(QObject::tr("Assunto"), pnlDados);
     Label1->setObjectName(QStringLiteral("Label1"));
     edtAssunto = new QLineEdit(pnlDados);
     edtAssunto->setObjectName(QStringLiteral("edtAssunto"));
     btnLocalizarAssunto = botao(pnlDados, QStringLiteral("btnLocalizarAssunto"), QStringLiteral("..."),
-                                tr("Selecionar o Assunto"));
-    Label2 = new QLabel(tr("Mensagem"), pnlDados);
+                                QObject::tr("Selecionar o Assunto"));
+    Label2 = new QLabel(QObject::tr("Mensagem"), pnlDados);
     Label2->setObjectName(QStringLiteral("Label2"));
     meMensagens = new QPlainTextEdit(pnlDados);
     meMensagens->setObjectName(QStringLiteral("meMensagens"));
@@ -135,7 +136,7 @@ TF_Notify::TF_Notify(QWidget* parent) : TF_Single_Form5(parent) {
     dados->addWidget(meMensagens, 1, 1, 1, 2);
     Corpo()->addWidget(pnlDados, 1);
 
-    grbDestinatario = new QGroupBox(tr("Destinatários"), this);
+    grbDestinatario = new QGroupBox(QObject::tr("Destinatários"), this);
     grbDestinatario->setObjectName(QStringLiteral("grbDestinatario"));
     auto* destinatarios = new QHBoxLayout(grbDestinatario);
     grdDestinatario = new QTableView(grbDestinatario);
@@ -143,9 +144,12 @@ TF_Notify::TF_Notify(QWidget* parent) : TF_Single_Form5(parent) {
     auto* lado = new QVBoxLayout;
     btnEmailDestinatario =
         botao(grbDestinatario, QStringLiteral("btnEmailDestinatario"), QStringLiteral("@"));
-    b_SelecionarTodos = botao(grbDestinatario, QStringLiteral("b_SelecionarTodos"), tr("Selecionar Todos"));
-    b_DesmarcarTodos = botao(grbDestinatario, QStringLiteral("b_DesmarcarTodos"), tr("Desmarcar Todos"));
-    b_InverterSelecao = botao(grbDestinatario, QStringLiteral("b_InverterSelecao"), tr("Inverter Seleção"));
+    b_SelecionarTodos =
+        botao(grbDestinatario, QStringLiteral("b_SelecionarTodos"), QObject::tr("Selecionar Todos"));
+    b_DesmarcarTodos =
+        botao(grbDestinatario, QStringLiteral("b_DesmarcarTodos"), QObject::tr("Desmarcar Todos"));
+    b_InverterSelecao =
+        botao(grbDestinatario, QStringLiteral("b_InverterSelecao"), QObject::tr("Inverter Seleção"));
     for (QToolButton* b : {btnEmailDestinatario, b_SelecionarTodos, b_DesmarcarTodos, b_InverterSelecao})
         lado->addWidget(b);
     lado->addStretch();
@@ -156,13 +160,13 @@ TF_Notify::TF_Notify(QWidget* parent) : TF_Single_Form5(parent) {
     pnlAnexo = new QWidget(this);
     pnlAnexo->setObjectName(QStringLiteral("pnlAnexo"));
     auto* anexos = new QGridLayout(pnlAnexo);
-    lblAnexo = new QLabel(tr("Anexo"), pnlAnexo);
+    lblAnexo = new QLabel(QObject::tr("Anexo"), pnlAnexo);
     lblAnexo->setObjectName(QStringLiteral("lblAnexo"));
-    btnAnexarArquivo = botao(pnlAnexo, QStringLiteral("btnAnexarArquivo"), tr("Anexar Arquivo"));
-    btnRemoverAnexo = botao(pnlAnexo, QStringLiteral("btnRemoverAnexo"), tr("Remover Anexo"));
+    btnAnexarArquivo = botao(pnlAnexo, QStringLiteral("btnAnexarArquivo"), QObject::tr("Anexar Arquivo"));
+    btnRemoverAnexo = botao(pnlAnexo, QStringLiteral("btnRemoverAnexo"), QObject::tr("Remover Anexo"));
     lvAnexos = new QTreeWidget(pnlAnexo);
     lvAnexos->setObjectName(QStringLiteral("lvAnexos"));
-    lvAnexos->setHeaderLabels({tr("Arquivo"), tr("Tamanho")});
+    lvAnexos->setHeaderLabels({QObject::tr("Arquivo"), QObject::tr("Tamanho")});
     lvAnexos->setRootIsDecorated(false);
     anexos->addWidget(lblAnexo, 0, 0);
     anexos->addWidget(btnAnexarArquivo, 0, 1);
@@ -228,14 +232,15 @@ TF_Notify::TF_Notify(QWidget* parent) : TF_Single_Form5(parent) {
 
     m_modelo = new widgets::DataSetModel(qryDestinatario, this);
     m_modelo->setColumns({{QStringLiteral("SELECIONADO"), QString(), false, true, 1, 0},
-                          {QStringLiteral("CODIGO_CLIENTE"), tr("Código"), true},
-                          {QStringLiteral("RAZAO_SOCIAL"), tr("Razão Social"), true},
-                          {QStringLiteral("EMAIL"), tr("e-mail")}});
+                          {QStringLiteral("CODIGO_CLIENTE"), QObject::tr("Código"), true},
+                          {QStringLiteral("RAZAO_SOCIAL"), QObject::tr("Razão Social"), true},
+                          {QStringLiteral("EMAIL"), QObject::tr("e-mail")}});
     grdDestinatario->setModel(m_modelo);
     grdDestinatario->horizontalHeader()->setStretchLastSection(true);
 
     escolheArquivo = [this] {
-        return QFileDialog::getOpenFileName(this, tr("Anexar Arquivo"), QString(), QStringLiteral("*.*"));
+        return QFileDialog::getOpenFileName(this, QObject::tr("Anexar Arquivo"), QString(),
+                                            QStringLiteral("*.*"));
     };
 
     auto liga = [this](QToolButton* b, void (TF_Notify::*manipulador)()) {
@@ -274,7 +279,8 @@ bool TF_Notify::notificar(const ListaNotificacoes& pListaNotificacoes, QStringLi
         const TNotificacoes& n = *item.objeto;
         try {
             db::Database* base = db::Database::find(QStringLiteral("Data_Base"));
-            if (!base) throw db::DatabaseError(tr("O banco de dados \"Data_Base\" não está aberto."));
+            if (!base)
+                throw db::DatabaseError(QObject::tr("O banco de dados \"Data_Base\" não está aberto."));
             // The outside sender must see a notification whole or not at all: its rows go in one
             // unit, a savepoint inside the caller's transaction or a transaction of its own.
             db::Database::Unit unidade(*base);
@@ -308,13 +314,13 @@ bool TF_Notify::notificar(const ListaNotificacoes& pListaNotificacoes, QStringLi
             for (const TAnexo* a : vao) {
                 QFile arquivo(a->caminhoArquivo.toString().trimmed());
                 if (!arquivo.open(QIODevice::ReadOnly))
-                    throw FalhaNotificacao(tr("Erro ao gerar Notificação. Erro: ") +
-                                           tr("o arquivo \"%1\" não pôde ser lido (%2).")
+                    throw FalhaNotificacao(QObject::tr("Erro ao gerar Notificação. Erro: ") +
+                                           QObject::tr("o arquivo \"%1\" não pôde ser lido (%2).")
                                                .arg(arquivo.fileName(), arquivo.errorString()));
                 const QByteArray conteudo = arquivo.readAll();
                 if (arquivo.error() != QFileDevice::NoError)
-                    throw FalhaNotificacao(tr("Erro ao gerar Notificação. Erro: ") +
-                                           tr("o arquivo \"%1\" não pôde ser lido (%2).")
+                    throw FalhaNotificacao(QObject::tr("Erro ao gerar Notificação. Erro: ") +
+                                           QObject::tr("o arquivo \"%1\" não pôde ser lido (%2).")
                                                .arg(arquivo.fileName(), arquivo.errorString()));
                 db::Query& qa = *qryInserirAnexoNotificacao;
                 qa.paramByName(QStringLiteral("ID_NOTIFICACAO")).setAsFloat(id);
@@ -323,7 +329,8 @@ bool TF_Notify::notificar(const ListaNotificacoes& pListaNotificacoes, QStringLi
                 try {
                     qa.execSQL();
                 } catch (const db::DatabaseError& e) {
-                    throw FalhaNotificacao(tr("Erro ao gerar Anexo Notificação. Erro: ") + e.message());
+                    throw FalhaNotificacao(QObject::tr("Erro ao gerar Anexo Notificação. Erro: ") +
+                                           e.message());
                 }
             }
             unidade.finish(true);
@@ -333,7 +340,7 @@ bool TF_Notify::notificar(const ListaNotificacoes& pListaNotificacoes, QStringLi
             MessageDlg(e.texto(), MsgDlgType::Error, MsgDlgBtn::OK);
         } catch (const db::DatabaseError& e) {
             todas = false;
-            MessageDlg(tr("Erro ao gerar Notificação. Erro: ") + e.message(), MsgDlgType::Error,
+            MessageDlg(QObject::tr("Erro ao gerar Notificação. Erro: ") + e.message(), MsgDlgType::Error,
                        MsgDlgBtn::OK);
         }
     }
@@ -454,7 +461,8 @@ void TF_Notify::alimentarListaNotificacoes() {
         if (ListaEntidades_) {
             const int i = ListaEntidades_->indexOf(n->chave.toString());
             if (i < 0)
-                throw std::out_of_range(tr("Índice da lista fora dos limites (%1)").arg(i).toStdString());
+                throw std::out_of_range(
+                    QObject::tr("Índice da lista fora dos limites (%1)").arg(i).toStdString());
             n->Entidade = ListaEntidades_->objeto(i);
         }
         listaNotificacoes->add(n->chave.toString(), n);
@@ -485,21 +493,21 @@ bool TF_Notify::validarListaDeEmail(const ListaNotificacoes& pListaNotificacoes)
             return false;
         };
         if (n.mensagem.toString().trimmed().isEmpty())
-            return falha(tr("É Necessário Informar uma Mensagem para a Entidade: "));
+            return falha(QObject::tr("É Necessário Informar uma Mensagem para a Entidade: "));
         if (n.remetente.toString().trimmed().isEmpty())
-            return falha(tr("É Necessário Informar o Remetente para a Entidade: "));
+            return falha(QObject::tr("É Necessário Informar o Remetente para a Entidade: "));
         if (n.assunto.toString().trimmed().isEmpty())
-            return falha(tr("É Necessário Informar o Assunto para a Entidade: "));
+            return falha(QObject::tr("É Necessário Informar o Assunto para a Entidade: "));
         QString enderecos = n.destinatario.toString().trimmed();
-        if (enderecos.isEmpty()) return falha(tr("É Necessário informar o Email para a Entidade: "));
+        if (enderecos.isEmpty()) return falha(QObject::tr("É Necessário informar o Email para a Entidade: "));
         // Each address up to a ";", then what remains: a trailing ";" leaves an empty last one.
         while (enderecos.contains(QLatin1Char(';'))) {
             const int i = int(enderecos.indexOf(QLatin1Char(';')));
             const QString endereco = enderecos.left(i);
             enderecos = enderecos.mid(i + 1);
-            if (!EmailValido(endereco)) return falha(tr("Email Inválido para a Entidade: "));
+            if (!EmailValido(endereco)) return falha(QObject::tr("Email Inválido para a Entidade: "));
         }
-        if (!EmailValido(enderecos)) return falha(tr("Email Inválido para a Entidade: "));
+        if (!EmailValido(enderecos)) return falha(QObject::tr("Email Inválido para a Entidade: "));
     }
     return true;
 }
@@ -538,12 +546,12 @@ void TF_Notify::RegistraEmailsEntidade(const ListaNotificacoes& lista) {
 }
 
 void TF_Notify::btnEnviarClick() {
-    if (MessageDlg(tr("Deseja Enviar as Notificações?"), MsgDlgType::Confirmation,
+    if (MessageDlg(QObject::tr("Deseja Enviar as Notificações?"), MsgDlgType::Confirmation,
                    MsgDlgBtn::Yes | MsgDlgBtn::No) != MsgDlgBtn::Yes)
         return;
     qryDestinatario->checkBrowseMode();
     if (!ExisteDestinatarioSelecionado()) {
-        MessageDlg(tr("ATENÇÃO! Não existe(m) destinatário(s) selecionado(s). Por favor verifique."),
+        MessageDlg(QObject::tr("ATENÇÃO! Não existe(m) destinatário(s) selecionado(s). Por favor verifique."),
                    MsgDlgType::Warning, MsgDlgBtn::OK);
         return;
     }
@@ -571,7 +579,7 @@ void TF_Notify::btnEnviarClick() {
             }
             return;
         }
-        MessageDlg(tr("Notificações Geradas com Sucesso!"), MsgDlgType::Warning, MsgDlgBtn::OK);
+        MessageDlg(QObject::tr("Notificações Geradas com Sucesso!"), MsgDlgType::Warning, MsgDlgBtn::OK);
         B_Sair->click();
     } catch (const Abort&) {
         listaNotificacoes.reset();
@@ -579,14 +587,14 @@ void TF_Notify::btnEnviarClick() {
     } catch (const std::exception& e) {
         listaNotificacoes.reset();
         const auto* base = dynamic_cast<const db::DatabaseError*>(&e);
-        MessageDlg(tr("Erro: ") + (base ? base->message() : QString::fromUtf8(e.what())), MsgDlgType::Warning,
-                   MsgDlgBtn::OK);
+        MessageDlg(QObject::tr("Erro: ") + (base ? base->message() : QString::fromUtf8(e.what())),
+                   MsgDlgType::Warning, MsgDlgBtn::OK);
     }
 }
 
 void TF_Notify::btnLocalizarAssuntoClick() {
     if (!Pesquisa()) {
-        MessageDlg(tr("A pesquisa não está disponível."), MsgDlgType::Warning, MsgDlgBtn::OK);
+        MessageDlg(QObject::tr("A pesquisa não está disponível."), MsgDlgType::Warning, MsgDlgBtn::OK);
         return;
     }
     const std::optional<QVariant> escolhido = Pesquisa()(sqlAutoTexto(), 1);
@@ -605,7 +613,7 @@ void TF_Notify::btnEmailDestinatarioClick() {
     if (!qryDestinatario->active() || qryDestinatario->isEmpty()) return;
     qryDestinatario->checkBrowseMode();
     if (!Pesquisa()) {
-        MessageDlg(tr("A pesquisa não está disponível."), MsgDlgType::Warning, MsgDlgBtn::OK);
+        MessageDlg(QObject::tr("A pesquisa não está disponível."), MsgDlgType::Warning, MsgDlgBtn::OK);
         return;
     }
     const qint64 codigo = qryDestinatario->fieldByName(QStringLiteral("CODIGO_CLIENTE")).asInteger();
@@ -645,8 +653,8 @@ bool TF_Notify::adicionarAnexo(const TAnexo& anexo, double idEntidade) {
     novo->idEntidade = idEntidade;
     const QString nome = novo->nomeArquivo.toString();
     if (listaAnexos.indexOf(nome) >= 0) {
-        MessageDlg(tr("ATENÇÃO: O Arquivo") + QStringLiteral(" \" ") + nome + QStringLiteral("\"") +
-                       tr(" já foi anexado. Por favor verifique."),
+        MessageDlg(QObject::tr("ATENÇÃO: O Arquivo") + QStringLiteral(" \" ") + nome + QStringLiteral("\"") +
+                       QObject::tr(" já foi anexado. Por favor verifique."),
                    MsgDlgType::Warning, MsgDlgBtn::OK);
         return false;
     }

@@ -57,7 +57,7 @@ QAction* item(QDialog* form, QMenu* menu, const QString& nome, const QString& te
 
 TF_Preview::TF_Preview(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("F_Preview"));
-    setWindowTitle(tr("Visualização"));
+    setWindowTitle(QObject::tr("Visualização"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
     auto* corpo = new QVBoxLayout(this);
@@ -68,8 +68,9 @@ TF_Preview::TF_Preview(QWidget* parent) : QDialog(parent) {
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     ToolBar1->setStyleSheet(QStringLiteral("QToolBar { border-bottom: 1px solid palette(mid); }"
                                            "QToolBar > QToolButton { min-width: 87px; min-height: 50px; }"));
-    B_Sair = botao(ToolBar1, QStringLiteral("B_Sair"), tr("&Sair"), tr("Fechar a janela"));
-    B_Imprime = botao(ToolBar1, QStringLiteral("B_Imprime"), tr("&Imprime"), tr("Imprimir o relatório"));
+    B_Sair = botao(ToolBar1, QStringLiteral("B_Sair"), QObject::tr("&Sair"), QObject::tr("Fechar a janela"));
+    B_Imprime = botao(ToolBar1, QStringLiteral("B_Imprime"), QObject::tr("&Imprime"),
+                      QObject::tr("Imprimir o relatório"));
     ToolBar1->addWidget(B_Sair);
     ToolBar1->addWidget(B_Imprime);
     ToolButton7 = ToolBar1->addSeparator();
@@ -79,33 +80,38 @@ TF_Preview::TF_Preview(QWidget* parent) : QDialog(parent) {
     linha4->setContentsMargins(4, 2, 4, 2);
     Panel2 = painel(QStringLiteral("Panel2"), Panel4, true);
     auto* linha2 = new QHBoxLayout(Panel2);
-    SpeedButton3 = botao(Panel2, QStringLiteral("SpeedButton3"), QStringLiteral("|<"), tr("Primeira página"));
-    SpeedButton4 = botao(Panel2, QStringLiteral("SpeedButton4"), QStringLiteral("<"), tr("Página anterior"));
-    Label2 = new QLabel(tr("Paginação"), Panel2);
+    SpeedButton3 =
+        botao(Panel2, QStringLiteral("SpeedButton3"), QStringLiteral("|<"), QObject::tr("Primeira página"));
+    SpeedButton4 =
+        botao(Panel2, QStringLiteral("SpeedButton4"), QStringLiteral("<"), QObject::tr("Página anterior"));
+    Label2 = new QLabel(QObject::tr("Paginação"), Panel2);
     Label2->setObjectName(QStringLiteral("Label2"));
     NumEdit1 = new widgets::TNumEdit(Panel2);
     NumEdit1->setObjectName(QStringLiteral("NumEdit1"));
-    NumEdit1->setToolTip(tr("Ir para a página ..."));
+    NumEdit1->setToolTip(QObject::tr("Ir para a página ..."));
     NumEdit1->setAlignment(Qt::AlignCenter);
     NumEdit1->setDecimals(0);
     NumEdit1->setShowSeparator(true);
     NumEdit1->setValue(1);
     NumEdit1->setFixedWidth(60);
-    SpeedButton5 = botao(Panel2, QStringLiteral("SpeedButton5"), QStringLiteral(">"), tr("Próxima página"));
-    SpeedButton6 = botao(Panel2, QStringLiteral("SpeedButton6"), QStringLiteral(">|"), tr("Última página"));
+    SpeedButton5 =
+        botao(Panel2, QStringLiteral("SpeedButton5"), QStringLiteral(">"), QObject::tr("Próxima página"));
+    SpeedButton6 =
+        botao(Panel2, QStringLiteral("SpeedButton6"), QStringLiteral(">|"), QObject::tr("Última página"));
     for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton3, SpeedButton4, Label2, NumEdit1,
                                                       SpeedButton5, SpeedButton6})
         linha2->addWidget(w);
     Panel3 = painel(QStringLiteral("Panel3"), Panel4, true);
     auto* linha3 = new QHBoxLayout(Panel3);
-    Label3 = new QLabel(tr("Zoom"), Panel3);
+    Label3 = new QLabel(QObject::tr("Zoom"), Panel3);
     Label3->setObjectName(QStringLiteral("Label3"));
     AdrockComboBox1 = new QComboBox(Panel3);
     AdrockComboBox1->setObjectName(QStringLiteral("AdrockComboBox1"));
-    AdrockComboBox1->setToolTip(tr("Zoom"));
-    AdrockComboBox1->addItems({tr("Largura da Página"), tr("Página Inteira"), tr("Tamanho Normal"),
-                               QStringLiteral("10%"), QStringLiteral("25%"), QStringLiteral("50%"),
-                               QStringLiteral("75%"), QStringLiteral("100%"), QStringLiteral("150%")});
+    AdrockComboBox1->setToolTip(QObject::tr("Zoom"));
+    AdrockComboBox1->addItems({QObject::tr("Largura da Página"), QObject::tr("Página Inteira"),
+                               QObject::tr("Tamanho Normal"), QStringLiteral("10%"), QStringLiteral("25%"),
+                               QStringLiteral("50%"), QStringLiteral("75%"), QStringLiteral("100%"),
+                               QStringLiteral("150%")});
     linha3->addWidget(Label3);
     linha3->addWidget(AdrockComboBox1);
     linha4->addWidget(Panel2);
@@ -131,14 +137,16 @@ TF_Preview::TF_Preview(QWidget* parent) : QDialog(parent) {
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Imprime1 =
-        item(this, PopupMenu1, QStringLiteral("Imprime1"), tr("Imprime"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    Imprime1 = item(this, PopupMenu1, QStringLiteral("Imprime1"), QObject::tr("Imprime"),
+                    QKeySequence(Qt::CTRL | Qt::Key_P));
     PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N1"));
-    Irparapgina1 = item(this, PopupMenu1, QStringLiteral("Irparapgina1"), tr("Ir para página ..."),
+    Irparapgina1 = item(this, PopupMenu1, QStringLiteral("Irparapgina1"), QObject::tr("Ir para página ..."),
                         QKeySequence(Qt::CTRL | Qt::Key_G));
-    Zoom1 = item(this, PopupMenu1, QStringLiteral("Zoom1"), tr("Zoom"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    Zoom1 = item(this, PopupMenu1, QStringLiteral("Zoom1"), QObject::tr("Zoom"),
+                 QKeySequence(Qt::CTRL | Qt::Key_Z));
     PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N3"));
-    Sair1 = item(this, PopupMenu1, QStringLiteral("Sair1"), tr("Sair"), QKeySequence(Qt::Key_Escape));
+    Sair1 =
+        item(this, PopupMenu1, QStringLiteral("Sair1"), QObject::tr("Sair"), QKeySequence(Qt::Key_Escape));
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { PopupMenu1->popup(mapToGlobal(p)); });
@@ -253,7 +261,7 @@ void TF_Preview::NumEdit1Exit() {
     const QString texto = db::floatToText(NumEdit1->Value());
     bool ok = false;
     const int pagina = texto.toInt(&ok);
-    if (!ok) throw ConversionError(tr("'%1' não é um valor inteiro válido").arg(texto));
+    if (!ok) throw ConversionError(QObject::tr("'%1' não é um valor inteiro válido").arg(texto));
     ppViewer1->gotoPage(pagina);
 }
 

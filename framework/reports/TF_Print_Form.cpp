@@ -90,9 +90,8 @@ void gravaPlanilhaInteira(const QString& caminho, const Planilha& planilha) {
 
 bool confirmaSobrescrita(const QString& caminho) {
     if (!QFileInfo::exists(caminho)) return true;
-    return MessageDlg(QCoreApplication::translate("TF_Print_Form5",
-                                                  "O Arquivo informado já existe. \r\nDeseja "
-                                                  "sobrescrever o arquivo existente?"),
+    return MessageDlg(QObject::tr("O Arquivo informado já existe. \r\nDeseja "
+                                  "sobrescrever o arquivo existente?"),
                       MsgDlgType::Warning, MsgDlgBtn::Yes | MsgDlgBtn::No) == MsgDlgBtn::Yes;
 }
 
@@ -102,24 +101,25 @@ bool confirmaSobrescrita(const QString& caminho) {
 
 TF_Print_Form::TF_Print_Form(QWidget* parent) : TF_Global_Form(parent) {
     setObjectName(QStringLiteral("F_Print_Form"));
-    setWindowTitle(tr("Relatorio"));
-    B_Visualiza =
-        botao(ToolBar1, QStringLiteral("B_Visualiza"), tr("&Visualiza"), tr("Exibe o relatório no vídeo"));
-    B_Imprime = botao(ToolBar1, QStringLiteral("B_Imprime"), tr("&Imprime"), tr("Imprime o relatório"));
+    setWindowTitle(QObject::tr("Relatorio"));
+    B_Visualiza = botao(ToolBar1, QStringLiteral("B_Visualiza"), QObject::tr("&Visualiza"),
+                        QObject::tr("Exibe o relatório no vídeo"));
+    B_Imprime = botao(ToolBar1, QStringLiteral("B_Imprime"), QObject::tr("&Imprime"),
+                      QObject::tr("Imprime o relatório"));
     ToolButton7 = ToolBar1->addSeparator();
     ToolButton7->setObjectName(QStringLiteral("ToolButton7"));
-    B_Sair = botao(ToolBar1, QStringLiteral("B_Sair"), tr("&Sair"), tr("Fecha a tela"));
+    B_Sair = botao(ToolBar1, QStringLiteral("B_Sair"), QObject::tr("&Sair"), QObject::tr("Fecha a tela"));
     // The menu's items have no handlers: descendants that want keys click the buttons.
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Visualiza1 = PopupMenu1->addAction(tr("&Visualiza"));
+    Visualiza1 = PopupMenu1->addAction(QObject::tr("&Visualiza"));
     Visualiza1->setObjectName(QStringLiteral("Visualiza1"));
     Visualiza1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
-    Imprime1 = PopupMenu1->addAction(tr("&Imprime"));
+    Imprime1 = PopupMenu1->addAction(QObject::tr("&Imprime"));
     Imprime1->setObjectName(QStringLiteral("Imprime1"));
     Imprime1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N1"));
-    Sair1 = PopupMenu1->addAction(tr("&Sair"));
+    Sair1 = PopupMenu1->addAction(QObject::tr("&Sair"));
     Sair1->setObjectName(QStringLiteral("Sair1"));
     Sair1->setShortcut(QKeySequence(Qt::Key_Escape));
     setContextMenuPolicy(Qt::CustomContextMenu);
@@ -185,17 +185,19 @@ void TF_Print_Form::B_ConfiguraClick() {
 
 TF_Print_Form5::TF_Print_Form5(QWidget* parent) : TF_Global_Form5(parent) {
     setObjectName(QStringLiteral("F_Print_Form5"));
-    setWindowTitle(tr("Relatorio"));
+    setWindowTitle(QObject::tr("Relatorio"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    B_Visualiza =
-        botao(ToolBar1, QStringLiteral("B_Visualiza"), tr("&Visualiza"), tr("Exibir o relatório em vídeo"));
-    B_Imprime = botao(ToolBar1, QStringLiteral("B_Imprime"), tr("&Imprime"), tr("Imprimir o relatório"));
-    B_Exportar = botao(ToolBar1, QStringLiteral("B_Exportar"), tr("E&xportar"), tr("Exportar"));
-    B_Envia = botao(ToolBar1, QStringLiteral("B_Envia"), tr("&Envia"), tr("Enviar E-mail"));
+    B_Visualiza = botao(ToolBar1, QStringLiteral("B_Visualiza"), QObject::tr("&Visualiza"),
+                        QObject::tr("Exibir o relatório em vídeo"));
+    B_Imprime = botao(ToolBar1, QStringLiteral("B_Imprime"), QObject::tr("&Imprime"),
+                      QObject::tr("Imprimir o relatório"));
+    B_Exportar =
+        botao(ToolBar1, QStringLiteral("B_Exportar"), QObject::tr("E&xportar"), QObject::tr("Exportar"));
+    B_Envia = botao(ToolBar1, QStringLiteral("B_Envia"), QObject::tr("&Envia"), QObject::tr("Enviar E-mail"));
     ToolButton1 = ToolBar1->addSeparator();
     ToolButton1->setObjectName(QStringLiteral("ToolButton1"));
-    B_Sair = botao(ToolBar1, QStringLiteral("B_Sair"), tr("&Sair"), tr("Fechar a janela"));
+    B_Sair = botao(ToolBar1, QStringLiteral("B_Sair"), QObject::tr("&Sair"), QObject::tr("Fechar a janela"));
     escondeNaBarra(ToolBar1, B_Exportar);
     escondeNaBarra(ToolBar1, B_Envia);
     connect(B_Visualiza, &QToolButton::clicked, this,
@@ -262,13 +264,13 @@ void TF_Print_Form5::Preview(QObject*, report::Report& report) {
 void TF_Print_Form5::exportar_pdf(report::Report& relatorio, const QString& arquivo) {
     if (!confirmaSobrescrita(arquivo)) return;
     report::exportPdf(relatorio, arquivo);
-    MessageDlg(tr("Relatório exportado com sucesso"), MsgDlgType::Information, MsgDlgBtn::OK);
+    MessageDlg(QObject::tr("Relatório exportado com sucesso"), MsgDlgType::Information, MsgDlgBtn::OK);
 }
 
 void TF_Print_Form5::exportar_excel2(db::DataSet& Q_Registro, const QString& arquivo) {
     try {
         Planilha planilha;
-        planilha.folha = tr("Relatório");
+        planilha.folha = QObject::tr("Relatório");
         const QList<db::Field*> campos = Q_Registro.fieldList();
         for (const db::Field* f : campos)
             planilha.cabecalho << f->displayLabel();
@@ -303,14 +305,15 @@ void TF_Print_Form5::exportar_excel2(db::DataSet& Q_Registro, const QString& arq
             planilha.linhas << linha;
         }
         gravaPlanilhaInteira(arquivo, planilha);
-        if (MessageBox(tr("Exportação concluída! \r\nDeseja visualizar a planilha?"),
-                       tr(".:: Processo Concluído ::."), MB_YESNO | MB_ICONQUESTION) == IDYES)
+        if (MessageBox(QObject::tr("Exportação concluída! \r\nDeseja visualizar a planilha?"),
+                       QObject::tr(".:: Processo Concluído ::."), MB_YESNO | MB_ICONQUESTION) == IDYES)
             AbrePlanilha(arquivo);
     } catch (const std::exception&) {
         // The spreadsheet road reports its own failures; nothing goes on to the caller.
-        MessageDlg(tr("Erro ao Gerar Arquivo! Por favor verifique se esta instalado o programa: Office ou "
-                      "OpenOffice."),
-                   MsgDlgType::Information, MsgDlgBtn::OK);
+        MessageDlg(
+            QObject::tr("Erro ao Gerar Arquivo! Por favor verifique se esta instalado o programa: Office ou "
+                        "OpenOffice."),
+            MsgDlgType::Information, MsgDlgBtn::OK);
     }
 }
 
@@ -344,7 +347,7 @@ void TF_Print_Form5::exportar_excel(db::DataSet& Q_Registro, const QString& arqu
         planilha.linhas << linha;
     }
     gravaPlanilhaInteira(arquivo, planilha);
-    MessageDlg(tr("Relatório exportado com sucesso"), MsgDlgType::Information, MsgDlgBtn::OK);
+    MessageDlg(QObject::tr("Relatório exportado com sucesso"), MsgDlgType::Information, MsgDlgBtn::OK);
 }
 
 void TF_Print_Form5::exportar_relatorio(db::DataSet* Q_Registro, report::Report* relatorio,
@@ -360,9 +363,10 @@ void TF_Print_Form5::exportar_relatorio(db::DataSet* Q_Registro, report::Report*
 void TF_Print_Form5::AbrePlanilha(const QString& arquivo) {
     if (!shellService().open(QFileInfo(arquivo).absoluteFilePath()))
         MessageBox(
-            tr("Não foi possível iniciar o Microsoft Excel ou o OpenOffice.\r\nVerifique se algum destes "
-               "softwares estão instalado!"),
-            tr(".:: Advertência ::."), MB_OK | MB_ICONWARNING);
+            QObject::tr(
+                "Não foi possível iniciar o Microsoft Excel ou o OpenOffice.\r\nVerifique se algum destes "
+                "softwares estão instalado!"),
+            QObject::tr(".:: Advertência ::."), MB_OK | MB_ICONWARNING);
 }
 
 } // namespace brexa::framework

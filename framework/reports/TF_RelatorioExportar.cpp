@@ -18,21 +18,21 @@ QPointer<TF_RelatorioExportar> F_RelatorioExportar;
 
 TF_RelatorioExportar::TF_RelatorioExportar(QWidget* parent) : TF_Consult_Form5(parent) {
     setObjectName(QStringLiteral("F_RelatorioExportar"));
-    setWindowTitle(tr("Exportar"));
-    B_Localiza->setText(tr("&Salvar"));
-    B_Localiza->setToolTip(tr("Salvar"));
+    setWindowTitle(QObject::tr("Exportar"));
+    B_Localiza->setText(QObject::tr("&Salvar"));
+    B_Localiza->setToolTip(QObject::tr("Salvar"));
     for (QAction* a : ToolBar1->actions())
         if (ToolBar1->widgetForAction(a) == b_detalhe || ToolBar1->widgetForAction(a) == b_imprime)
             a->setVisible(false);
 
     auto* campos = new QWidget(this);
     auto* grade = new QGridLayout(campos);
-    Label1 = new QLabel(tr("Formato"), campos);
+    Label1 = new QLabel(QObject::tr("Formato"), campos);
     Label1->setObjectName(QStringLiteral("Label1"));
     cxComboFormaExportar = new QComboBox(campos);
     cxComboFormaExportar->setObjectName(QStringLiteral("cxComboFormaExportar"));
     cxComboFormaExportar->addItems({QStringLiteral("Excel"), QStringLiteral("PDF")});
-    Label11 = new QLabel(tr("Caminho"), campos);
+    Label11 = new QLabel(QObject::tr("Caminho"), campos);
     Label11->setObjectName(QStringLiteral("Label11"));
     caminho = new QLineEdit(campos);
     caminho->setObjectName(QStringLiteral("caminho"));
@@ -67,14 +67,15 @@ void TF_RelatorioExportar::FormDestroy() {
 
 void TF_RelatorioExportar::b_arquivoClick() {
     const QString escolhido =
-        SaveFileName(tr("Exportar"), tr("Planilha do Excel (*.xlsx);;PDF (*.pdf)"), QStringLiteral("xlsx"));
+        SaveFileName(QObject::tr("Exportar"), QObject::tr("Planilha do Excel (*.xlsx);;PDF (*.pdf)"),
+                     QStringLiteral("xlsx"));
     if (!escolhido.isEmpty()) caminho->setText(escolhido);
 }
 
 void TF_RelatorioExportar::B_LocalizaClick() {
     TF_Consult_Form5::B_LocalizaClick();
     if (caminho->text().isEmpty()) {
-        MessageDlg(tr("Não foi informado o caminho para salvar o arquivo. Por favor, verifique!"),
+        MessageDlg(QObject::tr("Não foi informado o caminho para salvar o arquivo. Por favor, verifique!"),
                    MsgDlgType::Information, MsgDlgBtn::OK);
         caminho->setFocus();
         return;

@@ -8,10 +8,6 @@ namespace brexa::framework {
 
 namespace {
 
-QString tr(const char* texto) {
-    return QCoreApplication::translate("TF_Relatorio_Default", texto);
-}
-
 QRectF px(double x, double y, double w, double h) {
     return QRectF(x * kMmPorUnidade, y * kMmPorUnidade, w * kMmPorUnidade, h * kMmPorUnidade);
 }
@@ -25,7 +21,9 @@ report::ReportDefinition moldura(bool familia5) {
     report::Band& cabecalho =
         d.addBand(report::BandKind::PageHeader, QStringLiteral("QRBand2"), 70 * kMmPorUnidade);
     cabecalho.add(report::image(QStringLiteral("QRImage1"), px(1, 2, 150, 58)));
-    cabecalho.add(report::label(QStringLiteral("QRLabel1"), px(200, 20, 516, 24), tr("Título do Relatório")))
+    cabecalho
+        .add(report::label(QStringLiteral("QRLabel1"), px(200, 20, 516, 24),
+                           QObject::tr("Título do Relatório")))
         .bold()
         .fontSize(14)
         .align(Qt::AlignRight | Qt::AlignVCenter);
@@ -40,10 +38,12 @@ report::ReportDefinition moldura(bool familia5) {
                            familia5 ? QStringLiteral(" BREXA - Sistemas Corporativos")
                                     : QStringLiteral("BREXA - Sistemas Corporativos")))
         .fontSize(7);
-    rodape.add(report::label(QStringLiteral("QRLabel5"), px(330, 6, 50, 16), tr("Emissão:"))).fontSize(7);
+    rodape.add(report::label(QStringLiteral("QRLabel5"), px(330, 6, 50, 16), QObject::tr("Emissão:")))
+        .fontSize(7);
     rodape.add(report::sysData(QStringLiteral("QRSysData1"), px(380, 6, 130, 16), report::SysData::DateTime))
         .fontSize(7);
-    rodape.add(report::label(QStringLiteral("QRLabel6"), px(600, 6, 45, 16), tr("Página:"))).fontSize(7);
+    rodape.add(report::label(QStringLiteral("QRLabel6"), px(600, 6, 45, 16), QObject::tr("Página:")))
+        .fontSize(7);
     report::Element& pagina = rodape
                                   .add(report::sysData(QStringLiteral("QRSysData2"), px(645, 6, 70, 16),
                                                        report::SysData::PageNumber))

@@ -9,15 +9,14 @@ namespace brexa::report {
 
 std::vector<QRectF> barCodeBars(Symbology symbology, const QString& data, const QRectF& areaMm,
                                 double moduleMm) {
-    auto tr = [](const char* t) { return QCoreApplication::translate("brexa::report::BarCode", t); };
     std::unique_ptr<zint_symbol, void (*)(zint_symbol*)> s(ZBarcode_Create(), ZBarcode_Delete);
-    if (!s) throw ReportError(tr("Não foi possível gerar o código de barras."));
+    if (!s) throw ReportError(QObject::tr("Não foi possível gerar o código de barras."));
     const QByteArray bytes = data.toUtf8();
     if (symbology == Symbology::Interleaved2of5) {
         for (char c : bytes)
             if (c < '0' || c > '9')
                 throw ReportError(
-                    tr("Código de barras \"%1\": o padrão 2 de 5 intercalado aceita apenas dígitos.")
+                    QObject::tr("Código de barras \"%1\": o padrão 2 de 5 intercalado aceita apenas dígitos.")
                         .arg(data));
         s->symbology = BARCODE_C25INTER;
     } else {
@@ -25,12 +24,12 @@ std::vector<QRectF> barCodeBars(Symbology symbology, const QString& data, const 
         s->input_mode = UNICODE_MODE;
     }
     s->show_hrt = 0;
-    if (bytes.isEmpty()) throw ReportError(tr("Código de barras sem dados."));
+    if (bytes.isEmpty()) throw ReportError(QObject::tr("Código de barras sem dados."));
     const int r = ZBarcode_Encode_and_Buffer_Vector(
         s.get(), reinterpret_cast<const unsigned char*>(bytes.constData()), int(bytes.size()), 0);
     if (r >= ZINT_ERROR || !s->vector || s->width <= 0)
         throw ReportError(
-            tr("Código de barras \"%1\" inválido: %2").arg(data, QString::fromLatin1(s->errtxt)));
+            QObject::tr("Código de barras \"%1\" inválido: %2").arg(data, QString::fromLatin1(s->errtxt)));
 
     // The vector's unit is a fixed fraction of a module; scale it to millimetres.
     const double unidadesPorModulo = double(s->vector->width) / s->width;

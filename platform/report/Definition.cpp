@@ -10,10 +10,6 @@ namespace brexa::report {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("brexa::report::Definition", text);
-}
-
 Element make(ElementKind kind, const QString& name, const QRectF& mm) {
     Element e;
     e.kind = kind;
@@ -38,7 +34,7 @@ template <std::size_t N> QString nameOf(const char* const (&names)[N], int value
 class Reader {
 public:
     [[noreturn]] void fail(const QString& path, const QString& what) const {
-        throw ReportError(tr("Layout de relatório inválido em %1: %2").arg(path, what));
+        throw ReportError(QObject::tr("Layout de relatório inválido em %1: %2").arg(path, what));
     }
 
     template <std::size_t N>
@@ -49,13 +45,13 @@ public:
         const QString s = v.toString();
         for (std::size_t i = 0; i < N; ++i)
             if (s == QLatin1String(names[i])) return int(i);
-        fail(path + QLatin1Char('.') + QLatin1String(key), tr("valor desconhecido \"%1\"").arg(s));
+        fail(path + QLatin1Char('.') + QLatin1String(key), QObject::tr("valor desconhecido \"%1\"").arg(s));
     }
 
     double number(const QJsonObject& o, const char* key, double dflt, const QString& path) const {
         const QJsonValue v = o.value(QLatin1String(key));
         if (v.isUndefined()) return dflt;
-        if (!v.isDouble()) fail(path + QLatin1Char('.') + QLatin1String(key), tr("número esperado"));
+        if (!v.isDouble()) fail(path + QLatin1Char('.') + QLatin1String(key), QObject::tr("número esperado"));
         return v.toDouble();
     }
 
@@ -63,9 +59,9 @@ public:
         const QJsonValue v = o.value(QLatin1String("rect"));
         if (v.isUndefined()) return {};
         const QJsonArray a = v.toArray();
-        if (a.size() != 4) fail(path + QStringLiteral(".rect"), tr("quatro números esperados"));
+        if (a.size() != 4) fail(path + QStringLiteral(".rect"), QObject::tr("quatro números esperados"));
         for (const QJsonValue& x : a)
-            if (!x.isDouble()) fail(path + QStringLiteral(".rect"), tr("quatro números esperados"));
+            if (!x.isDouble()) fail(path + QStringLiteral(".rect"), QObject::tr("quatro números esperados"));
         return QRectF(a[0].toDouble(), a[1].toDouble(), a[2].toDouble(), a[3].toDouble());
     }
 
@@ -74,13 +70,13 @@ public:
         if (v.isUndefined()) return dflt;
         if (v.isNull() || v.toString().isEmpty()) return QColor();
         const QColor c = QColor::fromString(v.toString());
-        if (!c.isValid()) fail(path + QLatin1Char('.') + QLatin1String(key), tr("cor inválida"));
+        if (!c.isValid()) fail(path + QLatin1Char('.') + QLatin1String(key), QObject::tr("cor inválida"));
         return c;
     }
 
     Element element(const QJsonObject& o, const QString& path) const {
         Element e;
-        if (!o.contains(QLatin1String("kind"))) fail(path, tr("falta o tipo do elemento"));
+        if (!o.contains(QLatin1String("kind"))) fail(path, QObject::tr("falta o tipo do elemento"));
         e.kind = ElementKind(enumValue(kElementNames, o, "kind", 0, path));
         e.name = o.value(QLatin1String("name")).toString();
         e.rect = rect(o, path);
@@ -110,7 +106,7 @@ public:
             const QByteArray bytes =
                 QByteArray::fromBase64(png.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
             if (bytes.isEmpty() || !e.picture.loadFromData(bytes))
-                fail(path + QStringLiteral(".picture"), tr("imagem ilegível"));
+                fail(path + QStringLiteral(".picture"), QObject::tr("imagem ilegível"));
         }
         return e;
     }
@@ -125,7 +121,7 @@ public:
 
     Band band(const QJsonObject& o, const QString& path) const {
         Band b;
-        if (!o.contains(QLatin1String("kind"))) fail(path, tr("falta o tipo da banda"));
+        if (!o.contains(QLatin1String("kind"))) fail(path, QObject::tr("falta o tipo da banda"));
         b.kind = BandKind(enumValue(kBandNames, o, "kind", 0, path));
         b.name = o.value(QLatin1String("name")).toString();
         b.height = number(o, "height", b.height, path);
@@ -134,7 +130,7 @@ public:
         const QJsonArray els = o.value(QLatin1String("elements")).toArray();
         for (int i = 0; i < els.size(); ++i) {
             const QString p = path + QStringLiteral(".elements[%1]").arg(i);
-            if (!els[i].isObject()) fail(p, tr("objeto esperado"));
+            if (!els[i].isObject()) fail(p, QObject::tr("objeto esperado"));
             b.elements.push_back(element(els[i].toObject(), p));
         }
         return b;
@@ -304,7 +300,7 @@ QSizeF PageSetup::sizeMm() const {
                 s = QPageSize(n.id).size(QPageSize::Millimeter);
                 achou = true;
             }
-        if (!achou) throw ReportError(tr("Papel desconhecido: %1").arg(paper));
+        if (!achou) throw ReportError(QObject::tr("Papel desconhecido: %1").arg(paper));
     }
     return landscape ? s.transposed() : s;
 }
@@ -403,13 +399,13 @@ ReportDefinition ReportDefinition::fromJson(const QJsonObject& o) {
         const QJsonArray s = p.value(QLatin1String("size")).toArray();
         if (s.size() != 2 || !s[0].isDouble() || !s[1].isDouble() || s[0].toDouble() <= 0 ||
             s[1].toDouble() <= 0)
-            r.fail(QStringLiteral("page.size"), tr("largura e altura positivas esperadas"));
+            r.fail(QStringLiteral("page.size"), QObject::tr("largura e altura positivas esperadas"));
         d.page.customMm = QSizeF(s[0].toDouble(), s[1].toDouble());
     }
     d.page.landscape = p.value(QLatin1String("landscape")).toBool(false);
     if (p.contains(QLatin1String("margins"))) {
         const QJsonArray m = p.value(QLatin1String("margins")).toArray();
-        if (m.size() != 4) r.fail(QStringLiteral("page.margins"), tr("quatro números esperados"));
+        if (m.size() != 4) r.fail(QStringLiteral("page.margins"), QObject::tr("quatro números esperados"));
         d.page.left = m[0].toDouble();
         d.page.top = m[1].toDouble();
         d.page.right = m[2].toDouble();
@@ -423,10 +419,10 @@ ReportDefinition ReportDefinition::fromJson(const QJsonObject& o) {
     const QJsonArray bs = o.value(QLatin1String("bands")).toArray();
     for (int i = 0; i < bs.size(); ++i) {
         const QString path = QStringLiteral("bands[%1]").arg(i);
-        if (!bs[i].isObject()) r.fail(path, tr("objeto esperado"));
+        if (!bs[i].isObject()) r.fail(path, QObject::tr("objeto esperado"));
         Band b = r.band(bs[i].toObject(), path);
         if (b.kind == BandKind::GroupHeader || b.kind == BandKind::GroupFooter)
-            r.fail(path, tr("bandas de grupo ficam em \"groups\""));
+            r.fail(path, QObject::tr("bandas de grupo ficam em \"groups\""));
         d.bands.push_back(std::move(b));
     }
     const QJsonArray gs = o.value(QLatin1String("groups")).toArray();
@@ -436,7 +432,7 @@ ReportDefinition ReportDefinition::fromJson(const QJsonObject& o) {
         Group g;
         g.name = j.value(QLatin1String("name")).toString();
         g.key = j.value(QLatin1String("key")).toString();
-        if (g.key.isEmpty()) r.fail(path, tr("falta o campo do grupo"));
+        if (g.key.isEmpty()) r.fail(path, QObject::tr("falta o campo do grupo"));
         g.header = r.band(j.value(QLatin1String("header")).toObject(), path + QStringLiteral(".header"));
         g.footer = r.band(j.value(QLatin1String("footer")).toObject(), path + QStringLiteral(".footer"));
         g.header.kind = BandKind::GroupHeader;
@@ -454,9 +450,10 @@ ReportDefinition ReportDefinition::load(const QByteArray& json) {
     QJsonParseError erro{};
     const QJsonDocument doc = QJsonDocument::fromJson(json, &erro);
     if (erro.error != QJsonParseError::NoError)
-        throw ReportError(
-            tr("Layout de relatório ilegível (posição %1): %2").arg(erro.offset).arg(erro.errorString()));
-    if (!doc.isObject()) throw ReportError(tr("Layout de relatório ilegível: objeto esperado"));
+        throw ReportError(QObject::tr("Layout de relatório ilegível (posição %1): %2")
+                              .arg(erro.offset)
+                              .arg(erro.errorString()));
+    if (!doc.isObject()) throw ReportError(QObject::tr("Layout de relatório ilegível: objeto esperado"));
     return fromJson(doc.object());
 }
 

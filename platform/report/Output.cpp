@@ -15,10 +15,6 @@ namespace brexa::report {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("brexa::report::Output", text);
-}
-
 // The document's paper as Qt describes it: the size always portrait, the orientation apart.
 QPageLayout layoutDe(const Document& d) {
     const QSizeF mm = d.pageSizeMm();
@@ -56,12 +52,12 @@ std::shared_ptr<PrintDialogService>& instalado() {
 } // namespace
 
 void exportPdf(const Document& document, const QString& path) {
-    if (path.trimmed().isEmpty()) throw ReportError(tr("Informe o arquivo PDF a gravar."));
+    if (path.trimmed().isEmpty()) throw ReportError(QObject::tr("Informe o arquivo PDF a gravar."));
     // The pages go to a temporary file beside the final one, renamed over it only when complete.
     QSaveFile arquivo(path);
     if (!arquivo.open(QIODevice::WriteOnly))
         throw ReportError(
-            tr("Não foi possível gravar o arquivo \"%1\": %2").arg(path, arquivo.errorString()));
+            QObject::tr("Não foi possível gravar o arquivo \"%1\": %2").arg(path, arquivo.errorString()));
     {
         QPdfWriter pdf(&arquivo);
         pdf.setResolution(720); // the document's own unit: no scaling
@@ -69,7 +65,8 @@ void exportPdf(const Document& document, const QString& path) {
         pdf.setTitle(document.title);
         pdf.setCreator(QStringLiteral("BREXA - Sistemas Corporativos"));
         QPainter p;
-        if (!p.begin(&pdf)) throw ReportError(tr("Não foi possível gravar o arquivo \"%1\".").arg(path));
+        if (!p.begin(&pdf))
+            throw ReportError(QObject::tr("Não foi possível gravar o arquivo \"%1\".").arg(path));
         for (int i = 0; i < document.pageCount(); ++i) {
             if (i > 0) pdf.newPage();
             document.paintPage(p, i);
@@ -78,7 +75,7 @@ void exportPdf(const Document& document, const QString& path) {
     }
     if (arquivo.error() != QFileDevice::NoError || !arquivo.commit())
         throw ReportError(
-            tr("Não foi possível gravar o arquivo \"%1\": %2").arg(path, arquivo.errorString()));
+            QObject::tr("Não foi possível gravar o arquivo \"%1\": %2").arg(path, arquivo.errorString()));
 }
 
 void exportPdf(Report& report, const QString& path) {
@@ -99,12 +96,13 @@ void print(const Document& document, const PrintSetup& setup) {
         return;
     }
     const QString nome = setup.printer.isEmpty() ? defaultPrinterName() : setup.printer;
-    if (nome.isEmpty()) throw ReportError(tr("Nenhuma impressora está instalada nesta estação."));
+    if (nome.isEmpty()) throw ReportError(QObject::tr("Nenhuma impressora está instalada nesta estação."));
     if (!printerNames().contains(nome))
-        throw ReportError(tr("A impressora \"%1\" não está disponível.").arg(nome));
+        throw ReportError(QObject::tr("A impressora \"%1\" não está disponível.").arg(nome));
     const int primeira = std::max(1, setup.fromPage);
     const int ultima = setup.toPage > 0 ? std::min(setup.toPage, document.pageCount()) : document.pageCount();
-    if (primeira > ultima) throw ReportError(tr("Não há páginas a imprimir no intervalo escolhido."));
+    if (primeira > ultima)
+        throw ReportError(QObject::tr("Não há páginas a imprimir no intervalo escolhido."));
 
     QPrinter impressora(QPrinterInfo::printerInfo(nome), QPrinter::HighResolution);
     impressora.setFullPage(true);
@@ -113,18 +111,19 @@ void print(const Document& document, const PrintSetup& setup) {
     impressora.setDocName(document.title.isEmpty() ? QStringLiteral("Relatorio") : document.title);
     QPainter p;
     if (!p.begin(&impressora))
-        throw ReportError(tr("Não foi possível iniciar a impressão na impressora \"%1\".").arg(nome));
+        throw ReportError(
+            QObject::tr("Não foi possível iniciar a impressão na impressora \"%1\".").arg(nome));
     const double escala = impressora.resolution() / 720.0;
     p.scale(escala, escala);
     for (int i = primeira; i <= ultima; ++i) {
         if (i > primeira && !impressora.newPage()) {
             impressora.abort();
-            throw ReportError(tr("A impressão na impressora \"%1\" foi interrompida.").arg(nome));
+            throw ReportError(QObject::tr("A impressão na impressora \"%1\" foi interrompida.").arg(nome));
         }
         document.paintPage(p, i - 1);
     }
     if (!p.end() || impressora.printerState() == QPrinter::Error)
-        throw ReportError(tr("A impressão na impressora \"%1\" falhou.").arg(nome));
+        throw ReportError(QObject::tr("A impressão na impressora \"%1\" falhou.").arg(nome));
 }
 
 PrintDialogService& printDialogService() {

@@ -15,10 +15,6 @@ namespace brexa::report {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("brexa::report::Report", text);
-}
-
 QString chave(const QString& nome) {
     return nome.toLower();
 }
@@ -142,8 +138,9 @@ Document Layout::run() {
             for (const QString& nome : g.key.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
                 db::Field* f = m_dados->findField(nome.trimmed());
                 if (!f)
-                    throw ReportError(tr("O campo \"%1\" do grupo \"%2\" não existe nos dados do relatório.")
-                                          .arg(nome.trimmed(), g.name));
+                    throw ReportError(
+                        QObject::tr("O campo \"%1\" do grupo \"%2\" não existe nos dados do relatório.")
+                            .arg(nome.trimmed(), g.name));
                 campos.push_back(f);
             }
             m_chaves.push_back(std::move(campos));
@@ -229,10 +226,12 @@ db::Field* Layout::campo(const Element& e) {
         // Without main data (a listing of a grid without a dataset) its fields print empty.
         if (!ds && !e.dataSet.isEmpty())
             throw ReportError(
-                tr("O relatório não tem os dados \"%1\" do campo \"%2\".").arg(e.dataSet, e.field));
+                QObject::tr("O relatório não tem os dados \"%1\" do campo \"%2\".").arg(e.dataSet, e.field));
         if (ds && ds->active()) {
             f = ds->findField(e.field);
-            if (!f) throw ReportError(tr("O campo \"%1\" não existe nos dados do relatório.").arg(e.field));
+            if (!f)
+                throw ReportError(
+                    QObject::tr("O campo \"%1\" não existe nos dados do relatório.").arg(e.field));
         }
     }
     m_campos.emplace(&e, f);
@@ -543,13 +542,13 @@ db::DataSet* Report::dataSet(const QString& alias) const {
 
 Element& Report::element(const QString& name) {
     Element* e = m_def.element(name);
-    if (!e) throw ReportError(tr("O relatório não tem o elemento \"%1\".").arg(name));
+    if (!e) throw ReportError(QObject::tr("O relatório não tem o elemento \"%1\".").arg(name));
     return *e;
 }
 
 Band& Report::band(const QString& name) {
     Band* b = m_def.band(name);
-    if (!b) throw ReportError(tr("O relatório não tem a banda \"%1\".").arg(name));
+    if (!b) throw ReportError(QObject::tr("O relatório não tem a banda \"%1\".").arg(name));
     return *b;
 }
 

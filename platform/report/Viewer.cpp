@@ -55,8 +55,8 @@ void Viewer::mostra(int page) {
     ajustaBarras();
     viewport()->update();
     if (mudou) emit pageChanged();
-    defineStatus(pageCount() == 0 ? tr("Nenhuma página")
-                                  : tr("Página %1 de %2").arg(m_page).arg(pageCount()));
+    defineStatus(pageCount() == 0 ? QObject::tr("Nenhuma página")
+                                  : QObject::tr("Página %1 de %2").arg(m_page).arg(pageCount()));
 }
 
 void Viewer::defineStatus(const QString& status) {
