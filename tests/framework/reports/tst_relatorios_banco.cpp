@@ -385,6 +385,52 @@ private slots:
         QCOMPARE(lida.readAll(), m_bytesA);
         gravadas->clear();
 
+        // The selection buttons, and sending with nobody ticked.
+        const db::Field& sel = grade.fieldByName(QStringLiteral("SELECIONADO"));
+        auto marcados = [&] {
+            return QString::number(grade.valueAt(0, sel).toInt()) +
+                   QString::number(grade.valueAt(1, sel).toInt());
+        };
+        grade.setRecNo(1);
+        grade.edit();
+        grade.fieldByName(QStringLiteral("SELECIONADO")).setAsInteger(0);
+        grade.post();
+        f.b_InverterSelecao->click();
+        QCOMPARE(marcados(), QStringLiteral("10"));
+        f.b_DesmarcarTodos->click();
+        QCOMPARE(marcados(), QStringLiteral("00"));
+        gravadas->answer(MsgDlgBtn::Yes);
+        f.btnEnviar->click();
+        QCOMPARE(
+            gravadas->texts().last(),
+            QStringLiteral("ATENÇÃO! Não existe(m) destinatário(s) selecionado(s). Por favor verifique."));
+        f.b_SelecionarTodos->click();
+        QCOMPARE(marcados(), QStringLiteral("11"));
+        gravadas->clear();
+
+        // A canned subject and message, and another address of the entity, through the search.
+        QString pesquisado;
+        TF_Notify::Pesquisa() = [&](const QString& sql, int) -> std::optional<QVariant> {
+            pesquisado = sql;
+            return sql.contains(QLatin1String("AUTO_TEXTO"))
+                       ? QVariant(7)
+                       : QVariant(QStringLiteral("pessoal@cliente.com.br"));
+        };
+        f.btnLocalizarAssuntoClick();
+        QCOMPARE(f.edtAssunto->text(), QStringLiteral("Boleto disponível"));
+        QCOMPARE(f.meMensagens->toPlainText(), QStringLiteral("Segue o boleto."));
+        grade.setRecNo(1);
+        f.btnEmailDestinatarioClick();
+        QVERIFY(pesquisado.contains(QLatin1String("E.CODIGO_ENTIDADE = 1010")));
+        QCOMPARE(grade.valueAt(0, email).toString(),
+                 QStringLiteral("fin1@cliente.com.br;fin2@cliente.com.br;pessoal@cliente.com.br"));
+        TF_Notify::Pesquisa() = nullptr;
+        grade.setRecNo(1);
+        grade.edit();
+        grade.fieldByName(QStringLiteral("EMAIL"))
+            .setAsString(QStringLiteral("fin1@cliente.com.br;fin2@cliente.com.br"));
+        grade.post();
+
         f.edtAssunto->setText(QStringLiteral("Boleto"));
         f.meMensagens->setPlainText(QStringLiteral("Segue: <LISTA_ANEXO>"));
         // A recipient without an address: the message, nothing written, the form stays for the fix.
@@ -479,6 +525,38 @@ private slots:
         f.show();
         QCOMPARE(f.B_Imprime->isEnabled(), pode);
         QCOMPARE(f.B_Visualiza->isEnabled(), pode);
+    }
+
+    void enterPassaAoProximoCampo() {
+        // The older base moves on from a memo too; the "5" base leaves Enter to the memo.
+        TF_Print_Form f;
+        auto* a = new QLineEdit(&f);
+        auto* memo = new QPlainTextEdit(&f);
+        auto* b = new QLineEdit(&f);
+        for (QWidget* w : {static_cast<QWidget*>(a), static_cast<QWidget*>(memo), static_cast<QWidget*>(b)})
+            f.Corpo()->addWidget(w);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        a->setFocus();
+        QTest::keyClick(a, Qt::Key_Return);
+        QVERIFY(memo->hasFocus());
+        QTest::keyClick(memo, Qt::Key_Return);
+        QVERIFY(b->hasFocus());
+        QCOMPARE(memo->toPlainText(), QString());
+
+        TF_Print_Form5 f5;
+        auto* a5 = new QLineEdit(&f5);
+        auto* memo5 = new QPlainTextEdit(&f5);
+        f5.Corpo()->addWidget(a5);
+        f5.Corpo()->addWidget(memo5);
+        f5.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f5));
+        a5->setFocus();
+        QTest::keyClick(a5, Qt::Key_Return);
+        QVERIFY(memo5->hasFocus());
+        QTest::keyClick(memo5, Qt::Key_Return);
+        QVERIFY(memo5->hasFocus());
+        QCOMPARE(memo5->toPlainText(), QStringLiteral("\n"));
     }
 
     void planilhaComOsTiposDasCelulas() {
