@@ -87,7 +87,7 @@ CREATE TABLE IF NOT EXISTS brexa_nfe.nota_fiscal_cce (
 -- E-mail addresses of an entity by kind ('FA': billing).
 CREATE TABLE IF NOT EXISTS brexa_ven.entidade_email (id_entidade_email numeric PRIMARY KEY);
 ALTER TABLE brexa_ven.entidade_email ADD COLUMN IF NOT EXISTS id_entidade numeric;
-ALTER TABLE brexa_ven.entidade_email ADD COLUMN IF NOT EXISTS tipo_email varchar(2);
+ALTER TABLE brexa_ven.entidade_email ADD COLUMN IF NOT EXISTS tipo_mail varchar(2);
 ALTER TABLE brexa_ven.entidade_email ADD COLUMN IF NOT EXISTS email varchar(200);
 
 -- Users' print preferences, kept per staff entity.

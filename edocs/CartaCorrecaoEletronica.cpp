@@ -125,10 +125,10 @@ QString SqlBuscaEventoCCe() {
 }
 
 QString SqlDadosEmailCCe() {
-    return QStringLiteral("select id_entidade_email, id_entidade, tipo_email, email\n"
+    return QStringLiteral("select id_entidade_email, id_entidade, tipo_mail, email\n"
                           "  from BREXA_VEN.ENTIDADE_EMAIL\n"
                           " where id_entidade = :id_entidade\n"
-                          "   and tipo_email = 'FA'\n"
+                          "   and tipo_mail = 'FA'\n"
                           " order by id_entidade_email");
 }
 

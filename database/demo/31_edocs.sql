@@ -11,5 +11,6 @@ INSERT INTO brexa_nfe.nota_fiscal (id_nota_fiscal, especie, serie, numero_docume
                                    situacao, codigo_empresa, tipo_documento, uf)
   VALUES (90001, 'NFE', '1', 1234, '35240312345678000195550010000012341000012347', '2024-03-05 10:00:00',
           '2024-03-05 10:00:00', 90500, '98.765.432/0001-10', 'Açougue Cliente Ltda', 1523.45, 'A', 1, 1, 35);
-INSERT INTO brexa_ven.entidade_email (id_entidade_email, id_entidade, tipo_email, email)
+INSERT INTO brexa_ven.entidade (id_entidade, ativa) VALUES (90500, 1) ON CONFLICT DO NOTHING;
+INSERT INTO brexa_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email)
   VALUES (90001, 90500, 'FA', 'compras@cliente.example'), (90002, 90500, 'FA', 'fiscal@cliente.example');

@@ -155,7 +155,8 @@ private slots:
                500, 1),
               (123456789014, 'NFE', '1', 1236, '35181112345678000195550010000012361000012369', 'A', 1, 1, 35,
                501, 1);
-            insert into brexa_ven.entidade_email (id_entidade_email, id_entidade, tipo_email, email) values
+            insert into brexa_ven.entidade (id_entidade) values (500), (501) on conflict do nothing;
+            insert into brexa_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) values
               (1, 500, 'FA', 'compras@cliente.com.br'), (2, 500, 'CO', 'comercial@cliente.com.br'),
               (3, 500, 'FA', 'fiscal@cliente.com.br');
             insert into brexa.relogio_servidor (fixo) values ('2018-11-04 00:30:00');
