@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace brexa::edocs {
 
 namespace {
@@ -130,6 +132,11 @@ PedidoHttp ClienteManagerEdoc::pedidoManager(const QByteArray& metodo, const QSt
     PedidoHttp p;
     p.metodo = metodo;
     p.url = url;
+    // A path already made of printable ASCII goes on the wire as the caller encoded it.
+    const bool jaCodificado = std::all_of(caminho.cbegin(), caminho.cend(), [](QChar c) {
+        return c.unicode() > 0x20 && c.unicode() < 0x7F;
+    });
+    if (jaCodificado) p.alvo = caminho.toLatin1();
     p.cabecalhos = {{"Cookie", m_cookie},
                     {"Accept", m_perfil == Perfil::CartaCorrecao ? "text/html, */*" : "*/*"},
                     {"Content-Language", "pt-br"},

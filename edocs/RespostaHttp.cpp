@@ -10,9 +10,12 @@ constexpr qsizetype kMaiorLinhaPedaco = 1024;
 } // namespace
 
 QByteArray MontaPedidoHttp(const PedidoHttp& p) {
-    QByteArray alvo = p.url.path(QUrl::FullyEncoded).toUtf8();
-    if (alvo.isEmpty()) alvo = "/";
-    if (p.url.hasQuery()) alvo += '?' + p.url.query(QUrl::FullyEncoded).toUtf8();
+    QByteArray alvo = p.alvo;
+    if (alvo.isEmpty()) {
+        alvo = p.url.path(QUrl::FullyEncoded).toUtf8();
+        if (alvo.isEmpty()) alvo = "/";
+        if (p.url.hasQuery()) alvo += '?' + p.url.query(QUrl::FullyEncoded).toUtf8();
+    }
     QByteArray host = p.url.host(QUrl::FullyEncoded).toUtf8();
     if (host.contains(':')) host = '[' + host + ']';
     const int padrao = p.url.scheme() == QLatin1String("https") ? 443 : 80;

@@ -15,6 +15,9 @@ using CabecalhosHttp = QList<QPair<QByteArray, QByteArray>>;
 struct PedidoHttp {
     QByteArray metodo; // "GET", "POST"
     QUrl url;
+    // The path and query exactly as the caller encoded them; empty: taken from url. The manager
+    // reads its escapes as sent, and QUrl would rewrite some of them ("%7E" as "~").
+    QByteArray alvo;
     CabecalhosHttp cabecalhos;
     QByteArray corpo;
 };

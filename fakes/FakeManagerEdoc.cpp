@@ -8,6 +8,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
+#include <QRegularExpression>
+#include <QTcpServer>
 
 namespace brexa::fakes {
 
@@ -68,8 +70,46 @@ QByteArray RequisicaoRegistrada::cabecalho(const QByteArray& nome) const {
 
 FakeManagerEdoc::FakeManagerEdoc(QObject* parent) : QAbstractHttpServer(parent) {}
 
+namespace {
+// Accepts connections for the HTTP server and looks at each request line before the server
+// reads it (peek leaves the bytes where they are).
+class ServidorEspiao : public QTcpServer {
+public:
+    ServidorEspiao(QHash<QTcpSocket*, QList<QByteArray>>& alvos, QObject* pai)
+        : QTcpServer(pai), m_alvos(alvos) {}
+
+protected:
+    void incomingConnection(qintptr descritor) override {
+        auto* soquete = new QTcpSocket(this);
+        if (!soquete->setSocketDescriptor(descritor)) {
+            delete soquete;
+            return;
+        }
+        auto& alvos = m_alvos;
+        connect(soquete, &QTcpSocket::readyRead, soquete, [soquete, &alvos] {
+            static const QRegularExpression linha(QStringLiteral("^[A-Z]+ (\\S+) HTTP/1\\.[01]\\r\\n"));
+            const QByteArray inicio = soquete->peek(8192);
+            const auto m = linha.match(QString::fromLatin1(inicio));
+            if (m.hasMatch()) alvos[soquete] << m.captured(1).toLatin1();
+        });
+        connect(soquete, &QObject::destroyed, this, [soquete, &alvos] { alvos.remove(soquete); });
+        addPendingConnection(soquete);
+    }
+
+private:
+    QHash<QTcpSocket*, QList<QByteArray>>& m_alvos;
+};
+} // namespace
+
 quint16 FakeManagerEdoc::inicia(quint16 porta) {
-    m_porta = listen(QHostAddress::LocalHost, porta);
+    if (m_tls) return m_porta = listen(QHostAddress::LocalHost, porta);
+    auto* servidor = new ServidorEspiao(m_alvosBrutos, this);
+    if (!servidor->listen(QHostAddress::LocalHost, porta)) {
+        delete servidor;
+        return m_porta = 0;
+    }
+    bind(servidor);
+    m_porta = servidor->serverPort();
     return m_porta;
 }
 
@@ -120,6 +160,12 @@ bool FakeManagerEdoc::handleRequest(const QHttpServerRequest& request, QTcpSocke
     const QUrl url = request.url();
     r.caminho = url.path(QUrl::FullyEncoded).toUtf8();
     r.consulta = url.query(QUrl::FullyEncoded).toUtf8();
+    if (auto alvos = m_alvosBrutos.find(socket); alvos != m_alvosBrutos.end() && !alvos->isEmpty()) {
+        const QByteArray alvo = alvos->takeFirst();
+        const qsizetype interrogacao = alvo.indexOf('?');
+        r.caminho = interrogacao < 0 ? alvo : alvo.left(interrogacao);
+        r.consulta = interrogacao < 0 ? QByteArray() : alvo.mid(interrogacao + 1);
+    }
     r.cabecalhos = request.headers();
     r.corpo = request.body();
     m_requisicoes << r;

@@ -5,6 +5,9 @@
 // program fake-edoc-manager runs it from a script file for the demo.
 #include <QAbstractHttpServer>
 #include <QByteArray>
+#include <QHash>
+#include <QSslCertificate>
+#include <QSslKey>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -59,6 +62,12 @@ public:
     // Listens on 127.0.0.1 (port 0: a free one); returns the port, 0 when it could not listen.
     quint16 inicia(quint16 porta = 0);
     quint16 porta() const { return m_porta; }
+    // Serves https with this certificate (call before inicia). Such a server records the target
+    // as Qt's parser gives it back; plain http records it exactly as sent.
+    void sslSetup(const QSslCertificate& certificado, const QSslKey& chave) {
+        m_tls = true;
+        QAbstractHttpServer::sslSetup(certificado, chave);
+    }
     QByteArray base() const;
 
     // The Cookie header value the service accepts; other requests get 401. Empty: any.
@@ -88,6 +97,10 @@ private:
     void responde(QTcpSocket* socket, const RespostaFake& resposta);
 
     quint16 m_porta = 0;
+    bool m_tls = false;
+    // Request targets as they came on the wire, per connection, read before Qt's parser decodes
+    // their escapes: the recording must show what the client sent.
+    QHash<QTcpSocket*, QList<QByteArray>> m_alvosBrutos;
     QByteArray m_cookie;
     QList<RegraFake> m_regras;
     QList<RequisicaoRegistrada> m_requisicoes;

@@ -103,7 +103,8 @@ VALUES
   (9001, 702, 'Carta um', 1, '2024-03-04 11:00', '135240000000001'),
   (9002, 702, 'Carta dois', 2, '2024-03-04 12:00', '135240000000002'),
   (9003, 703, 'Carta tres', 1, '2024-03-04 12:00', '135240000000003');
-INSERT INTO brexa_ven.entidade_email (id_entidade_email, id_entidade, tipo_email, email) VALUES
+INSERT INTO brexa_ven.entidade (id_entidade) VALUES (3000) ON CONFLICT DO NOTHING;
+INSERT INTO brexa_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) VALUES
   (1, 3000, 'FA', 'compras@cliente.com.br'),
   (2, 3000, 'FA', 'fiscal@cliente.com.br'),
   (3, 3000, 'CO', 'cobranca@cliente.com.br');
