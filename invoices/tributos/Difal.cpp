@@ -56,7 +56,9 @@ ResultadoDifal CalculaDifal(const ItemEntrada& item, const QString& forma,
         return r;
     }
 
-    const DifalBanco b = banco(ArgumentosDifalBanco{forma, m, DiferencaAliquotas(ad, ai), ai, ad});
+    // The grossed-up base does not use the server's base and value.
+    const DifalBanco b =
+        porDentro ? DifalBanco{} : banco(ArgumentosDifalBanco{forma, m, DiferencaAliquotas(ad, ai), ai, ad});
     Decimal v = b.valor;
     const Decimal icmsOrigem = rv2(m * ai / 100);
 

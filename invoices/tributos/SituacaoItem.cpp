@@ -56,6 +56,9 @@ void icmsSt(ItemEntrada& i, EstadosControles& c, bool comCredito) {
         for (const char* e : retido)
             habilita(c[e], false, Cor::BordaInativa);
         habilita(c[valorRetido], false, Cor::BordaInativa);
+        // The form is reused from item to item: without a format the edit shows the ST value again,
+        // not the withheld value of a format chosen on an earlier item.
+        c[valorRetido].campo = QStringLiteral("VALOR_ICMS_ST");
     }
 }
 

@@ -286,8 +286,8 @@ enum class ChamadaSituacao {
     DBEditBaseIVAExit,              // IVA base (mudou: base changed)
     btnCalculoDifalClick,
     AtualizaIcmsDestacado,
-    LiberaBaseIcms,  // chkLiberadaBaseICMS clicked by the user (mudou: now ticked)
-    LiberaValorIcms, // the value boxes unticked by the user
+    LiberaBaseIcms,  // chkLiberadaBaseICMS clicked by the clerk (after TRIBUTACAO_ALTERADA_MANUAL follows it)
+    LiberaValorIcms, // a value box unticked by the clerk
     LiberaValorIpi,
     LiberaValorIss,
     LiberaValorPis,
@@ -422,6 +422,60 @@ EstadosControles AplicaLiberacaoCampo(const QString& edit, bool caixaPresente, b
 // AplicaLiberacaoValor: the box can be ticked only with base and rate above 0.
 EstadosControles AplicaLiberacaoValor(const QString& editValor, const QString& caixa, Decimal base,
                                       Decimal aliquota, bool caixaMarcada);
+
+// ---------------------------------------------------------------------------------------------
+// Manual release of NF-e values
+
+// The seven boxes that share chkLiberadoICMSClick.
+enum class CaixaLiberacao {
+    BaseIcms,         // chkLiberadaBaseICMS, TRIBUTACAO_ALTERADA_MANUAL, DBEdit4
+    ValorIcms,        // chkLiberadoICMS, LIBERADO_VALOR_ICMS_NFE, DBEdit5
+    ValorDesoneracao, // chkLiberadaValorDesoneracao, LIBERA_VALOR_DESONERACAO, DBEdit26
+    ValorIpi,         // chkLiberadoIPI, LIBERADO_VALOR_IPI_NFE, DBEdit48
+    ValorPis,         // chkLiberadoPIS, LIBERADO_VALOR_PIS_NFE, DBEdit56
+    ValorCofins,      // chkLiberadoCOFINS, LIBERADO_VALOR_COFINS_NFE, DBEdit57
+    ValorIss,         // chkLiberadoISS, LIBERADO_VALOR_ISS, DBEdit60
+};
+QString NomeCaixa(CaixaLiberacao caixa);
+
+// A click of a release box, or a call of its handler by another handler.
+struct CliqueLiberacao {
+    CaixaLiberacao caixa = CaixaLiberacao::ValorIcms;
+    bool marcada = false;      // the box's state now
+    bool ativa = false;        // the box is the form's active control: the clerk clicked it
+    bool editPodeFocar = true; // the released edit can take the focus
+};
+
+// What the situation checks of the handler read.
+struct ContextoLiberacao {
+    std::optional<LinhaSituacaoIcms> icms;
+    std::optional<LinhaSituacaoIpi> ipi;
+    std::optional<LinhaSituacaoPisCofins> pisCofins;
+    bool notaTransferenciaIcms = false; // vnotaTransferenciaICMS = 1
+    bool possuiRegimeEspecial = false;  // V_PossuiRegimeEspecial = 1
+};
+
+struct ResultadoLiberacao {
+    // The release fields as the boxes end, and the rate and value fields a situation check zeroed.
+    ItemEntrada item;
+    // The boxes' and edits' states, including those of a box the handler unticks on its way.
+    EstadosControles controles;
+    std::vector<Mensagem> mensagens;
+    QString foco; // the edit that takes the focus, when it can
+    // verifica_situacao to run afterwards, with these flags.
+    std::optional<FlagsSituacao> recalcula;
+};
+
+// chkLiberadoICMSClick, over plain values: every effect of the click, including the boxes it
+// unticks (whose handlers would run in turn), so the form applies the result once.
+ResultadoLiberacao chkLiberadoICMSClick(const CliqueLiberacao& clique, const ItemEntrada& item,
+                                        const ContextoLiberacao& contexto);
+
+// The releases a field's exit withdraws when its value changed, in the order they are withdrawn.
+std::vector<CaixaLiberacao> LiberacoesRetiradas(ChamadaSituacao saida);
+// Withdraws them: each box unticked and its handler run as by another handler.
+ResultadoLiberacao RetiraLiberacoes(ChamadaSituacao saida, const ItemEntrada& item,
+                                    const ContextoLiberacao& contexto);
 
 // ---------------------------------------------------------------------------------------------
 // CFOP rules of the goods item
