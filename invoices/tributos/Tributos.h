@@ -297,6 +297,8 @@ enum class ChamadaSituacao {
 
 // The flags each caller passes, from the item's release fields (the boxes bound to them), whether
 // the field just left changed and whether the header has the court order on the PIS/COFINS base.
+// A new highlighted ICMS (Edt_ValorIcmsDestacadoNfeExit) recomputes the PIS/COFINS bases under the
+// court order, as the deduction follows only a recomputed base.
 FlagsSituacao FlagsPara(ChamadaSituacao chamada, const ItemEntrada& item, bool mudou, bool liminar);
 
 struct ContextoSituacao {
@@ -322,9 +324,12 @@ struct ResultadoSituacao {
 
 // verifica_situacao: controls and recomputed bases and values for the item's three situation codes.
 // `confirmaReprocessar` asks the clerk the Yes/No question about a filled ICMS base; it is called
-// only when the routine needs the answer. A value whose release field is set is never recomputed.
+// only when the routine needs the answer. A value whose release field is set is never recomputed,
+// whichever flags the caller passes; no base comes out below zero; the court order's deduction from
+// the PIS/COFINS bases goes with their recomputation, so a base the clerk typed stays.
 // Afterwards the form sets sit_trib_Old := sit_trib_New, recomputes the ICMS-tab DIFAL
-// (RecalculaDiferencialAliquota) and then the unit cost (the credit boxes' click step).
+// (RecalculaDiferencialAliquota), then the unit cost (the credit boxes' click step), and, when
+// VALOR_ICMS_NFE changed, runs AtualizaIcmsDestacado as the value edit's change event does.
 ResultadoSituacao verifica_situacao(const ItemEntrada& item, const ContextoSituacao& contexto,
                                     const FlagsSituacao& flags,
                                     const std::function<bool()>& confirmaReprocessar);
@@ -471,7 +476,8 @@ struct ResultadoLiberacao {
 ResultadoLiberacao chkLiberadoICMSClick(const CliqueLiberacao& clique, const ItemEntrada& item,
                                         const ContextoLiberacao& contexto);
 
-// The releases a field's exit withdraws when its value changed, in the order they are withdrawn.
+// The releases a field's exit withdraws when its value changed, in the order they are withdrawn
+// (the box quantity's exit only when the old quantity was above 0 as well).
 std::vector<CaixaLiberacao> LiberacoesRetiradas(ChamadaSituacao saida);
 // Withdraws them: each box unticked and its handler run as by another handler.
 ResultadoLiberacao RetiraLiberacoes(ChamadaSituacao saida, const ItemEntrada& item,

@@ -249,24 +249,19 @@ private slots:
 // Rounding and the decimal
 
 void TstTributos::arredondamento_data() {
+    // clang-format off
     QTest::addColumn<QString>("valor");
     QTest::addColumn<int>("casas");
     QTest::addColumn<QString>("redonda");
     QTest::addColumn<QString>("redondaValores");
-    QTest::newRow("meio centavo") << "1.125" << 2 << "1.13"
-                                  << "1.12";
-    QTest::newRow("meio centavo, vizinho par acima") << "1.135" << 2 << "1.14"
-                                                     << "1.14";
-    QTest::newRow("meio centavo negativo") << "-1.125" << 2 << "-1.13"
-                                           << "-1.12";
-    QTest::newRow("meio inteiro") << "2.5" << 0 << "3"
-                                  << "2";
-    QTest::newRow("logo acima do meio") << "1.1250000001" << 2 << "1.13"
-                                        << "1.13";
-    QTest::newRow("abaixo do meio") << "0.0049999999" << 2 << "0"
-                                    << "0";
-    QTest::newRow("quatro casas") << "2.00005" << 4 << "2.0001"
-                                  << "2";
+    QTest::newRow("meio centavo") << "1.125" << 2 << "1.13" << "1.12";
+    QTest::newRow("meio centavo, vizinho par acima") << "1.135" << 2 << "1.14" << "1.14";
+    QTest::newRow("meio centavo negativo") << "-1.125" << 2 << "-1.13" << "-1.12";
+    QTest::newRow("meio inteiro") << "2.5" << 0 << "3" << "2";
+    QTest::newRow("logo acima do meio") << "1.1250000001" << 2 << "1.13" << "1.13";
+    QTest::newRow("abaixo do meio") << "0.0049999999" << 2 << "0" << "0";
+    QTest::newRow("quatro casas") << "2.00005" << 4 << "2.0001" << "2";
+    // clang-format on
 }
 
 void TstTributos::arredondamento() {
@@ -309,46 +304,20 @@ void TstTributos::arredondamentoPropriedades() {
 // Values, quantities and unit cost
 
 void TstTributos::valorTotalItem_data() {
+    // clang-format off
     QTest::addColumn<QString>("unitario");
     QTest::addColumn<QString>("quantidade");
     QTest::addColumn<QString>("percentual");
     QTest::addColumn<QString>("desconto");
     QTest::addColumn<QString>("esperado"); // empty: the field keeps its value
-    QTest::newRow("sem desconto") << "10"
-                                  << "3"
-                                  << "0"
-                                  << "0"
-                                  << "30";
-    QTest::newRow("percentual vence o valor") << "10"
-                                              << "3"
-                                              << "10"
-                                              << "5"
-                                              << "27";
-    QTest::newRow("desconto em valor") << "10"
-                                       << "3"
-                                       << "0"
-                                       << "5"
-                                       << "25";
-    QTest::newRow("bruto arredondado pelo servidor") << "0.125"
-                                                     << "1"
-                                                     << "0"
-                                                     << "0"
-                                                     << "0.13";
-    QTest::newRow("dízima") << "3.3333333"
-                            << "3"
-                            << "0"
-                            << "0"
-                            << "10";
-    QTest::newRow("sem preço mantém") << "0"
-                                      << "5"
-                                      << "0"
-                                      << "0"
-                                      << "";
-    QTest::newRow("sem quantidade mantém") << "12.34"
-                                           << "0"
-                                           << "0"
-                                           << "0"
-                                           << "";
+    QTest::newRow("sem desconto") << "10" << "3" << "0" << "0" << "30";
+    QTest::newRow("percentual vence o valor") << "10" << "3" << "10" << "5" << "27";
+    QTest::newRow("desconto em valor") << "10" << "3" << "0" << "5" << "25";
+    QTest::newRow("bruto arredondado pelo servidor") << "0.125" << "1" << "0" << "0" << "0.13";
+    QTest::newRow("dízima") << "3.3333333" << "3" << "0" << "0" << "10";
+    QTest::newRow("sem preço mantém") << "0" << "5" << "0" << "0" << "";
+    QTest::newRow("sem quantidade mantém") << "12.34" << "0" << "0" << "0" << "";
+    // clang-format on
 }
 
 void TstTributos::valorTotalItem() {
@@ -369,60 +338,22 @@ void TstTributos::valorTotalItem() {
 }
 
 void TstTributos::valorUnitarioItem_data() {
+    // clang-format off
     QTest::addColumn<QString>("valor");
     QTest::addColumn<QString>("unitario");
     QTest::addColumn<QString>("percentual");
     QTest::addColumn<QString>("desconto");
     QTest::addColumn<QString>("quantidade");
     QTest::addColumn<QString>("esperado"); // empty: the unit price keeps its value
-    QTest::newRow("percentual") << "90"
-                                << "0"
-                                << "10"
-                                << "0"
-                                << "3"
-                                << "33.3333333333";
-    QTest::newRow("desconto em valor") << "25"
-                                       << "0"
-                                       << "0"
-                                       << "5"
-                                       << "3"
-                                       << "10";
-    QTest::newRow("preço negativo é trocado") << "25"
-                                              << "-1"
-                                              << "0"
-                                              << "0"
-                                              << "5"
-                                              << "5";
-    QTest::newRow("preço positivo fica") << "25"
-                                         << "7"
-                                         << "0"
-                                         << "0"
-                                         << "3"
-                                         << "";
-    QTest::newRow("sem valor") << "0"
-                               << "0"
-                               << "0"
-                               << "0"
-                               << "3"
-                               << "";
-    QTest::newRow("quantidade zero não divide") << "25"
-                                                << "0"
-                                                << "0"
-                                                << "0"
-                                                << "0"
-                                                << "";
-    QTest::newRow("desconto de 100% não divide") << "25"
-                                                 << "0"
-                                                 << "100"
-                                                 << "0"
-                                                 << "3"
-                                                 << "";
-    QTest::newRow("desconto acima de 100%") << "25"
-                                            << "0"
-                                            << "120"
-                                            << "0"
-                                            << "3"
-                                            << "";
+    QTest::newRow("percentual") << "90" << "0" << "10" << "0" << "3" << "33.3333333333";
+    QTest::newRow("desconto em valor") << "25" << "0" << "0" << "5" << "3" << "10";
+    QTest::newRow("preço negativo é trocado") << "25" << "-1" << "0" << "0" << "5" << "5";
+    QTest::newRow("preço positivo fica") << "25" << "7" << "0" << "0" << "3" << "";
+    QTest::newRow("sem valor") << "0" << "0" << "0" << "0" << "3" << "";
+    QTest::newRow("quantidade zero não divide") << "25" << "0" << "0" << "0" << "0" << "";
+    QTest::newRow("desconto de 100% não divide") << "25" << "0" << "100" << "0" << "3" << "";
+    QTest::newRow("desconto acima de 100%") << "25" << "0" << "120" << "0" << "3" << "";
+    // clang-format on
 }
 
 void TstTributos::valorUnitarioItem() {
@@ -468,6 +399,7 @@ void TstTributos::valorUnitarioItemVoltaAoValor() {
 }
 
 void TstTributos::custoItemNota_data() {
+    // clang-format off
     QTest::addColumn<AjusteItem>("ajuste");
     QTest::addColumn<QString>("custo");
     // Goods of 1000 on an invoice of 4000 goods.
@@ -549,6 +481,7 @@ void TstTributos::custoItemNota_data() {
     }) << "1060";
     QTest::newRow("DIFAL não creditado")
         << com([](ItemEntrada& l) { l.VALOR_DIFERENCIAL_ALIQUOTA = 60; }) << "1000";
+    // clang-format on
 }
 
 void TstTributos::custoItemNota() {
@@ -660,6 +593,7 @@ void TstTributos::custoMedioCadeiaTermina() {
 }
 
 void TstTributos::quantidadeEstoque_data() {
+    // clang-format off
     QTest::addColumn<QString>("conversao");
     QTest::addColumn<QString>("estoque");
     QTest::addColumn<QString>("qtdeConv");
@@ -668,41 +602,15 @@ void TstTributos::quantidadeEstoque_data() {
     QTest::addColumn<QString>("novaQtdeConv");
     QTest::addColumn<QString>("novoEstoque"); // empty: unchanged
     QTest::addColumn<bool>("recusa");
-    QTest::newRow("conversão inteira toma o estoque") << "2"
-                                                      << "2"
-                                                      << "24"
-                                                      << "1"
-                                                      << ""
-                                                      << "24"
-                                                      << "24" << false;
-    QTest::newRow("conversão fracionária cede ao digitado") << "2"
-                                                            << "2"
-                                                            << "2.5"
-                                                            << "1"
-                                                            << ""
-                                                            << "2"
-                                                            << "2" << false;
-    QTest::newRow("quantidade de compra igual à anterior") << "2"
-                                                           << "2"
-                                                           << "24"
-                                                           << "2"
-                                                           << ""
-                                                           << "24"
-                                                           << "" << false;
-    QTest::newRow("estoque zero recusado") << "0"
-                                           << "0"
-                                           << "0"
-                                           << "0"
-                                           << ""
-                                           << "0"
-                                           << "" << true;
-    QTest::newRow("estoque zero de serviço aceito") << "0"
-                                                    << "0"
-                                                    << "0"
-                                                    << "0"
-                                                    << "S"
-                                                    << "0"
-                                                    << "" << false;
+    QTest::newRow("conversão inteira toma o estoque") << "2" << "2" << "24" << "1" << "" << "24"
+        << "24" << false;
+    QTest::newRow("conversão fracionária cede ao digitado") << "2" << "2" << "2.5" << "1" << "" << "2"
+        << "2" << false;
+    QTest::newRow("quantidade de compra igual à anterior") << "2" << "2" << "24" << "2" << "" << "24"
+        << "" << false;
+    QTest::newRow("estoque zero recusado") << "0" << "0" << "0" << "0" << "" << "0" << "" << true;
+    QTest::newRow("estoque zero de serviço aceito") << "0" << "0" << "0" << "0" << "S" << "0" << "" << false;
+    // clang-format on
 }
 
 void TstTributos::quantidadeEstoque() {
@@ -732,6 +640,7 @@ void TstTributos::quantidadeEstoque() {
 // Item tax situation
 
 void TstTributos::situacao_data() {
+    // clang-format off
     QTest::addColumn<AjusteItem>("item");
     QTest::addColumn<AjusteContexto>("contexto");
     QTest::addColumn<FlagsSituacao>("flags");
@@ -768,8 +677,7 @@ void TstTributos::situacao_data() {
         << AjusteItem([](ItemEntrada& i) {
                i.BASE_CALCULO_ICMS = 500;
                i.REDUCAO_ICMS = 10;
-           })
-        << icmsRow(1, 1, 0, 0) << flags({&F::pergunta, &F::atualiza_valor_imposto}) << 1
+    }) << icmsRow(1, 1, 0, 0) << flags({&F::pergunta, &F::atualiza_valor_imposto}) << 1
         << QStringList{"BASE_CALCULO_ICMS=900", "VALOR_ICMS_NFE=162"} << QStringList{};
     QTest::newRow("base preenchida, não reprocessa")
         << AjusteItem([](ItemEntrada& i) { i.BASE_CALCULO_ICMS = 500; }) << igual
@@ -790,13 +698,11 @@ void TstTributos::situacao_data() {
         << AjusteItem([](ItemEntrada& i) { i.REDUCAO_ICMS = 100; }) << icmsRow(1, 1, 0, 0)
         << flags({&F::atualiza_base, &F::atualiza_valor_imposto}) << -1
         << QStringList{"BASE_CALCULO_ICMS=0", "VALOR_ICMS_NFE=0"} << QStringList{};
-    QTest::newRow("ICMS não tributado")
-        << AjusteItem([](ItemEntrada& i) {
+    QTest::newRow("ICMS não tributado") << AjusteItem([](ItemEntrada& i) {
                i.CODIGO_SITUACAO_TRIBUTARIA = QStringLiteral("040");
                i.REDUCAO_ICMS = 10;
                i.VALOR_ICMS_NFE = 50;
-           })
-        << icmsRow(2, 1, 0, 0) << F{} << -1
+    }) << icmsRow(2, 1, 0, 0) << F{} << -1
         << QStringList{"ICMS=0", "REDUCAO_ICMS=0", "BASE_CALCULO_ICMS=1000", "VALOR_ICMS_NFE=0"}
         << QStringList{"DBEdit20.habilitado=0", "DBEdit4=", "DBEdit18="};
     QTest::newRow("situação sem linha é não tributada")
@@ -812,8 +718,7 @@ void TstTributos::situacao_data() {
         c.notaTransferenciaIcms = true;
         c.aliqNew = 12;
     };
-    QTest::newRow("090 em transferência toma a alíquota digitada")
-        << cst090 << transferencia << F{} << -1
+    QTest::newRow("090 em transferência toma a alíquota digitada") << cst090 << transferencia << F{} << -1
         << QStringList{"ICMS=12", "BASE_CALCULO_ICMS=1000", "VALOR_ICMS_NFE=50"}
         << QStringList{"DBEdit4.habilitado=1", "DBEdit18.habilitado=1", "DBEdit18.cor=Janela"};
     QTest::newRow("090 em transferência recalcula")
@@ -825,40 +730,34 @@ void TstTributos::situacao_data() {
     QTest::newRow("valor de ICMS liberado fica") << AjusteItem([](ItemEntrada& i) {
         i.LIBERADO_VALOR_ICMS_NFE = true;
         i.VALOR_ICMS_NFE = D("123.45");
-    }) << igual << flags({&F::atualiza_valor_imposto})
-                                                 << -1 << QStringList{"VALOR_ICMS_NFE=123.45"}
-                                                 << QStringList{};
+    }) << igual << flags({&F::atualiza_valor_imposto}) << -1 << QStringList{"VALOR_ICMS_NFE=123.45"}
+        << QStringList{};
     QTest::newRow("alíquota interna pela CFOP de fora do estado")
         << nada << AjusteContexto([](ContextoSituacao& c) { c.tipoNaturezaCfop = QStringLiteral("FE"); })
         << F{} << -1 << QStringList{} << QStringList{"DBEdit37.habilitado=1", "DBEdit37.cor=Janela"};
 
     // IPI
     QTest::newRow("IPI tributado") << nada << igual << flags({&F::atualiza_base_ipi, &F::atualiza_valor_ipi})
-                                   << -1 << QStringList{"BASE_CALCULO_IPI=1000", "VALOR_IPI_NFE=100"}
-                                   << QStringList{};
-    QTest::newRow("IPI não tributado")
-        << AjusteItem([](ItemEntrada& i) { i.VALOR_IPI_NFE = 100; })
+        << -1 << QStringList{"BASE_CALCULO_IPI=1000", "VALOR_IPI_NFE=100"}
+        << QStringList{};
+    QTest::newRow("IPI não tributado") << AjusteItem([](ItemEntrada& i) { i.VALOR_IPI_NFE = 100; })
         << AjusteContexto([](ContextoSituacao& c) { c.ipi->CODIGO_TIPO_TRIBUTACAO = 2; })
         << flags({&F::atualiza_base_ipi, &F::atualiza_valor_ipi}) << -1
         << QStringList{"IPI=0", "BASE_CALCULO_IPI=1100", "VALOR_IPI_NFE=0"} << QStringList{};
-    QTest::newRow("valor de IPI liberado fica")
-        << AjusteItem([](ItemEntrada& i) {
+    QTest::newRow("valor de IPI liberado fica") << AjusteItem([](ItemEntrada& i) {
                i.LIBERADO_VALOR_IPI_NFE = true;
                i.VALOR_IPI_NFE = 99;
-           })
-        << igual << flags({&F::atualiza_base_ipi, &F::atualiza_valor_ipi}) << -1
+    }) << igual << flags({&F::atualiza_base_ipi, &F::atualiza_valor_ipi}) << -1
         << QStringList{"BASE_CALCULO_IPI=1000", "VALOR_IPI_NFE=99"} << QStringList{};
 
     // PIS/COFINS
     const FlagsSituacao pisCofins =
         flags({&F::atualiza_base_pis_cofins, &F::atualiza_valor_pis, &F::atualiza_valor_cofins});
-    QTest::newRow("PIS/COFINS tipo 1 credita")
-        << nada << igual << pisCofins << -1
+    QTest::newRow("PIS/COFINS tipo 1 credita") << nada << igual << pisCofins << -1
         << QStringList{"BASE_CALCULO_PIS=1000", "BASE_CALCULO_COFINS=1000",
                        "VALOR_PIS_NFE=16.5",    "VALOR_COFINS_NFE=76",
                        "CREDITA_PIS=1",         "CREDITA_COFINS=1",
-                       "ALIQUOTA_PIS=1.65"}
-        << QStringList{"cbPis.marcado=1", "cbCofins.marcado=1"};
+                       "ALIQUOTA_PIS=1.65"} << QStringList{"cbPis.marcado=1", "cbCofins.marcado=1"};
     QTest::newRow("PIS/COFINS tipo 3 não credita")
         << nada << AjusteContexto([](ContextoSituacao& c) { c.pisCofins->CODIGO_TIPO_TRIBUTACAO = 3; })
         << pisCofins << -1 << QStringList{"VALOR_PIS_NFE=16.5", "CREDITA_PIS=0", "ALIQUOTA_PIS=0"}
@@ -872,7 +771,7 @@ void TstTributos::situacao_data() {
         i.LIBERADO_VALOR_COFINS_NFE = true;
         i.VALOR_COFINS_NFE = 70;
     }) << igual << pisCofins << -1 << QStringList{"VALOR_PIS_NFE=16.5", "VALOR_COFINS_NFE=70"}
-                                                   << QStringList{};
+        << QStringList{};
     const AjusteItem destacado = [](ItemEntrada& i) {
         i.VALOR_ICMS_DESTACADO_NFE = 180;
         i.DIFAL_VALOR_COMBATE_POBREZA = 20;
@@ -886,62 +785,50 @@ void TstTributos::situacao_data() {
     QTest::newRow("liminar exclui o ICMS destacado")
         << destacado << liminar({true, true, false, false}) << pisCofins << -1
         << QStringList{"BASE_CALCULO_PIS=820", "BASE_CALCULO_COFINS=820", "VALOR_PIS_NFE=13.53",
-                       "VALOR_COFINS_NFE=62.32"}
-        << QStringList{};
+                       "VALOR_COFINS_NFE=62.32"} << QStringList{};
     QTest::newRow("liminar: ICMS do PIS e FECP da COFINS")
         << destacado << liminar({true, false, false, true}) << pisCofins << -1
         << QStringList{"BASE_CALCULO_PIS=820", "BASE_CALCULO_COFINS=980"} << QStringList{};
-    QTest::newRow("liminar: exceção do item vence a empresa")
-        << AjusteItem([destacado](ItemEntrada& i) {
+    QTest::newRow("liminar: exceção do item vence a empresa") << AjusteItem([destacado](ItemEntrada& i) {
                destacado(i);
                i.POSSUI_EXCECAO_BASE_PIS_COFINS = true;
                i.DEDUZ_ICMS_BASE_COFINS = true;
-           })
-        << liminar({true, true, true, true}) << pisCofins << -1
+    }) << liminar({true, true, true, true}) << pisCofins << -1
         << QStringList{"BASE_CALCULO_PIS=1000", "BASE_CALCULO_COFINS=820"} << QStringList{};
-    QTest::newRow("sem liminar não deduz")
-        << destacado << igual << pisCofins << -1
+    QTest::newRow("sem liminar não deduz") << destacado << igual << pisCofins << -1
         << QStringList{"BASE_CALCULO_PIS=1000", "BASE_CALCULO_COFINS=1000"} << QStringList{};
-    QTest::newRow("liminar não reescreve a base digitada")
-        << AjusteItem([destacado](ItemEntrada& i) {
+    QTest::newRow("liminar não reescreve a base digitada") << AjusteItem([destacado](ItemEntrada& i) {
                destacado(i);
                i.BASE_CALCULO_PIS = i.BASE_CALCULO_COFINS = 700;
            })
         << liminar({true, true, false, false}) << flags({&F::atualiza_valor_pis, &F::atualiza_valor_cofins})
-        << -1
-        << QStringList{"BASE_CALCULO_PIS=700", "BASE_CALCULO_COFINS=700", "VALOR_PIS_NFE=11.55",
-                       "VALOR_COFINS_NFE=53.2"}
-        << QStringList{};
-    QTest::newRow("rateio do cabeçalho nas bases")
-        << nada << AjusteContexto([](ContextoSituacao& c) {
+        << -1 << QStringList{"BASE_CALCULO_PIS=700", "BASE_CALCULO_COFINS=700", "VALOR_PIS_NFE=11.55",
+                       "VALOR_COFINS_NFE=53.2"} << QStringList{};
+    QTest::newRow("rateio do cabeçalho nas bases") << nada << AjusteContexto([](ContextoSituacao& c) {
                c.cabecalho.TOTAL_PRODUTOS = 3000;
                c.cabecalho.VALOR_SERVICO = 1000;
                c.cabecalho.DESCONTOS = 400;           // 100 on the item
                c.cabecalho.DESPESAS_ACESSORIAS = 200; // 50
                c.cabecalho.FRETE = 300;               // 100: over the goods alone
-           })
-        << flags({&F::atualiza_base, &F::atualiza_base_ipi, &F::atualiza_base_pis_cofins,
-                  &F::atualiza_base_iss})
-        << -1
+    }) << flags({&F::atualiza_base, &F::atualiza_base_ipi, &F::atualiza_base_pis_cofins,
+                  &F::atualiza_base_iss}) << -1
         << QStringList{"BASE_CALCULO_ICMS=1050", "BASE_CALCULO_IPI=1050", "BASE_CALCULO_PIS=1050",
-                       "BASE_CALCULO_ISS=1050"}
-        << QStringList{};
+                       "BASE_CALCULO_ISS=1050"} << QStringList{};
     QTest::newRow("total zero não rateia") << nada << AjusteContexto([](ContextoSituacao& c) {
         c.cabecalho.TOTAL_PRODUTOS = 0;
         c.cabecalho.DESCONTOS = 400;
         c.cabecalho.FRETE = 300;
-    }) << flags({&F::atualiza_base}) << -1 << QStringList{"BASE_CALCULO_ICMS=1000"}
-                                           << QStringList{};
+    }) << flags({&F::atualiza_base}) << -1 << QStringList{"BASE_CALCULO_ICMS=1000"} << QStringList{};
 
     // ISS
     QTest::newRow("ISS") << nada << igual << flags({&F::atualiza_base_iss, &F::atualiza_valor_iss}) << -1
-                         << QStringList{"BASE_CALCULO_ISS=1000", "VALOR_ISS=50"} << QStringList{};
+        << QStringList{"BASE_CALCULO_ISS=1000", "VALOR_ISS=50"} << QStringList{};
     QTest::newRow("valor de ISS liberado fica") << AjusteItem([](ItemEntrada& i) {
         i.LIBERADO_VALOR_ISS = true;
         i.VALOR_ISS = 48;
     }) << igual << flags({&F::atualiza_base_iss, &F::atualiza_valor_iss})
-                                                << -1 << QStringList{"BASE_CALCULO_ISS=1000", "VALOR_ISS=48"}
-                                                << QStringList{};
+        << -1 << QStringList{"BASE_CALCULO_ISS=1000", "VALOR_ISS=48"}
+        << QStringList{};
 
     // ICMS ST
     const AjusteItem st = [](ItemEntrada& i) {
@@ -952,34 +839,28 @@ void TstTributos::situacao_data() {
     QTest::newRow("ST com crédito") << AjusteItem([st](ItemEntrada& i) {
         st(i);
         i.FORMATO_ICMS_ST_RETIDO = 2;
-    }) << icmsRow(1, 0, 1, 0) << F{} << -1
-                                    << QStringList{"BASE_CALCULO_ICMS_ST=300",
+    }) << icmsRow(1, 0, 1, 0) << F{} << -1 << QStringList{"BASE_CALCULO_ICMS_ST=300",
                                                    "BASE_CALCULO_ICMS_ST_RETIDO=0", "VALOR_ICMS_ST=30"}
-                                    << QStringList{"GBAproveitamentoCreditoICMSST.habilitado=1",
+        << QStringList{"GBAproveitamentoCreditoICMSST.habilitado=1",
                                                    "DbEdtValorAproveitamentoICMSST.habilitado=1",
                                                    "DbEdtValorAproveitamentoICMSST.cor=Janela",
                                                    "DBLCBFormatoICMSST.habilitado=0",
                                                    "DbEdtValorSAproveitamentoICMSST.habilitado=0"};
-    QTest::newRow("ST retido formato 1 sem valor retido zera o ST")
-        << AjusteItem([st](ItemEntrada& i) {
+    QTest::newRow("ST retido formato 1 sem valor retido zera o ST") << AjusteItem([st](ItemEntrada& i) {
                st(i);
                i.FORMATO_ICMS_ST_RETIDO = 1;
-           })
-        << igual << F{} << -1
+    }) << igual << F{} << -1
         << QStringList{"BASE_CALCULO_ICMS_ST=0", "BASE_CALCULO_ICMS_ST_RETIDO=200", "VALOR_ICMS_ST=0"}
         << QStringList{"GBAproveitamentoCreditoICMSST.habilitado=0",
                        "DbEdtBaseCalculoSAproveitamentoICMSST.habilitado=1",
                        "DbEdtValorSAproveitamentoICMSST.campo=VALOR_ICMS_ST_RETIDO"};
-    QTest::newRow("ST retido formato 2")
-        << AjusteItem([st](ItemEntrada& i) {
+    QTest::newRow("ST retido formato 2") << AjusteItem([st](ItemEntrada& i) {
                st(i);
                i.FORMATO_ICMS_ST_RETIDO = 2;
-           })
-        << igual << F{} << -1 << QStringList{"VALOR_ICMS_ST=30"}
+    }) << igual << F{} << -1 << QStringList{"VALOR_ICMS_ST=30"}
         << QStringList{"DbEdtValorSAproveitamentoICMSST.habilitado=1",
                        "DbEdtValorSAproveitamentoICMSST.campo=VALOR_ICMS_ST_RETIDO"};
-    QTest::newRow("ST retido sem formato")
-        << st << igual << F{} << -1 << QStringList{"VALOR_ICMS_ST=30"}
+    QTest::newRow("ST retido sem formato") << st << igual << F{} << -1 << QStringList{"VALOR_ICMS_ST=30"}
         << QStringList{"DBLCBFormatoICMSST.habilitado=1",
                        "DbEdtBaseCalculoSAproveitamentoICMSST.habilitado=0",
                        "DbEdtValorSAproveitamentoICMSST.habilitado=0",
@@ -992,32 +873,27 @@ void TstTributos::situacao_data() {
     };
     const AjusteContexto regime = [](ContextoSituacao& c) { c.possuiRegimeEspecial = true; };
     QTest::newRow("desoneração") << desoneracao << regime << flags({&F::atualiza_valor_desoneracao}) << -1
-                                 << QStringList{"VALOR_ICMS_NFE=162", "VALOR_DESONERACAO=18"}
-                                 << QStringList{};
-    QTest::newRow("desoneração não sobrescreve o ICMS liberado")
-        << AjusteItem([desoneracao](ItemEntrada& i) {
+        << QStringList{"VALOR_ICMS_NFE=162", "VALOR_DESONERACAO=18"}
+        << QStringList{};
+    QTest::newRow("desoneração não sobrescreve o ICMS liberado") << AjusteItem([desoneracao](ItemEntrada& i) {
                desoneracao(i);
                i.LIBERADO_VALOR_ICMS_NFE = true;
                i.VALOR_ICMS_NFE = 150;
-           })
-        << regime << flags({&F::atualiza_valor_desoneracao}) << -1
+    }) << regime << flags({&F::atualiza_valor_desoneracao}) << -1
         << QStringList{"VALOR_ICMS_NFE=150", "VALOR_DESONERACAO=18"} << QStringList{};
-    QTest::newRow("alíquota de desoneração zero limpa o valor")
-        << AjusteItem([](ItemEntrada& i) {
+    QTest::newRow("alíquota de desoneração zero limpa o valor") << AjusteItem([](ItemEntrada& i) {
                i.BASE_CALCULO_ICMS = 1000;
                i.VALOR_DESONERACAO = 5;
                i.VALOR_ICMS_NFE = 180;
-           })
-        << regime << flags({&F::atualiza_valor_desoneracao}) << -1
+    }) << regime << flags({&F::atualiza_valor_desoneracao}) << -1
         << QStringList{"VALOR_DESONERACAO=0", "VALOR_ICMS_NFE=180"} << QStringList{};
-    QTest::newRow("desoneração só em regime especial")
-        << AjusteItem([desoneracao](ItemEntrada& i) {
+    QTest::newRow("desoneração só em regime especial") << AjusteItem([desoneracao](ItemEntrada& i) {
                desoneracao(i);
                i.VALOR_DESONERACAO = 7;
                i.VALOR_ICMS_NFE = 180;
-           })
-        << igual << flags({&F::atualiza_valor_desoneracao}) << -1
+    }) << igual << flags({&F::atualiza_valor_desoneracao}) << -1
         << QStringList{"VALOR_ICMS_NFE=180", "VALOR_DESONERACAO=7"} << QStringList{};
+    // clang-format on
 }
 
 void TstTributos::situacao() {
@@ -1127,6 +1003,7 @@ void TstTributos::baseNuncaNegativa() {
 }
 
 void TstTributos::flagsDosChamadores_data() {
+    // clang-format off
     QTest::addColumn<int>("chamada");
     QTest::addColumn<bool>("mudou");
     QTest::addColumn<FlagsSituacao>("esperado");
@@ -1135,20 +1012,18 @@ void TstTributos::flagsDosChamadores_data() {
     // The item has the ICMS value and the COFINS value released.
     QTest::newRow("mostra") << int(C::FormShow) << false << F{};
     QTest::newRow("desconto mudou") << int(C::DBEdit12Exit) << true
-                                    << flags({&F::pergunta, &F::atualiza_base, &F::atualiza_base_ipi,
+        << flags({&F::pergunta, &F::atualiza_base, &F::atualiza_base_ipi,
                                               &F::atualiza_valor_ipi, &F::atualiza_base_pis_cofins,
                                               &F::atualiza_base_iss, &F::atualiza_valor_pis,
                                               &F::atualiza_valor_iss});
     QTest::newRow("desconto igual") << int(C::DBEdit12Exit) << false
-                                    << flags({&F::atualiza_base, &F::atualiza_valor_ipi,
+        << flags({&F::atualiza_base, &F::atualiza_valor_ipi,
                                               &F::atualiza_valor_pis, &F::atualiza_valor_iss});
     QTest::newRow("alíquota de ICMS: valor liberado") << int(C::DBEdit18Exit) << true << F{};
     QTest::newRow("situação de ICMS mudou") << int(C::DBEdit23Exit) << true << flags({&F::atualiza_base});
-    QTest::newRow("situação de ICMS, PIS/COFINS")
-        << int(C::DBEdit23ExitPisCofins) << true
+    QTest::newRow("situação de ICMS, PIS/COFINS") << int(C::DBEdit23ExitPisCofins) << true
         << flags({&F::atualiza_base_pis_cofins, &F::atualiza_valor_pis});
-    QTest::newRow("ICMS destacado com liminar")
-        << int(C::Edt_ValorIcmsDestacadoNfeExit) << true
+    QTest::newRow("ICMS destacado com liminar") << int(C::Edt_ValorIcmsDestacadoNfeExit) << true
         << flags({&F::atualiza_base_pis_cofins, &F::atualiza_valor_pis});
     QTest::newRow("situação de IPI mudou")
         << int(C::DBEdit38Exit) << true << flags({&F::atualiza_base_ipi, &F::atualiza_valor_ipi});
@@ -1159,6 +1034,7 @@ void TstTributos::flagsDosChamadores_data() {
         << int(C::DBEdit25Exit) << true << flags({&F::atualiza_valor_desoneracao});
     QTest::newRow("base de ICMS liberada pelo usuário")
         << int(C::LiberaBaseIcms) << true << flags({&F::atualiza_valor_imposto});
+    // clang-format on
 }
 
 void TstTributos::flagsDosChamadores() {
@@ -1176,6 +1052,7 @@ void TstTributos::flagsDosChamadores() {
 // Manual release of NF-e values
 
 void TstTributos::liberacao_data() {
+    // clang-format off
     QTest::addColumn<AjusteItem>("item");
     QTest::addColumn<int>("caixa");
     QTest::addColumn<bool>("marcada");
@@ -1197,8 +1074,7 @@ void TstTributos::liberacao_data() {
         << nada << int(C::ValorIcms) << true << true << true
         << QStringList{"LIBERADO_VALOR_ICMS_NFE=1", "VALOR_ICMS_NFE=55"}
         << QStringList{"chkLiberadoICMS.habilitado=1", "DBEdit5.somenteLeitura=0", "DBEdit5.cor=Liberado",
-                       "DBEdit18.habilitado=1"}
-        << "DBEdit5" << QStringList{};
+                       "DBEdit18.habilitado=1"} << "DBEdit5" << QStringList{};
     QTest::newRow("ICMS desmarcado pelo usuário recalcula")
         << AjusteItem([](ItemEntrada& i) { i.LIBERADO_VALOR_ICMS_NFE = true; }) << int(C::ValorIcms) << false
         << true << true << QStringList{"LIBERADO_VALOR_ICMS_NFE=0"}
@@ -1231,37 +1107,30 @@ void TstTributos::liberacao_data() {
     QTest::newRow("IPI tributado libera")
         << nada << int(C::ValorIpi) << true << true << true << QStringList{"LIBERADO_VALOR_IPI_NFE=1"}
         << QStringList{"DBEdit48.somenteLeitura=0", "DBEdit21.habilitado=1"} << "DBEdit48" << QStringList{};
-    QTest::newRow("ISS com alíquota zero não libera")
-        << AjusteItem([](ItemEntrada& i) {
+    QTest::newRow("ISS com alíquota zero não libera") << AjusteItem([](ItemEntrada& i) {
                i.BASE_CALCULO_ISS = 100;
                i.ALIQUOTA_ISS = 0;
-           })
-        << int(C::ValorIss) << true << true << true << QStringList{"LIBERADO_VALOR_ISS=0"}
+    }) << int(C::ValorIss) << true << true << true << QStringList{"LIBERADO_VALOR_ISS=0"}
         << QStringList{"chkLiberadoISS.marcado=0", "DBEdit60.somenteLeitura=1"} << "" << QStringList{};
     QTest::newRow("ISS com base e alíquota libera")
         << AjusteItem([](ItemEntrada& i) { i.BASE_CALCULO_ISS = 100; }) << int(C::ValorIss) << true << true
         << true << QStringList{"LIBERADO_VALOR_ISS=1"}
         << QStringList{"chkLiberadoISS.habilitado=1", "DBEdit60.somenteLeitura=0"} << "DBEdit60"
         << QStringList{};
-    QTest::newRow("COFINS desmarcada recalcula só a COFINS")
-        << AjusteItem([](ItemEntrada& i) {
+    QTest::newRow("COFINS desmarcada recalcula só a COFINS") << AjusteItem([](ItemEntrada& i) {
                i.LIBERADO_VALOR_PIS_NFE = true;
                i.LIBERADO_VALOR_COFINS_NFE = true;
-           })
-        << int(C::ValorCofins) << false << true << true
+    }) << int(C::ValorCofins) << false << true << true
         << QStringList{"LIBERADO_VALOR_PIS_NFE=1", "LIBERADO_VALOR_COFINS_NFE=0"}
         << QStringList{"DBEdit56.somenteLeitura=0", "DBEdit57.somenteLeitura=1"} << ""
         << QStringList{"atualiza_valor_cofins"};
-    QTest::newRow("PIS/COFINS sem situação trava os dois")
-        << AjusteItem([](ItemEntrada& i) {
+    QTest::newRow("PIS/COFINS sem situação trava os dois") << AjusteItem([](ItemEntrada& i) {
                i.SITUACAO_TRIBUTARIA_PIS.clear();
                i.LIBERADO_VALOR_COFINS_NFE = true;
-           })
-        << int(C::ValorPis) << true << true << true
+    }) << int(C::ValorPis) << true << true << true
         << QStringList{"LIBERADO_VALOR_PIS_NFE=0", "LIBERADO_VALOR_COFINS_NFE=0"}
         << QStringList{"chkLiberadoPIS.marcado=0", "chkLiberadoCOFINS.marcado=0", "DBEdit56.somenteLeitura=1",
-                       "DBEdit57.somenteLeitura=1"}
-        << "" << QStringList{};
+                       "DBEdit57.somenteLeitura=1"} << "" << QStringList{};
     QTest::newRow("desoneração liberada")
         << nada << int(C::ValorDesoneracao) << true << true << true << QStringList{}
         << QStringList{"DBEdit26.somenteLeitura=0", "DBEdit26.habilitado=1", "DBEdit26.cor=Liberado"}
@@ -1271,6 +1140,7 @@ void TstTributos::liberacao_data() {
         << false << true << true << QStringList{}
         << QStringList{"DBEdit26.habilitado=0", "DBEdit26.cor=FaceBotao"} << ""
         << QStringList{"atualiza_valor_desoneracao"};
+    // clang-format on
 }
 
 void TstTributos::liberacao() {
@@ -1354,6 +1224,7 @@ void TstTributos::retiraLiberacoes() {
 // Situation checks
 
 void TstTributos::validaSituacaoIcms_data() {
+    // clang-format off
     QTest::addColumn<QString>("cst");
     QTest::addColumn<int>("tipo"); // -1: no row
     QTest::addColumn<bool>("mostra");
@@ -1367,11 +1238,9 @@ void TstTributos::validaSituacaoIcms_data() {
     QTest::addColumn<QStringList>("controles");
     const QString semAliquota = "A alíquota de ICMS deve ser maior que zero. Por favor verifique!";
     const QString semValor = "O valor de ICMS deve ser maior que zero. Por favor verifique!";
-    QTest::newRow("não cadastrada")
-        << "999" << -1 << false << false << 0 << "18" << false << false
+    QTest::newRow("não cadastrada") << "999" << -1 << false << false << 0 << "18" << false << false
         << QStringList{"Código Situação Tributária de ICMS não cadastrado. Por Favor "
-                       "verifique!"}
-        << false << QStringList{"DBEdit18=", "chkLiberadoICMS="};
+                       "verifique!"} << false << QStringList{"DBEdit18=", "chkLiberadoICMS="};
     QTest::newRow("tributada sem liberação")
         << "000" << 1 << false << false << 0 << "18" << false << true << QStringList{} << false
         << QStringList{"DBEdit18.habilitado=1", "DBEdit18.cor=Janela", "chkLiberadoICMS.habilitado=1",
@@ -1386,7 +1255,7 @@ void TstTributos::validaSituacaoIcms_data() {
         << "000" << 1 << true << false << 0 << "18" << false << true << QStringList{semValor} << false
         << QStringList{};
     QTest::newRow("ressarcimento de ST não avisa") << "000" << 1 << true << false << 1 << "0" << false << true
-                                                   << QStringList{} << false << QStringList{};
+        << QStringList{} << false << QStringList{};
     QTest::newRow("não tributada na saída do campo")
         << "040" << 2 << false << false << 0 << "18" << true << true << QStringList{} << true
         << QStringList{"DBEdit18.habilitado=0", "DBEdit18.cor=Menu", "chkLiberadoICMS.habilitado=0",
@@ -1400,6 +1269,7 @@ void TstTributos::validaSituacaoIcms_data() {
     QTest::newRow("outra não tributada em transferência")
         << "040" << 2 << true << true << 0 << "12" << false << true << QStringList{} << true
         << QStringList{"DBEdit18.habilitado=0"};
+    // clang-format on
 }
 
 void TstTributos::validaSituacaoIcms() {
@@ -1428,6 +1298,7 @@ void TstTributos::validaSituacaoIcms() {
 }
 
 void TstTributos::validaSituacaoIpiPisCofins_data() {
+    // clang-format off
     QTest::addColumn<bool>("pis"); // false: IPI
     QTest::addColumn<int>("tipo"); // -1: no row
     QTest::addColumn<QString>("operacao");
@@ -1438,52 +1309,41 @@ void TstTributos::validaSituacaoIpiPisCofins_data() {
     QTest::addColumn<QString>("mensagem");
     QTest::addColumn<bool>("zera");
     QTest::addColumn<QStringList>("controles");
-    QTest::newRow("IPI não cadastrada")
-        << false << -1 << "E" << 0 << false << "10" << false
+    QTest::newRow("IPI não cadastrada") << false << -1 << "E" << 0 << false << "10" << false
         << "Código Situação Tributária de IPI não cadastrado. Por Favor verifique!" << false
         << QStringList{"DBEdit21="};
-    QTest::newRow("IPI de saída")
-        << false << 1 << "S" << 0 << false << "10" << false
+    QTest::newRow("IPI de saída") << false << 1 << "S" << 0 << false << "10" << false
         << "Código Situação Tributária de IPI informado não é de operações de entrada. Por "
-           "Favor verifique!"
-        << false << QStringList{"DBEdit21=", "chkLiberadoIPI="};
+           "Favor verifique!" << false << QStringList{"DBEdit21=", "chkLiberadoIPI="};
     QTest::newRow("IPI tributado") << false << 1 << "E" << 0 << false << "10" << true << "" << false
-                                   << QStringList{"DBEdit21.habilitado=1", "chkLiberadoIPI.habilitado=1"};
-    QTest::newRow("IPI tributado sem alíquota na gravação")
-        << false << 1 << "E" << 0 << true << "0" << false
+        << QStringList{"DBEdit21.habilitado=1", "chkLiberadoIPI.habilitado=1"};
+    QTest::newRow("IPI tributado sem alíquota na gravação") << false << 1 << "E" << 0 << true << "0" << false
         << "A alíquota de IPI deve ser maior que zero. Por favor verifique!" << false << QStringList{};
     QTest::newRow("IPI alíquota zero na saída do campo")
         << false << 1 << "E" << 1 << false << "0" << true << "" << true
         << QStringList{"DBEdit21.habilitado=0"};
-    QTest::newRow("IPI não tributado")
-        << false << 2 << "E" << 0 << false << "10" << true << "" << true
+    QTest::newRow("IPI não tributado") << false << 2 << "E" << 0 << false << "10" << true << "" << true
         << QStringList{"DBEdit21.habilitado=0", "DBEdit21.cor=Menu", "chkLiberadoIPI.habilitado=0",
                        "chkLiberadoIPI.marcado=0"};
-    QTest::newRow("PIS/COFINS não cadastrada")
-        << true << -1 << "E" << 0 << false << "1" << false
+    QTest::newRow("PIS/COFINS não cadastrada") << true << -1 << "E" << 0 << false << "1" << false
         << "Código Situação Tributária de PIS/Cofins não cadastrado. Por Favor verifique!" << false
         << QStringList{"chkLiberadoPIS="};
-    QTest::newRow("PIS/COFINS de saída ajusta as caixas")
-        << true << 2 << "S" << 0 << false << "1" << false
+    QTest::newRow("PIS/COFINS de saída ajusta as caixas") << true << 2 << "S" << 0 << false << "1" << false
         << "Código Situação Tributária de PIS/Cofins informado não é de operações de entrada. Por Favor "
-           "verifique!"
-        << false << QStringList{"chkLiberadoPIS.habilitado=0", "DBEdit53="};
-    QTest::newRow("PIS/COFINS tipo 1")
-        << true << 1 << "E" << 0 << false << "1" << true << "" << false
+           "verifique!" << false << QStringList{"chkLiberadoPIS.habilitado=0", "DBEdit53="};
+    QTest::newRow("PIS/COFINS tipo 1") << true << 1 << "E" << 0 << false << "1" << true << "" << false
         << QStringList{"DBEdit53.habilitado=1", "DBEdit57.habilitado=1", "chkLiberadoCOFINS.habilitado=1"};
     QTest::newRow("PIS/COFINS tipo 2 zera os quatro")
         << true << 2 << "E" << 0 << false << "1" << true << "" << true
         << QStringList{"DBEdit53.habilitado=0", "DBEdit54.habilitado=0",  "DBEdit56.habilitado=0",
                        "DBEdit57.habilitado=0", "DBEdit57.cor=FaceBotao", "chkLiberadoPIS.habilitado=0"};
-    QTest::newRow("PIS/COFINS tipo 4 recusado com aviso")
-        << true << 4 << "E" << 0 << false << "1" << false
+    QTest::newRow("PIS/COFINS tipo 4 recusado com aviso") << true << 4 << "E" << 0 << false << "1" << false
         << "O tipo de tributação da Situação Tributária de PIS/Cofins não é aceito na entrada. Por favor "
-           "verifique!"
-        << false << QStringList{"DBEdit53=", "chkLiberadoPIS="};
-    QTest::newRow("PIS/COFINS sem alíquota na gravação")
-        << true << 1 << "E" << 0 << true << "0" << false
+           "verifique!" << false << QStringList{"DBEdit53=", "chkLiberadoPIS="};
+    QTest::newRow("PIS/COFINS sem alíquota na gravação") << true << 1 << "E" << 0 << true << "0" << false
         << "A alíquota de PIS/Cofins deve ser maior que zero. Por favor verifique!" << false
         << QStringList{"chkLiberadoPIS.habilitado=1", "DBEdit53="};
+    // clang-format on
 }
 
 void TstTributos::validaSituacaoIpiPisCofins() {
@@ -1520,6 +1380,7 @@ void TstTributos::validaSituacaoIpiPisCofins() {
 // CFOP, credits and natural persons
 
 void TstTributos::cfop_data() {
+    // clang-format off
     QTest::addColumn<QString>("ufEmpresa");
     QTest::addColumn<QString>("ufParceiro");
     QTest::addColumn<bool>("frete");
@@ -1529,31 +1390,14 @@ void TstTributos::cfop_data() {
     const QString dentro = "Não pode utilizar esta CFOP, pois não é de Dentro do Estado!";
     const QString exterior = "Não pode utilizar esta CFOP, pois não é Exportação/Importação !";
     const QString fora = "Não pode utilizar esta CFOP, pois não é Fora do Estado!";
-    QTest::newRow("dentro do estado") << "MT"
-                                      << "MT" << false << "DE"
-                                      << "DE"
-                                      << "";
-    QTest::newRow("dentro do estado com CFOP de fora") << "MT"
-                                                       << "MT" << false << "FE"
-                                                       << "DE" << dentro;
-    QTest::newRow("fora do estado") << "MT"
-                                    << "SP" << false << "FE"
-                                    << "FE"
-                                    << "";
-    QTest::newRow("fora do estado com CFOP de dentro") << "MT"
-                                                       << "SP" << false << "DE"
-                                                       << "FE" << fora;
-    QTest::newRow("exterior") << "MT"
-                              << "EX" << false << "EI"
-                              << "EI"
-                              << "";
-    QTest::newRow("exterior com CFOP de fora") << "MT"
-                                               << "EX" << false << "FE"
-                                               << "EI" << exterior;
-    QTest::newRow("frete aceita qualquer uma") << "MT"
-                                               << "MT" << true << "FE"
-                                               << ""
-                                               << "";
+    QTest::newRow("dentro do estado") << "MT" << "MT" << false << "DE" << "DE" << "";
+    QTest::newRow("dentro do estado com CFOP de fora") << "MT" << "MT" << false << "FE" << "DE" << dentro;
+    QTest::newRow("fora do estado") << "MT" << "SP" << false << "FE" << "FE" << "";
+    QTest::newRow("fora do estado com CFOP de dentro") << "MT" << "SP" << false << "DE" << "FE" << fora;
+    QTest::newRow("exterior") << "MT" << "EX" << false << "EI" << "EI" << "";
+    QTest::newRow("exterior com CFOP de fora") << "MT" << "EX" << false << "FE" << "EI" << exterior;
+    QTest::newRow("frete aceita qualquer uma") << "MT" << "MT" << true << "FE" << "" << "";
+    // clang-format on
 }
 
 void TstTributos::cfop() {
@@ -1609,6 +1453,7 @@ void TstTributos::creditoCfop() {
 }
 
 void TstTributos::pessoaFisica_data() {
+    // clang-format off
     QTest::addColumn<bool>("linha");
     QTest::addColumn<QString>("tipoEntidade");
     QTest::addColumn<int>("permite");
@@ -1617,6 +1462,7 @@ void TstTributos::pessoaFisica_data() {
     QTest::newRow("pessoa física permitida") << true << "F" << 1 << true;
     QTest::newRow("pessoa jurídica") << true << "J" << 0 << true;
     QTest::newRow("fornecedor ou situação sem linha") << false << "" << 0 << true;
+    // clang-format on
 }
 
 void TstTributos::pessoaFisica() {
@@ -1644,32 +1490,18 @@ void TstTributos::pessoaFisica() {
 // Relief and DIFAL
 
 void TstTributos::desonerado_data() {
+    // clang-format off
     QTest::addColumn<QString>("base");
     QTest::addColumn<QString>("aliquota");
     QTest::addColumn<QString>("desoneracao");
     QTest::addColumn<QString>("icms");
     QTest::addColumn<QString>("desonerado");
-    QTest::newRow("exemplo") << "1000"
-                             << "18"
-                             << "10"
-                             << "162.00"
-                             << "18.00";
+    QTest::newRow("exemplo") << "1000" << "18" << "10" << "162.00" << "18.00";
     // 12.5 × 1 % = 0.125 of which 20 % relieved: 0.10 and 0.025, the half cent to the even 0.02.
-    QTest::newRow("meio centavo ao par") << "12.5"
-                                         << "1"
-                                         << "20"
-                                         << "0.1"
-                                         << "0.02";
-    QTest::newRow("meio centavo ao par acima") << "17.5"
-                                               << "1"
-                                               << "20"
-                                               << "0.14"
-                                               << "0.04"; // 0.035
-    QTest::newRow("sem desoneração") << "1000"
-                                     << "18"
-                                     << "0"
-                                     << "180"
-                                     << "0";
+    QTest::newRow("meio centavo ao par") << "12.5" << "1" << "20" << "0.1" << "0.02";
+    QTest::newRow("meio centavo ao par acima") << "17.5" << "1" << "20" << "0.14" << "0.04"; // 0.035
+    QTest::newRow("sem desoneração") << "1000" << "18" << "0" << "180" << "0";
+    // clang-format on
 }
 
 void TstTributos::desonerado() {
@@ -1684,6 +1516,7 @@ void TstTributos::desonerado() {
 }
 
 void TstTributos::difal_data() {
+    // clang-format off
     QTest::addColumn<QString>("forma");
     QTest::addColumn<AjusteItem>("item");
     QTest::addColumn<bool>("chamaBanco");
@@ -1700,89 +1533,74 @@ void TstTributos::difal_data() {
         });
     };
     const AjusteItem nada = [](ItemEntrada&) {};
-    QTest::newRow("U sem redução") << "U" << com(nada) << true
-                                   << QStringList{"DIFAL_BASE_ICMS_DESTINO=1000",
+    QTest::newRow("U sem redução") << "U" << com(nada) << true << QStringList{"DIFAL_BASE_ICMS_DESTINO=1000",
                                                   "DIFAL_VALOR_ICMS_DESTINO=60", "DIFAL_VALOR_ICMS_INICIO=0",
-                                                  "DIFAL_VALOR_COMBATE_POBREZA=0"}
-                                   << false;
+                                                  "DIFAL_VALOR_COMBATE_POBREZA=0"} << false;
     QTest::newRow("partilha vazia vira 100")
         << "U" << com([](ItemEntrada& i) { i.DIFAL_PERCENTUAL_PARTILHA = 0; }) << true
         << QStringList{"DIFAL_PERCENTUAL_PARTILHA=100", "DIFAL_VALOR_ICMS_DESTINO=60",
-                       "DIFAL_VALOR_ICMS_INICIO=0"}
-        << false;
+                       "DIFAL_VALOR_ICMS_INICIO=0"} << false;
     // 1201 from 7 % into 12 %: a difference of 60.05 split in halves of 30.025, each to the even 30.02.
     QTest::newRow("U partilhado, meios centavos ao par") << "U" << com([](ItemEntrada& i) {
         i.VALOR_MERCADORIA = 1201;
         i.DIFAL_ALIQUOTA_INTERESTADUAL = 7;
         i.DIFAL_ALIQUOTA_ICMS_DESTINO = 12;
         i.DIFAL_PERCENTUAL_PARTILHA = 50;
-    }) << true << QStringList{"DIFAL_VALOR_ICMS_DESTINO=30.02", "DIFAL_VALOR_ICMS_INICIO=30.02"}
-                                                         << false;
+    }) << true << QStringList{"DIFAL_VALOR_ICMS_DESTINO=30.02", "DIFAL_VALOR_ICMS_INICIO=30.02"} << false;
     // Base 1000 reduced by 33.3335 % is 666.665, which the server's round takes to 666.67 (halves to
     // even would give 666.66); half of it is 333.335, to the even 333.34; less the origin's 120.
     QTest::newRow("U com redução: base reduzida pelo servidor") << "U" << com([](ItemEntrada& i) {
         i.DIFAL_ALIQUOTA_ICMS_DESTINO = 50;
         i.DIFAL_ALIQUOTA_REDUCAO_DESTINO = D("33.3335");
-    }) << true << QStringList{"DIFAL_BASE_ICMS_DESTINO=1000", "DIFAL_VALOR_ICMS_DESTINO=213.34"}
-                                                                << false;
+    }) << true << QStringList{"DIFAL_BASE_ICMS_DESTINO=1000", "DIFAL_VALOR_ICMS_DESTINO=213.34"} << false;
     // 18 % of the reduced 900 is 162, less 120; the fund is taken on the base before the reduction.
     QTest::newRow("U com redução e pobreza") << "U" << com([](ItemEntrada& i) {
         i.DIFAL_ALIQUOTA_REDUCAO_DESTINO = 10;
         i.DIFAL_PERCENTUAL_POBREZA = 2;
-    }) << true << QStringList{"DIFAL_VALOR_ICMS_DESTINO=42", "DIFAL_VALOR_COMBATE_POBREZA=20"}
-                                             << false;
-    QTest::newRow("D sem redução nem pobreza usa o servidor")
-        << "D" << com(nada) << true
+    }) << true << QStringList{"DIFAL_VALOR_ICMS_DESTINO=42", "DIFAL_VALOR_COMBATE_POBREZA=20"} << false;
+    QTest::newRow("D sem redução nem pobreza usa o servidor") << "D" << com(nada) << true
         << QStringList{"DIFAL_BASE_ICMS_DESTINO=1000", "DIFAL_VALOR_ICMS_DESTINO=60"} << false;
     // (1000 − 120) / 0.80 = 1100; 20 % of it is 220, less 120 is 100; the fund 2 % of 1000 is 20.
     QTest::newRow("D com pobreza: base por dentro")
         << "D" << com([](ItemEntrada& i) { i.DIFAL_PERCENTUAL_POBREZA = 2; }) << false
         << QStringList{"DIFAL_BASE_ICMS_DESTINO=1100", "DIFAL_VALOR_COMBATE_POBREZA=20",
-                       "DIFAL_VALOR_ICMS_DESTINO=80", "DIFAL_VALOR_ICMS_INICIO=0"}
-        << false;
+                       "DIFAL_VALOR_ICMS_DESTINO=80", "DIFAL_VALOR_ICMS_INICIO=0"} << false;
     // 880 reduced by 10 % is 792; / 0.82 = 965.853... to 965.85; 18 % is 173.853 to 173.85; less 120.
     QTest::newRow("D com redução e partilha") << "D" << com([](ItemEntrada& i) {
         i.DIFAL_ALIQUOTA_REDUCAO_DESTINO = 10;
         i.DIFAL_PERCENTUAL_PARTILHA = 60;
-    }) << false
-                                              << QStringList{"DIFAL_BASE_ICMS_DESTINO=965.85",
+    }) << false << QStringList{"DIFAL_BASE_ICMS_DESTINO=965.85",
                                                              "DIFAL_VALOR_ICMS_DESTINO=32.31",
-                                                             "DIFAL_VALOR_ICMS_INICIO=21.54"}
-                                              << false;
+                                                             "DIFAL_VALOR_ICMS_INICIO=21.54"} << false;
     QTest::newRow("forma vazia segue a base por dentro")
         << "" << com([](ItemEntrada& i) { i.DIFAL_PERCENTUAL_POBREZA = 2; }) << false
         << QStringList{"DIFAL_BASE_ICMS_DESTINO=1100"} << false;
     QTest::newRow("pobreza e destino somando 100 ficam só no destino") << "D" << com([](ItemEntrada& i) {
         i.DIFAL_ALIQUOTA_ICMS_DESTINO = 90;
         i.DIFAL_PERCENTUAL_POBREZA = 10;
-    }) << false << QStringList{"DIFAL_BASE_ICMS_DESTINO=8800", "DIFAL_VALOR_COMBATE_POBREZA=100"}
-                                                                       << false;
+    }) << false << QStringList{"DIFAL_BASE_ICMS_DESTINO=8800", "DIFAL_VALOR_COMBATE_POBREZA=100"} << false;
     QTest::newRow("destino 100% com redução recusado") << "D" << com([](ItemEntrada& i) {
         i.DIFAL_ALIQUOTA_ICMS_DESTINO = 100;
         i.DIFAL_ALIQUOTA_REDUCAO_DESTINO = 10;
         i.DIFAL_VALOR_ICMS_DESTINO = 7;
-    }) << false << QStringList{"DIFAL_VALOR_ICMS_DESTINO=7", "DIFAL_BASE_ICMS_DESTINO=0"}
-                                                       << true;
+    }) << false << QStringList{"DIFAL_VALOR_ICMS_DESTINO=7", "DIFAL_BASE_ICMS_DESTINO=0"} << true;
     QTest::newRow("destino 100% com pobreza recusado") << "D" << com([](ItemEntrada& i) {
         i.DIFAL_ALIQUOTA_ICMS_DESTINO = 100;
         i.DIFAL_PERCENTUAL_POBREZA = 2;
-    }) << false << QStringList{"DIFAL_VALOR_ICMS_DESTINO=0", "DIFAL_VALOR_COMBATE_POBREZA=0"}
-                                                       << true;
+    }) << false << QStringList{"DIFAL_VALOR_ICMS_DESTINO=0", "DIFAL_VALOR_COMBATE_POBREZA=0"} << true;
     QTest::newRow("destino zero zera") << "U" << com([](ItemEntrada& i) {
         i.DIFAL_ALIQUOTA_ICMS_DESTINO = 0;
         i.DIFAL_VALOR_ICMS_DESTINO = 7;
         i.DIFAL_VALOR_ICMS_INICIO = 3;
         i.DIFAL_VALOR_COMBATE_POBREZA = 1;
-    }) << false
-                                       << QStringList{"DIFAL_VALOR_ICMS_DESTINO=0",
+    }) << false << QStringList{"DIFAL_VALOR_ICMS_DESTINO=0",
                                                       "DIFAL_VALOR_ICMS_INICIO=0",
-                                                      "DIFAL_VALOR_COMBATE_POBREZA=0"}
-                                       << false;
+                                                      "DIFAL_VALOR_COMBATE_POBREZA=0"} << false;
     QTest::newRow("sem mercadoria mantém") << "U" << com([](ItemEntrada& i) {
         i.VALOR_MERCADORIA = 0;
         i.DIFAL_VALOR_ICMS_DESTINO = 7;
-    }) << false << QStringList{"DIFAL_VALOR_ICMS_DESTINO=7"}
-                                           << false;
+    }) << false << QStringList{"DIFAL_VALOR_ICMS_DESTINO=7"} << false;
+    // clang-format on
 }
 
 void TstTributos::difal() {
@@ -1853,6 +1671,7 @@ void TstTributos::difalNuncaDivideNemInverte() {
 }
 
 void TstTributos::formaCalculoDifal_data() {
+    // clang-format off
     QTest::addColumn<bool>("automatico");
     QTest::addColumn<QList<int>>(
         "ordens"); // parameter rows by order number; 9 the exception, 10 the supplier
@@ -1866,6 +1685,7 @@ void TstTributos::formaCalculoDifal_data() {
     QTest::newRow("sem imposto automático os parâmetros não contam") << false << QList<int>{0, 10} << "F";
     QTest::newRow("nada encontrado") << true << QList<int>{} << "U";
     QTest::newRow("fornecedor sem forma") << true << QList<int>{-10} << "";
+    // clang-format on
 }
 
 void TstTributos::formaCalculoDifal() {
@@ -1901,11 +1721,12 @@ void TstTributos::formaCalculoDifal() {
 }
 
 void TstTributos::parametroDifalCasa_data() {
+    // clang-format off
     QTest::addColumn<AjusteParametro>("ajuste");
     QTest::addColumn<bool>("casa");
     QTest::newRow("tudo igual") << AjusteParametro([](ParametroDifal&, ItemDifal&) {}) << true;
     QTest::newRow("outra origem") << AjusteParametro([](ParametroDifal& p, ItemDifal&) { p.ufOrigem = "PR"; })
-                                  << false;
+        << false;
     QTest::newRow("outro destino") << AjusteParametro([](ParametroDifal& p, ItemDifal&) {
         p.ufDestino = "GO";
     }) << false;
@@ -1942,6 +1763,7 @@ void TstTributos::parametroDifalCasa_data() {
         << AjusteParametro([](ParametroDifal& p, ItemDifal&) { p.codigoSituacaoTributaria = "0"; }) << true;
     QTest::newRow("outra classificação")
         << AjusteParametro([](ParametroDifal& p, ItemDifal&) { p.idClassificacaoFiscal = 41; }) << false;
+    // clang-format on
 }
 
 void TstTributos::parametroDifalCasa() {
