@@ -222,6 +222,7 @@ private slots:
     void liberacao_data();
     void liberacao();
     void retiraLiberacoes();
+    void habilitacoes();
 
     void validaSituacaoIcms_data();
     void validaSituacaoIcms();
@@ -1218,6 +1219,46 @@ void TstTributos::retiraLiberacoes() {
             f.atualiza_valor_cofins && f.atualiza_valor_iss);
     QVERIFY(LiberacoesRetiradas(ChamadaSituacao::DBEdit18Exit) == std::vector{CaixaLiberacao::ValorIcms});
     QVERIFY(LiberacoesRetiradas(ChamadaSituacao::FormShow).empty());
+}
+
+void TstTributos::habilitacoes() {
+    // Highlighted ICMS: typed only where the ICMS situation is not taxed (-1: the item has none).
+    confereControles(HabilitaIcmsDestacado(1),
+                     {"Edt_ValorIcmsDestacadoNfe.habilitado=0", "Edt_ValorIcmsDestacadoNfe.somenteLeitura=1",
+                      "Edt_ValorIcmsDestacadoNfe.cor=Menu"});
+    confereControles(HabilitaIcmsDestacado(-1),
+                     {"Edt_ValorIcmsDestacadoNfe.habilitado=1", "Edt_ValorIcmsDestacadoNfe.somenteLeitura=0",
+                      "Edt_ValorIcmsDestacadoNfe.cor=Janela"});
+    // Relief: open under a special regime, zeroed without one, left alone on any other value.
+    auto h = HabilitaDesoneracao(1);
+    confereControles(h.controles, {"DBEdit25.habilitado=1", "DBEdit26.habilitado=1", "DBEdit26.cor=Janela"});
+    QVERIFY(!h.zeraCampos);
+    h = HabilitaDesoneracao(0);
+    confereControles(h.controles, {"DBEdit25.habilitado=0", "DBEdit26.cor=Menu"});
+    QVERIFY(h.zeraCampos);
+    QVERIFY(!HabilitaDesoneracao(2).zeraCampos);
+    // Credit boxes of the PIS/COFINS exits.
+    confereControles(
+        CaixasCreditoPisCofins(LinhaSituacaoPisCofins{1, "E", 0, 1}),
+        {"cbPis.marcado=1", "cbCofins.marcado=1", "cbPis.habilitado=0", "cbCofins.habilitado=0"});
+    confereControles(CaixasCreditoPisCofins(LinhaSituacaoPisCofins{1, "E", 0, 0}), {"cbPis.marcado=0"});
+    QVERIFY(CaixasCreditoPisCofins(std::nullopt).vazio());
+    ItemEntrada i;
+    i.ALIQUOTA_PERCENTUAL_COFINS = D("7.6");
+    MarcaCreditoCofins(i, true);
+    QVERIFY(i.CREDITA_COFINS);
+    QCOMPARE(i.ALIQUOTA_COFINS, D("7.6"));
+    MarcaCreditoCofins(i, false);
+    QCOMPARE(i.ALIQUOTA_COFINS, Decimal());
+    // DIFAL preconditions.
+    QVERIFY(PodeRecalcularDiferencialAliquota("12", "40", "2102", "000"));
+    QVERIFY(!PodeRecalcularDiferencialAliquota("12", " ", "2102", "000"));
+    QVERIFY(!DifalJaCalculado(i));
+    i.DIFAL_VALOR_COMBATE_POBREZA = D("0.01");
+    QVERIFY(DifalJaCalculado(i));
+    QVERIFY(ImpostoEntradaAutomatico(" 01/2024 ", 1));
+    QVERIFY(!ImpostoEntradaAutomatico("  ", 1));
+    QVERIFY(!ImpostoEntradaAutomatico("01/2024", 0));
 }
 
 // ---------------------------------------------------------------------------------------------
