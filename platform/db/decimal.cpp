@@ -112,7 +112,7 @@ int toDigits(Int v, char* out) {
 Decimal Decimal::make(Int coef, int scale) {
     if (absolute(coef) > kMax || scale < kMinScale || scale > kMaxScale) overflow();
     Decimal d;
-    d.m_coef = coef;
+    d.setCoef(coef);
     d.m_scale = static_cast<std::int16_t>(scale);
     return d;
 }
@@ -123,6 +123,8 @@ std::optional<Decimal> Decimal::fromLatin1(QByteArrayView text) {
     qsizetype i = 0;
     bool negative = false;
     if (i < n && (p[i] == '+' || p[i] == '-')) negative = p[i++] == '-';
+    // Digits gather in 64 bits while they fit (19 digits), then in 128.
+    std::uint64_t small = 0;
     Int coef = 0;
     int kept = 0; // significant digits taken
     long long scale = 0;
@@ -131,11 +133,15 @@ std::optional<Decimal> Decimal::fromLatin1(QByteArrayView text) {
         const char c = p[i];
         if (c >= '0' && c <= '9') {
             any = true;
-            if (coef == 0 && c == '0') {
+            if (kept == 0 && c == '0') {
                 if (point) ++scale;
                 continue;
             }
-            if (kept < kMaxDigits) {
+            if (kept < 19) {
+                small = small * 10 + unsigned(c - '0');
+                if (++kept == 19) coef = Int(small);
+                if (point) ++scale;
+            } else if (kept < kMaxDigits) {
                 coef = coef * 10 + (c - '0');
                 ++kept;
                 if (point) ++scale;
@@ -151,6 +157,7 @@ std::optional<Decimal> Decimal::fromLatin1(QByteArrayView text) {
         }
     }
     if (!any) return std::nullopt;
+    if (kept < 19) coef = Int(small);
     if (i < n && (p[i] == 'e' || p[i] == 'E')) {
         ++i;
         bool negExp = false;
@@ -168,7 +175,7 @@ std::optional<Decimal> Decimal::fromLatin1(QByteArrayView text) {
     if (coef == 0 && scale < 0) scale = 0;
     if (scale < kMinScale || scale > kMaxScale) return std::nullopt;
     Decimal d;
-    d.m_coef = negative ? -coef : coef;
+    d.setCoef(negative ? -coef : coef);
     d.m_scale = static_cast<std::int16_t>(scale);
     return d;
 }
@@ -196,19 +203,19 @@ Decimal Decimal::fromDouble(double value, int significantDigits) {
     Decimal d = fromLatin1(QByteArrayView(buf, r.ptr - buf)).value_or(Decimal()).normalized();
     // A whole number is written without an exponent when it fits.
     Int c;
-    if (d.m_scale < 0 && scaleUp(d.m_coef, -d.m_scale, c)) d = make(c, 0);
+    if (d.m_scale < 0 && scaleUp(d.coef(), -d.m_scale, c)) d = make(c, 0);
     return d;
 }
 
 QByteArray Decimal::toLatin1() const {
     char digits[48];
-    const int n = toDigits(m_coef, digits);
+    const int n = toDigits(coef(), digits);
     QByteArray out;
     out.reserve(n + 4 + std::abs(m_scale));
-    if (m_coef < 0) out += '-';
+    if (coef() < 0) out += '-';
     if (m_scale <= 0) {
         out.append(digits, n);
-        if (m_coef != 0) out.append(-m_scale, '0');
+        if (coef() != 0) out.append(-m_scale, '0');
         return out;
     }
     if (n <= m_scale) {
@@ -232,9 +239,11 @@ double Decimal::toDouble() const {
     static constexpr double p10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     // One correctly rounded operation on exact operands; the rest through the text.
-    if (absolute(m_coef) <= exact) {
-        if (m_scale >= 0 && m_scale <= 22) return double(m_coef) / p10[m_scale];
-        if (m_scale < 0 && m_scale >= -22) return double(m_coef) * p10[-m_scale];
+    const Int c = coef();
+    if (c >= -exact && c <= exact) {
+        const double x = double(std::int64_t(c));
+        if (m_scale >= 0 && m_scale <= 22) return x / p10[m_scale];
+        if (m_scale < 0 && m_scale >= -22) return x * p10[-m_scale];
     }
     const QByteArray t = toLatin1();
     double v = 0;
@@ -245,8 +254,8 @@ double Decimal::toDouble() const {
 bool Decimal::toInt64(qint64* out) const {
     Int v;
     if (m_scale >= 0) {
-        v = scaleDown(m_coef, m_scale);
-    } else if (!scaleUp(m_coef, -m_scale, v)) {
+        v = scaleDown(coef(), m_scale);
+    } else if (!scaleUp(coef(), -m_scale, v)) {
         return false;
     }
     if (v > std::numeric_limits<qint64>::max() || v < std::numeric_limits<qint64>::min()) return false;
@@ -255,11 +264,11 @@ bool Decimal::toInt64(qint64* out) const {
 }
 
 int Decimal::digits() const {
-    return digitCount(m_coef);
+    return digitCount(coef());
 }
 
 int Decimal::integerDigits() const {
-    if (m_coef == 0) return 0;
+    if (coef() == 0) return 0;
     return std::max(0, digits() - m_scale);
 }
 
@@ -267,30 +276,30 @@ Decimal Decimal::rounded(int scale) const {
     if (scale == m_scale) return *this;
     if (scale > m_scale) {
         Int c;
-        if (!scaleUp(m_coef, scale - m_scale, c)) overflow();
+        if (!scaleUp(coef(), scale - m_scale, c)) overflow();
         return make(c, scale);
     }
-    return make(scaleDown(m_coef, m_scale - scale), scale);
+    return make(scaleDown(coef(), m_scale - scale), scale);
 }
 
 Decimal Decimal::normalized() const {
     Decimal d = *this;
-    while (d.m_scale > 0 && d.m_coef % 10 == 0) {
-        d.m_coef /= 10;
+    while (d.m_scale > 0 && d.coef() % 10 == 0) {
+        d.setCoef(d.coef() / 10);
         --d.m_scale;
     }
-    if (d.m_coef == 0 && d.m_scale < 0) d.m_scale = 0;
+    if (d.coef() == 0 && d.m_scale < 0) d.m_scale = 0;
     return d;
 }
 
 Decimal Decimal::operator-() const {
-    return make(-m_coef, m_scale);
+    return make(-coef(), m_scale);
 }
 
 Decimal operator+(const Decimal& a, const Decimal& b) {
     const int scale = std::max<int>(a.m_scale, b.m_scale);
     Int x, y;
-    if (!scaleUp(a.m_coef, scale - a.m_scale, x) || !scaleUp(b.m_coef, scale - b.m_scale, y)) overflow();
+    if (!scaleUp(a.coef(), scale - a.m_scale, x) || !scaleUp(b.coef(), scale - b.m_scale, y)) overflow();
     return Decimal::make(x + y, scale);
 }
 
@@ -300,15 +309,15 @@ Decimal operator-(const Decimal& a, const Decimal& b) {
 
 Decimal operator*(const Decimal& a, const Decimal& b) {
     Int c;
-    if (__builtin_mul_overflow(a.m_coef, b.m_coef, &c)) overflow();
+    if (__builtin_mul_overflow(a.coef(), b.coef(), &c)) overflow();
     return Decimal::make(c, a.m_scale + b.m_scale);
 }
 
 Decimal Decimal::divide(const Decimal& a, const Decimal& b, int scale) {
-    if (b.m_coef == 0) throw DatabaseError(QStringLiteral("Divisão por zero"));
+    if (b.coef() == 0) throw DatabaseError(QStringLiteral("Divisão por zero"));
     // a/b = (ca / cb) * 10^(sb - sa); wanted with `scale` places: ca * 10^(scale + sb - sa) / cb.
     const int e = scale + b.m_scale - a.m_scale;
-    Int num = a.m_coef, den = b.m_coef;
+    Int num = a.coef(), den = b.coef();
     if (e >= 0) {
         if (!scaleUp(num, e, num)) overflow();
     } else if (!scaleUp(den, -e, den)) {
@@ -322,16 +331,16 @@ Decimal Decimal::divide(const Decimal& a, const Decimal& b, int scale) {
 
 int Decimal::compare(const Decimal& a, const Decimal& b) {
     if (a.sign() != b.sign()) return a.sign() < b.sign() ? -1 : 1;
-    if (a.m_scale == b.m_scale) return a.m_coef < b.m_coef ? -1 : a.m_coef > b.m_coef ? 1 : 0;
+    if (a.m_scale == b.m_scale) return a.coef() < b.coef() ? -1 : a.coef() > b.coef() ? 1 : 0;
     const bool aLower = a.m_scale < b.m_scale;
     const Decimal& lo = aLower ? a : b;
     const Decimal& hi = aLower ? b : a;
     Int up;
     int c;
-    if (!scaleUp(lo.m_coef, hi.m_scale - lo.m_scale, up))
+    if (!scaleUp(lo.coef(), hi.m_scale - lo.m_scale, up))
         c = lo.sign(); // |lo| is beyond anything hi can hold
     else
-        c = up < hi.m_coef ? -1 : up > hi.m_coef ? 1 : 0;
+        c = up < hi.coef() ? -1 : up > hi.coef() ? 1 : 0;
     return aLower ? c : -c;
 }
 
@@ -340,7 +349,7 @@ int Decimal::pack(char* out) const {
     std::memcpy(out, &s, 2);
     // Little-endian bytes until what is left is only the sign of the last one written.
     int n = 0;
-    Int v = m_coef;
+    Int v = coef();
     unsigned char last = 0;
     while (n == 0 ? v != 0 : !((v == 0 && !(last & 0x80)) || (v == -1 && (last & 0x80)))) {
         last = static_cast<unsigned char>(v & 0xff);
@@ -361,7 +370,7 @@ Decimal Decimal::unpack(const char* p, int n) {
     for (int i = bytes - 1; i >= 0; --i)
         u = (u << 8) | static_cast<unsigned char>(p[2 + i]);
     if (static_cast<unsigned char>(p[1 + bytes]) & 0x80 && bytes < 16) u |= ~UInt(0) << (8 * bytes);
-    d.m_coef = Int(u);
+    d.setCoef(Int(u));
     return d;
 }
 

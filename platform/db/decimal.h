@@ -18,7 +18,7 @@ public:
     static constexpr int kMaxDigits = 38;
 
     constexpr Decimal() = default;
-    explicit Decimal(qint64 value) : m_coef(value) {}
+    explicit Decimal(qint64 value) { setCoef(value); }
 
     // Text in the C form the server writes: optional sign, digits, optional '.' and digits,
     // optional exponent ("-1234.5600", "1e-7"). Nothing when it is not a number or has more
@@ -39,8 +39,8 @@ public:
     bool toInt64(qint64* out) const;
 
     int scale() const { return m_scale; }
-    int sign() const { return m_coef > 0 ? 1 : m_coef < 0 ? -1 : 0; }
-    bool isZero() const { return m_coef == 0; }
+    int sign() const { return m_hi < 0 ? -1 : (m_hi | m_lo) ? 1 : 0; }
+    bool isZero() const { return (m_hi | m_lo) == 0; }
     // Digits of the unscaled value (0 has one).
     int digits() const;
     // Digits before the point (0 for a value below one).
@@ -76,7 +76,14 @@ private:
     using Int = __int128;
     static int compare(const Decimal& a, const Decimal& b);
     static Decimal make(Int coef, int scale);
-    Int m_coef = 0;
+    // The unscaled value, in two halves so that a QVariant holds a Decimal in place.
+    Int coef() const { return Int(static_cast<unsigned __int128>(std::uint64_t(m_hi)) << 64 | m_lo); }
+    void setCoef(Int v) {
+        m_lo = std::uint64_t(v);
+        m_hi = std::int64_t(v >> 64);
+    }
+    std::uint64_t m_lo = 0;
+    std::int64_t m_hi = 0;
     std::int16_t m_scale = 0;
 };
 

@@ -119,16 +119,25 @@ QString Field::asString() const {
 double Field::asFloat() const {
     const QVariant v = value();
     if (v.isNull()) return 0.0;
-    if (isTextType(m_type)) {
+    switch (m_storage) {
+    case Storage::Double:
+        return v.toDouble();
+    case Storage::Decimal:
+        return v.value<Decimal>().toDouble();
+    case Storage::Date32:
+    case Storage::DateTime64:
+    case Storage::Instant64:
+    case Storage::Time32:
+        return platformDays(wallClockOf(v));
+    case Storage::Text: {
         bool ok = false;
         const double d = textToFloat(v.toString(), &ok);
         if (!ok) throw DatabaseError(QStringLiteral("'%1' não é um valor numérico válido").arg(v.toString()));
         return d;
     }
-    if (m_type == FieldType::Date || m_type == FieldType::DateTime || m_type == FieldType::Time)
-        return platformDays(asWallClock());
-    if (isDecimalVariant(v)) return v.value<Decimal>().toDouble();
-    return v.toDouble();
+    default:
+        return v.toDouble();
+    }
 }
 
 qint64 Field::asInteger() const {
@@ -138,25 +147,28 @@ qint64 Field::asInteger() const {
         return DatabaseError(
             QStringLiteral("O valor %1 do campo '%2' não cabe em um número inteiro").arg(shown, m_name));
     };
-    if (m_type == FieldType::Float || m_type == FieldType::Currency) {
+    switch (m_storage) {
+    case Storage::Double: {
         const double d = v.toDouble();
         const double r = std::round(d);
         if (!(r >= -9223372036854775808.0 && r < 9223372036854775808.0)) throw tooLarge(floatToText(d));
         return qint64(r);
     }
-    if (isDecimalVariant(v)) {
+    case Storage::Decimal: {
         const Decimal d = v.value<Decimal>();
         qint64 n = 0;
         if (!d.toInt64(&n)) throw tooLarge(decimalToText(d));
         return n;
     }
-    if (isTextType(m_type)) {
+    case Storage::Text: {
         bool ok = false;
         const qint64 n = v.toString().trimmed().toLongLong(&ok);
         if (!ok) throw DatabaseError(QStringLiteral("'%1' não é um valor inteiro válido").arg(v.toString()));
         return n;
     }
-    return v.toLongLong();
+    default:
+        return v.toLongLong();
+    }
 }
 
 bool Field::asBoolean() const {
@@ -176,7 +188,9 @@ QDateTime Field::asDateTime() const {
     if (v.isNull()) return QDateTime();
     if (m_type == FieldType::Time) return QDateTime(QDate(1899, 12, 30), v.toTime());
     if (hasTimeZone()) return v.toDateTime();
-    return asWallClock().toDateTime();
+    if (m_storage == Storage::Date32) return WallClock::toDateTime(v.toDate(), QTime(0, 0));
+    if (isTextType(m_type)) return asWallClock().toDateTime();
+    return wallClockOf(v).toDateTime();
 }
 
 WallClock Field::asWallClock() const {

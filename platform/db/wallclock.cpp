@@ -55,9 +55,11 @@ WallClock WallClock::addMSecs(qint64 ms) const {
 }
 
 QDateTime WallClock::toDateTime() const {
-    if (!isValid()) return QDateTime();
-    const QDate d = date();
-    const QTime t = time();
+    return isValid() ? toDateTime(date(), time()) : QDateTime();
+}
+
+QDateTime WallClock::toDateTime(const QDate& d, const QTime& t) {
+    if (!d.isValid() || !t.isValid()) return QDateTime();
     QDateTime local(d, t);
     if (local.isValid()) return local;
     // An hour the zone skips: the offset of the same hour the day before (or after).

@@ -27,6 +27,8 @@ public:
     // A QDateTime in the station's zone for display and for sums with the station's clock. A
     // wall-clock the zone skips keeps its date and time, with the offset in force before the skip.
     QDateTime toDateTime() const;
+    // The same for a date and time given apart.
+    static QDateTime toDateTime(const QDate& date, const QTime& time);
 
     WallClock addDays(qint64 days) const { return addMSecs(days * 86400000LL); }
     WallClock addSecs(qint64 secs) const { return addMSecs(secs * 1000); }
