@@ -81,10 +81,9 @@ Layout scanSection(const QString& section) {
     return l;
 }
 
-// The absolute value rounded to `decimals` places (half away from zero): integer digits without
-// leading zeros ("" for less than one) and decimal digits without trailing zeros.
-void roundedDigits(double value, int decimals, QString& intDigits, QString& decDigits) {
-    const QString fixed = QString::number(std::fabs(value), 'f', decimals);
+// Integer digits without leading zeros ("" for less than one) and decimal digits without trailing
+// zeros of a fixed-point text ("0.50" -> "", "5").
+void splitDigits(const QString& fixed, QString& intDigits, QString& decDigits) {
     const qsizetype dot = fixed.indexOf(u'.');
     intDigits = dot < 0 ? fixed : fixed.left(dot);
     decDigits = dot < 0 ? QString() : fixed.mid(dot + 1);
@@ -94,16 +93,14 @@ void roundedDigits(double value, int decimals, QString& intDigits, QString& decD
         decDigits.chop(1);
 }
 
+// The absolute value rounded to `decimals` places (half away from zero), split as above.
+void roundedDigits(double value, int decimals, QString& intDigits, QString& decDigits) {
+    splitDigits(QString::number(std::fabs(value), 'f', decimals), intDigits, decDigits);
+}
+
 void roundedDigits(const Decimal& value, int decimals, QString& intDigits, QString& decDigits) {
     const Decimal r = decimals >= value.scale() ? value : value.rounded(decimals);
-    QString fixed = (r.sign() < 0 ? -r : r).toString();
-    const qsizetype dot = fixed.indexOf(u'.');
-    intDigits = dot < 0 ? fixed : fixed.left(dot);
-    decDigits = dot < 0 ? QString() : fixed.mid(dot + 1);
-    while (intDigits.startsWith(u'0'))
-        intDigits.remove(0, 1);
-    while (decDigits.endsWith(u'0'))
-        decDigits.chop(1);
+    splitDigits((r.sign() < 0 ? -r : r).toString(), intDigits, decDigits);
 }
 
 // Lays the digits over the section's places, keeping its literal text where it stands: surplus

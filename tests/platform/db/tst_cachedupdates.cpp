@@ -9,6 +9,25 @@
 using namespace brexa::db;
 using brexa::test::TestDatabase;
 
+// Orders and their items: the items a cached detail that follows the order, both open.
+struct Orders {
+    UpdateSQL orderInsert{"", "INSERT INTO t_ped (id, cliente) VALUES (:ID, :CLIENTE)", ""};
+    UpdateSQL itemInsert{"", "INSERT INTO t_ped_item (id_ped, produto) VALUES (:ID_PED, :PRODUTO)", ""};
+    Query master, detail;
+    explicit Orders(Database& db) : master(db), detail(db) {
+        master.setObjectName("Q_Pedido");
+        master.setSQL("SELECT id, cliente FROM t_ped ORDER BY id");
+        master.setCachedUpdates(true);
+        master.setUpdateObject(&orderInsert);
+        detail.setSQL("SELECT id_ped, produto FROM t_ped_item WHERE id_ped = :ID ORDER BY produto");
+        detail.setMasterSource(&master);
+        detail.setCachedUpdates(true);
+        detail.setUpdateObject(&itemInsert);
+        master.open();
+        detail.open();
+    }
+};
+
 class TestCachedUpdates : public QObject, BoundFixture {
     Q_OBJECT
     UpdateSQL m_upd{"UPDATE t_prod SET id = :ID, nome = :NOME, preco = :PRECO WHERE id = :OLD_ID",
@@ -241,20 +260,11 @@ private slots:
         QFETCH(QString, action);
         QFETCH(bool, refused);
         QFETCH(QString, items);
-        UpdateSQL itemInsert("", "INSERT INTO t_ped_item (id_ped, produto) VALUES (:ID_PED, :PRODUTO)", "");
         const auto cleanup =
             qScopeGuard([&] { m_tdb.exec("DELETE FROM t_ped_item WHERE produto = 'pimenta'"); });
-        Query master(*m_db);
-        master.setObjectName("Q_Pedido");
-        master.setSQL("SELECT id, cliente FROM t_ped ORDER BY id");
-        master.setCachedUpdates(true); // the master may insert and delete (in its own cache)
-        Query detail(*m_db);
-        detail.setSQL("SELECT id_ped, produto FROM t_ped_item WHERE id_ped = :ID ORDER BY produto");
-        detail.setMasterSource(&master);
-        detail.setCachedUpdates(true);
-        detail.setUpdateObject(&itemInsert);
-        master.open();
-        detail.open();
+        Orders orders(*m_db);
+        Query& master = orders.master;
+        Query& detail = orders.detail;
         detail.append();
         detail.fieldByName("ID_PED").setAsInteger(1);
         detail.fieldByName("PRODUTO").setAsString("pimenta");
@@ -315,21 +325,11 @@ private slots:
     // A new master record and its items, all cached: the master's post gives the record its key
     // and the items stay its detail until both are saved.
     void newMasterKeepsItsPendingItems() {
-        UpdateSQL pedInsert("", "INSERT INTO t_ped (id, cliente) VALUES (:ID, :CLIENTE)", "");
         const auto cleanup = qScopeGuard(
             [&] { m_tdb.exec("DELETE FROM t_ped_item WHERE id_ped = 4; DELETE FROM t_ped WHERE id = 4"); });
-        UpdateSQL itemInsert("", "INSERT INTO t_ped_item (id_ped, produto) VALUES (:ID_PED, :PRODUTO)", "");
-        Query master(*m_db);
-        master.setSQL("SELECT id, cliente FROM t_ped ORDER BY id");
-        master.setCachedUpdates(true);
-        master.setUpdateObject(&pedInsert);
-        Query detail(*m_db);
-        detail.setSQL("SELECT id_ped, produto FROM t_ped_item WHERE id_ped = :ID ORDER BY produto");
-        detail.setMasterSource(&master);
-        detail.setCachedUpdates(true);
-        detail.setUpdateObject(&itemInsert);
-        master.open();
-        detail.open();
+        Orders orders(*m_db);
+        Query& master = orders.master;
+        Query& detail = orders.detail;
         master.append();
         master.fieldByName("CLIENTE").setAsString("Davi");
         for (const char* p : {"sal", "azeite"}) {

@@ -103,6 +103,10 @@ private slots:
         dobra.paramByName("vezes").setAsInteger(3);
         dobra.execProc();
         QCOMPARE(dobra.paramByName("valor").asFloat(), 9.0);
+        // Exact numbers go in and out with every digit.
+        dobra.paramByName("valor").setAsDecimal(Decimal::fromString("12345678901234.5678").value());
+        dobra.execProc();
+        QCOMPARE(dobra.paramByName("valor").asDecimal().toString(), QString("74074073407407.4068"));
 
         StoredProc set(*m_db, "BREXA.PKG_BREXA.SET_EMPRESA");
         QVERIFY(set.isProcedure());
