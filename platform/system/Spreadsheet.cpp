@@ -39,7 +39,13 @@ bool numerico(const QVariant& valor) {
 void GravaPlanilhaXlsx(const QString& arquivo, const Planilha& planilha) {
     lxw_workbook* livro = workbook_new(QFile::encodeName(arquivo).constData());
     if (!livro) throw std::runtime_error("Não foi possível criar a planilha.");
-    lxw_worksheet* folha = workbook_add_worksheet(livro, nullptr);
+    const QByteArray nomeFolha = planilha.folha.toUtf8();
+    lxw_worksheet* folha =
+        workbook_add_worksheet(livro, nomeFolha.isEmpty() ? nullptr : nomeFolha.constData());
+    if (!folha) {
+        lxw_workbook_free(livro); // nothing written
+        throw std::runtime_error("Nome de planilha inválido.");
+    }
     lxw_format* formatoData = workbook_add_format(livro);
     format_set_num_format(formatoData, "dd/mm/yyyy");
     lxw_format* formatoDataHora = workbook_add_format(livro);

@@ -10,6 +10,7 @@ namespace brexa {
 struct Planilha {
     QStringList cabecalho;
     QList<QVariantList> linhas;
+    QString folha{}; // the sheet's name; empty: the writer's own ("Sheet1")
 };
 
 // Writes the table as the only sheet of a new workbook, replacing the file. A failure raises
