@@ -301,6 +301,9 @@ void LimpaClausulaIn(int chave) {
 
 void InsereClausulaIn(int chave, const QVariant& valor) {
     enum class Coluna { Numero, Data, Caracter } coluna;
+    // A field's value of a numeric column is an exact number, of a timestamp a wall clock.
+    const bool exato = valor.metaType() == QMetaType::fromType<db::Decimal>();
+    const bool relogio = valor.metaType() == QMetaType::fromType<db::WallClock>();
     switch (valor.isNull() ? QMetaType::UnknownType : valor.typeId()) {
     case QMetaType::Short:
     case QMetaType::Int:
@@ -318,7 +321,9 @@ void InsereClausulaIn(int chave, const QVariant& valor) {
         coluna = Coluna::Caracter;
         break;
     default:
-        throw db::DatabaseError(QStringLiteral("Tipo de dado inválido!"));
+        if (!exato && !relogio) throw db::DatabaseError(QStringLiteral("Tipo de dado inválido!"));
+        coluna = exato ? Coluna::Numero : Coluna::Data;
+        break;
     }
     db::Query q(dataBase());
     const QString colunaSql = coluna == Coluna::Numero ? QStringLiteral("NUMERO ) ")
@@ -332,10 +337,13 @@ void InsereClausulaIn(int chave, const QVariant& valor) {
     // keeps its day, as the short date text did.
     switch (coluna) {
     case Coluna::Numero:
-        dados.setAsFloat(valor.toDouble());
+        if (exato)
+            dados.setAsDecimal(valor.value<db::Decimal>());
+        else
+            dados.setAsFloat(valor.toDouble());
         break;
     case Coluna::Data:
-        dados.setAsDate(valor.typeId() == QMetaType::QDate ? valor.toDate() : valor.toDateTime().date());
+        dados.setAsDate(db::wallClockOf(valor).date());
         break;
     case Coluna::Caracter:
         dados.setAsString(valor.typeId() == QMetaType::QByteArray ? QString::fromUtf8(valor.toByteArray())

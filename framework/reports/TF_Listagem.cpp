@@ -65,6 +65,7 @@ bool alinhaADireita(const GradeListagem& grade, const QString& campo) {
     case db::FieldType::LargeInt:
     case db::FieldType::Float:
     case db::FieldType::Currency:
+    case db::FieldType::Decimal:
         return true;
     case db::FieldType::String:
     case db::FieldType::FixedChar:

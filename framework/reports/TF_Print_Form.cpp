@@ -286,6 +286,7 @@ void TF_Print_Form5::exportar_excel2(db::DataSet& Q_Registro, const QString& arq
                 switch (f->dataType()) {
                 case db::FieldType::Float:
                 case db::FieldType::Currency:
+                case db::FieldType::Decimal:
                     linha << v.toDouble();
                     break;
                 case db::FieldType::Integer:

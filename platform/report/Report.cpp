@@ -502,7 +502,8 @@ QString Layout::conteudo(const Element& e) {
     if (!e.format.isEmpty()) {
         const db::FieldType t = f->dataType();
         if (t == db::FieldType::Date || t == db::FieldType::DateTime || t == db::FieldType::Time)
-            return db::formatDateTime(e.format, v.toDateTime());
+            return db::formatDateTime(e.format, db::wallClockOf(v));
+        if (t == db::FieldType::Decimal) return db::formatDecimal(e.format, v.value<db::Decimal>());
         if (db::isNumericType(t)) return db::formatFloat(e.format, v.toDouble());
         return v.toString();
     }

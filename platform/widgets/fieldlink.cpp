@@ -99,7 +99,7 @@ void FieldLink::setControlText(const QString& text) {
     else if (auto* c = qobject_cast<QComboBox*>(m_control))
         c->setCurrentText(text);
     else if (auto* d = qobject_cast<QDateEdit*>(m_control)) {
-        if (const db::Field* f = field(); f && !f->isNull()) d->setDate(f->asDateTime().date());
+        if (const db::Field* f = field(); f && !f->isNull()) d->setDate(f->asDate());
     } else if (auto* b = qobject_cast<QCheckBox*>(m_control)) {
         const db::Field* f = field();
         b->setChecked(f && !f->isNull() && f->value().toString() == m_checked.toString());

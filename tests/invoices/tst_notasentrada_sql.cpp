@@ -347,10 +347,6 @@ private slots:
         auto q = notas(0, "S", "S", "S", chave, chave == 10.0 ? dia : QDate(2024, 3, 1),
                        chave == 10.0 ? dia : QDate(2024, 3, 31));
         QCOMPARE(q->recordCount(), 1);
-        // The dataset layer still holds wall-clock dates in the station's zone, where midnight of a
-        // daylight-saving start day does not exist.
-        QEXPECT_FAIL("issue on a daylight-saving start day",
-                     "the dataset layer refuses local midnight of the day", Abort);
         q->edit();
         try {
             q->fieldByName(campo).setValue(novo);

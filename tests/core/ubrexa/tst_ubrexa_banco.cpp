@@ -250,6 +250,13 @@ private slots:
             << "2024-03-01 00:00:00";
         QTest::newRow("text") << QVariant(QString("ação")) << "caracter"
                               << "ação";
+        // The values of numeric and timestamp fields.
+        QTest::newRow("exact number")
+            << QVariant::fromValue(db::Decimal::fromString("12345678901234.5678").value()) << "numero"
+            << "12345678901234.5678";
+        QTest::newRow("wall clock on a DST-start day")
+            << QVariant::fromValue(db::WallClock(QDate(2018, 11, 4), QTime(0, 30))) << "data"
+            << "2018-11-04 00:00:00";
     }
     void clausulaInPorTipo() {
         QFETCH(QVariant, valor);

@@ -447,6 +447,19 @@ private slots:
                  (QStringList{"NOME:1:100:D", "EMISSAO:111:100:D", "OBS:221:100:E"}));
     }
 
+    void listagemAlinhaNumerosExatos() {
+        db::DataSet ds;
+        ds.addField(QStringLiteral("NOME"), db::FieldType::String, 40);
+        ds.addField(QStringLiteral("PRECO"), db::FieldType::Decimal);
+        ds.open();
+        TF_Listagem5 l;
+        l.CriaRelatorio(grade(&ds,
+                              {{QStringLiteral("NOME"), QStringLiteral("Nome"), 100},
+                               {QStringLiteral("PRECO"), QStringLiteral("Preço"), 100}},
+                              OrigemGrade::DataGrid5));
+        QCOMPARE(colunasDe(l.DetailBand1()), (QStringList{"NOME:1:100:E", "PRECO:111:100:D"}));
+    }
+
     void listagemSemDados() {
         TF_Listagem l;
         l.CriaRelatorio(

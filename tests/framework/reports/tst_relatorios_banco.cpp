@@ -569,12 +569,14 @@ private slots:
         ds.addField(QStringLiteral("NUMERO"), db::FieldType::String, 10);
         ds.addField(QStringLiteral("VALOR"), db::FieldType::Float);
         ds.addField(QStringLiteral("QTD"), db::FieldType::SmallInt);
+        ds.addField(QStringLiteral("EXATO"), db::FieldType::Decimal);
         ds.open();
         ds.append();
         ds.fieldByName(QStringLiteral("DATA")).setValue(QDate(2018, 11, 5));
         ds.fieldByName(QStringLiteral("NUMERO")).setAsString(QStringLiteral("00123"));
         ds.fieldByName(QStringLiteral("VALOR")).setAsFloat(1234.5678);
         ds.fieldByName(QStringLiteral("QTD")).setAsInteger(7);
+        ds.fieldByName(QStringLiteral("EXATO")).setAsString(QStringLiteral("98,7654"));
         ds.post();
         TF_Print_Form5 f;
         const QString arquivo = m_pasta.filePath(QStringLiteral("exportado.xlsx"));
@@ -591,6 +593,7 @@ private slots:
         QVERIFY(QRegularExpression(QStringLiteral("<c r=\"B2\" t=\"s\">")).match(folha).hasMatch());
         QVERIFY(folha.contains(QStringLiteral("<c r=\"C2\"><v>1234.5678</v>")));
         QVERIFY(QRegularExpression(QStringLiteral("<c r=\"D2\" t=\"s\">")).match(folha).hasMatch());
+        QVERIFY(folha.contains(QStringLiteral("<c r=\"E2\"><v>98.7654</v>"))); // a numeric column's value
         QVERIFY(unzip(arquivo, QStringLiteral("xl/sharedStrings.xml")).contains(QStringLiteral(">00123<")));
 
         // A folder that does not exist: the message, no file, nothing raised.
