@@ -20,7 +20,7 @@
 
 #include <functional>
 
-class QAbstractButton;
+#include <QAbstractButton>
 
 namespace brexa::widgets {
 
