@@ -774,6 +774,40 @@ void DataSet::cancelUpdates() {
     notify(Event::DataSetChanged);
 }
 
+bool DataSet::revertRecord(const Bookmark& record) {
+    checkActive();
+    LogEntry* e = record.isValid() ? findLog(record.id) : nullptr;
+    if (!e) return false;
+    if (m_state == State::Edit || m_state == State::Insert) cancel();
+    e = findLog(record.id);
+    if (!e) return false;
+    const LogEntry entry = *e;
+    m_log.erase(m_log.begin() + (e - m_log.data()));
+    const Bookmark keep = bookmark();
+    auto at = std::find_if(m_rows.begin(), m_rows.end(),
+                           [&](const Row& r) { return r.isValid() && r.id() == record.id; });
+    switch (entry.kind) {
+    case UpdateKind::Insert:
+        if (at != m_rows.end()) m_rows.erase(at);
+        break;
+    case UpdateKind::Modify:
+        if (at != m_rows.end()) *at = entry.oldRow;
+        break;
+    case UpdateKind::Delete:
+        m_rows.insert(m_rows.begin() + std::clamp(entry.position, 0, int(m_rows.size())), entry.oldRow);
+        break;
+    }
+    m_cur = -1;
+    for (int i = 0; i < int(m_rows.size()); ++i)
+        if (m_rows[i].id() == (entry.kind == UpdateKind::Delete ? record.id : keep.id)) m_cur = i;
+    if (m_cur < 0 && !m_rows.empty()) m_cur = 0;
+    m_bof = m_cur <= 0;
+    m_eof = m_rows.empty();
+    calculateFields();
+    notify(Event::DataSetChanged);
+    return true;
+}
+
 void DataSet::replaceCurrentRecord(const QVariantList& values) {
     checkActive();
     if (m_state == State::Edit || m_state == State::Insert) cancel();
