@@ -8,6 +8,7 @@
 #include "U_BREXA.h"
 
 #include "dialogs/Guard.h"
+#include "dialogs/Messages.h"
 #include "widgets/dbgrid.h"
 
 #include <QAction>
@@ -166,17 +167,33 @@ void TF_EntryGrid2::filtra(bool oculto, const QString& condicao) {
     // A cancelled dialog gives the statement back as it was. Any other difference, a letter's
     // case in a quoted value included, is a new filter.
     if (resultado == anterior) return;
+    auto poe = [&](const QString& texto) {
+        consulta.setSQL(texto);
+        for (const TF_FiltroGlobal::ValorParametro& p : parametros)
+            if (db::Param* x = consulta.findParam(p.nome)) {
+                x->setDataType(p.tipo);
+                x->setValue(p.valor);
+            }
+        AbreSomenteLeitura(consulta);
+    };
+    {
+        CursorEspera espera;
+        try {
+            poe(resultado);
+        } catch (const db::DatabaseError& e) {
+            // The check cannot run every condition (a call the server skips under a false test):
+            // one that fails only on the rows leaves the screen as it was, and is said.
+            poe(anterior);
+            MessageDlg(TF_FiltroGlobal::tr("Erro no filtro!") + u'\n' +
+                           TF_FiltroGlobal::tr("Verifique se o CRITÉRIO DE SELEÇÃO não possui erros.") +
+                           u'\n' + e.message(),
+                       MsgDlgType::Error, MsgDlgBtn::OK);
+            throw Abort();
+        }
+    }
     ULTIMO_CRITERIO_Filtro = criterio;
     ULTIMO_ORDER_BY_Filtro = ordem;
     if (oculto) ULTIMA_CONDICAO_EXTRA = extra;
-    CursorEspera espera;
-    consulta.setSQL(resultado);
-    for (const TF_FiltroGlobal::ValorParametro& p : parametros)
-        if (db::Param* x = consulta.findParam(p.nome)) {
-            x->setDataType(p.tipo);
-            x->setValue(p.valor);
-        }
-    AbreSomenteLeitura(consulta);
 }
 
 void TF_EntryGrid2::AtualizaValueFields(const QString& pChaveUnica) {

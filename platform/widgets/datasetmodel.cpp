@@ -28,7 +28,7 @@ int DataSetModel::columnOfField(const QString& field) const {
 }
 
 Field* DataSetModel::fieldOf(int column) const {
-    if (column < 0 || column >= m_columns.size()) return nullptr;
+    if (!m_ds || column < 0 || column >= m_columns.size()) return nullptr;
     return m_ds->findField(m_columns[column].field);
 }
 
@@ -41,12 +41,12 @@ void DataSetModel::setReadOnly(bool on) {
 
 void DataSetModel::rebuild() {
     beginResetModel();
-    if (!m_explicitColumns) {
+    if (!m_explicitColumns && m_ds) {
         m_columns.clear();
         for (Field* fl : m_ds->fieldList())
             if (fl->visible()) m_columns.append(Column{fl->fieldName(), QString(), false, false, 1, 0});
     }
-    m_rows = m_ds->recordCount();
+    m_rows = m_ds ? m_ds->recordCount() : 0;
     endResetModel();
 }
 

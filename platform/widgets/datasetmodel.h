@@ -7,6 +7,7 @@
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QPointer>
 
 #include <functional>
 #include <optional>
@@ -37,7 +38,7 @@ public:
 
     explicit DataSetModel(db::DataSet* dataSet, QObject* parent = nullptr);
 
-    db::DataSet* dataSet() const { return m_ds; }
+    db::DataSet* dataSet() const { return m_ds.data(); }
     // Without columns set, every visible field is a column.
     void setColumns(const QList<Column>& columns);
     const QList<Column>& columns() const { return m_columns; }
@@ -65,7 +66,7 @@ public:
 private:
     void onDataEvent(db::DataSet::Event e, db::Field* f);
     void rebuild();
-    db::DataSet* m_ds;
+    QPointer<db::DataSet> m_ds;
     QList<Column> m_columns;
     bool m_explicitColumns = false;
     bool m_readOnly = false;

@@ -146,8 +146,9 @@ FieldLink::FieldLink(QWidget* control, DataSet* dataSet, const QString& fieldNam
         });
     } else if (auto* c = qobject_cast<QComboBox*>(control)) {
         connect(c, &QComboBox::textActivated, this, &FieldLink::userEdited);
+        // Typed text only: the line edit marks what the clerk typed, not what the list put there.
         connect(c, &QComboBox::editTextChanged, this, [this, c] {
-            if (!m_updating && c->isEditable() && c->lineEdit() && c->lineEdit()->hasFocus()) userEdited();
+            if (!m_updating && c->isEditable() && c->lineEdit() && c->lineEdit()->isModified()) userEdited();
         });
     } else if (auto* d = qobject_cast<QDateEdit*>(control)) {
         connect(d, &QDateEdit::dateChanged, this, [this] {
@@ -169,7 +170,7 @@ FieldLink* FieldLink::of(const QWidget* control) {
 }
 
 db::Field* FieldLink::field() const {
-    return m_ds->active() ? m_ds->findField(m_fieldName) : nullptr;
+    return m_ds && m_ds->active() ? m_ds->findField(m_fieldName) : nullptr;
 }
 
 QString FieldLink::controlText() const {
@@ -248,7 +249,7 @@ void FieldLink::refresh() {
 }
 
 void FieldLink::userEdited() {
-    if (m_updating) return;
+    if (m_updating || !m_ds) return;
     // Entering edit must not put the field's text back over what the user is typing.
     m_updating = true;
     guard([&] {
@@ -371,7 +372,8 @@ bool FieldLink::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     case QEvent::FocusOut: {
-        if (g_restoring) return false;
+        // A window going away (hidden, or freed with its controls) is no exit of the clerk's.
+        if (g_restoring || !m_ds || !m_control->window()->isVisible()) return false;
         // Another window or a pop-up taking the focus is not an exit from the control.
         const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
         if (why == Qt::ActiveWindowFocusReason || why == Qt::PopupFocusReason) return false;
@@ -388,7 +390,7 @@ bool FieldLink::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     case QEvent::FocusIn: {
-        if (g_restoring) return false;
+        if (g_restoring || !m_ds) return false;
         const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
         if (!m_modified) refresh();
         if (onEnter && why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason)

@@ -41,7 +41,7 @@ public:
     FieldLink(QWidget* control, db::DataSet* dataSet, const QString& fieldName);
 
     QWidget* control() const { return m_control; }
-    db::DataSet* dataSet() const { return m_ds; }
+    db::DataSet* dataSet() const { return m_ds.data(); }
     const QString& fieldName() const { return m_fieldName; }
     db::Field* field() const;
     // The screen's exit handler (the control is passed). Throwing refuses the exit.
@@ -93,7 +93,7 @@ private:
     void keepFocus();
     void markExitRan();
     QPointer<QWidget> m_control;
-    db::DataSet* m_ds;
+    QPointer<db::DataSet> m_ds; // a form may free its dataset before its controls
     QString m_fieldName;
     QVariant m_checked = 1;
     QVariant m_unchecked = 0;
