@@ -7,6 +7,7 @@
 #include "dialogs/Guard.h"
 #include "dialogs/RecordingMessages.h"
 
+#include "LangDispatcher.h"
 #include "U_BREXA.h"
 
 using namespace teste;
@@ -292,6 +293,51 @@ private slots:
         QCOMPARE(recebida.colunas[1].titulo, QString("Nome"));
         QVERIFY(!recebida.colunas[3].visivel);
         QVERIFY(recebida.colunas[2].alinhamento & Qt::AlignRight);
+    }
+
+    // The "5" editor asks in the clerk's language; the older one's texts are translated too.
+    void perguntasNoIdioma_data() {
+        QTest::addColumn<int>("idioma");
+        QTest::addColumn<QStringList>("textos5");
+        QTest::addColumn<QStringList>("textos2");
+        QTest::newRow("portuguese") << 1
+                                    << QStringList{"Deseja excluir registro?",
+                                                   "Dados alterados. Deseja gravar o registro?"}
+                                    << QStringList{"Deseja excluir registro?"};
+        QTest::newRow("spanish") << 2 << QStringList{"Desea borrar el registro?", "Desea gravar el registro?"}
+                                 << QStringList{"¿Desea borrar el registro?"};
+        QTest::newRow("english") << 3 << QStringList{"Do you delete record?", "Do you save record?"}
+                                 << QStringList{"Do you want to delete the record?"};
+    }
+    void perguntasNoIdioma() {
+        QFETCH(int, idioma);
+        QFETCH(QStringList, textos5);
+        QFETCH(QStringList, textos2);
+        core::TLangDispatcher idiomas;
+        idiomas.setActiveLanguage(idioma);
+        {
+            Browse5 b;
+            mostra(b);
+            QVERIFY(b.MainTable->locate("CODIGO", 4));
+            m_mensagens->answer(MsgDlgBtn::No);
+            b.editor->ExcluiRegistro(*b.MainTable, true);
+            quandoAberta(b.editor, [&] {
+                digita(b.editor->nome, "Outra");
+                m_mensagens->answer(MsgDlgBtn::No);
+                b.editor->B_Sair->click();
+            });
+            b.B_Altera->click();
+            QCOMPARE(m_mensagens->texts(), textos5);
+        }
+        m_mensagens->clear();
+        {
+            Browse2 b;
+            mostra(b);
+            m_mensagens->answer(MsgDlgBtn::No);
+            b.B_Exclui->click();
+            QCOMPARE(m_mensagens->texts(), textos2);
+        }
+        idiomas.setActiveLanguage(1);
     }
 
     // An empty browse of the "5" family: only New follows the rights.
