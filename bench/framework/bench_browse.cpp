@@ -38,6 +38,12 @@ void cresceu(void* p) {
     while (agora > pico && !g_pico.compare_exchange_weak(pico, agora)) {
     }
 }
+// Starts counting the peak afresh; returns the heap in use now.
+long long zeraPico() {
+    const long long base = g_vivo.load();
+    g_pico = base;
+    return base;
+}
 void encolheu(void* p) {
     if (p) g_vivo -= static_cast<long long>(malloc_usable_size(p));
 }
@@ -104,6 +110,15 @@ struct Navegador : framework::TF_EntryGrid5 {
     }
 };
 
+// The first page as a screen shows it: every cell of its rows as text.
+QStringList primeiraPagina(const PGresult* r) {
+    QStringList pagina;
+    for (int i = 0; i < kPagina && i < PQntuples(r); ++i)
+        for (int c = 0; c < 12; ++c)
+            pagina << QString::fromUtf8(PQgetvalue(r, i, c));
+    return pagina;
+}
+
 int dois(const char* p) {
     return (p[0] - '0') * 10 + (p[1] - '0');
 }
@@ -111,8 +126,7 @@ int dois(const char* p) {
 void BM_LibpqBruto(benchmark::State& state) {
     long long pico = 0;
     for (auto _ : state) {
-        const long long base = g_vivo.load();
-        g_pico = base;
+        const long long base = zeraPico();
         PGresult* r = PQexec(g_conn, kSql);
         const int linhas = PQntuples(r);
         long long inteiros = 0;
@@ -151,11 +165,7 @@ void BM_LibpqBruto(benchmark::State& state) {
                 }
             }
         }
-        // The first page as a screen shows it: every cell of its rows as text.
-        QStringList pagina;
-        for (int i = 0; i < kPagina && i < linhas; ++i)
-            for (int c = 0; c < 12; ++c)
-                pagina << QString::fromUtf8(PQgetvalue(r, i, c));
+        const QStringList pagina = primeiraPagina(r);
         PQclear(r);
         pico = g_pico.load() - base;
         benchmark::DoNotOptimize(inteiros + reais + dias + letras);
@@ -168,13 +178,9 @@ void BM_LibpqBruto(benchmark::State& state) {
 void BM_LibpqSoBusca(benchmark::State& state) {
     long long pico = 0;
     for (auto _ : state) {
-        const long long base = g_vivo.load();
-        g_pico = base;
+        const long long base = zeraPico();
         PGresult* r = PQexec(g_conn, kSql);
-        QStringList pagina;
-        for (int i = 0; i < kPagina && i < PQntuples(r); ++i)
-            for (int c = 0; c < 12; ++c)
-                pagina << QString::fromUtf8(PQgetvalue(r, i, c));
+        const QStringList pagina = primeiraPagina(r);
         PQclear(r);
         pico = g_pico.load() - base;
         benchmark::DoNotOptimize(pagina);
@@ -186,8 +192,7 @@ void BM_NavegadorPrimeiraPagina(benchmark::State& state) {
     long long pico = 0;
     int desenhadas = 0;
     for (auto _ : state) {
-        const long long base = g_vivo.load();
-        g_pico = base;
+        const long long base = zeraPico();
         {
             Navegador tela;
             tela.show();

@@ -77,6 +77,38 @@ using TSavedObjects = std::array<TSavedObject, 513>;
 int SalvaObjetos(QWidget* form, QObject* sair, QObject* sair1, TSavedObjects& salvos);
 void RestauraObjetos(TSavedObjects& salvos, int& quantos);
 
+// The fields both families' record editors have.
+struct CamposEditor {
+    db::Query* MainTable = nullptr;
+    QWidget* FirstTabField = nullptr;
+    // Runs inside the save's transaction after the cached updates are applied and before the
+    // commit; true when deleting.
+    std::function<void(bool)> OnCommit;
+    std::function<void()> OnCancel;
+    bool NO_Insert = false;
+    bool NO_Update = false;
+    bool NO_Delete = false;
+    // True asks the next activation to make the editor view-only.
+    bool SaveObjectsNow = false;
+    TSavedObjects SavedObjects;
+    int SavedObjectsCount = 0;
+    QString LogBrexa;
+    int ButtonResult = 0;
+
+    QToolButton* B_Novo = nullptr;
+    QToolButton* B_Grava = nullptr;
+    QToolButton* B_Sair = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QAction* Novo1 = nullptr;
+    QAction* Grava1 = nullptr;
+    QAction* Sair1 = nullptr;
+    // For descendants' detail lists.
+    QMenu* PopupMenu2 = nullptr;
+    QAction* Adiciona1 = nullptr;
+    QAction* Modifica1 = nullptr;
+    QAction* Exclui1 = nullptr;
+};
+
 // --- Tool bar and menu -------------------------------------------------------------------------
 
 // A flat, bold navy speed button on the tool bar (caption under the glyph when `abaixo`).

@@ -17,40 +17,13 @@ class QToolButton;
 
 namespace brexa::framework {
 
-class TF_DetailGrid2 : public TF_Global_Form {
+class TF_DetailGrid2 : public TF_Global_Form, public CamposEditor {
     Q_OBJECT
 public:
     explicit TF_DetailGrid2(QWidget* parent = nullptr);
     ~TF_DetailGrid2() override;
 
-    db::Query* MainTable = nullptr;
-    QWidget* FirstTabField = nullptr;
-    // Runs inside the save's transaction after the cached updates are applied and before the
-    // commit; true when deleting.
-    std::function<void(bool)> OnCommit;
-    std::function<void()> OnCancel;
-    bool NO_Insert = false;
-    bool NO_Update = false;
-    bool NO_Delete = false;
-    bool SaveObjectsNow = false;
-    TSavedObjects SavedObjects;
-    int SavedObjectsCount = 0;
-    QString LogBrexa;
     QObject* CurrentComponent = nullptr;
-    int ButtonResult = 0;
-
-    QToolButton* B_Novo = nullptr;
-    QToolButton* B_Grava = nullptr;
-    QToolButton* B_Sair = nullptr;
-    QMenu* PopupMenu1 = nullptr;
-    QAction* Novo1 = nullptr;
-    QAction* Grava1 = nullptr;
-    QAction* Sair1 = nullptr;
-    // For descendants' detail lists.
-    QMenu* PopupMenu2 = nullptr;
-    QAction* Adiciona1 = nullptr;
-    QAction* Modifica1 = nullptr;
-    QAction* Exclui1 = nullptr;
 
     // Entry operations: the caller's dataset becomes MainTable.
     void NovoRegistro(db::Query& MTable);
@@ -88,8 +61,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void leDireitos();
-    void cancelaPendente();
     bool m_showHandlerSaved = false;
 };
 

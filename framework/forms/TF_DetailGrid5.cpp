@@ -1,98 +1,42 @@
 #include "forms/TF_DetailGrid5.h"
 
-#include "forms/Teclado.h"
+#include "forms/EditorRegistro.h"
 #include "sql/ClausulasSQL.h"
 
-#include "U_BREXA.h"
-
-#include "dialogs/Guard.h"
 #include "widgets/dbgrid.h"
 #include "widgets/fieldlink.h"
-
-#include <QAction>
-#include <QKeyEvent>
-#include <QMenu>
-#include <QToolBar>
-#include <QToolButton>
 
 namespace brexa::framework {
 
 TF_DetailGrid5::TF_DetailGrid5(QWidget* parent) : TF_Global_Form5(parent) {
     setObjectName(QStringLiteral("F_DetailGrid5"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setModal(true);
-    Template_Separator1 = ToolBar1->addSeparator();
-    Template_Separator1->setObjectName(QStringLiteral("Template_Separator1"));
-    B_Novo = BotaoBarra(ToolBar1, "B_Novo", tr("&Novo"), tr("Gravar e inserir um registro"), true);
-    B_Grava = BotaoBarra(ToolBar1, "B_Grava", tr("&Grava"), tr("Gravar e fechar a tela"), true);
-    Template_Separator2 = ToolBar1->addSeparator();
-    Template_Separator2->setObjectName(QStringLiteral("Template_Separator2"));
-    B_Sair = BotaoBarra(ToolBar1, "B_Sair", tr("&Sair"), tr("Fechar a janela"), true);
-
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Novo1 = ItemMenu(this, PopupMenu1, "Novo1", tr("&Novo"), QKeySequence(Qt::Key_Insert));
-    Grava1 = ItemMenu(this, PopupMenu1, "Grava1", tr("&Grava"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    N1 = PopupMenu1->addSeparator();
-    Sair1 = ItemMenu(this, PopupMenu1, "Sair1", tr("&Sair"), QKeySequence(Qt::Key_Escape));
-    setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& p) { PopupMenu1->popup(mapToGlobal(p)); });
-
-    PopupMenu2 = new QMenu(this);
-    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-    Adiciona1 = ItemMenu(this, PopupMenu2, "Adiciona1", tr("&Adiciona"));
-    Adiciona1->setShortcut(QKeySequence(Qt::Key_Insert));
-    Modifica1 = ItemMenu(this, PopupMenu2, "Modifica1", tr("&Modifica"));
-    Modifica1->setShortcut(QKeySequence(Qt::Key_Return));
-    Exclui1 = ItemMenu(this, PopupMenu2, "Exclui1", tr("&Exclui"));
-    Exclui1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
-
-    connect(B_Novo, &QToolButton::clicked, this, [this] { guard([this] { B_NovoClick(); }); });
-    connect(B_Grava, &QToolButton::clicked, this, [this] { guard([this] { B_GravaClick(); }); });
-    connect(B_Sair, &QToolButton::clicked, this, [this] { guard([this] { B_SairClick(); }); });
-    connect(Novo1, &QAction::triggered, this, [this] { guard([this] { Novo1Click(); }); });
-    connect(Grava1, &QAction::triggered, this, [this] { guard([this] { Grava1Click(); }); });
-    connect(Sair1, &QAction::triggered, this, [this] { guard([this] { Sair1Click(); }); });
-    InstalaPreviaEnter(this, [this](QWidget* foco, QKeyEvent* tecla) { return FormKeyPress(foco, tecla); });
+    editor::monta(this, {tr("&Novo"), tr("Gravar e inserir um registro"), tr("&Grava"),
+                         tr("Gravar e fechar a tela"), tr("&Sair"), tr("Fechar a janela"), tr("&Adiciona"),
+                         tr("&Modifica"), tr("&Exclui"), QKeySequence(Qt::Key_Return), true});
     TF_DetailGrid5::FormCreate();
 }
 
 TF_DetailGrid5::~TF_DetailGrid5() = default;
 
-void TF_DetailGrid5::leDireitos() {
-    const Direitos d = LeDireitos(this);
-    NO_Insert = d.NO_Insert;
-    NO_Update = d.NO_Update;
-    NO_Delete = d.NO_Delete;
-}
-
-void TF_DetailGrid5::cancelaPendente() {
-    if (MainTable &&
-        (MainTable->state() == db::DataSet::State::Edit || MainTable->state() == db::DataSet::State::Insert))
-        MainTable->cancel();
-}
-
 void TF_DetailGrid5::NovoRegistro(db::Query& MTable) {
     MainTable = &MTable;
-    leDireitos();
+    editor::leDireitos(this);
     m_showHandlerSaved = false;
     RestauraObjetos(SavedObjects, SavedObjectsCount);
     SaveObjectsNow = false;
     Novo();
     exec();
-    cancelaPendente();
+    editor::cancelaPendente(this);
 }
 
 void TF_DetailGrid5::AlteraRegistro(db::Query& MTable) {
     MainTable = &MTable;
-    leDireitos();
+    editor::leDireitos(this);
     m_showHandlerSaved = false;
     SaveObjectsNow = NO_Update;
     Altera();
     exec();
-    cancelaPendente();
+    editor::cancelaPendente(this);
 }
 
 void TF_DetailGrid5::ExcluiRegistro(db::Query& MTable, bool Pergunta, MsgDlgBtn Retorno) {
@@ -161,35 +105,15 @@ void TF_DetailGrid5::FormShow() {
 }
 
 void TF_DetailGrid5::FormActivate() {
-    if (!SaveObjectsNow) return;
-    m_showHandlerSaved = true;
-    SavedObjectsCount = SalvaObjetos(this, B_Sair, Sair1, SavedObjects);
-    SaveObjectsNow = false;
+    editor::ativaSomenteLeitura(this, m_showHandlerSaved);
 }
 
 void TF_DetailGrid5::FormClose(bool& fechar) {
     if (!MainTable || NO_Update || !MainTable->active()) return;
     const bool editando =
         MainTable->state() == db::DataSet::State::Edit || MainTable->state() == db::DataSet::State::Insert;
-    if (editando) {
-        ExecutaOnExit();
-        // Text still in another bound edit counts as a change (a refused one stops the close).
-        MainTable->updateRecord();
-    }
-    if (!MainTable->cachedUpdates()) return;
-    if (!MainTable->updatesPending() && !core::RegistroAlterado(MainTable)) return;
-    switch (MessageDlg(tr("Dados alterados. Deseja gravar o registro?"), MsgDlgType::Confirmation,
-                       MsgDlgBtn::Yes | MsgDlgBtn::No | MsgDlgBtn::Cancel)) {
-    case MsgDlgBtn::Yes:
-        Grava();
-        break;
-    case MsgDlgBtn::No:
-        Cancela();
-        break;
-    default:
-        fechar = false;
-        break;
-    }
+    if (editando) ExecutaOnExit();
+    editor::pergunta(this, tr("Dados alterados. Deseja gravar o registro?"), fechar);
 }
 
 bool TF_DetailGrid5::FormKeyPress(QWidget* foco, QKeyEvent* tecla) {
@@ -227,8 +151,7 @@ void TF_DetailGrid5::Sair1Click() {
 
 void TF_DetailGrid5::showEvent(QShowEvent* event) {
     TF_Global_Form5::showEvent(event);
-    if (showHandlerAttached()) guard([this] { FormShow(); });
-    guard([this] { FormActivate(); });
+    editor::mostrado(this);
 }
 
 bool TF_DetailGrid5::event(QEvent* event) {
@@ -237,17 +160,11 @@ bool TF_DetailGrid5::event(QEvent* event) {
 }
 
 void TF_DetailGrid5::done(int r) {
-    bool fechar = true;
-    if (!guard([&] { FormClose(fechar); }) || !fechar) return;
-    TF_Global_Form5::done(r);
+    if (editor::podeFechar(this)) TF_Global_Form5::done(r);
 }
 
 void TF_DetailGrid5::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        Sair1->trigger();
-        return;
-    }
-    TF_Global_Form5::keyPressEvent(event);
+    if (!editor::esc(this, event)) TF_Global_Form5::keyPressEvent(event);
 }
 
 } // namespace brexa::framework

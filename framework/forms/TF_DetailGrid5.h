@@ -17,42 +17,15 @@ class QToolButton;
 
 namespace brexa::framework {
 
-class TF_DetailGrid5 : public TF_Global_Form5 {
+class TF_DetailGrid5 : public TF_Global_Form5, public CamposEditor {
     Q_OBJECT
 public:
     explicit TF_DetailGrid5(QWidget* parent = nullptr);
     ~TF_DetailGrid5() override;
 
-    db::Query* MainTable = nullptr;
-    QWidget* FirstTabField = nullptr;
-    // Runs inside the save's transaction after the cached updates are applied and before the
-    // commit; true when deleting.
-    std::function<void(bool)> OnCommit;
-    std::function<void()> OnCancel;
-    bool NO_Insert = false;
-    bool NO_Update = false;
-    bool NO_Delete = false;
-    bool SaveObjectsNow = false;
-    TSavedObjects SavedObjects;
-    int SavedObjectsCount = 0;
-    QString LogBrexa;
-    int ButtonResult = 0;
-
     QAction* Template_Separator1 = nullptr;
-    QToolButton* B_Novo = nullptr;
-    QToolButton* B_Grava = nullptr;
     QAction* Template_Separator2 = nullptr;
-    QToolButton* B_Sair = nullptr;
-    QMenu* PopupMenu1 = nullptr;
-    QAction* Novo1 = nullptr;
-    QAction* Grava1 = nullptr;
     QAction* N1 = nullptr;
-    QAction* Sair1 = nullptr;
-    // For descendants' detail lists.
-    QMenu* PopupMenu2 = nullptr;
-    QAction* Adiciona1 = nullptr;
-    QAction* Modifica1 = nullptr;
-    QAction* Exclui1 = nullptr;
 
     // Entry operations: the caller's dataset becomes MainTable.
     void NovoRegistro(db::Query& MTable);
@@ -93,8 +66,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void leDireitos();
-    void cancelaPendente();
     bool m_showHandlerSaved = false;
 };
 

@@ -105,6 +105,17 @@ void TF_PesquisaBase::defineBotaoPesquisa(QToolButton* botao) {
     connect(botao, &QToolButton::clicked, this, [this] { guard([this] { Pesquisa(); }); });
 }
 
+QAction* TF_PesquisaBase::itemLocalizar(const char* nome, const QString& texto) {
+    auto* item = new QAction(texto, this);
+    item->setObjectName(QString::fromLatin1(nome));
+    PopupMenu2->addAction(item);
+    connect(item, &QAction::triggered, this, [this] {
+        if (m_botaoPesquisa) m_botaoPesquisa->click();
+        DBGrid1->setFocus();
+    });
+    return item;
+}
+
 void TF_PesquisaBase::B_OKClick() {
     done(QDialog::Accepted);
 }

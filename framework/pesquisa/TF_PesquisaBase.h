@@ -55,6 +55,8 @@ protected:
     void mostraBotao(QToolButton* botao, bool visivel);
     // The button F3 and Enter in the panel click (a disabled one does nothing); its click searches.
     void defineBotaoPesquisa(QToolButton* botao);
+    // The search panel's menu item (Enter): searches, then takes the clerk to the rows.
+    QAction* itemLocalizar(const char* nome, const QString& texto);
     void clicaPesquisa();
 
 private:

@@ -62,13 +62,7 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent) : TF_PesquisaBase(parent) 
     painel->addWidget(RadioButton1);
     painel->addWidget(RadioButton2);
     painel->addWidget(RadioButton3);
-    Pesquisar2 = new QAction(tr("&Localizar"), this);
-    Pesquisar2->setObjectName(QStringLiteral("Pesquisar2"));
-    PopupMenu2->addAction(Pesquisar2);
-    connect(Pesquisar2, &QAction::triggered, this, [this] {
-        B_Pesquisa->click();
-        DBGrid1->setFocus();
-    });
+    Pesquisar2 = itemLocalizar("Pesquisar2", tr("&Localizar"));
     defineBotaoPesquisa(B_Pesquisa);
 }
 

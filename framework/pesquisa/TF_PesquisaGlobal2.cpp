@@ -22,6 +22,12 @@ QPointer<TF_PesquisaGlobal5> F_PesquisaGlobal5;
 
 const QString TF_PesquisaColunas::ParametroPesquisa = QStringLiteral("BREXA_PESQUISA");
 
+QStringList TF_PesquisaColunas::OperadoresCinco() {
+    return {QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"),
+            QStringLiteral("="),        QStringLiteral("<"),          QStringLiteral("<="),
+            QStringLiteral(">"),        QStringLiteral(">="),         QStringLiteral("<>")};
+}
+
 TF_PesquisaColunas::TF_PesquisaColunas(const QStringList& operadores, QWidget* parent)
     : TF_PesquisaBase(parent) {
     auto* painel = static_cast<QHBoxLayout*>(Panel1->layout());
@@ -102,13 +108,7 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget* parent)
     B_Pesquisa->setObjectName(QStringLiteral("B_Pesquisa"));
     B_Pesquisa->setText(tr("&Pesquisar"));
     static_cast<QHBoxLayout*>(Panel1->layout())->insertWidget(0, B_Pesquisa);
-    Localizar1 = new QAction(tr("&Localizar"), this);
-    Localizar1->setObjectName(QStringLiteral("Localizar1"));
-    PopupMenu2->addAction(Localizar1);
-    connect(Localizar1, &QAction::triggered, this, [this] {
-        B_Pesquisa->click();
-        DBGrid1->setFocus();
-    });
+    Localizar1 = itemLocalizar("Localizar1", tr("&Localizar"));
     defineBotaoPesquisa(B_Pesquisa);
 }
 
@@ -145,23 +145,12 @@ void TF_PesquisaGlobal2::showEvent(QShowEvent* event) {
 
 // --- "5" -------------------------------------------------------------------------------------------
 
-TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent)
-    : TF_PesquisaColunas({QStringLiteral("Iniciado"), QStringLiteral("Finalizado"),
-                          QStringLiteral("Contendo"), QStringLiteral("="), QStringLiteral("<"),
-                          QStringLiteral("<="), QStringLiteral(">"), QStringLiteral(">="),
-                          QStringLiteral("<>")},
-                         parent) {
+TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : TF_PesquisaColunas(OperadoresCinco(), parent) {
     setObjectName(QStringLiteral("F_PesquisaGlobal5"));
     ToolBar1->addSeparator();
     B_Localiza = BotaoBarra(ToolBar1, "B_Localiza", tr("&Localizar"), tr("Localiza um registro"));
     Pesquisar1->setText(tr("&Localizar"));
-    Localizar1 = new QAction(tr("Localizar"), this);
-    Localizar1->setObjectName(QStringLiteral("Localizar1"));
-    PopupMenu2->addAction(Localizar1);
-    connect(Localizar1, &QAction::triggered, this, [this] {
-        B_Localiza->click();
-        DBGrid1->setFocus();
-    });
+    Localizar1 = itemLocalizar("Localizar1", tr("Localizar"));
     connect(Word_Search, &QLineEdit::textChanged, this,
             [this] { B_Localiza->setEnabled(!Word_Search->text().isEmpty()); });
     B_Localiza->setEnabled(false);

@@ -34,6 +34,8 @@ public:
     void preencheColunas(int DefaultField, int DefaultOperator);
 
     static const QString ParametroPesquisa;
+    // The operators of the "5" dialogs, in their order.
+    static QStringList OperadoresCinco();
 };
 
 class TF_PesquisaGlobal2 : public TF_PesquisaColunas {

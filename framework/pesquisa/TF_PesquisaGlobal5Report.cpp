@@ -23,11 +23,7 @@ namespace brexa::framework {
 QPointer<TF_PesquisaGlobal5Report> F_PesquisaGlobal5Report;
 
 TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
-    : TF_PesquisaColunas({QStringLiteral("Iniciado"), QStringLiteral("Finalizado"),
-                          QStringLiteral("Contendo"), QStringLiteral("="), QStringLiteral("<"),
-                          QStringLiteral("<="), QStringLiteral(">"), QStringLiteral(">="),
-                          QStringLiteral("<>")},
-                         parent) {
+    : TF_PesquisaColunas(OperadoresCinco(), parent) {
     setObjectName(QStringLiteral("F_PesquisaGlobal5Report"));
     cxGrid1 = DBGrid1;
     cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
@@ -38,13 +34,7 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
     B_Localiza = BotaoBarra(ToolBar1, "B_Localiza", tr("&Localizar"), tr("Localiza um registro"), true);
     B_Localiza->setEnabled(false);
     Pesquisar1->setText(tr("&Localizar"));
-    Localizar1 = new QAction(tr("Localizar"), this);
-    Localizar1->setObjectName(QStringLiteral("Localizar1"));
-    PopupMenu2->addAction(Localizar1);
-    connect(Localizar1, &QAction::triggered, this, [this] {
-        B_Localiza->click();
-        cxGrid1->setFocus();
-    });
+    Localizar1 = itemLocalizar("Localizar1", tr("Localizar"));
 
     pnlAtivo = new QWidget(Panel1);
     pnlAtivo->setObjectName(QStringLiteral("pnlAtivo"));

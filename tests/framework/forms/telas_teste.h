@@ -6,7 +6,9 @@
 #include "forms/TF_EntryGrid2.h"
 #include "forms/TF_EntryGrid5.h"
 
+#include "boundfixture.h"
 #include "dialogs/Guard.h"
+#include "dialogs/RecordingMessages.h"
 #include "widgets/dbcontrols.h"
 #include "widgets/dbgrid.h"
 
@@ -167,6 +169,17 @@ inline void quandoAberta(QWidget* janela, std::function<void()> passo) {
     relogio->start();
 }
 
+// Every error a guard would show goes into `erros` instead.
+inline void registraErros(QStringList& erros) {
+    setExceptionHandler([&erros](const std::exception_ptr& e) {
+        try {
+            std::rethrow_exception(e);
+        } catch (const std::exception& x) {
+            erros << QString::fromUtf8(x.what());
+        }
+    });
+}
+
 // Types into a bound edit as the clerk does: focus, select what is there, type.
 inline void digita(QLineEdit* e, const QString& texto) {
     e->setFocus(Qt::TabFocusReason);
@@ -174,5 +187,31 @@ inline void digita(QLineEdit* e, const QString& texto) {
     if (!e->inputMask().isEmpty()) e->home(false);
     QTest::keyClicks(e, texto);
 }
+
+// The database, the message service and the record of errors every screen test starts from.
+struct FixtureTelas : BoundFixture {
+    std::shared_ptr<RecordingMessageService> m_mensagens = std::make_shared<RecordingMessageService>();
+    QStringList m_erros;
+
+    void sobe() {
+        bindAfter(QString::fromLatin1(kFixture));
+        setMessageService(m_mensagens);
+        registraErros(m_erros);
+    }
+    void desce() {
+        setExceptionHandler(nullptr);
+        setMessageService(nullptr);
+        release();
+    }
+    // The fixture's rows again and a fresh service: no answer scripted for an earlier test is
+    // left over.
+    void reinicia() {
+        m_tdb.exec(QString::fromLatin1(kLinhas));
+        m_mensagens = std::make_shared<RecordingMessageService>();
+        setMessageService(m_mensagens);
+        m_erros.clear();
+    }
+    QString valor(const QString& sql) { return m_tdb.value(sql); }
+};
 
 } // namespace teste

@@ -12,13 +12,9 @@
 
 using namespace teste;
 
-class TstCadastros : public QObject, BoundFixture {
+class TstCadastros : public QObject, FixtureTelas {
     Q_OBJECT
 
-    std::shared_ptr<RecordingMessageService> m_mensagens = std::make_shared<RecordingMessageService>();
-    QStringList m_erros;
-
-    QString valor(const QString& sql) { return m_tdb.value(sql); }
     void direitos(int noInsert, int noUpdate, int noDelete) {
         m_tdb.exec(QStringLiteral("INSERT INTO brexa.direito_usuario VALUES ('OPERADOR', %1, %2, %3)")
                        .arg(noInsert)
@@ -33,29 +29,9 @@ class TstCadastros : public QObject, BoundFixture {
     }
 
 private slots:
-    void initTestCase() {
-        bindAfter(QString::fromLatin1(kFixture));
-        setMessageService(m_mensagens);
-        setExceptionHandler([this](const std::exception_ptr& e) {
-            try {
-                std::rethrow_exception(e);
-            } catch (const std::exception& x) {
-                m_erros << QString::fromUtf8(x.what());
-            }
-        });
-    }
-    void cleanupTestCase() {
-        setExceptionHandler(nullptr);
-        setMessageService(nullptr);
-        release();
-    }
-    void init() {
-        m_tdb.exec(QString::fromLatin1(kLinhas));
-        // A fresh service: no answer scripted for an earlier test is left over.
-        m_mensagens = std::make_shared<RecordingMessageService>();
-        setMessageService(m_mensagens);
-        m_erros.clear();
-    }
+    void initTestCase() { sobe(); }
+    void cleanupTestCase() { desce(); }
+    void init() { reinicia(); }
 
     // Every combination of rights, on both families: the buttons they drive and what the clerk
     // can then do with a record.

@@ -50,13 +50,9 @@ const char* const kPesquisa =
 
 } // namespace
 
-class TstPesquisas : public QObject, BoundFixture {
+class TstPesquisas : public QObject, FixtureTelas {
     Q_OBJECT
 
-    std::shared_ptr<RecordingMessageService> m_mensagens;
-    QStringList m_erros;
-
-    QString valor(const QString& sql) { return m_tdb.value(sql); }
     // The fixture as it was: nothing any dialog ran may have written.
     void intacto() {
         QCOMPARE(valor("select count(*) || '|' || string_agg(nome, ',' order by codigo) from teste.cliente"),
@@ -72,27 +68,11 @@ class TstPesquisas : public QObject, BoundFixture {
 
 private slots:
     void initTestCase() {
-        bindAfter(QString::fromLatin1(kFixture));
-        setExceptionHandler([this](const std::exception_ptr& e) {
-            try {
-                std::rethrow_exception(e);
-            } catch (const std::exception& x) {
-                m_erros << QString::fromUtf8(x.what());
-            }
-        });
+        sobe();
         CriaPesquisas(nullptr);
     }
-    void cleanupTestCase() {
-        setExceptionHandler(nullptr);
-        setMessageService(nullptr);
-        release();
-    }
-    void init() {
-        m_tdb.exec(QString::fromLatin1(kLinhas));
-        m_mensagens = std::make_shared<RecordingMessageService>();
-        setMessageService(m_mensagens);
-        m_erros.clear();
-    }
+    void cleanupTestCase() { desce(); }
+    void init() { reinicia(); }
     void cleanup() {
         QVERIFY2(m_erros.isEmpty() || QTest::currentTestFailed(), qPrintable(m_erros.join('\n')));
     }

@@ -57,19 +57,31 @@ class TstDBGrid : public QObject {
         return {codigo, nome, valor, emissao, ativo};
     }
 
+    // The fixture's records in a grid of the columns above, shown.
+    struct Grade {
+        DataSet ds;
+        DBGrid grid;
+        Grade() {
+            fill(ds);
+            grid.setDataSet(&ds);
+            grid.setColumns(colunas());
+            grid.resize(600, 300);
+        }
+        bool mostra() {
+            grid.show();
+            return QTest::qWaitForWindowExposed(&grid);
+        }
+    };
+
 private slots:
     void initTestCase() { brexa::setMessageService(m_mensagens); }
     void cleanupTestCase() { brexa::setMessageService(nullptr); }
 
     void columnsAsDescribed() {
-        DataSet ds;
-        fill(ds);
-        DBGrid grid;
-        grid.setDataSet(&ds);
-        grid.setColumns(colunas());
-        grid.resize(600, 300);
-        grid.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        Grade g;
+        DataSet& ds = g.ds;
+        DBGrid& grid = g.grid;
+        QVERIFY(g.mostra());
         QAbstractItemModel* m = grid.model();
         QCOMPARE(m->headerData(1, Qt::Horizontal).toString(), QString("Razão Social"));
         QCOMPARE(grid.columnWidth(1), 200);
@@ -95,13 +107,10 @@ private slots:
     }
 
     void cursorIsTheDataSets() {
-        DataSet ds;
-        fill(ds);
-        DBGrid grid;
-        grid.setDataSet(&ds);
-        grid.setColumns(colunas());
-        grid.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        Grade g;
+        DataSet& ds = g.ds;
+        DBGrid& grid = g.grid;
+        QVERIFY(g.mostra());
         grid.setCurrentIndex(grid.model()->index(2, 1));
         QCOMPARE(ds.recNo(), 3);
         ds.first();
@@ -119,14 +128,10 @@ private slots:
     }
 
     void titleClickGoesToTheScreen() {
-        DataSet ds;
-        fill(ds);
-        DBGrid grid;
-        grid.setDataSet(&ds);
-        grid.setColumns(colunas());
-        grid.resize(600, 300);
-        grid.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        Grade g;
+        DataSet& ds = g.ds;
+        DBGrid& grid = g.grid;
+        QVERIFY(g.mostra());
         QSignalSpy titulos(&grid, &DBGrid::titleClicked);
         QHeaderView* h = grid.horizontalHeader();
         QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
@@ -137,11 +142,9 @@ private slots:
     }
 
     void rowColoursAndPaintHook() {
-        DataSet ds;
-        fill(ds);
-        DBGrid grid;
-        grid.setDataSet(&ds);
-        grid.setColumns(colunas());
+        Grade g;
+        DataSet& ds = g.ds;
+        DBGrid& grid = g.grid;
         grid.setRowTextColor([&](int r) -> std::optional<QColor> {
             if (ds.valueAt(r, ds.fieldByName("ATIVO")).toInt() == 0) return QColor(Qt::red);
             return std::nullopt;
@@ -152,9 +155,7 @@ private slots:
             if (r == 0) opt.palette.setColor(QPalette::Text, Qt::blue);
             return false;
         };
-        grid.resize(600, 300);
-        grid.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        QVERIFY(g.mostra());
         QCOMPARE(grid.model()->data(grid.model()->index(1, 1), Qt::ForegroundRole).value<QColor>(),
                  QColor(Qt::red));
         QVERIFY(!grid.model()->data(grid.model()->index(0, 1), Qt::ForegroundRole).isValid());
