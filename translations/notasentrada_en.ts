@@ -579,7 +579,7 @@
     </message>
     <message>
         <source>Considera o conteúdo do campo para executar a pesquisa</source>
-        <translation>Searches by the field's content</translation>
+        <translation>Searches by the field&apos;s content</translation>
     </message>
     <message>
         <source>Iniciado por</source>
@@ -587,7 +587,7 @@
     </message>
     <message>
         <source>Considera o início do campo para executar a pesquisa</source>
-        <translation>Searches by the field's beginning</translation>
+        <translation>Searches by the field&apos;s beginning</translation>
     </message>
     <message>
         <source>Finalizado por</source>
@@ -595,7 +595,7 @@
     </message>
     <message>
         <source>Considera o final do campo para executar a pesquisa</source>
-        <translation>Searches by the field's end</translation>
+        <translation>Searches by the field&apos;s end</translation>
     </message>
     <message>
         <source>&amp;Localizar</source>
