@@ -603,8 +603,9 @@ void HabilitaEdicaoControle(QWidget* controle, bool habilita) {
         pinta(controle, Qt::white);
     } else {
         controle->setProperty("readOnly", true);
-        // Memos stay reachable with Tab so their text can be scrolled and read.
-        controle->setFocusPolicy(memo ? Qt::StrongFocus : Qt::NoFocus);
+        // Out of the tab order, but a click still reaches it so its text can be selected and
+        // copied; memos stay reachable with Tab so their text can be scrolled and read.
+        controle->setFocusPolicy(memo ? Qt::StrongFocus : Qt::ClickFocus);
         pinta(controle, CorSomenteLeitura());
     }
 }

@@ -840,6 +840,56 @@ void DataSet::cancelUpdates() {
     pendingResolved();
 }
 
+bool DataSet::revertRecord(const Bookmark& record) {
+    checkActive();
+    LogEntry* e = record.isValid() ? findLog(record.id) : nullptr;
+    if (!e) return false;
+    if (m_state == State::Edit || m_state == State::Insert) cancel();
+    e = findLog(record.id);
+    if (!e) return false;
+    const LogEntry entry = *e;
+    m_log.erase(m_log.begin() + (e - m_log.data()));
+    const Bookmark keep = bookmark();
+    auto at = std::find_if(m_rows.begin(), m_rows.end(),
+                           [&](const Row& r) { return r.isValid() && r.id() == record.id; });
+    switch (entry.kind) {
+    case UpdateKind::Insert:
+        if (at != m_rows.end()) m_rows.erase(at);
+        break;
+    case UpdateKind::Modify:
+        if (at != m_rows.end()) *at = entry.oldRow;
+        break;
+    case UpdateKind::Delete: {
+        // Back to its place in the order the records had before the first change, as
+        // CancelUpdates does; a record stored after that goes back where it was deleted from.
+        const auto base = std::find(m_baseOrder.begin(), m_baseOrder.end(), record.id);
+        auto destino = m_rows.begin() + std::clamp(entry.position, 0, int(m_rows.size()));
+        if (base != m_baseOrder.end()) {
+            std::unordered_map<std::uint32_t, std::ptrdiff_t> place;
+            for (std::size_t i = 0; i < m_baseOrder.size(); ++i)
+                place[m_baseOrder[i]] = std::ptrdiff_t(i);
+            const std::ptrdiff_t mine = base - m_baseOrder.begin();
+            destino = std::find_if(m_rows.begin(), m_rows.end(), [&](const Row& r) {
+                const auto at = place.find(r.id());
+                return at != place.end() && at->second > mine;
+            });
+        }
+        m_rows.insert(destino, entry.oldRow);
+        break;
+    }
+    }
+    if (m_log.empty()) m_baseOrder.clear();
+    m_cur = -1;
+    for (int i = 0; i < int(m_rows.size()); ++i)
+        if (m_rows[i].id() == (entry.kind == UpdateKind::Delete ? record.id : keep.id)) m_cur = i;
+    if (m_cur < 0 && !m_rows.empty()) m_cur = 0;
+    m_bof = m_cur <= 0;
+    m_eof = m_rows.empty();
+    calculateFields();
+    notify(Event::DataSetChanged);
+    return true;
+}
+
 void DataSet::replaceCurrentRecord(const QVariantList& values) {
     checkActive();
     if (m_state == State::Edit || m_state == State::Insert) cancel();

@@ -140,6 +140,10 @@ public:
     void commitUpdates();
     // Undoes every pending change; the records return to the order they had.
     void cancelUpdates();
+    // Undoes the pending change of one record (by its bookmark) and leaves the others pending:
+    // an insert goes, a modification takes back the values as read, a deleted record comes back,
+    // as the server has it, where it was. False when the record has no pending change.
+    bool revertRecord(const Bookmark& record);
     // Kind of the pending change of the current record, if any.
     std::optional<UpdateKind> updateStatus() const;
     // Replaces the current record's values by `values` (by field position) as the stored ones:

@@ -89,7 +89,7 @@ private slots:
         // Also the lone edit of a panel and the memo on the only page of a tab widget.
         for (QLineEdit* e : t.edits()) {
             QVERIFY2(e->isReadOnly(), qPrintable(e->objectName()));
-            QCOMPARE(e->focusPolicy(), Qt::NoFocus);
+            QCOMPARE(e->focusPolicy(), Qt::ClickFocus); // out of the tab order, still clickable
             QCOMPARE(e->palette().color(QPalette::Base), core::CorSomenteLeitura());
             QVERIFY(e->isEnabled());
         }

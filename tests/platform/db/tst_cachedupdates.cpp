@@ -237,6 +237,46 @@ private slots:
         QCOMPARE(q->fieldByName("ID").asString(), currentBefore);
     }
 
+    // Undoing one record's change (a failed delete of a browse screen) puts it back in its place
+    // among the others, whatever order the changes and the undoing come in; the rest stay pending.
+    void revertRecordKeepsTheOrder_data() {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("reverts");
+        QTest::addColumn<QString>("rows");
+        QTest::newRow("two deletes, undone in the order made") << "delete 3,delete 2" << "3,2" << "1 2 3 4 5";
+        QTest::newRow("two deletes, the first undone") << "delete 3,delete 2" << "3" << "1 3 4 5";
+        QTest::newRow("edit, deletes, undone last first") << "edit 1,delete 2,delete 1" << "1" << "1 3 4 5";
+        QTest::newRow("deletes at both ends") << "delete 1,delete 5,delete 3" << "5,1" << "1 2 4 5";
+    }
+    void revertRecordKeepsTheOrder() {
+        QFETCH(QString, steps);
+        QFETCH(QString, reverts);
+        QFETCH(QString, rows);
+        m_tdb.exec("INSERT INTO t_prod VALUES (4, 'quatro', 4), (5, 'cinco', 5)");
+        auto q = products();
+        QHash<int, Bookmark> marks;
+        for (const QString& step : steps.split(',')) {
+            const QStringList w = step.split(' ');
+            const int id = w[1].toInt();
+            QVERIFY(q->locate("ID", id));
+            marks[id] = q->bookmark();
+            if (w[0] == "edit") {
+                q->edit();
+                q->fieldByName("NOME").setAsString("mudou");
+                q->post();
+            } else {
+                q->deleteRecord();
+            }
+        }
+        for (const QString& id : reverts.split(','))
+            QVERIFY(q->revertRecord(marks[id.toInt()]));
+        QStringList ids;
+        for (q->first(); !q->eof(); q->next())
+            ids << q->fieldByName("ID").asString();
+        QCOMPARE(ids.join(' '), rows);
+        QCOMPARE(q->updatesPending(), steps.count(',') + 1 > reverts.count(',') + 1);
+    }
+
     // The layer never drops pending changes by itself: where following the master or a new
     // statement would close the query, it refuses and keeps them; the screen's own Close and
     // CancelUpdates keep their meaning.

@@ -1,0 +1,13 @@
+#pragma once
+// The one instance of each search dialog for the life of the module, created at its load and
+// released at its exit.
+#include <QObject>
+
+namespace brexa::framework {
+
+// Creates the four dialogs; they also go when `dono` goes.
+void CriaPesquisas(QObject* dono);
+// Releases the three the module's exit frees (the multi-select one goes with its owner).
+void LiberaPesquisas();
+
+} // namespace brexa::framework
