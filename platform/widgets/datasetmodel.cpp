@@ -7,6 +7,37 @@ namespace brexa::widgets {
 using db::DataSet;
 using db::Field;
 
+namespace {
+
+QVariant cellValue(const Field& f, const QVariant& v) {
+    if (v.isNull()) return {};
+    switch (f.dataType()) {
+    case db::FieldType::SmallInt:
+    case db::FieldType::Integer:
+    case db::FieldType::LargeInt:
+    case db::FieldType::Float:
+    case db::FieldType::Currency:
+    case db::FieldType::Boolean:
+    case db::FieldType::Time:
+    case db::FieldType::DateTime:
+        return v;
+    case db::FieldType::Date:
+        return v.toDateTime().date();
+    default:
+        return f.formatValue(v);
+    }
+}
+
+QString numberFormat(const Field& f) {
+    if (!db::isNumericType(f.dataType())) return {};
+    // A currency field without a format shows "R$ 1.234,50", negative "-R$ 1.234,50".
+    if (f.displayFormat().isEmpty() && f.dataType() == db::FieldType::Currency)
+        return QStringLiteral("\"R$ \"#,##0.00;-\"R$ \"#,##0.00");
+    return f.displayFormat();
+}
+
+} // namespace
+
 DataSetModel::DataSetModel(DataSet* dataSet, QObject* parent) : QAbstractTableModel(parent), m_ds(dataSet) {
     connect(m_ds, &DataSet::dataEvent, this, &DataSetModel::onDataEvent);
     onDataEvent(DataSet::Event::ActiveChanged, nullptr);
@@ -74,6 +105,10 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const {
             return m_ds->displayTextAt(rec, *f);
         case Qt::EditRole:
             return f->formatValue(m_ds->valueAt(rec, *f), true);
+        case CellValueRole:
+            return cellValue(*f, m_ds->valueAt(rec, *f));
+        case NumberFormatRole:
+            return numberFormat(*f);
         case Qt::CheckStateRole: {
             if (!c.checkBox) return {};
             const QVariant v = m_ds->valueAt(rec, *f);
@@ -129,6 +164,13 @@ Qt::ItemFlags DataSetModel::flags(const QModelIndex& index) const {
         fl |= Qt::ItemIsEditable;
     }
     return fl;
+}
+
+QHash<int, QByteArray> DataSetModel::roleNames() const {
+    QHash<int, QByteArray> names = QAbstractTableModel::roleNames();
+    names.insert(CellValueRole, "cellValue");
+    names.insert(NumberFormatRole, "numberFormat");
+    return names;
 }
 
 QVariant DataSetModel::headerData(int section, Qt::Orientation o, int role) const {
