@@ -860,5 +860,9 @@ Check that one of them is installed!</translation>
             <source>Nosso Número em branco ou Inválido (%1)!</source>
             <translation>Nosso Número (bank reference number) blank or invalid (%1)!</translation>
         </message>
+        <message>
+            <source>Informe a operação da geração do PDF do boleto.</source>
+            <translation>Enter the operation of the slip PDF generation.</translation>
+        </message>
     </context>
 </TS>

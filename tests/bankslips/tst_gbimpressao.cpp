@@ -683,6 +683,10 @@ void TstGbImpressao::arquivoEInstrucoes() {
     t.DataProtesto = QDate(2024, 5, 20);
     t.Instrucoes << QStringLiteral("Não receber após o vencimento");
     QStringList instrucoes{QStringLiteral("linha de outro boleto")};
+    QTemporaryDir vazia;
+    QCOMPARE(mensagemDe([&] { GerarPDF(t, "", "A", instrucoes, vazia.path()); }),
+             QStringLiteral("Informe a operação da geração do PDF do boleto."));
+    QCOMPARE(arquivosEm(vazia.path()), QStringList());
     const QString pdf = GerarPDF(t, "X", "B", instrucoes);
     QCOMPARE(instrucoes, (QStringList{"Protestar em 20/05/2024", "Não receber após o vencimento"}));
     const QFileInfo info(pdf);
