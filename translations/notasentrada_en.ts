@@ -860,6 +860,10 @@ Check that one of them is installed!</translation>
             <source>Nosso Número em branco ou Inválido (%1)!</source>
             <translation>Nosso Número (bank reference number) blank or invalid (%1)!</translation>
         </message>
+        <message>
+            <source>Informe a operação da geração do PDF do boleto.</source>
+            <translation>Enter the operation of the slip PDF generation.</translation>
+        </message>
     </context>
     <context>
         <name>Tributos</name>

@@ -860,6 +860,10 @@ Verifique se algum destes softwares estão instalado!</source>
             <source>Nosso Número em branco ou Inválido (%1)!</source>
             <translation>¡Nosso Número vacío o no válido (%1)!</translation>
         </message>
+        <message>
+            <source>Informe a operação da geração do PDF do boleto.</source>
+            <translation>Indique la operación de la generación del PDF del boleto.</translation>
+        </message>
     </context>
     <context>
         <name>Tributos</name>
