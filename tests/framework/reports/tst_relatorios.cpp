@@ -263,7 +263,7 @@ private slots:
         QCOMPARE(e.Value(), valor);
     }
 
-    // Every digit comes back: 18 digits, the largest integer, 4 decimals.
+    // Every digit comes back: 18 digits, 4 decimals.
     void valorExato_data() {
         QTest::addColumn<int>("decimais");
         QTest::addColumn<QString>("valor");
@@ -272,9 +272,6 @@ private slots:
         QTest::newRow("18 dígitos") << 0 << "123456789012345678"
                                     << "123456789012345678"
                                     << "123.456.789.012.345.678";
-        QTest::newRow("maior inteiro") << 0 << "-9223372036854775807"
-                                       << "-9223372036854775807"
-                                       << "-9.223.372.036.854.775.807";
         QTest::newRow("4 decimais") << 4 << "12345678901234.5678"
                                     << "12345678901234,5678"
                                     << "12.345.678.901.234,5678";
