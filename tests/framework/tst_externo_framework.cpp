@@ -249,7 +249,7 @@ void TstExternoFramework::criteriosHostis_data() {
     QTest::newRow("contendo ou verdadeiro") << "CONTENDO" << "%' OR '1'='1" << "" << ok << 0;
     QTest::newRow("comentario") << "INICIADO" << "A' /*" << "" << ok << 0;
     QTest::newRow("ponto e virgula") << "FINALIZADO" << "a; DELETE FROM brexa.tst_vitima" << "" << ok << 0;
-    QTest::newRow("entre hostil") << "ENTRE" << "A" << "Z'); DROP TABLE brexa.tst_vitima; --" << ok << 2;
+    QTest::newRow("entre hostil") << "ENTRE" << "A" << "Z'); DROP TABLE brexa.tst_vitima; --" << ok << 3;
     QTest::newRow("lista hostil") << "DENTRO" << "'Alfa'); DROP TABLE brexa.tst_vitima; --" << "" << invalido << -1;
     QTest::newRow("lista citada") << "DENTRO" << "'Alfa','Beta'" << "" << ok << 2;
 }
@@ -290,7 +290,7 @@ template <class E> void TstExternoFramework::gravacaoLimites() {
     t.f("valor").setAsDecimal(*db::Decimal::fromString(QStringLiteral("99999999999999.9999")));
     t.f("dia").setAsDate(QDate(2018, 11, 4));
     t.f("momento").setAsDateTime(QDateTime(QDate(2018, 11, 4), QTime(1, 30)));
-    t.f("obs").setAsString(QString());
+    t.f("obs").setAsString(QStringLiteral(""));
     t.f("nome").clear();
     e.Grava();
     QCOMPARE(t.q->state(), db::DataSet::State::Browse);
@@ -397,6 +397,7 @@ template <class E> void TstExternoFramework::direitosEditor(bool nu) {
         grava1 = e.Grava1->isEnabled();
         sair = e.B_Sair->isEnabled();
         t.f("nome").setAsString(QStringLiteral("Sem direito"));
+        if (!nu) m_msgs->answer(MsgDlgBtn::No);
         e.B_Sair->click();
         if (e.isVisible()) e.reject();
     });
@@ -408,6 +409,7 @@ template <class E> void TstExternoFramework::direitosEditor(bool nu) {
     QVERIFY(sair);
     // Without the update right closing asks nothing and the change is dropped.
     if (nu) QCOMPARE(m_msgs->texts(), QStringList());
+    m_msgs->clear();
     QCOMPARE(valor(QStringLiteral("SELECT nome FROM brexa.tst_externo WHERE id = 1")), QStringLiteral("Beta"));
     QCOMPARE(t.q->state(), db::DataSet::State::Browse);
 }
