@@ -295,17 +295,18 @@ template <class E> void TstExternoFramework::gravacaoLimites() {
     e.Grava();
     QCOMPARE(t.q->state(), db::DataSet::State::Browse);
     QVERIFY(!t.q->updatesPending());
-    QCOMPARE(valor(QStringLiteral("SELECT concat_ws('|', grande, valor, dia, momento, obs IS NULL, obs = '', nome IS NULL)"
+    // An empty text is stored as NULL, as the ERP's database has always held it (no empty string
+    // apart from NULL there).
+    QCOMPARE(valor(QStringLiteral("SELECT concat_ws('|', grande, valor, dia, momento, obs IS NULL, nome IS NULL)"
                                   " FROM brexa.tst_externo WHERE id = 2")),
-             QStringLiteral("9223372036854775807|99999999999999.9999|2018-11-04|2018-11-04 01:30:00|f|t|t"));
+             QStringLiteral("9223372036854775807|99999999999999.9999|2018-11-04|2018-11-04 01:30:00|t|t"));
     // Read back through a new query: the same values.
     Tabela l(banco());
     l.vaiPara(2);
     QCOMPARE(l.f("grande").asInteger(), std::numeric_limits<qint64>::max());
     QCOMPARE(l.f("valor").asDecimal(), *db::Decimal::fromString(QStringLiteral("99999999999999.9999")));
     QCOMPARE(l.f("dia").value().toDate(), QDate(2018, 11, 4));
-    QVERIFY(!l.f("obs").value().isNull());
-    QCOMPARE(l.f("obs").asString(), QString());
+    QVERIFY(l.f("obs").value().isNull());
     QVERIFY(l.f("nome").value().isNull());
 }
 
@@ -713,7 +714,7 @@ void TstExternoFramework::gravarComTextoRecusado() {
     t.vaiPara(1);
     QWidget form;
     auto* lay = new QVBoxLayout(&form);
-    auto* n = new widgets::DBNumEdit(t.q.get(), QStringLiteral("valor"), &form);
+    auto* n = new widgets::DBEdit(t.q.get(), QStringLiteral("valor"), &form);
     lay->addWidget(n);
     form.show();
     QApplication::setActiveWindow(&form);
