@@ -249,7 +249,7 @@ void TstExternoFramework::criteriosHostis_data() {
     QTest::newRow("contendo ou verdadeiro") << "CONTENDO" << "%' OR '1'='1" << "" << ok << 0;
     QTest::newRow("comentario") << "INICIADO" << "A' /*" << "" << ok << 0;
     QTest::newRow("ponto e virgula") << "FINALIZADO" << "a; DELETE FROM brexa.tst_vitima" << "" << ok << 0;
-    QTest::newRow("entre hostil") << "ENTRE" << "A" << "Z'); DROP TABLE brexa.tst_vitima; --" << ok << 3;
+    QTest::newRow("entre hostil") << "ENTRE" << "Aa0" << "Z'); DROP TABLE brexa.tst_vitima; --" << ok << 3;
     QTest::newRow("lista hostil") << "DENTRO" << "'Alfa'); DROP TABLE brexa.tst_vitima; --" << "" << invalido << -1;
     QTest::newRow("lista citada") << "DENTRO" << "'Alfa','Beta'" << "" << ok << 2;
 }
