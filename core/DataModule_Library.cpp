@@ -3,6 +3,8 @@
 #include "db/query.h"
 #include "text/TextoBrexa.h"
 
+#include "dialogs/Messages.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -66,10 +68,23 @@ void TDataModule_Library::LeConfiguracaoLocal() {
     const QString path = QDir(hostFolder()).filePath(QStringLiteral("notasentrada.ini"));
     if (!QFileInfo::exists(path)) return;
     const QSettings ini(path, QSettings::IniFormat);
-    DefineChaveFixaCodificaTexto(ini.value(QStringLiteral("Codificacao/Chave")).toString());
+    try {
+        DefineChaveFixaCodificaTexto(ini.value(QStringLiteral("Codificacao/Chave")).toString());
+    } catch (const ChaveCodificacaoInvalida& e) {
+        // The module still loads; the encoder stays without a key (and says so when used), and
+        // whoever keeps the settings learns now why.
+        DefineChaveFixaCodificaTexto(QString());
+        MessageDlg(QString::fromStdString(e.what()) + QStringLiteral("\n(") + path +
+                       QStringLiteral(", [Codificacao] Chave)"),
+                   MsgDlgType::Warning, MsgDlgBtn::OK);
+    }
 }
 
 void TDataModule_Library::Database1AfterConnect(db::Database& database) {
+    PreparaSessaoERP(database);
+}
+
+void PreparaSessaoERP(db::Database& database) {
     db::Query q(database);
     // PostgreSQL's SET ROLE takes no password: the login's own credentials (libpq password
     // file or the server's local authentication) stand where the role password stood.

@@ -37,6 +37,10 @@ public:
 
 extern TDataModule_Library* DataModule_Library;
 
+// A session of the module's own: the ERP role, the NLS settings and the "DEFAULT COMPANY" of
+// the database's parameters (1 when missing or not a number).
+void PreparaSessaoERP(db::Database& database);
+
 // The mailbox lines of the host (name=value, in order), read and deleted on Database1.
 QString LeParametrosSessao();
 

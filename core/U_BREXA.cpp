@@ -2,9 +2,11 @@
 
 #include "DataModule_Library.h"
 
+#include "db/format.h"
 #include "db/sqltext.h"
 #include "dialogs/Guard.h"
 #include "dialogs/Messages.h"
+#include "widgets/datasetmodel.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
@@ -12,6 +14,7 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -33,102 +36,22 @@ db::Database& dataBase() {
     throw db::DatabaseError(QStringLiteral("O banco de dados 'Data_Base' não existe"));
 }
 
-// --- Names spliced into statements ---------------------------------------------------------
-
-const QString kIdent = QStringLiteral(R"([A-Za-z_][A-Za-z0-9_$]*)");
-const QString kPath = QStringLiteral(R"(%1(?:\s*\.\s*%1)*)").arg(kIdent);
-
-[[noreturn]] void nomeInvalido(const QString& texto) {
-    throw db::DatabaseError(QStringLiteral("Nome inválido na consulta: %1").arg(texto));
+// A configuration column is read back by its name, so it must be one: a plain identifier.
+QString nomeDeColuna(const QString& coluna) {
+    static const QRegularExpression nome(QStringLiteral(R"(\A\s*[A-Za-z_][A-Za-z0-9_$]*\s*\z)"));
+    if (!nome.match(coluna).hasMatch())
+        throw db::DatabaseError(QStringLiteral("Nome inválido na consulta: %1").arg(coluna));
+    return coluna.trimmed();
 }
 
-bool casa(const QString& padrao, const QString& texto) {
-    const QRegularExpression re(QStringLiteral("\\A\\s*(?:%1)\\s*\\z").arg(padrao));
-    return re.match(texto).hasMatch();
-}
-
-// A table list: "schema.table [alias]", comma separated.
-QString confereTabelas(const QString& tabela) {
-    const QString item = QStringLiteral(R"(%1(?:\s+%2)?)").arg(kPath, kIdent);
-    if (!casa(QStringLiteral(R"(%1(?:\s*,\s*%1)*)").arg(item), tabela)) nomeInvalido(tabela);
-    return tabela;
-}
-
-QString confereChave(const QString& campo) {
-    if (!casa(kPath, campo)) nomeInvalido(campo);
-    return campo;
-}
-
-// One argument of a column expression: a name, a number, "*" or a nested call.
-bool argumentoValido(const QString& texto);
-
-bool expressaoValida(const QString& texto) {
-    static const QRegularExpression chamada(QStringLiteral(R"(\A\s*(%1)\s*\((.*)\)\s*\z)").arg(kIdent),
-                                            QRegularExpression::DotMatchesEverythingOption);
-    if (casa(kPath, texto)) return true;
-    const QRegularExpressionMatch m = chamada.match(texto);
-    if (!m.hasMatch()) return false;
-    const QString args = m.captured(2);
-    if (args.trimmed().isEmpty()) return true;
-    // Split at top-level commas.
-    int nivel = 0;
-    qsizetype inicio = 0;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QChar c = args.at(i);
-        if (c == u'(')
-            ++nivel;
-        else if (c == u')')
-            --nivel;
-        else if (c == u',' && nivel == 0) {
-            if (!argumentoValido(args.mid(inicio, i - inicio))) return false;
-            inicio = i + 1;
-        }
-        if (nivel < 0) return false;
-    }
-    return nivel == 0 && argumentoValido(args.mid(inicio));
-}
-
-bool argumentoValido(const QString& texto) {
-    if (casa(QStringLiteral(R"(\*|[0-9]+(?:\.[0-9]+)?)"), texto)) return true;
-    return expressaoValida(texto);
-}
-
-// A column list: expressions with an optional alias, comma separated at the top level.
-QString confereColunas(const QString& campo) {
-    static const QRegularExpression alias(QStringLiteral(R"(\A(.*?)(?:\s+(?:AS\s+)?%1)?\s*\z)").arg(kIdent),
-                                          QRegularExpression::CaseInsensitiveOption |
-                                              QRegularExpression::DotMatchesEverythingOption);
-    int nivel = 0;
-    qsizetype inicio = 0;
-    QStringList itens;
-    for (qsizetype i = 0; i < campo.size(); ++i) {
-        const QChar c = campo.at(i);
-        if (c == u'(')
-            ++nivel;
-        else if (c == u')')
-            --nivel;
-        else if (c == u',' && nivel == 0) {
-            itens << campo.mid(inicio, i - inicio);
-            inicio = i + 1;
-        }
-    }
-    itens << campo.mid(inicio);
-    for (const QString& item : itens) {
-        if (expressaoValida(item)) continue;
-        // "expr alias" or "expr AS alias": the part before the alias must be valid.
-        const QRegularExpressionMatch m = alias.match(item);
-        if (!m.hasMatch() || m.captured(1).trimmed().isEmpty() || !expressaoValida(m.captured(1)))
-            nomeInvalido(campo);
-    }
-    return campo;
-}
-
+// The lookup statement. Table, column, key column and condition are the module's own SQL, passed
+// as literals of its source, and go in as written (see U_BREXA.h); only the key value comes from
+// outside, and it is bound.
 std::unique_ptr<db::Query> buscaAberta(const QString& tabela, const QString& campo, const QString& campoChave,
                                        const QString& condicao, const QVariant& valor, bool tipado) {
     auto q = std::make_unique<db::Query>(QStringLiteral("Data_Base"));
-    q->sql().append(QStringLiteral("SELECT ") + confereColunas(campo) + QStringLiteral(" FROM ") +
-                    confereTabelas(tabela) + QStringLiteral(" WHERE ") + confereChave(campoChave) +
-                    QStringLiteral(" = :1"));
+    q->sql().append(QStringLiteral("SELECT ") + campo + QStringLiteral(" FROM ") + tabela +
+                    QStringLiteral(" WHERE ") + campoChave + QStringLiteral(" = :1"));
     if (!condicao.isEmpty()) q->sql().append(QStringLiteral("AND (") + condicao + QStringLiteral(")"));
     db::Param& p = q->paramByName(QStringLiteral("1"));
     if (tipado)
@@ -173,24 +96,38 @@ std::unique_ptr<db::Params> BuscaCampoTipado(const QString& tabela, const QStrin
 
 QVariant LeConfiguracao(const QString& coluna) {
     db::Query q(dataBase());
-    q.setSQL(QStringLiteral("SELECT ") + confereChave(coluna) + QStringLiteral(" FROM BREXA.CONFIG_BREXA"));
+    const QString nome = nomeDeColuna(coluna);
+    q.setSQL(QStringLiteral("SELECT ") + nome + QStringLiteral(" FROM BREXA.CONFIG_BREXA"));
     q.open();
-    return primeiroValor(q, coluna.trimmed());
+    return primeiroValor(q, nome);
 }
 
 double ProximoSequencial(const QString& sequencia) {
     const QString nome = sequencia.trimmed();
+    const auto naoExiste = [&] {
+        return db::DatabaseError(QStringLiteral("Sequence ") + nome + QStringLiteral(" não existe!"));
+    };
+    // An empty name would bind as null and nextval(null) answers null: never a new key.
+    if (nome.isEmpty()) throw naoExiste();
+    db::Query q(dataBase());
+    // The name is bound, never spliced: the server resolves it as a relation name.
+    q.setSQL(
+        QStringLiteral("SELECT nextval(CAST(CAST(:SEQUENCIA AS text) AS regclass)) SEQUENCIAL FROM DUAL"));
+    q.paramByName(QStringLiteral("SEQUENCIA")).setAsString(nome);
     try {
-        db::Query q(dataBase());
-        // The name is bound, never spliced: the server resolves it as a relation name.
-        q.setSQL(QStringLiteral(
-            "SELECT nextval(CAST(CAST(:SEQUENCIA AS text) AS regclass)) SEQUENCIAL FROM DUAL"));
-        q.paramByName(QStringLiteral("SEQUENCIA")).setAsString(nome);
         q.open();
-        return q.fieldByName(QStringLiteral("SEQUENCIAL")).asFloat();
-    } catch (const std::exception&) {
-        throw db::DatabaseError(QStringLiteral("Sequence ") + nome + QStringLiteral(" não existe!"));
+    } catch (const db::DatabaseError& e) {
+        // Only a name that resolves to no sequence is "does not exist": a missing relation or
+        // schema, a name that is not one, a relation that is not a sequence, or one the session
+        // may not use. Anything else is a real failure and goes on as it is.
+        static const QStringList estadosDoNome{QStringLiteral("42P01"), QStringLiteral("3F000"),
+                                               QStringLiteral("42602"), QStringLiteral("42601"),
+                                               QStringLiteral("42809"), QStringLiteral("42501")};
+        if (estadosDoNome.contains(e.sqlState())) throw naoExiste();
+        throw;
     }
+    if (q.eof() || q.fieldByName(QStringLiteral("SEQUENCIAL")).isNull()) throw naoExiste();
+    return q.fieldByName(QStringLiteral("SEQUENCIAL")).asFloat();
 }
 
 QDateTime DataHoraServidor() {
@@ -249,17 +186,14 @@ QString RamoAtividadeEmpresa(double codigo) {
 }
 
 QImage LogotipoEmpresa() {
-    try {
-        db::Query q(dataBase());
-        q.setSQL(QStringLiteral(
-            "SELECT LOGOTIPO FROM BREXA_FIS.EMPRESA WHERE CODIGO_EMPRESA = BREXA.PKG_BREXA.GET_EMPRESA()"));
-        q.open();
-        if (q.eof() || q.fieldByName(QStringLiteral("LOGOTIPO")).isNull()) return {};
-        return QImage::fromData(q.fieldByName(QStringLiteral("LOGOTIPO")).asBytes());
-    } catch (...) {
-        // A missing logo must never stop a report.
-        return {};
-    }
+    db::Query q(dataBase());
+    q.setSQL(QStringLiteral(
+        "SELECT LOGOTIPO FROM BREXA_FIS.EMPRESA WHERE CODIGO_EMPRESA = PKG_BREXA.GET_EMPRESA()"));
+    q.open();
+    // A company without a logo is the one case a report goes on from: no row, no picture, or
+    // bytes that are not a picture all give the null image.
+    if (q.eof() || q.fieldByName(QStringLiteral("LOGOTIPO")).isNull()) return {};
+    return QImage::fromData(q.fieldByName(QStringLiteral("LOGOTIPO")).asBytes());
 }
 
 int EntidadeAtiva(double idEntidade) {
@@ -369,6 +303,9 @@ void LimpaClausulaIn(int chave) {
 
 void InsereClausulaIn(int chave, const QVariant& valor) {
     enum class Coluna { Numero, Data, Caracter } coluna;
+    // A field's value of a numeric column is an exact number, of a timestamp a wall clock.
+    const bool exato = valor.metaType() == QMetaType::fromType<db::Decimal>();
+    const bool relogio = valor.metaType() == QMetaType::fromType<db::WallClock>();
     switch (valor.isNull() ? QMetaType::UnknownType : valor.typeId()) {
     case QMetaType::Short:
     case QMetaType::Int:
@@ -386,7 +323,9 @@ void InsereClausulaIn(int chave, const QVariant& valor) {
         coluna = Coluna::Caracter;
         break;
     default:
-        throw db::DatabaseError(QStringLiteral("Tipo de dado inválido!"));
+        if (!exato && !relogio) throw db::DatabaseError(QStringLiteral("Tipo de dado inválido!"));
+        coluna = exato ? Coluna::Numero : Coluna::Data;
+        break;
     }
     db::Query q(dataBase());
     const QString colunaSql = coluna == Coluna::Numero ? QStringLiteral("NUMERO ) ")
@@ -400,10 +339,13 @@ void InsereClausulaIn(int chave, const QVariant& valor) {
     // keeps its day, as the short date text did.
     switch (coluna) {
     case Coluna::Numero:
-        dados.setAsFloat(valor.toDouble());
+        if (exato)
+            dados.setAsDecimal(valor.value<db::Decimal>());
+        else
+            dados.setAsFloat(valor.toDouble());
         break;
     case Coluna::Data:
-        dados.setAsDate(valor.typeId() == QMetaType::QDate ? valor.toDate() : valor.toDateTime().date());
+        dados.setAsDate(db::wallClockOf(valor).date());
         break;
     case Coluna::Caracter:
         dados.setAsString(valor.typeId() == QMetaType::QByteArray ? QString::fromUtf8(valor.toByteArray())
@@ -430,8 +372,15 @@ void GravaLogAuditoria(QString& observacao, const QString& acao, const QString& 
         // one). Inside a transaction the layer's savepoint undoes a failed insert alone.
         q.execSQL();
     } catch (const db::DatabaseError& e) {
-        // Server errors are swallowed; losing the server is not.
-        if (e.sqlState().isEmpty() || e.sqlState().startsWith(QLatin1String("08"))) throw;
+        // The log never stops the clerk's action over the row itself: a value the log cannot
+        // hold (22), a constraint (23), a trigger that refuses it (P0), a lock or conflict (40,
+        // 55) or no right to write the log (42501). A statement the server cannot run, a lost
+        // connection or the layer's own errors are faults and reach the caller.
+        const QString estado = e.sqlState();
+        static const QStringList classesDaLinha{QStringLiteral("22"), QStringLiteral("23"),
+                                                QStringLiteral("P0"), QStringLiteral("40"),
+                                                QStringLiteral("55")};
+        if (!classesDaLinha.contains(estado.left(2)) && estado != QLatin1String("42501")) throw;
     }
 }
 
@@ -444,10 +393,15 @@ bool RegistroAlterado(const db::DataSet* consulta) {
             if (f.isModified()) return true;
             continue;
         }
+        if (f.kind() != db::FieldKind::Data) continue;
         if (estado == db::DataSet::State::Edit) {
+            const QVariant novo = f.value();
             const QVariant antigo = f.oldValue();
-            const QString textoAntigo = antigo.isNull() ? QString() : f.formatValue(antigo);
-            if (f.asString() != textoAntigo) return true;
+            if (novo.isNull() || antigo.isNull()) {
+                if (novo.isNull() != antigo.isNull()) return true;
+            } else if (novo != antigo) {
+                return true;
+            }
         } else if (estado == db::DataSet::State::Insert) {
             if (!f.isNull()) return true;
         }
@@ -530,18 +484,7 @@ std::unique_ptr<db::Database> CriaConexaoPrivada(const QString& nome) {
     const db::Database& principal = dataBase();
     auto conexao = std::make_unique<db::Database>(nome);
     conexao->setParams(principal.params());
-    conexao->setAfterConnect([](db::Database& d) {
-        db::Query q(d);
-        q.setSQL(QStringLiteral("SET ROLE BREXA_USER"));
-        q.execSQL();
-        q.setSQL(QStringLiteral("CALL BREXA.SET_NLS_PARAMETERS()"));
-        q.execSQL();
-        bool ok = false;
-        const double empresa = d.param(QStringLiteral("DEFAULT COMPANY")).trimmed().toDouble(&ok);
-        q.setSQL(QStringLiteral("CALL PKG_BREXA.SET_EMPRESA(:empresa)"));
-        q.paramByName(QStringLiteral("empresa")).setAsFloat(ok ? empresa : 1);
-        q.execSQL();
-    });
+    conexao->setAfterConnect(PreparaSessaoERP);
     conexao->open();
     return conexao;
 }
@@ -662,8 +605,9 @@ void HabilitaEdicaoControle(QWidget* controle, bool habilita) {
         pinta(controle, Qt::white);
     } else {
         controle->setProperty("readOnly", true);
-        // Memos stay reachable with Tab so their text can be scrolled and read.
-        controle->setFocusPolicy(memo ? Qt::StrongFocus : Qt::NoFocus);
+        // Out of the tab order, but a click still reaches it so its text can be selected and
+        // copied; memos stay reachable with Tab so their text can be scrolled and read.
+        controle->setFocusPolicy(memo ? Qt::StrongFocus : Qt::ClickFocus);
         pinta(controle, CorSomenteLeitura());
     }
 }
@@ -689,21 +633,62 @@ void FocaControle(QWidget* campo) {
     }
 }
 
-void ExportaGridExcel(const QAbstractItemModel& grid) {
+namespace {
+
+// The rows and columns given, in that order: header captions, then the cells in their own types.
+// A dataset's grid gives each value in its type and each number column's display format; any
+// other model gives the values it edits.
+Planilha planilhaDe(const QAbstractItemModel& grid, const QList<int>& linhas, const QList<int>& colunas) {
+    using widgets::DataSetModel;
+    const bool doDataSet = grid.roleNames().contains(DataSetModel::CellValueRole);
+    const int papel = doDataSet ? int(DataSetModel::CellValueRole) : int(Qt::EditRole);
     Planilha planilha;
-    for (int c = 0; c < grid.columnCount(); ++c)
+    for (const int c : colunas) {
         planilha.cabecalho << grid.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
-    for (int r = 0; r < grid.rowCount(); ++r) {
+        // Any row tells the column's format.
+        planilha.formatos
+            << (doDataSet && grid.rowCount() > 0
+                    ? db::spreadsheetNumberFormat(
+                          grid.data(grid.index(0, c), DataSetModel::NumberFormatRole).toString())
+                    : QString());
+    }
+    for (const int r : linhas) {
         QVariantList linha;
-        for (int c = 0; c < grid.columnCount(); ++c)
-            linha << grid.data(grid.index(r, c), Qt::EditRole);
+        for (const int c : colunas)
+            linha << grid.data(grid.index(r, c), papel);
         planilha.linhas << linha;
     }
-    brexa::ExportaGridExcel(planilha);
+    return planilha;
+}
+
+QList<int> todas(int quantas) {
+    QList<int> indices;
+    for (int i = 0; i < quantas; ++i)
+        indices << i;
+    return indices;
+}
+
+} // namespace
+
+void ExportaGridExcel(const QAbstractItemModel& grid) {
+    brexa::ExportaGridExcel(planilhaDe(grid, todas(grid.rowCount()), todas(grid.columnCount())));
 }
 
 void ExportaGridExcel(const QTableView& grid) {
-    if (grid.model()) ExportaGridExcel(*grid.model());
+    const QAbstractItemModel* modelo = grid.model();
+    if (!modelo) return;
+    // What the clerk sees: the columns in the order the header shows them, hidden ones left out,
+    // and the rows that are not hidden.
+    const QHeaderView* cabecalho = grid.horizontalHeader();
+    QList<int> colunas;
+    for (int visual = 0; visual < cabecalho->count(); ++visual) {
+        const int logica = cabecalho->logicalIndex(visual);
+        if (logica >= 0 && !grid.isColumnHidden(logica)) colunas << logica;
+    }
+    QList<int> linhas;
+    for (int r = 0; r < modelo->rowCount(); ++r)
+        if (!grid.isRowHidden(r)) linhas << r;
+    brexa::ExportaGridExcel(planilhaDe(*modelo, linhas, colunas));
 }
 
 } // namespace brexa::core

@@ -53,10 +53,11 @@ using brexa::SubstituiTexto;
 using brexa::ValidaChaveAcesso;
 
 // --- Lookups and server values ---------------------------------------------------------------
-// Names spliced into a statement (tables, columns, key columns) must be identifiers, optionally
-// qualified, with an alias; a column may also be a function call over such names or numbers
-// ("COUNT(1)"). Anything else is refused with a DatabaseError. A condition is the caller's own
-// SQL and goes in as written; values are always bound.
+// The rule of the lookups: the table, column and key-column arguments, and the condition, are
+// SQL of the module itself - literals written in its source (a column may be any expression,
+// "'('||trim(Codigo_Empenho)||') '||trim(Descricao)"). They are spliced into the statement as
+// written, so a caller never builds them from a clerk's text or from data read anywhere; what the
+// clerk typed or chose goes in `valor`, which is always bound.
 
 // First column of the first row of "SELECT campo FROM tabela WHERE campoChave = :1
 // [AND (condicao)]", the key bound as text; null when there is no row.
@@ -70,7 +71,8 @@ std::unique_ptr<db::Params> BuscaCampoTipado(const QString& tabela, const QStrin
                                              const QVariant& valor);
 // A column of the configuration row; null when the table has no row.
 QVariant LeConfiguracao(const QString& coluna);
-// Next value of a sequence; any failure raises "Sequence <name> não existe!".
+// Next value of a sequence. A name that is empty or names no sequence the session can use raises
+// "Sequence <name> não existe!"; any other failure reaches the caller as it is.
 double ProximoSequencial(const QString& sequencia);
 // The server's date and time.
 QDateTime DataHoraServidor();
@@ -85,7 +87,8 @@ QString NomeInstalacao();
 // Company name in capitals; "<Todas>" for a code of 0 or less (no query); "" when unknown.
 QString NomeEmpresa(double codigo);
 QString RamoAtividadeEmpresa(double codigo);
-// The current company's logo; a null image when there is none or it cannot be read.
+// The current company's logo; a null image when the company has none (no row, no picture, or
+// bytes that are not a picture). Database errors reach the caller.
 QImage LogotipoEmpresa();
 // The entity's active flag; 0 when the entity does not exist.
 int EntidadeAtiva(double idEntidade);
@@ -116,10 +119,14 @@ void LimpaClausulaIn(int chave);
 void InsereClausulaIn(int chave, const QVariant& valor);
 // Writes the audit row when the configuration's "ativa_log_auditoria" is 0, the user is not
 // the schema owner BREXA and AuditoriaAtiva is set. The row joins the caller's transaction (it
-// never commits the caller's work); server errors are swallowed.
+// never commits the caller's work). A row the server refuses (too long, a constraint or trigger of
+// the log, no right to write it) is dropped so the clerk's action goes on; a statement the
+// server cannot run and a lost connection reach the caller.
 void GravaLogAuditoria(QString& observacao, const QString& acao, const QString& formulario);
-// True when the current record has a change: modified blobs; in edit, a field whose text
-// differs from its old text; in insert, a field that is not null.
+// True when the current record has a change: modified blobs; in edit, a data field whose value
+// differs from its old value (values, not their display texts: a mask or a display format
+// neither invents nor hides a change); in insert, a data field that is not null. Calculated and
+// lookup fields follow the data fields they are made of.
 bool RegistroAlterado(const db::DataSet* consulta);
 // Enables the deferral edit when the tax situation defers (diferimento -1: read it from the
 // situation); otherwise disables it, zeroes its field and paints it with the menu colour.
@@ -153,6 +160,8 @@ void HabilitaEdicaoCampo(QWidget* controle, bool habilita);
 void FocaControle(QWidget* campo);
 
 // Asks for a file and writes the grid's rows (header captions, cells in their own types).
+// A model alone gives all its columns; a view gives what the clerk sees: its visible columns in
+// the order shown and its visible rows.
 void ExportaGridExcel(const QAbstractItemModel& grid);
 void ExportaGridExcel(const QTableView& grid);
 

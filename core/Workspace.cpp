@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLocale>
 
+#include <memory>
+
 namespace brexa::core {
 
 namespace {
@@ -17,7 +19,9 @@ BrowserFactory& factory() {
 
 // The session as the module received it: shown while no invoice browser is registered.
 QDialog* sessionWindow() {
-    auto* dlg = new QDialog;
+    // Owned here until it is complete: a failed query takes the half-built window with it.
+    auto janela = std::make_unique<QDialog>();
+    QDialog* dlg = janela.get();
     dlg->setObjectName(QStringLiteral("F_NotasEntrada"));
     dlg->setWindowTitle(QObject::tr("Notas Fiscais de Entrada"));
     auto* form = new QFormLayout(dlg);
@@ -30,15 +34,19 @@ QDialog* sessionWindow() {
     add(QObject::tr("Servidor:"), db.param(QStringLiteral("SERVER NAME")), "lbServidor");
     add(QObject::tr("Usuário:"), UsuarioBanco(), "lbUsuario");
     add(QObject::tr("Empresa:"), EmpresaAtual().toString(), "lbEmpresa");
-    add(QObject::tr("Data/hora do servidor:"), DataHoraServidor().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")),
-        "lbDataHora");
+    add(QObject::tr("Data/hora do servidor:"),
+        DataHoraServidor().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")), "lbDataHora");
     dlg->resize(480, 200);
-    return dlg;
+    return janela.release();
 }
 } // namespace
 
-void setBrowserFactory(BrowserFactory f) { factory() = std::move(f); }
+void setBrowserFactory(BrowserFactory f) {
+    factory() = std::move(f);
+}
 
-QDialog* createBrowser() { return factory() ? factory()() : sessionWindow(); }
+QDialog* createBrowser() {
+    return factory() ? factory()() : sessionWindow();
+}
 
 } // namespace brexa::core

@@ -13,6 +13,20 @@ CREATE FUNCTION brexa.session_key() RETURNS text LANGUAGE sql STABLE SECURITY DE
 $$;
 GRANT EXECUTE ON FUNCTION brexa.session_key() TO PUBLIC;
 
+-- Rows a session keeps under its own key (mailbox, IN-list) live only as long as the session:
+-- after each write to such a table, the rows of sessions that have ended are removed. It runs as
+-- the cluster's owner, the one role that sees every session's start time.
+CREATE FUNCTION brexa.remove_sessoes_encerradas() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER
+  SET search_path = pg_catalog AS $$
+BEGIN
+  EXECUTE format('DELETE FROM %I.%I d WHERE NOT EXISTS (SELECT 1 FROM pg_stat_activity a '
+                 'WHERE a.pid::text || ''@'' || extract(epoch FROM a.backend_start)::text = d.session_key)',
+                 TG_TABLE_SCHEMA, TG_TABLE_NAME);
+  RETURN NULL;
+END $$;
+REVOKE ALL ON FUNCTION brexa.remove_sessoes_encerradas() FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION brexa.remove_sessoes_encerradas() TO brexa;
+
 SET ROLE brexa;
 
 -- Session mailbox: the host writes its parameters, the module reads and deletes them.
@@ -28,6 +42,8 @@ CREATE INDEX brexa_session_data_key ON brexa.brexa_session_data (session_key);
 CREATE VIEW brexa.brexa_session WITH (security_barrier) AS
   SELECT name, c_value, n_value FROM brexa.brexa_session_data
    WHERE session_key = brexa.session_key();
+CREATE TRIGGER brexa_session_data_encerradas AFTER INSERT ON brexa.brexa_session_data
+  FOR EACH STATEMENT EXECUTE FUNCTION brexa.remove_sessoes_encerradas();
 
 -- Server clock: the database's own time, shifted by an adjustment, or held at a fixed time,
 -- so tests can play a server whose clock differs from the station's.
@@ -71,6 +87,8 @@ CREATE INDEX clausula_in_data_key ON brexa.clausula_in_data (session_key, chave)
 CREATE VIEW brexa.clausula_in WITH (security_barrier) AS
   SELECT chave, numero, data, caracter FROM brexa.clausula_in_data
    WHERE session_key = brexa.session_key();
+CREATE TRIGGER clausula_in_data_encerradas AFTER INSERT ON brexa.clausula_in_data
+  FOR EACH STATEMENT EXECUTE FUNCTION brexa.remove_sessoes_encerradas();
 
 -- Audit log of the screens' actions.
 CREATE TABLE brexa.log_brexa (
@@ -97,3 +115,10 @@ CREATE TABLE brexa.permissao_negada (
 
 GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA brexa TO brexa_user;
 RESET ROLE;
+
+-- A session's own rows are reached only through their views: the base tables are the owner's,
+-- so no clerk reads another session's parameters (the host's password among them) or plants a
+-- row under another session's key. The server clock's shift moves every date the ERP writes:
+-- only its owner sets it; clerks read it (brexa.sysdate()).
+REVOKE ALL ON brexa.brexa_session_data, brexa.clausula_in_data FROM brexa_user, PUBLIC;
+REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON brexa.relogio_servidor FROM brexa_user, PUBLIC;

@@ -208,6 +208,8 @@ public:
     QString LinhaDigitavel() const;
     // Interleaved 2 of 5 elements: 0 narrow, 1 wide; "Erro" when the code is not all digits.
     QString GerarBarras() const;
+    // The bars, 50 pixels high; a picture of the word "Erro" for a code that is not all digits.
+    // Needs no fonts: it can be made under a command-line application too.
     QImage Imagem() const;
 };
 

@@ -1,8 +1,5 @@
 #include "bankslips/engine/gbcobranca.h"
 
-#include <QFontMetrics>
-#include <QPainter>
-
 namespace brexa::bankslips {
 
 QString TgbCobCodBar::LinhaDigitavel() const {
@@ -58,21 +55,39 @@ QString TgbCobCodBar::GerarBarras() const {
     return barras;
 }
 
+namespace {
+
+// The word "Erro" in a 5 x 7 pixel lettering of its own, drawn without fonts so that the
+// picture can be made under any application, a command-line one included.
+QImage imagemErro(int altura) {
+    static const char* const letras[3][7] = {
+        {"11111", "10000", "10000", "11110", "10000", "10000", "11111"}, // E
+        {"00000", "00000", "10110", "11001", "10000", "10000", "10000"}, // r
+        {"00000", "00000", "01110", "10001", "10001", "10001", "01110"}, // o
+    };
+    static const int palavra[4] = {0, 1, 1, 2};
+    constexpr int escala = 2;
+    constexpr int margem = 2;
+    constexpr int passo = 6 * escala; // five columns and one blank
+    QImage imagem(margem * 2 + 4 * passo, altura, QImage::Format_RGB32);
+    imagem.fill(Qt::white);
+    for (int l = 0; l < 4; ++l)
+        for (int y = 0; y < 7; ++y)
+            for (int x = 0; x < 5; ++x)
+                if (letras[palavra[l]][y][x] == '1')
+                    for (int dy = 0; dy < escala; ++dy)
+                        for (int dx = 0; dx < escala; ++dx)
+                            imagem.setPixel(margem + l * passo + x * escala + dx, margem + y * escala + dy,
+                                            qRgb(0, 0, 0));
+    return imagem;
+}
+
+} // namespace
+
 QImage TgbCobCodBar::Imagem() const {
     constexpr int altura = 50;
     const QString barras = GerarBarras();
-
-    if (barras == QLatin1String("Erro")) {
-        QFont fonte;
-        const QFontMetrics metricas(fonte);
-        QImage imagem(qMax(1, metricas.horizontalAdvance(barras)), altura, QImage::Format_RGB32);
-        imagem.fill(Qt::white);
-        QPainter pintor(&imagem);
-        pintor.setFont(fonte);
-        pintor.setPen(Qt::black);
-        pintor.drawText(0, metricas.ascent(), barras);
-        return imagem;
-    }
+    if (barras == QLatin1String("Erro")) return imagemErro(altura);
 
     int largura = 0;
     for (QChar e : barras)

@@ -2,6 +2,8 @@
 
 #include <QList>
 
+#include <algorithm>
+
 namespace brexa::bankslips {
 
 namespace {
@@ -16,10 +18,10 @@ bool isAsciiLetter(QChar c) {
 }
 
 // Folds an accented capital to its plain letter; anything else outside printable ASCII, and the
-// question mark, becomes a blank so that the bank's files and digits never see it.
-QChar dobrarAcento(QChar c) {
-    const ushort u = c.unicode();
-    if (u >= 32 && u <= 126 && u != '?') return c;
+// question mark, becomes a blank so that the bank's files and digits never see it. Works on a
+// whole character (code point), so one outside the 16-bit range is one blank, not two.
+QChar dobrarAcento(char32_t u) {
+    if (u >= 32 && u <= 126 && u != '?') return QChar(char16_t(u));
     switch (u) {
     case 0xC0:
     case 0xC1:
@@ -98,9 +100,11 @@ QString FormatarCampo(const QString& valor, int tamanho, bool alinharEsquerda, Q
         ++inicio;
     while (fim > inicio && v.at(fim - 1).unicode() <= 32)
         --fim;
-    v = v.mid(inicio, fim - inicio);
-    for (QChar& c : v)
-        c = dobrarAcento(c);
+    QString dobrado;
+    dobrado.reserve(fim - inicio);
+    for (const char32_t u : QStringView(v).mid(inicio, fim - inicio).toUcs4())
+        dobrado += dobrarAcento(u);
+    v = dobrado;
 
     const qsizetype n = tamanho < 0 ? 0 : tamanho;
     const qsizetype p = n > v.size() ? n - v.size() : 0;
@@ -198,7 +202,7 @@ bool caractereDeEntrada(QChar c) {
 
 } // namespace
 
-QString FormatarComMascara(const QString& mascara, const QString& valor) {
+QString FormatarComMascara(const QString& mascara, const QString& valorRecebido) {
     // The edit mask may end in ";<save literals>;<blank>"; both parts are optional.
     QString edicao = mascara;
     bool salvaLiterais = true;
@@ -239,6 +243,25 @@ QString FormatarComMascara(const QString& mascara, const QString& valor) {
         } else {
             posicoes.append({c, caractereDeEntrada(c), caixa});
         }
+    }
+
+    // A mask that takes only digits, or digits and a sign (CPF, CNPJ, CEP), gets only the value's
+    // digits: a value that already carries its punctuation ("12345-678", "12.345.678/0001-95") is
+    // laid in whole, not shifted by it. A sign in front stays where a place takes one.
+    QString valor = valorRecebido;
+    const bool numerica = std::all_of(posicoes.cbegin(), posicoes.cend(), [](const PosicaoMascara& p) {
+        return !p.entrada || p.caractere == QLatin1Char('0') || p.caractere == QLatin1Char('9') ||
+               p.caractere == QLatin1Char('#');
+    });
+    if (numerica) {
+        const bool aceitaSinal = std::any_of(posicoes.cbegin(), posicoes.cend(), [](const PosicaoMascara& p) {
+            return p.entrada && p.caractere == QLatin1Char('#');
+        });
+        const QString aparado = valor.trimmed();
+        const bool sinal = aceitaSinal && !aparado.isEmpty() &&
+                           (aparado.front() == QLatin1Char('-') || aparado.front() == QLatin1Char('+'));
+        valor.removeIf([](QChar c) { return !isAsciiDigit(c); });
+        if (sinal) valor.prepend(aparado.front());
     }
 
     auto aplicarCaixa = [](QChar c, int cx) { return cx > 0 ? c.toUpper() : cx < 0 ? c.toLower() : c; };

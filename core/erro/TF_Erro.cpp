@@ -123,10 +123,20 @@ void TF_Erro::Translate(const QString& mensagem) {
         q.paramByName(QStringLiteral("1")).setAsString(mensagem);
         q.open();
         texto = q.eof() ? QString() : q.fieldByName(QStringLiteral("mensagem")).asString();
-    } catch (const std::exception&) {
-        // Without the database (a lost connection is often the error itself) the raw text is
-        // all there is to show.
+    } catch (const db::DatabaseError& e) {
+        // The error is shown whatever happens to its translation: the raw text. Without the
+        // server (a lost connection is often the error itself) that is all there is; any other
+        // failure of the translation is shown with it and kept in the technical text, not hidden.
         texto = mensagem;
+        const QString estado = e.sqlState();
+        const bool semServidor = estado.isEmpty() || estado.startsWith(QLatin1String("08")) ||
+                                 estado.startsWith(QLatin1String("57P"));
+        if (!semServidor) {
+            const QString falha =
+                QStringLiteral("Não foi possível obter o texto da mensagem: ") + e.message();
+            texto += QStringLiteral("\n\n") + falha;
+            sMensagemTecnica += QStringLiteral("\n") + falha;
+        }
     }
     Memo1->setPlainText(texto);
     exec();

@@ -5,6 +5,7 @@
 #include "U_BREXA.h"
 #include "Workspace.h"
 #include "erro/TF_Erro.h"
+#include "pesquisa/Pesquisas.h"
 
 #include "dialogs/Guard.h"
 #include "dialogs/Messages.h"
@@ -49,9 +50,10 @@ bool Loaded() {
 void Load() {
     Application::ensureQApplication();
     QObject* owner = Application::owner();
-    // Created here, in this order, as the framework and the error form come in: the search
-    // dialogs F_PesquisaGlobal, F_PesquisaGlobal2, F_PesquisaGlobal5, F_PesquisaGlobal5Report
-    // and the error form F_Erro; the data module comes last.
+    // Created here, in this order: the search dialogs F_PesquisaGlobal, F_PesquisaGlobal2,
+    // F_PesquisaGlobal5, F_PesquisaGlobal5Report and the error form F_Erro; the data module
+    // comes last.
+    framework::CriaPesquisas(owner);
     if (!F_Erro) {
         // A widget cannot be a child of the application object: it goes when that goes.
         TF_Erro* erro = new TF_Erro;
@@ -109,7 +111,9 @@ void Ex_F_NotasEntrada(bool modal) {
 }
 
 void LibExit() {
-    // Search dialogs and the error form are freed here too, before the data module.
+    // The search dialogs (the multi-select one goes with the application object) and the error
+    // form, before the data module.
+    framework::LiberaPesquisas();
     delete F_Erro.data();
     TDataModule_Library* dm = DataModule_Library;
     DataModule_Library = nullptr;

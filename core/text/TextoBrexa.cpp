@@ -106,14 +106,31 @@ QString ChaveFixaCodificaTexto() {
     return chaveFixa();
 }
 
+namespace {
+// The encoder writes each step as two hexadecimal digits and the decoder reads pairs: a key
+// character above U+00FF would give three or four digits and texts that never decode.
+void confereChave(const QString& chave, const QString& qual) {
+    for (const char32_t u : chave.toUcs4())
+        if (u > 0xFF)
+            throw ChaveCodificacaoInvalida(
+                QStringLiteral("%1 contém o caractere '%2' (U+%3), que a codificação não aceita: use somente "
+                               "caracteres até U+00FF.")
+                    .arg(qual, QString::fromUcs4(&u, 1),
+                         QString::number(quint32(u), 16).toUpper().rightJustified(4, u'0')));
+}
+} // namespace
+
 void DefineChaveFixaCodificaTexto(const QString& chave) {
+    confereChave(chave, QStringLiteral("A chave de codificação da instalação"));
     chaveFixa() = chave;
 }
 
 QString CodificaTexto(const QString& modo, const QString& texto, const QString& chave) {
-    if ((modo == QLatin1String("E") || modo == QLatin1String("D")) && chaveFixa().isEmpty())
+    if (modo != QLatin1String("E") && modo != QLatin1String("D")) return {};
+    if (chaveFixa().isEmpty())
         throw std::runtime_error("A chave de codificação da instalação não está configurada "
                                  "(notasentrada.ini, [Codificacao] Chave).");
+    confereChave(chave, QStringLiteral("A chave de codificação"));
     const QString k = chave + chaveFixa();
     qsizetype posicao = 0;
     if (modo == QLatin1String("E")) {
@@ -133,7 +150,10 @@ QString CodificaTexto(const QString& modo, const QString& texto, const QString& 
         do {
             const int v = valorHexadecimal(texto.mid(i, 2));
             const int d = v ^ codigoChave(k, posicao);
-            saida.append(QChar(char16_t(b < d ? d - b : d - b + 255)));
+            // The sum was taken modulo 255, so the difference is too (0 reads as 255): an encoded
+            // pair of FF before a "ÿ" must not come back as a NUL.
+            const int c = ((d - b) % 255 + 255) % 255;
+            saida.append(QChar(char16_t(c == 0 ? 255 : c)));
             b = v;
             i += 2;
         } while (i < texto.size());

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <stdexcept>
+
 namespace brexa {
 
 // Portuguese name of a month 1..12 ("Janeiro" .. "Dezembro"); empty outside that range.
@@ -24,14 +26,23 @@ QStringList DivideTexto(const QString& texto, const QString& delimitador);
 // Characters a file name cannot hold (" * / : < > ? \ |) replaced by '-'.
 QString NomeArquivoValido(const QString& texto);
 
+// A key the scrambler cannot work with: a character above U+00FF.
+class ChaveCodificacaoInvalida : public std::invalid_argument {
+public:
+    explicit ChaveCodificacaoInvalida(const QString& mensagem)
+        : std::invalid_argument(mensagem.toStdString()) {}
+};
+
 // Reversible scrambler of short texts (mode "E" encodes, "D" decodes, any other gives empty).
 // The key is `chave` followed by the installation's fixed key text (ChaveFixaCodificaTexto).
 // Decoding a text shorter than three characters or with non-hexadecimal digits raises
-// ConversionError.
+// ConversionError; a key character above U+00FF raises ChaveCodificacaoInvalida.
 QString CodificaTexto(const QString& modo, const QString& texto, const QString& chave);
 // The fixed key text mixed into every CodificaTexto call. Texts stored by one installation
 // are read back only with the same value, so it is a setting of the installation, set by
 // start-up from the module's settings; without it CodificaTexto refuses to encode or decode.
+// A key with a character above U+00FF is refused (ChaveCodificacaoInvalida) and the key in use
+// stays as it was.
 QString ChaveFixaCodificaTexto();
 void DefineChaveFixaCodificaTexto(const QString& chave);
 

@@ -1,10 +1,11 @@
 #include "forms/TF_Consult_Form5.h"
 
+#include "forms/BaseCadastro.h"
+#include "sql/ClausulasSQL.h"
+
 #include "db/query.h"
-#include "db/sqltext.h"
 #include "dialogs/Guard.h"
 
-#include <QApplication>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -47,22 +48,10 @@ void TF_Consult_Form5::B_LocalizaClick() {
 }
 
 void TF_Consult_Form5::CliqueTitulo(db::Query& consulta, const db::Field& campo) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    struct Restaura {
-        ~Restaura() { QApplication::restoreOverrideCursor(); }
-    } restaura;
-    QStringList linhas = consulta.sql().lines();
-    int k = 0;
-    for (int i = 0; i < linhas.size(); ++i)
-        if (linhas.at(i).contains(QLatin1String("/* Clausula ORDER BY */"), Qt::CaseInsensitive)) k = i;
-    if (k > 0)
-        linhas = linhas.mid(0, k);
-    else
-        linhas << QStringLiteral("/* Clausula WHERE */");
+    CursorEspera espera;
     // The server's own spelling of the column: a quoted name is taken as written.
-    linhas << QStringLiteral("/* Clausula ORDER BY */")
-           << QStringLiteral("ORDER BY ") + db::quoteIdentifier(campo.serverName());
-    consulta.sql().setLines(linhas);
+    consulta.sql().setLines(
+        sql::OrdenaLinhas(consulta.sql().lines(), sql::Identificador(campo.serverName()), true));
     consulta.open();
 }
 

@@ -4,25 +4,16 @@
 
 #include "dialogs/Guard.h"
 
-#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QPlainTextEdit>
-#include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
 
 namespace brexa::framework {
 
 namespace {
-
-bool ehEnter(const QEvent* e) {
-    if (e->type() != QEvent::KeyPress) return false;
-    const int k = static_cast<const QKeyEvent*>(e)->key();
-    return k == Qt::Key_Return || k == Qt::Key_Enter;
-}
 
 QToolButton* botaoSair(QToolBar* barra, const QString& dica) {
     auto* b = new QToolButton(barra);
@@ -45,15 +36,6 @@ QAction* itemSair(QDialog* form, QMenu* menu, const QString& texto) {
     return a;
 }
 
-// The control a key goes to: the widget of this form that received it, when it is the form's
-// focused control (a key an inner control passes on to its parents is not seen twice).
-QWidget* focoDoForm(QDialog* form, QObject* alvo) {
-    auto* w = qobject_cast<QWidget*>(alvo);
-    if (!w || w->window() != form) return nullptr;
-    QWidget* foco = form->focusWidget();
-    return w == foco ? w : nullptr;
-}
-
 // The exit of both families: B_Sair on the tool bar, PopupMenu3 with Sair1 (Esc), key preview.
 template <class Form> void montaSaida(Form* f, const QString& dica, const QString& textoItem) {
     f->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -67,37 +49,10 @@ template <class Form> void montaSaida(Form* f, const QString& dica, const QStrin
                      [f](const QPoint& p) { f->PopupMenu3->popup(f->mapToGlobal(p)); });
     QObject::connect(f->B_Sair, &QToolButton::clicked, f, [f] { guard([f] { f->B_SairClick(); }); });
     QObject::connect(f->Sair1, &QAction::triggered, f, [f] { guard([f] { f->Sair1Click(); }); });
-    // Key preview: the form sees every key before its controls.
-    qApp->installEventFilter(f);
-}
-
-// Enter on the form's focused control goes to FormKeyPress; true when the key was swallowed.
-template <class Form> bool previaEnter(Form* f, QObject* alvo, QEvent* evento) {
-    if (!ehEnter(evento)) return false;
-    QWidget* foco = focoDoForm(f, alvo);
-    if (!foco) return false;
-    bool engolida = false;
-    guard([&] { engolida = f->FormKeyPress(foco, static_cast<QKeyEvent*>(evento)); });
-    return engolida;
+    InstalaPreviaEnter(f, [f](QWidget* foco, QKeyEvent* tecla) { return f->FormKeyPress(foco, tecla); });
 }
 
 } // namespace
-
-bool EhMemo(const QWidget* w) {
-    return qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w);
-}
-
-bool ProximaColunaGrid(QWidget* foco) {
-    auto* grid = qobject_cast<QAbstractItemView*>(foco);
-    if (!grid || !grid->model()) return false;
-    const QAbstractItemModel* m = grid->model();
-    if (m->columnCount() == 0) return true;
-    const QModelIndex atual = grid->currentIndex();
-    const int linha = atual.isValid() ? atual.row() : 0;
-    const int coluna = atual.isValid() ? (atual.column() + 1) % m->columnCount() : 0;
-    if (m->rowCount() > 0) grid->setCurrentIndex(m->index(linha, coluna));
-    return true;
-}
 
 // --- Older family ----------------------------------------------------------------------------
 
@@ -108,7 +63,6 @@ TF_Single_Form::TF_Single_Form(QWidget* parent) : TF_Global_Form(parent) {
 }
 
 TF_Single_Form::~TF_Single_Form() {
-    qApp->removeEventFilter(this);
     TF_Single_Form::FormDestroy();
 }
 
@@ -126,10 +80,7 @@ void TF_Single_Form::FormDestroy() {
 }
 
 bool TF_Single_Form::FormKeyPress(QWidget* foco, QKeyEvent* tecla) {
-    if (tecla->key() != Qt::Key_Return && tecla->key() != Qt::Key_Enter) return false;
-    if (ProximaColunaGrid(foco)) return false; // the key stays with the grid
-    focusNextChild();
-    return true;
+    return TrataEnter(this, foco, tecla, RegraEnter::Antiga);
 }
 
 void TF_Single_Form::B_SairClick() {
@@ -139,11 +90,6 @@ void TF_Single_Form::B_SairClick() {
 
 void TF_Single_Form::Sair1Click() {
     B_Sair->click();
-}
-
-bool TF_Single_Form::eventFilter(QObject* alvo, QEvent* evento) {
-    if (previaEnter(this, alvo, evento)) return true;
-    return TF_Global_Form::eventFilter(alvo, evento);
 }
 
 void TF_Single_Form::showEvent(QShowEvent* evento) {
@@ -170,7 +116,6 @@ TF_Single_Form5::TF_Single_Form5(QWidget* parent) : TF_Global_Form5(parent) {
 }
 
 TF_Single_Form5::~TF_Single_Form5() {
-    qApp->removeEventFilter(this);
     TF_Single_Form5::FormDestroy();
 }
 
@@ -188,11 +133,7 @@ void TF_Single_Form5::FormDestroy() {
 }
 
 bool TF_Single_Form5::FormKeyPress(QWidget* foco, QKeyEvent* tecla) {
-    if (tecla->key() != Qt::Key_Return && tecla->key() != Qt::Key_Enter) return false;
-    if (ProximaColunaGrid(foco)) return false;
-    if (EhMemo(foco)) return false; // the memo takes its new line
-    focusNextChild();
-    return true;
+    return TrataEnter(this, foco, tecla, RegraEnter::Nova);
 }
 
 void TF_Single_Form5::B_SairClick() {
@@ -201,11 +142,6 @@ void TF_Single_Form5::B_SairClick() {
 
 void TF_Single_Form5::Sair1Click() {
     B_Sair->click();
-}
-
-bool TF_Single_Form5::eventFilter(QObject* alvo, QEvent* evento) {
-    if (previaEnter(this, alvo, evento)) return true;
-    return TF_Global_Form5::eventFilter(alvo, evento);
 }
 
 void TF_Single_Form5::showEvent(QShowEvent* evento) {

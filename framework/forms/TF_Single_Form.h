@@ -4,6 +4,7 @@
 // Descendants redeclare the handlers and call the base's; the creation step runs in the
 // constructor, the show step on every show, the destroy step when the form goes.
 #include "forms/TF_Global_Form.h"
+#include "forms/Teclado.h"
 
 class QAction;
 class QKeyEvent;
@@ -32,7 +33,6 @@ public:
     virtual void Sair1Click();
 
 protected:
-    bool eventFilter(QObject* alvo, QEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
 };
@@ -57,14 +57,8 @@ public:
     virtual void Sair1Click();
 
 protected:
-    bool eventFilter(QObject* alvo, QEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
 };
-
-// Enter in a data grid: the current column moves one to the right, wrapping to the first.
-// True when the control is a grid.
-bool ProximaColunaGrid(QWidget* foco);
-bool EhMemo(const QWidget* w);
 
 } // namespace brexa::framework

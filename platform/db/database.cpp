@@ -1,11 +1,14 @@
 #include "database.h"
 
 #include "dataset.h"
+#include "field.h"
 #include "sqltext.h"
 
 #include <QList>
+#include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace brexa::db {
@@ -22,13 +25,62 @@ struct ResultDeleter {
 };
 using ResultPtr = std::unique_ptr<PGresult, ResultDeleter>;
 
-// SQLSTATEs of a parameter whose type the server could not infer from an untyped value; the
-// statement is tried again with the parameters' own types.
+// SQLSTATEs of a parameter whose type the server could not infer from an untyped value (or
+// inferred two types for, where one parameter feeds columns of different types); the statement
+// is tried again with the parameters' own types.
 bool untypedParamFailure(const PGresult* r) {
     const char* s = PQresultErrorField(r, PG_DIAG_SQLSTATE);
     if (!s) return false;
     const QLatin1String st(s);
-    return st == QLatin1String("42P18") || st == QLatin1String("42804") || st == QLatin1String("42725");
+    return st == QLatin1String("42P18") || st == QLatin1String("42804") || st == QLatin1String("42725") ||
+           st == QLatin1String("42P08");
+}
+
+bool isDecimal(const QVariant& v) {
+    return v.metaType() == QMetaType::fromType<Decimal>();
+}
+
+// A double as the screens show it: 15 significant digits.
+QByteArray doubleText(double d) {
+    if (std::isnan(d)) return "NaN";
+    if (std::isinf(d)) return d > 0 ? "Infinity" : "-Infinity";
+    return Decimal::fromDouble(d).toLatin1();
+}
+
+QByteArray numberText(const QVariant& v) {
+    if (isDecimal(v)) return v.value<Decimal>().toLatin1();
+    if (v.typeId() == QMetaType::QString) {
+        if (const std::optional<Decimal> d = Decimal::fromString(v.toString())) return d->toLatin1();
+        return v.toString().toUtf8(); // the server's own error names what is wrong
+    }
+    return doubleText(v.toDouble());
+}
+
+QByteArray wallClockText(const WallClock& w) {
+    return (w.date().toString(Qt::ISODate) + u' ' + w.time().toString(QStringLiteral("HH:mm:ss.zzz")))
+        .toLatin1();
+}
+
+// "+hh:mm" of an offset in seconds (the seconds too when there are any).
+QByteArray offsetText(int seconds) {
+    const char sign = seconds < 0 ? '-' : '+';
+    const int a = std::abs(seconds);
+    QByteArray t = QByteArray(1, sign) + QByteArray::number(a / 3600).rightJustified(2, '0') + ':' +
+                   QByteArray::number(a % 3600 / 60).rightJustified(2, '0');
+    if (a % 60) t += ':' + QByteArray::number(a % 60).rightJustified(2, '0');
+    return t;
+}
+
+// A date-time parameter: a wall clock as it is; a QDateTime with its offset, so a zoned column
+// gets the instant while a column without zone takes the date and time shown (the server
+// ignores the offset there); a QDateTime for an hour the station's zone skips as shown.
+QByteArray dateTimeText(const QVariant& v) {
+    if (v.typeId() == QMetaType::QDateTime) {
+        const QDateTime d = v.toDateTime();
+        if (d.isValid()) return wallClockText(WallClock::fromDateTime(d)) + offsetText(d.offsetFromUtc());
+    }
+    const WallClock w = wallClockOf(v);
+    return w.isValid() ? wallClockText(w) : QByteArray();
 }
 
 Oid typedOid(FieldType t) {
@@ -39,6 +91,7 @@ Oid typedOid(FieldType t) {
         return 20; // int8
     case FieldType::Float:
     case FieldType::Currency:
+    case FieldType::Decimal:
         return 1700; // numeric
     case FieldType::Boolean:
         return 16;
@@ -91,27 +144,42 @@ struct Binding {
                 break;
             case FieldType::SmallInt:
             case FieldType::Integer:
-            case FieldType::LargeInt:
-                b = QByteArray::number(v.toLongLong());
+            case FieldType::LargeInt: {
+                // Rounded half away from zero; beyond 64 bits the number goes as it is and the
+                // server refuses it.
+                qint64 n = 0;
+                const double d = v.typeId() == QMetaType::Double ? std::round(v.toDouble()) : 0.0;
+                if (isDecimal(v))
+                    b = v.value<Decimal>().toInt64(&n) ? QByteArray::number(n) : numberText(v);
+                else if (v.typeId() == QMetaType::Double)
+                    b = d >= -9223372036854775808.0 && d < 9223372036854775808.0
+                            ? QByteArray::number(qint64(d))
+                            : numberText(v);
+                else
+                    b = QByteArray::number(v.toLongLong());
                 break;
+            }
             case FieldType::Float:
             case FieldType::Currency:
-                b = QByteArray::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
+            case FieldType::Decimal:
+                b = numberText(v);
                 break;
             case FieldType::Date: {
-                const QDate d = v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
+                const QDate d = wallClockOf(v).date();
+                if (!d.isValid()) continue;
                 b = d.toString(Qt::ISODate).toLatin1();
                 break;
             }
-            case FieldType::DateTime: {
-                const QDateTime d =
-                    v.typeId() == QMetaType::QDate ? QDateTime(v.toDate(), QTime(0, 0)) : v.toDateTime();
-                b = d.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toLatin1();
+            case FieldType::DateTime:
+                b = dateTimeText(v);
+                if (b.isEmpty()) continue;
+                break;
+            case FieldType::Time: {
+                const QTime t = v.typeId() == QMetaType::QTime ? v.toTime() : wallClockOf(v).time();
+                if (!t.isValid()) continue;
+                b = t.toString(QStringLiteral("HH:mm:ss.zzz")).toLatin1();
                 break;
             }
-            case FieldType::Time:
-                b = v.toTime().toString(QStringLiteral("HH:mm:ss.zzz")).toLatin1();
-                break;
             default:
                 b = v.toString().toUtf8();
                 // Oracle habit: empty text is NULL.
@@ -129,6 +197,12 @@ struct Binding {
 DatabaseError::DatabaseError(QString message, QString sqlState, QString detail)
     : m_message(std::move(message)), m_sqlState(std::move(sqlState)), m_detail(std::move(detail)),
       m_what(m_message.toStdString()) {}
+
+bool DatabaseError::isConnectionLost() const {
+    // Class 08 (connection exception); 57P01-57P03: the server ended or refused the session.
+    return m_sqlState.startsWith(QLatin1String("08")) || m_sqlState == QLatin1String("57P01") ||
+           m_sqlState == QLatin1String("57P02") || m_sqlState == QLatin1String("57P03");
+}
 
 Database::Database(QString name) : m_name(std::move(name)) {
     registry().append(this);
@@ -235,6 +309,9 @@ void Database::unregisterDataSet(DataSet* ds) {
 
 PGconn* Database::checkedHandle() const {
     if (!m_conn) throw DatabaseError(QStringLiteral("O banco de dados '%1' não está conectado").arg(m_name));
+    if (PQstatus(m_conn) == CONNECTION_BAD)
+        throw DatabaseError(QStringLiteral("A conexão com o banco de dados '%1' foi perdida").arg(m_name),
+                            QStringLiteral("08003"));
     return m_conn;
 }
 
@@ -248,11 +325,22 @@ void Database::raise(const PGresult* res) const {
     const char* primary = res ? PQresultErrorField(res, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
     const char* state = res ? PQresultErrorField(res, PG_DIAG_SQLSTATE) : nullptr;
     const char* detail = res ? PQresultErrorField(res, PG_DIAG_MESSAGE_DETAIL) : nullptr;
-    QString msg = primary ? QString::fromUtf8(primary)
-                          : QString::fromUtf8(m_conn ? PQerrorMessage(m_conn) : "").trimmed();
+    QString msg = QString::fromUtf8(primary);
+    if (msg.isEmpty()) {
+        // libpq's own text: its first line, without the severity the server put before it.
+        msg = QString::fromUtf8(m_conn ? PQerrorMessage(m_conn) : "").trimmed().section(u'\n', 0, 0);
+        static const QRegularExpression severity(QStringLiteral("^[A-Z]+:\\s+"));
+        msg.remove(severity);
+    }
     if (msg.isEmpty()) msg = QStringLiteral("Falha de comunicação com o banco de dados");
-    throw DatabaseError(msg, state ? QString::fromLatin1(state) : QString(),
-                        detail ? QString::fromUtf8(detail) : QString());
+    QString sqlState = state ? QString::fromLatin1(state) : QString();
+    // A session that is gone says so, whatever the last result held: an empty SQLSTATE is the
+    // layer's own, and a server error's class would send the screen the wrong way.
+    if (m_conn && PQstatus(m_conn) == CONNECTION_BAD) {
+        const DatabaseError lost(msg, sqlState);
+        if (!lost.isConnectionLost()) sqlState = QStringLiteral("08006");
+    }
+    throw DatabaseError(msg, sqlState, detail ? QString::fromUtf8(detail) : QString());
 }
 
 void Database::simple(const char* sql) {

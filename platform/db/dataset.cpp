@@ -3,6 +3,9 @@
 #include "database.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
+#include <unordered_map>
 
 namespace brexa::db {
 
@@ -98,6 +101,7 @@ void DataSet::defineDataFields(const std::vector<ColumnSpec>& columns) {
         f->m_size = c.size;
         f->m_precision = c.precision;
         f->m_scale = c.scale;
+        f->m_storage = storageOf(c.type, c.zoned);
         next.push_back(std::move(f));
     }
     m_fields.clear();
@@ -151,7 +155,7 @@ QVariant DataSet::readValue(const Field& f) const {
     if (m_context < 0 && (m_state == State::Edit || m_state == State::Insert)) return m_buffer[f.m_column];
     const int rec = m_context >= 0 ? m_context : m_cur;
     if (rec < 0 || rec >= int(m_rows.size()) || !m_rows[rec].isValid()) return QVariant();
-    return m_rows[rec].value(f.m_column, f.dataType());
+    return m_rows[rec].value(f.m_column, f.m_storage);
 }
 
 QVariant DataSet::readOldValue(const Field& f) const {
@@ -162,8 +166,8 @@ QVariant DataSet::readOldValue(const Field& f) const {
     for (const LogEntry& e : m_log)
         if ((e.newRow.isValid() && e.newRow.id() == cur.id()) ||
             (e.oldRow.isValid() && e.oldRow.id() == cur.id()))
-            return e.oldRow.isValid() ? e.oldRow.value(f.m_column, f.dataType()) : QVariant();
-    return cur.value(f.m_column, f.dataType());
+            return e.oldRow.isValid() ? e.oldRow.value(f.m_column, f.m_storage) : QVariant();
+    return cur.value(f.m_column, f.m_storage);
 }
 
 bool DataSet::fieldModified(const Field& f) const {
@@ -343,6 +347,7 @@ void DataSet::afterMove() {
 void DataSet::first() {
     checkActive();
     checkBrowseMode();
+    checkDetailsFollow(m_rows.empty() ? -2 : 0);
     fire(beforeScroll);
     m_cur = m_rows.empty() ? -1 : 0;
     m_bof = true;
@@ -353,6 +358,7 @@ void DataSet::first() {
 void DataSet::last() {
     checkActive();
     checkBrowseMode();
+    checkDetailsFollow(m_rows.empty() ? -2 : int(m_rows.size()) - 1);
     fire(beforeScroll);
     m_cur = int(m_rows.size()) - 1;
     m_eof = true;
@@ -363,8 +369,11 @@ void DataSet::last() {
 int DataSet::moveBy(int distance) {
     checkActive();
     checkBrowseMode();
+    const bool stays = (distance > 0 && m_eof) || (distance < 0 && m_bof) || distance == 0;
+    if (!stays && !m_rows.empty())
+        checkDetailsFollow(std::clamp(m_cur + distance, 0, int(m_rows.size()) - 1));
     fire(beforeScroll);
-    if ((distance > 0 && m_eof) || (distance < 0 && m_bof) || distance == 0) return 0;
+    if (stays) return 0;
     m_bof = m_eof = false;
     const int n = int(m_rows.size());
     int moved = 0;
@@ -405,6 +414,7 @@ void DataSet::setRecNo(int n) {
     checkActive();
     if (n < 1 || n > int(m_rows.size()) || n == m_cur + 1) return;
     checkBrowseMode();
+    checkDetailsFollow(n - 1);
     fire(beforeScroll);
     m_cur = n - 1;
     m_bof = m_eof = false;
@@ -426,6 +436,7 @@ void DataSet::gotoBookmark(const Bookmark& b) {
     for (int i = 0; i < int(m_rows.size()); ++i)
         if (m_rows[i].isValid() && m_rows[i].id() == b.id) {
             checkBrowseMode();
+            checkDetailsFollow(i);
             fire(beforeScroll);
             m_cur = i;
             m_bof = m_eof = false;
@@ -436,10 +447,24 @@ void DataSet::gotoBookmark(const Bookmark& b) {
 }
 
 namespace {
-bool sameValue(const QVariant& have, const QVariant& want, FieldType t, int options) {
+bool sameValue(const QVariant& have, const QVariant& want, const Field& f, int options) {
     if (have.isNull() || want.isNull()) return have.isNull() && want.isNull();
+    const FieldType t = f.dataType();
+    if (t == FieldType::Decimal || isIntegerType(t)) {
+        // Exactly, unless the value looked for is itself a double.
+        const bool isDouble = want.typeId() == QMetaType::Double || want.typeId() == QMetaType::Float;
+        const std::optional<Decimal> a = decimalOf(have), b = decimalOf(want);
+        if (!isDouble && a && b) return *a == *b;
+        return have.toDouble() == want.toDouble();
+    }
     if (isNumericType(t)) return have.toDouble() == want.toDouble();
-    if (t == FieldType::Date || t == FieldType::DateTime) return have.toDateTime() == want.toDateTime();
+    if (t == FieldType::Time) return wallClockOf(have).time() == wallClockOf(want).time();
+    if (t == FieldType::Date || t == FieldType::DateTime) {
+        if (f.hasTimeZone() && want.typeId() == QMetaType::QDateTime && want.toDateTime().isValid())
+            return have.toDateTime() == want.toDateTime();
+        const WallClock w = wallClockOf(want);
+        return wallClockOf(have) == (t == FieldType::Date ? WallClock(w.date()) : w);
+    }
     const QString h = have.toString(), w = want.toString();
     const Qt::CaseSensitivity cs =
         (options & DataSet::CaseInsensitive) ? Qt::CaseInsensitive : Qt::CaseSensitive;
@@ -463,8 +488,8 @@ int DataSet::matchRecord(const QString& fieldNames, const QVariant& values, int 
         for (int k = 0; k < fs.size() && all; ++k) {
             const Field& f = *fs[k];
             const QVariant have =
-                f.kind() == FieldKind::Data ? m_rows[r].value(f.m_column, f.dataType()) : valueAt(r, f);
-            all = sameValue(have, wanted[k], f.dataType(), options);
+                f.kind() == FieldKind::Data ? m_rows[r].value(f.m_column, f.m_storage) : valueAt(r, f);
+            all = sameValue(have, wanted[k], f, options);
         }
         if (all) return r;
     }
@@ -478,6 +503,7 @@ bool DataSet::locate(const QString& fields, const QVariant& values, int options)
     fire(beforeScroll);
     const int r = matchRecord(fields, values, options);
     if (r < 0) return false;
+    checkDetailsFollow(r);
     m_cur = r;
     m_bof = m_eof = false;
     afterMove();
@@ -506,7 +532,7 @@ void DataSet::loadBuffer(const Row& r) {
     m_assigned.assign(m_dataColumns, 0);
     if (r.isValid())
         for (const auto& f : m_fields)
-            if (f->kind() == FieldKind::Data) m_buffer[f->m_column] = r.value(f->m_column, f->dataType());
+            if (f->kind() == FieldKind::Data) m_buffer[f->m_column] = r.value(f->m_column, f->m_storage);
     m_modified = false;
 }
 
@@ -517,7 +543,7 @@ Row DataSet::buildRow(std::uint32_t id) const {
     for (const auto& f : m_fields)
         if (f->kind() == FieldKind::Data) byColumn[f->m_column] = f.get();
     for (int c = 0; c < m_dataColumns; ++c)
-        b.addVariant(m_buffer[c], byColumn[c]->dataType());
+        b.addVariant(m_buffer[c], byColumn[c]->m_storage);
     return b.finish(id);
 }
 
@@ -557,11 +583,13 @@ void DataSet::beginInsert(bool append) {
     checkBrowseMode();
     if (!canModify())
         raiseDataSetError(QStringLiteral("Não é possível modificar um conjunto de dados somente leitura"));
+    checkDetailsFollow(-2);
     fire(beforeInsert);
     fire(beforeScroll);
     const int at = append || m_cur < 0 ? int(m_rows.size()) : m_cur;
     m_rows.insert(m_rows.begin() + at, Row());
     m_insertedAt = at;
+    m_insertId = newRowId();
     m_cur = at;
     m_bof = m_eof = false;
     m_editRow = Row();
@@ -603,7 +631,7 @@ void DataSet::post() {
         if (f->kind() == FieldKind::Data && f->required() && m_buffer[f->m_column].isNull())
             raiseDataSetError(QStringLiteral("O campo '%1' deve ter um valor").arg(f->displayLabel()));
     const bool inserting = m_state == State::Insert;
-    const Row newRow = buildRow(inserting ? newRowId() : m_editRow.id());
+    const Row newRow = buildRow(inserting ? m_insertId : m_editRow.id());
     if (m_cachedUpdates) {
         logChange(inserting ? UpdateKind::Insert : UpdateKind::Modify, m_editRow, newRow, m_cur);
     } else if (database()) {
@@ -655,6 +683,10 @@ void DataSet::deleteRecord() {
             QStringLiteral("Não é possível executar esta operação em um conjunto de dados vazio"));
     if (!canModify())
         raiseDataSetError(QStringLiteral("Não é possível modificar um conjunto de dados somente leitura"));
+    {
+        const int n = int(m_rows.size());
+        checkDetailsFollow(m_cur + 1 < n ? m_cur + 1 : m_cur - 1 >= 0 ? m_cur - 1 : -2);
+    }
     fire(beforeDelete);
     fire(beforeScroll);
     const Row gone = m_state == State::Edit ? m_editRow : m_rows[m_cur];
@@ -703,6 +735,12 @@ DataSet::LogEntry* DataSet::findLog(std::uint32_t id) {
 
 void DataSet::logChange(UpdateKind kind, const Row& oldRow, const Row& newRow, int position) {
     const std::uint32_t id = newRow.isValid() ? newRow.id() : oldRow.id();
+    if (m_log.empty()) {
+        // The order the records have now is the one CancelUpdates gives back.
+        m_baseOrder.clear();
+        for (const Row& r : m_rows)
+            if (r.isValid()) m_baseOrder.push_back(r.id());
+    }
     LogEntry* e = findLog(id);
     if (!e) {
         m_log.push_back({kind, oldRow, newRow, position});
@@ -743,27 +781,54 @@ void DataSet::applyUpdates() {
     unit.finish(true);
 }
 
+void DataSet::commitUpdates() {
+    m_log.clear();
+    m_baseOrder.clear();
+    pendingResolved();
+}
+
 void DataSet::cancelUpdates() {
     if (!active()) return;
     if (m_state == State::Edit || m_state == State::Insert) cancel();
     const Bookmark keep = bookmark();
-    for (auto it = m_log.rbegin(); it != m_log.rend(); ++it) {
-        const std::uint32_t id = it->newRow.isValid() ? it->newRow.id() : it->oldRow.id();
-        auto at = std::find_if(m_rows.begin(), m_rows.end(),
-                               [&](const Row& r) { return r.isValid() && r.id() == id; });
-        switch (it->kind) {
-        case UpdateKind::Insert:
-            if (at != m_rows.end()) m_rows.erase(at);
-            break;
-        case UpdateKind::Modify:
-            if (at != m_rows.end()) *at = it->oldRow;
-            break;
-        case UpdateKind::Delete:
-            m_rows.insert(m_rows.begin() + std::clamp(it->position, 0, int(m_rows.size())), it->oldRow);
-            break;
-        }
+    // Inserted records go, changed ones take their stored values back and deleted ones return
+    // to their place in the order the records had before the first change.
+    std::unordered_map<std::uint32_t, const LogEntry*> logged;
+    std::vector<const LogEntry*> deleted;
+    for (const LogEntry& e : m_log) {
+        logged[e.oldRow.isValid() ? e.oldRow.id() : e.newRow.id()] = &e;
+        if (e.kind == UpdateKind::Delete) deleted.push_back(&e);
     }
+    std::unordered_map<std::uint32_t, std::size_t> place;
+    for (std::size_t i = 0; i < m_baseOrder.size(); ++i)
+        place[m_baseOrder[i]] = i;
+    constexpr std::size_t kNowhere = std::numeric_limits<std::size_t>::max();
+    auto placeOf = [&](const LogEntry* e) {
+        const auto it = place.find(e->oldRow.id());
+        return it == place.end() ? kNowhere : it->second;
+    };
+    std::stable_sort(deleted.begin(), deleted.end(),
+                     [&](const LogEntry* a, const LogEntry* b) { return placeOf(a) < placeOf(b); });
+    std::vector<Row> rows;
+    rows.reserve(m_rows.size() + deleted.size());
+    std::size_t next = 0;
+    for (const Row& r : m_rows) {
+        const auto e = logged.find(r.id());
+        if (e != logged.end() && e->second->kind == UpdateKind::Insert) continue;
+        if (const auto at = place.find(r.id()); at != place.end())
+            while (next < deleted.size() && placeOf(deleted[next]) < at->second)
+                rows.push_back(deleted[next++]->oldRow);
+        rows.push_back(e != logged.end() ? e->second->oldRow : r);
+    }
+    while (next < deleted.size() && placeOf(deleted[next]) != kNowhere)
+        rows.push_back(deleted[next++]->oldRow);
+    // A record stored after the order was taken goes back where it was deleted from.
+    for (; next < deleted.size(); ++next)
+        rows.insert(rows.begin() + std::clamp(deleted[next]->position, 0, int(rows.size())),
+                    deleted[next]->oldRow);
+    m_rows = std::move(rows);
     m_log.clear();
+    m_baseOrder.clear();
     m_cur = -1;
     for (int i = 0; i < int(m_rows.size()); ++i)
         if (m_rows[i].id() == keep.id) m_cur = i;
@@ -772,6 +837,57 @@ void DataSet::cancelUpdates() {
     m_eof = m_rows.empty();
     calculateFields();
     notify(Event::DataSetChanged);
+    pendingResolved();
+}
+
+bool DataSet::revertRecord(const Bookmark& record) {
+    checkActive();
+    LogEntry* e = record.isValid() ? findLog(record.id) : nullptr;
+    if (!e) return false;
+    if (m_state == State::Edit || m_state == State::Insert) cancel();
+    e = findLog(record.id);
+    if (!e) return false;
+    const LogEntry entry = *e;
+    m_log.erase(m_log.begin() + (e - m_log.data()));
+    const Bookmark keep = bookmark();
+    auto at = std::find_if(m_rows.begin(), m_rows.end(),
+                           [&](const Row& r) { return r.isValid() && r.id() == record.id; });
+    switch (entry.kind) {
+    case UpdateKind::Insert:
+        if (at != m_rows.end()) m_rows.erase(at);
+        break;
+    case UpdateKind::Modify:
+        if (at != m_rows.end()) *at = entry.oldRow;
+        break;
+    case UpdateKind::Delete: {
+        // Back to its place in the order the records had before the first change, as
+        // CancelUpdates does; a record stored after that goes back where it was deleted from.
+        const auto base = std::find(m_baseOrder.begin(), m_baseOrder.end(), record.id);
+        auto destino = m_rows.begin() + std::clamp(entry.position, 0, int(m_rows.size()));
+        if (base != m_baseOrder.end()) {
+            std::unordered_map<std::uint32_t, std::ptrdiff_t> place;
+            for (std::size_t i = 0; i < m_baseOrder.size(); ++i)
+                place[m_baseOrder[i]] = std::ptrdiff_t(i);
+            const std::ptrdiff_t mine = base - m_baseOrder.begin();
+            destino = std::find_if(m_rows.begin(), m_rows.end(), [&](const Row& r) {
+                const auto at = place.find(r.id());
+                return at != place.end() && at->second > mine;
+            });
+        }
+        m_rows.insert(destino, entry.oldRow);
+        break;
+    }
+    }
+    if (m_log.empty()) m_baseOrder.clear();
+    m_cur = -1;
+    for (int i = 0; i < int(m_rows.size()); ++i)
+        if (m_rows[i].id() == (entry.kind == UpdateKind::Delete ? record.id : keep.id)) m_cur = i;
+    if (m_cur < 0 && !m_rows.empty()) m_cur = 0;
+    m_bof = m_cur <= 0;
+    m_eof = m_rows.empty();
+    calculateFields();
+    notify(Event::DataSetChanged);
+    return true;
 }
 
 void DataSet::replaceCurrentRecord(const QVariantList& values) {
@@ -790,6 +906,45 @@ void DataSet::replaceCurrentRecord(const QVariantList& values) {
     if (LogEntry* e = findLog(id)) m_log.erase(m_log.begin() + (e - m_log.data()));
     calculateFields();
     notify(Event::DataSetChanged);
+}
+
+bool DataSet::hasPendingChanges() const {
+    return updatesPending() || ((m_state == State::Edit || m_state == State::Insert) && m_modified);
+}
+
+void DataSet::checkNothingPending(const QString& beforeWhat) const {
+    if (!active() || !hasPendingChanges()) return;
+    const QString which = objectName().isEmpty() ? QString() : QStringLiteral(" '%1'").arg(objectName());
+    raiseDataSetError(
+        QStringLiteral("Há alterações não gravadas no conjunto de dados%1: grave ou cancele antes de %2")
+            .arg(which, beforeWhat));
+}
+
+std::uint32_t DataSet::recordIdentity() const {
+    if (m_state == State::Insert) return m_insertId;
+    return currentRowId();
+}
+
+void DataSet::addDetail(DataSet* detail) {
+    removeDetail(detail);
+    m_details.emplace_back(detail);
+}
+
+void DataSet::removeDetail(DataSet* detail) {
+    m_details.erase(std::remove_if(m_details.begin(), m_details.end(),
+                                   [&](const QPointer<DataSet>& d) { return !d || d == detail; }),
+                    m_details.end());
+}
+
+void DataSet::checkMasterMove(DataSet&, int) {}
+
+// Before the cursor moves: a detail that would reopen over pending changes stops the move.
+// With controls disabled the details do not follow yet, so nothing is at stake.
+void DataSet::checkDetailsFollow(int record) {
+    if (m_disableCount > 0) return;
+    const std::vector<QPointer<DataSet>> details = m_details;
+    for (const QPointer<DataSet>& d : details)
+        if (d) d->checkMasterMove(*this, record);
 }
 
 } // namespace brexa::db

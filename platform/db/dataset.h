@@ -7,6 +7,7 @@
 #include "row.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <QVariantList>
 
@@ -36,6 +37,7 @@ struct ColumnSpec {
     int size;
     int precision;
     int scale;
+    bool zoned = false; // a date-time with time zone: an instant
 };
 
 // The fields of a dataset, by position and by name.
@@ -132,9 +134,16 @@ public:
     bool cachedUpdates() const { return m_cachedUpdates; }
     void setCachedUpdates(bool on);
     bool updatesPending() const { return !m_log.empty(); }
+    // Work a close would lose: pending cached changes, or a changed record not yet posted.
+    bool hasPendingChanges() const;
     void applyUpdates();
-    void commitUpdates() { m_log.clear(); }
+    void commitUpdates();
+    // Undoes every pending change; the records return to the order they had.
     void cancelUpdates();
+    // Undoes the pending change of one record (by its bookmark) and leaves the others pending:
+    // an insert goes, a modification takes back the values as read, a deleted record comes back,
+    // as the server has it, where it was. False when the record has no pending change.
+    bool revertRecord(const Bookmark& record);
     // Kind of the pending change of the current record, if any.
     std::optional<UpdateKind> updateStatus() const;
     // Replaces the current record's values by `values` (by field position) as the stored ones:
@@ -159,6 +168,12 @@ public:
     // The database the dataset writes through (nullptr for an in-memory dataset).
     virtual Database* database() const { return nullptr; }
 
+    // Identity of the current record, also of one being inserted (0 when there is none).
+    std::uint32_t recordIdentity() const;
+    // Datasets that follow this one as their master (see Query::setMasterSource).
+    void addDetail(DataSet* detail);
+    void removeDetail(DataSet* detail);
+
 signals:
     void dataEvent(brexa::db::DataSet::Event event, brexa::db::Field* field);
 
@@ -170,12 +185,19 @@ protected:
     virtual void applyRecord(UpdateKind kind, const Row& oldRow, const Row& newRow);
     // Datasets without an update object may still be read-only (a plain query).
     virtual bool hasWriter() const { return true; }
+    // A detail's say before its master moves to `record` (-2: a new blank record): raises when
+    // following would lose this dataset's pending changes.
+    virtual void checkMasterMove(DataSet& master, int record);
+    // Called when no pending change is left (applied and committed, or cancelled).
+    virtual void pendingResolved() {}
+    // Raises a clear error when this open dataset holds work a close would lose.
+    void checkNothingPending(const QString& beforeWhat) const;
 
     void clearFields();
     // Makes the data fields those of a result: a field of the same name and type keeps its object
     // (and its formats); calculated and lookup fields stay after them.
     void defineDataFields(const std::vector<ColumnSpec>& columns);
-    QVariant rowValue(const Row& r, const Field& f) const { return r.value(f.m_column, f.dataType()); }
+    QVariant rowValue(const Row& r, const Field& f) const { return r.value(f.m_column, f.m_storage); }
     int columnOf(const Field& f) const { return f.m_column; }
     // Puts a row read again from the server in place of the current record, without a pending change.
     void replaceCurrentRow(const Row& r);
@@ -216,6 +238,7 @@ private:
     void afterMove();
     int matchRecord(const QString& fields, const QVariant& values, int options) const;
     void doClose();
+    void checkDetailsFollow(int record);
 
     std::vector<std::unique_ptr<Field>> m_fields;
     int m_dataColumns = 0;
@@ -237,7 +260,10 @@ private:
     int m_disableCount = 0;
     bool m_cachedUpdates = false;
     std::vector<LogEntry> m_log;
+    std::vector<std::uint32_t> m_baseOrder; // record order when the first pending change was logged
+    std::uint32_t m_insertId = 0;           // identity reserved for the record being inserted
     std::uint32_t m_lastId = 0;
+    std::vector<QPointer<DataSet>> m_details;
 };
 
 // Raises the layer's error unless the dataset is open.

@@ -1,6 +1,8 @@
 #pragma once
 // Failures of the dataset layer. Everything is an exception: a server error keeps the
-// server's own text and SQLSTATE, a misuse of the layer has an empty SQLSTATE.
+// server's own text and SQLSTATE; a lost connection has a SQLSTATE of class 08 (or the
+// server's 57P01-57P03 when it ended the session); a misuse of the layer, or a value the layer
+// refuses, has an empty SQLSTATE.
 #include "base/Abort.h"
 
 #include <QString>
@@ -18,6 +20,10 @@ public:
     // Five-character SQLSTATE of a server error; empty for errors raised by the layer itself.
     const QString& sqlState() const { return m_sqlState; }
     const QString& detail() const { return m_detail; }
+    // The session with the server is gone: nothing more can run on it.
+    bool isConnectionLost() const;
+    // Raised by the layer itself (misuse, a value that does not fit its field), not the server.
+    bool isLayerError() const { return m_sqlState.isEmpty(); }
     const char* what() const noexcept override { return m_what.c_str(); }
 
 private:

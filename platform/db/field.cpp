@@ -5,11 +5,14 @@
 #include "format.h"
 
 #include <cmath>
+#include <limits>
+#include <optional>
 
 namespace brexa::db {
 
 Field::Field(DataSet* dataSet, QString name, FieldType type, int size, FieldKind kind)
-    : m_dataSet(dataSet), m_name(std::move(name)), m_type(type), m_size(size), m_kind(kind) {}
+    : m_dataSet(dataSet), m_name(std::move(name)), m_type(type), m_storage(storageOf(type)), m_size(size),
+      m_kind(kind) {}
 
 void Field::setLookup(DataSet* lookupDataSet, const QString& keyFields, const QString& lookupKeyFields,
                       const QString& resultField) {
@@ -32,6 +35,71 @@ bool Field::isModified() const {
     return m_dataSet->fieldModified(*this);
 }
 
+namespace {
+
+bool isDecimalVariant(const QVariant& v) {
+    return v.metaType() == QMetaType::fromType<Decimal>();
+}
+
+bool isDoubleVariant(const QVariant& v) {
+    return v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float;
+}
+
+// Days from 30/12/1899, the platform's date-time number.
+double platformDays(const WallClock& w) {
+    return double(w.date().toJulianDay() - QDate(1899, 12, 30).toJulianDay()) +
+           w.time().msecsSinceStartOfDay() / 86400000.0;
+}
+
+} // namespace
+
+WallClock wallClockOf(const QVariant& v) {
+    switch (v.typeId()) {
+    case QMetaType::QDate:
+        return WallClock(v.toDate());
+    case QMetaType::QDateTime:
+        return WallClock::fromDateTime(v.toDateTime());
+    case QMetaType::QTime:
+        return WallClock(QDate(1899, 12, 30), v.toTime());
+    case QMetaType::QString: {
+        bool ok = false;
+        return textToWallClock(v.toString().replace(u'T', u' '), &ok);
+    }
+    default:
+        return v.metaType() == QMetaType::fromType<WallClock>() ? v.value<WallClock>() : WallClock();
+    }
+}
+
+std::optional<Decimal> decimalOf(const QVariant& v) {
+    if (isDecimalVariant(v)) return v.value<Decimal>();
+    switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double d = v.toDouble();
+        if (!std::isfinite(d)) return std::nullopt;
+        return Decimal::fromDouble(d);
+    }
+    case QMetaType::Bool:
+        return Decimal(v.toBool() ? 1 : 0);
+    case QMetaType::ULongLong:
+    case QMetaType::ULong:
+    case QMetaType::QString:
+        return Decimal::fromString(v.toString());
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+        return Decimal(v.toLongLong());
+    default:
+        return std::nullopt;
+    }
+}
+
 QString Field::asString() const {
     const QVariant v = value();
     if (v.isNull()) return QString();
@@ -51,33 +119,56 @@ QString Field::asString() const {
 double Field::asFloat() const {
     const QVariant v = value();
     if (v.isNull()) return 0.0;
-    if (isTextType(m_type)) {
+    switch (m_storage) {
+    case Storage::Double:
+        return v.toDouble();
+    case Storage::Decimal:
+        return v.value<Decimal>().toDouble();
+    case Storage::Date32:
+    case Storage::DateTime64:
+    case Storage::Instant64:
+    case Storage::Time32:
+        return platformDays(wallClockOf(v));
+    case Storage::Text: {
         bool ok = false;
         const double d = textToFloat(v.toString(), &ok);
         if (!ok) throw DatabaseError(QStringLiteral("'%1' não é um valor numérico válido").arg(v.toString()));
         return d;
     }
-    if (m_type == FieldType::Date || m_type == FieldType::DateTime) {
-        // Date-times of the desktop platform count days from 30/12/1899.
-        const QDateTime dt = v.toDateTime();
-        return double(dt.date().toJulianDay() - QDate(1899, 12, 30).toJulianDay()) +
-               dt.time().msecsSinceStartOfDay() / 86400000.0;
+    default:
+        return v.toDouble();
     }
-    return v.toDouble();
 }
 
 qint64 Field::asInteger() const {
     const QVariant v = value();
     if (v.isNull()) return 0;
-    if (m_type == FieldType::Float || m_type == FieldType::Currency)
-        return qint64(std::llround(v.toDouble()));
-    if (isTextType(m_type)) {
+    const auto tooLarge = [&](const QString& shown) {
+        return DatabaseError(
+            QStringLiteral("O valor %1 do campo '%2' não cabe em um número inteiro").arg(shown, m_name));
+    };
+    switch (m_storage) {
+    case Storage::Double: {
+        const double d = v.toDouble();
+        const double r = std::round(d);
+        if (!(r >= -9223372036854775808.0 && r < 9223372036854775808.0)) throw tooLarge(floatToText(d));
+        return qint64(r);
+    }
+    case Storage::Decimal: {
+        const Decimal d = v.value<Decimal>();
+        qint64 n = 0;
+        if (!d.toInt64(&n)) throw tooLarge(decimalToText(d));
+        return n;
+    }
+    case Storage::Text: {
         bool ok = false;
         const qint64 n = v.toString().trimmed().toLongLong(&ok);
         if (!ok) throw DatabaseError(QStringLiteral("'%1' não é um valor inteiro válido").arg(v.toString()));
         return n;
     }
-    return v.toLongLong();
+    default:
+        return v.toLongLong();
+    }
 }
 
 bool Field::asBoolean() const {
@@ -88,6 +179,7 @@ bool Field::asBoolean() const {
         return s == QLatin1String("T") || s == QLatin1String("TRUE") || s == QLatin1String("S") ||
                s == QLatin1String("Y") || s == QLatin1String("1");
     }
+    if (isDecimalVariant(v)) return !v.value<Decimal>().isZero();
     return v.toBool();
 }
 
@@ -95,13 +187,53 @@ QDateTime Field::asDateTime() const {
     const QVariant v = value();
     if (v.isNull()) return QDateTime();
     if (m_type == FieldType::Time) return QDateTime(QDate(1899, 12, 30), v.toTime());
+    if (hasTimeZone()) return v.toDateTime();
+    if (m_storage == Storage::Date32) return WallClock::toDateTime(v.toDate(), QTime(0, 0));
+    if (isTextType(m_type)) return asWallClock().toDateTime();
+    return wallClockOf(v).toDateTime();
+}
+
+WallClock Field::asWallClock() const {
+    const QVariant v = value();
+    if (v.isNull()) return WallClock();
     if (isTextType(m_type)) {
         bool ok = false;
-        const QDateTime dt = textToDateTime(v.toString(), &ok);
+        const WallClock w = textToWallClock(v.toString(), &ok);
         if (!ok) throw DatabaseError(QStringLiteral("'%1' não é uma data válida").arg(v.toString()));
-        return dt;
+        return w;
     }
-    return v.toDateTime();
+    // A zoned value as the station's clock shows it.
+    return wallClockOf(v);
+}
+
+QDate Field::asDate() const {
+    if (m_type == FieldType::Time) return QDate();
+    return asWallClock().date();
+}
+
+QTime Field::asTime() const {
+    const QVariant v = value();
+    if (v.isNull()) return QTime();
+    if (isTextType(m_type) && !v.toString().contains(u'/')) {
+        bool ok = false;
+        const QTime t = textToTime(v.toString(), &ok);
+        if (!ok) throw DatabaseError(QStringLiteral("'%1' não é uma hora válida").arg(v.toString()));
+        return t;
+    }
+    return asWallClock().time();
+}
+
+Decimal Field::asDecimal() const {
+    const QVariant v = value();
+    if (v.isNull()) return Decimal();
+    if (isTextType(m_type)) {
+        bool ok = false;
+        const Decimal d = textToDecimal(v.toString(), &ok);
+        if (!ok) throw DatabaseError(QStringLiteral("'%1' não é um valor numérico válido").arg(v.toString()));
+        return d;
+    }
+    if (const std::optional<Decimal> d = decimalOf(v)) return *d;
+    throw DatabaseError(QStringLiteral("O campo '%1' não tem um valor numérico exato").arg(m_name));
 }
 
 QByteArray Field::asBytes() const {
@@ -118,12 +250,19 @@ QVariant Field::convert(const QVariant& v) const {
         throw DatabaseError(
             QStringLiteral("'%1' não é %2 para o campo '%3'").arg(v.toString(), what, m_name));
     };
+    // Nothing is cut or wrapped to make it fit: the field keeps its value.
+    auto outOfRange = [&](const QString& shown) -> QVariant {
+        throw DatabaseError(
+            QStringLiteral("O valor %1 está fora dos limites do campo '%2'").arg(shown, m_name));
+    };
     switch (m_type) {
     case FieldType::String:
     case FieldType::FixedChar:
     case FieldType::Memo:
     case FieldType::Unknown: {
-        const QString s = v.typeId() == QMetaType::Double ? floatToText(v.toDouble()) : v.toString();
+        const QString s = isDoubleVariant(v)    ? floatToText(v.toDouble())
+                          : isDecimalVariant(v) ? decimalToText(v.value<Decimal>())
+                                                : v.toString();
         // Oracle habit: empty text is NULL.
         return s.isEmpty() ? QVariant() : QVariant(s);
     }
@@ -132,21 +271,34 @@ QVariant Field::convert(const QVariant& v) const {
     case FieldType::SmallInt:
     case FieldType::Integer:
     case FieldType::LargeInt: {
+        qint64 n = 0;
         if (fromText) {
             if (text.trimmed().isEmpty()) return QVariant();
             bool ok = false;
-            const double d = textToFloat(text, &ok);
+            const Decimal d = textToDecimal(text, &ok);
             if (!ok) return bad(QStringLiteral("um número inteiro válido"));
-            return m_type == FieldType::LargeInt ? QVariant(qint64(std::llround(d)))
-                                                 : QVariant(int(std::lround(d)));
+            if (!d.toInt64(&n)) return outOfRange(text.trimmed());
+        } else if (isDoubleVariant(v)) {
+            const double d = v.toDouble();
+            if (!std::isfinite(d)) return bad(QStringLiteral("um número inteiro válido"));
+            const double r = std::round(d); // half away from zero
+            if (!(r >= -9223372036854775808.0 && r < 9223372036854775808.0))
+                return outOfRange(floatToText(d));
+            n = qint64(r);
+        } else if (const std::optional<Decimal> d = decimalOf(v)) {
+            if (!d->toInt64(&n)) return outOfRange(decimalToText(*d));
+        } else {
+            bool ok = false;
+            n = v.toLongLong(&ok);
+            if (!ok) return bad(QStringLiteral("um número inteiro válido"));
         }
-        if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) {
-            const qint64 n = std::llround(v.toDouble());
-            return m_type == FieldType::LargeInt ? QVariant(n) : QVariant(int(n));
-        }
-        bool ok = false;
-        const qint64 n = v.toLongLong(&ok);
-        if (!ok) return bad(QStringLiteral("um número inteiro válido"));
+        const qint64 lo = m_type == FieldType::SmallInt  ? -32768
+                          : m_type == FieldType::Integer ? std::numeric_limits<qint32>::min()
+                                                         : std::numeric_limits<qint64>::min();
+        const qint64 hi = m_type == FieldType::SmallInt  ? 32767
+                          : m_type == FieldType::Integer ? std::numeric_limits<qint32>::max()
+                                                         : std::numeric_limits<qint64>::max();
+        if (n < lo || n > hi) return outOfRange(QString::number(n));
         return m_type == FieldType::LargeInt ? QVariant(n) : QVariant(int(n));
     }
     case FieldType::Float:
@@ -158,10 +310,35 @@ QVariant Field::convert(const QVariant& v) const {
             if (!ok) return bad(QStringLiteral("um valor numérico válido"));
             return d;
         }
+        if (isDecimalVariant(v)) return v.value<Decimal>().toDouble();
         bool ok = false;
         const double d = v.toDouble(&ok);
         if (!ok) return bad(QStringLiteral("um valor numérico válido"));
         return d;
+    }
+    case FieldType::Decimal: {
+        Decimal d;
+        if (fromText) {
+            if (text.trimmed().isEmpty()) return QVariant();
+            bool ok = false;
+            d = textToDecimal(text, &ok);
+            if (!ok) return bad(QStringLiteral("um valor numérico válido"));
+        } else if (const std::optional<Decimal> exact = decimalOf(v)) {
+            d = *exact;
+        } else {
+            return bad(QStringLiteral("um valor numérico válido"));
+        }
+        // The column's scale and precision, as the server would store it; never more digits.
+        if (m_scale > 0 || m_precision > 0) {
+            try {
+                d = d.rounded(m_scale);
+            } catch (const DatabaseError&) {
+                return outOfRange(decimalToText(d));
+            }
+            if (m_precision > 0 && d.integerDigits() > m_precision - m_scale)
+                return outOfRange(decimalToText(d));
+        }
+        return QVariant::fromValue(d);
     }
     case FieldType::Boolean:
         if (fromText) {
@@ -170,23 +347,29 @@ QVariant Field::convert(const QVariant& v) const {
             return s == QLatin1String("TRUE") || s == QLatin1String("T") || s == QLatin1String("1") ||
                    s == QLatin1String("S");
         }
+        if (isDecimalVariant(v)) return !v.value<Decimal>().isZero();
         return v.toBool();
     case FieldType::Date:
     case FieldType::DateTime: {
-        QDateTime dt;
+        WallClock w;
         if (fromText) {
             if (text.trimmed().isEmpty()) return QVariant();
             bool ok = false;
-            dt = textToDateTime(text, &ok);
+            w = textToWallClock(text, &ok);
             if (!ok) return bad(QStringLiteral("uma data válida"));
-        } else if (v.typeId() == QMetaType::QDate) {
-            dt = QDateTime(v.toDate(), QTime(0, 0));
         } else {
-            dt = v.toDateTime();
+            w = wallClockOf(v);
         }
-        if (!dt.isValid()) return bad(QStringLiteral("uma data válida"));
-        if (m_type == FieldType::Date) dt.setTime(QTime(0, 0));
-        return dt;
+        if (!w.isValid()) return bad(QStringLiteral("uma data válida"));
+        if (m_type == FieldType::Date) return w.date();
+        if (!hasTimeZone()) return QVariant::fromValue(w);
+        // A zoned column holds an instant: a QDateTime is one; a wall clock is read in the
+        // station's zone, where it must exist.
+        if (v.typeId() == QMetaType::QDateTime && v.toDateTime().isValid())
+            return v.toDateTime().toLocalTime();
+        const QDateTime local(w.date(), w.time());
+        if (!local.isValid()) return bad(QStringLiteral("uma hora que exista no fuso horário da estação"));
+        return local;
     }
     case FieldType::Time: {
         QTime t;
@@ -196,7 +379,7 @@ QVariant Field::convert(const QVariant& v) const {
             t = textToTime(text, &ok);
             if (!ok) return bad(QStringLiteral("uma hora válida"));
         } else {
-            t = v.typeId() == QMetaType::QDateTime ? v.toDateTime().time() : v.toTime();
+            t = v.typeId() == QMetaType::QTime ? v.toTime() : wallClockOf(v).time();
         }
         return t.isValid() ? QVariant(t) : bad(QStringLiteral("uma hora válida"));
     }
@@ -219,19 +402,24 @@ QString Field::formatValue(const QVariant& v, bool forEdit) const {
     case FieldType::SmallInt:
     case FieldType::Integer:
     case FieldType::LargeInt:
-        return fmt.isEmpty() ? QString::number(v.toLongLong()) : formatFloat(fmt, v.toDouble());
+        return fmt.isEmpty() ? QString::number(v.toLongLong()) : formatDecimal(fmt, Decimal(v.toLongLong()));
     case FieldType::Float:
         return fmt.isEmpty() ? floatToText(v.toDouble()) : formatFloat(fmt, v.toDouble());
     case FieldType::Currency:
         if (!fmt.isEmpty()) return formatFloat(fmt, v.toDouble());
         return forEdit ? formatFloat(QStringLiteral("0.00"), v.toDouble()) : currencyToText(v.toDouble());
+    case FieldType::Decimal: {
+        const std::optional<Decimal> d = decimalOf(v);
+        if (!d) return v.toString();
+        return fmt.isEmpty() ? decimalToText(*d) : formatDecimal(fmt, *d);
+    }
     case FieldType::Date:
-        return formatDateTime(fmt.isEmpty() ? QStringLiteral("dd/mm/yyyy") : fmt, v.toDateTime());
+        return formatDateTime(fmt.isEmpty() ? QStringLiteral("dd/mm/yyyy") : fmt, wallClockOf(v));
     case FieldType::DateTime:
-        return fmt.isEmpty() ? dateTimeToText(v.toDateTime()) : formatDateTime(fmt, v.toDateTime());
+        return fmt.isEmpty() ? dateTimeToText(wallClockOf(v)) : formatDateTime(fmt, wallClockOf(v));
     case FieldType::Time:
         return formatDateTime(fmt.isEmpty() ? QStringLiteral("hh:nn:ss") : fmt,
-                              QDateTime(QDate(1899, 12, 30), v.toTime()));
+                              WallClock(QDate(1899, 12, 30), wallClockOf(v).time()));
     case FieldType::Boolean:
         return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     case FieldType::Blob:

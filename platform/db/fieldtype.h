@@ -12,13 +12,14 @@ enum class FieldType {
     Integer,
     LargeInt,
     Boolean,
-    Float,
+    Float, // a double: real and double precision columns, and screens' own sums
     Currency,
     Date,
     Time,
-    DateTime,
-    Memo, // unbounded text
-    Blob, // bytes
+    DateTime, // timestamp (a wall clock, see wallclock.h) or, of a zoned column, an instant
+    Memo,     // unbounded text
+    Blob,     // bytes
+    Decimal,  // exact number (numeric with a scale, or without a declared size): see decimal.h
 };
 
 QString fieldTypeName(FieldType t);

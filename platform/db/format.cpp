@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace brexa::db {
 
@@ -81,10 +82,9 @@ Layout scanSection(const QString& section) {
     return l;
 }
 
-// The absolute value rounded to `decimals` places (half away from zero): integer digits without
-// leading zeros ("" for less than one) and decimal digits without trailing zeros.
-void roundedDigits(double value, int decimals, QString& intDigits, QString& decDigits) {
-    const QString fixed = QString::number(std::fabs(value), 'f', decimals);
+// Integer digits without leading zeros ("" for less than one) and decimal digits without trailing
+// zeros of a fixed-point text ("0.50" -> "", "5").
+void splitDigits(const QString& fixed, QString& intDigits, QString& decDigits) {
     const qsizetype dot = fixed.indexOf(u'.');
     intDigits = dot < 0 ? fixed : fixed.left(dot);
     decDigits = dot < 0 ? QString() : fixed.mid(dot + 1);
@@ -92,6 +92,16 @@ void roundedDigits(double value, int decimals, QString& intDigits, QString& decD
         intDigits.remove(0, 1);
     while (decDigits.endsWith(u'0'))
         decDigits.chop(1);
+}
+
+// The absolute value rounded to `decimals` places (half away from zero), split as above.
+void roundedDigits(double value, int decimals, QString& intDigits, QString& decDigits) {
+    splitDigits(QString::number(std::fabs(value), 'f', decimals), intDigits, decDigits);
+}
+
+void roundedDigits(const Decimal& value, int decimals, QString& intDigits, QString& decDigits) {
+    const Decimal r = decimals >= value.scale() ? value : value.rounded(decimals);
+    splitDigits((r.sign() < 0 ? -r : r).toString(), intDigits, decDigits);
 }
 
 // Lays the digits over the section's places, keeping its literal text where it stands: surplus
@@ -157,28 +167,129 @@ QString twoDigits(int n) {
 
 } // namespace
 
-QString formatFloat(const QString& format, double value) {
-    if (std::isnan(value) || std::isinf(value)) return floatToText(value);
+namespace {
+
+// A number laid over a pattern; `general` is its text without a pattern.
+template <typename Number>
+QString formatNumber(const QString& format, const Number& value, int sign,
+                     QString (*general)(const Number&)) {
     const QStringList s = sections(format);
     // The section by sign; a missing or empty one means the first, an empty first the general text.
-    const int bySign = value > 0 ? 0 : value < 0 ? 1 : 2;
+    const int bySign = sign > 0 ? 0 : sign < 0 ? 1 : 2;
     const QString* section = &sectionOrFirst(s, bySign);
-    if (section->isEmpty()) return floatToText(value);
+    if (section->isEmpty()) return general(value);
     Layout l = scanSection(*section);
     QString intDigits, decDigits;
     roundedDigits(value, l.decimals(), intDigits, decDigits);
-    if (intDigits.size() > 18) return floatToText(value);
+    if (intDigits.size() > 18) return general(value);
     const bool zero = intDigits.isEmpty() && decDigits.isEmpty();
     if (zero && section != &sectionOrFirst(s, 2)) {
         // What rounds to zero shows as zero, by the zero section, and never with a sign.
         section = &sectionOrFirst(s, 2);
-        if (section->isEmpty()) return floatToText(value);
+        if (section->isEmpty()) return general(value);
         l = scanSection(*section);
     }
     // Only the first section gets the minus sign; a negative section writes its own.
-    const bool minus = value < 0 && !zero && section == &s[0];
+    const bool minus = sign < 0 && !zero && section == &s[0];
     return applySection(*section, l, intDigits, decDigits, minus);
 }
+
+QString floatText(const double& v) {
+    return floatToText(v);
+}
+
+} // namespace
+
+QString formatFloat(const QString& format, double value) {
+    if (std::isnan(value) || std::isinf(value)) return floatToText(value);
+    return formatNumber(format, value, value > 0 ? 1 : value < 0 ? -1 : 0, &floatText);
+}
+
+QString formatDecimal(const QString& format, const Decimal& value) {
+    return formatNumber(format, value, value.sign(), &decimalToText);
+}
+
+QString decimalToText(const Decimal& value) {
+    QString s = value.normalized().toString();
+    s.replace(u'.', u',');
+    return s;
+}
+
+namespace {
+
+// Literal text in a spreadsheet number format: in double quotes, a double quote escaped.
+QString spreadsheetLiteral(const QString& text) {
+    QString out;
+    bool open = false;
+    for (const QChar c : text) {
+        if (c == u'"') {
+            if (open) out += u'"';
+            open = false;
+            out += QStringLiteral("\\\"");
+        } else {
+            if (!open) out += u'"';
+            open = true;
+            out += c;
+        }
+    }
+    if (open) out += u'"';
+    return out;
+}
+
+// One section in the spreadsheet's code: the text before the places, the places with their
+// decimal point and grouping, the text after them. Nothing when text stands between places.
+std::optional<QString> spreadsheetSection(const QString& section) {
+    const Layout l = scanSection(section);
+    QString before, after;
+    enum { Before, InPlaces, After } where = Before;
+    QChar quote;
+    for (const QChar c : section) {
+        const bool quoted = !quote.isNull();
+        if (quoted && c == quote) {
+            quote = QChar();
+        } else if (!quoted && (c == u'\'' || c == u'"')) {
+            quote = c;
+        } else if (!quoted && (c == u'0' || c == u'#')) {
+            if (where == After) return std::nullopt;
+            where = InPlaces;
+        } else if (quoted || (c != u'.' && c != u',')) {
+            if (where == InPlaces) where = After;
+            (where == Before ? before : after) += c;
+        }
+    }
+    QString number;
+    if (l.places > 0) {
+        const int intPlaces = l.grouping ? std::max(l.intPlaces, 4) : l.intPlaces;
+        number = QString(intPlaces - l.minInt(), u'#') + QString(l.minInt(), u'0');
+        if (l.grouping)
+            for (int i = intPlaces - 3; i > 0; i -= 3)
+                number.insert(i, u',');
+        if (l.decimals() > 0)
+            number += u'.' + QString(l.minDec(), u'0') + QString(l.decimals() - l.minDec(), u'#');
+    }
+    return spreadsheetLiteral(before) + number + spreadsheetLiteral(after);
+}
+
+} // namespace
+
+QString spreadsheetNumberFormat(const QString& format) {
+    const QStringList s = sections(format);
+    const bool general = s[0].isEmpty();
+    // A negative or zero section that falls back to a general first one has no counterpart.
+    if (general && (s.size() < 2 || s[1].isEmpty() || (s.size() > 2 && s[2].isEmpty()))) return QString();
+    const std::optional<QString> first =
+        general ? std::optional<QString>(QStringLiteral("General")) : spreadsheetSection(s[0]);
+    if (!first) return QString();
+    if (s.size() == 1) return *first;
+    // A missing or empty section is the first; the negative one then with its minus in front.
+    const std::optional<QString> negative = s[1].isEmpty() ? u'-' + *first : spreadsheetSection(s[1]);
+    if (!negative) return QString();
+    if (s.size() == 2) return *first + u';' + *negative;
+    const std::optional<QString> zero = s[2].isEmpty() ? first : spreadsheetSection(s[2]);
+    if (!zero) return QString();
+    return *first + u';' + *negative + u';' + *zero;
+}
+
 
 QString floatToText(double value) {
     if (std::isnan(value)) return QStringLiteral("NAN");
@@ -201,12 +312,21 @@ QString currencyToText(double value) {
 }
 
 QString dateTimeToText(const QDateTime& value) {
+    return dateTimeToText(WallClock::fromDateTime(value));
+}
+
+QString dateTimeToText(const WallClock& value) {
     if (!value.isValid()) return QString();
     if (value.time() == QTime(0, 0)) return formatDateTime(kShortDate, value);
     return formatDateTime(QStringLiteral("c"), value);
 }
 
 QString formatDateTime(const QString& format, const QDateTime& value) {
+    // The date and time as shown, also of an hour the station's zone skips.
+    return formatDateTime(format, WallClock::fromDateTime(value));
+}
+
+QString formatDateTime(const QString& format, const WallClock& value) {
     if (!value.isValid()) return QString();
     const QDate d = value.date();
     const QTime t = value.time();
@@ -339,7 +459,10 @@ QString formatDateTime(const QString& format, const QDateTime& value) {
     return out;
 }
 
-double textToFloat(const QString& text, bool* ok) {
+namespace {
+
+// The typed number in the C form ("1.234,5" -> "1234.5"); empty when it is not one.
+QString plainNumber(const QString& text) {
     QString s = text.trimmed();
     if (s.startsWith(QLatin1String("R$"))) s = s.mid(2).trimmed();
     if (s.startsWith(QLatin1String("-R$"))) s = u'-' + s.mid(3).trimmed();
@@ -350,19 +473,29 @@ double textToFloat(const QString& text, bool* ok) {
         // Grouping must be whole groups of three digits: "1.234" yes, "1.5" no.
         const QStringList groups = intPart.split(u'.');
         for (int k = 1; k < groups.size(); ++k)
-            if (groups[k].size() != 3) {
-                if (ok) *ok = false;
-                return 0.0;
-            }
+            if (groups[k].size() != 3) return QString();
         intPart.remove(u'.');
     }
     const QString plain = comma < 0 ? intPart : intPart + u'.' + decPart;
-    bool good = !plain.isEmpty();
     for (QChar c : plain)
-        if (!(c.isDigit() || c == u'.' || c == u'-' || c == u'+' || c == u'e' || c == u'E')) good = false;
+        if (!(c.isDigit() || c == u'.' || c == u'-' || c == u'+' || c == u'e' || c == u'E')) return QString();
+    return plain;
+}
+
+} // namespace
+
+double textToFloat(const QString& text, bool* ok) {
+    const QString plain = plainNumber(text);
+    bool good = !plain.isEmpty();
     const double v = good ? QLocale::c().toDouble(plain, &good) : 0.0;
     if (ok) *ok = good;
     return good ? v : 0.0;
+}
+
+Decimal textToDecimal(const QString& text, bool* ok) {
+    const std::optional<Decimal> d = Decimal::fromString(plainNumber(text));
+    if (ok) *ok = d.has_value();
+    return d.value_or(Decimal());
 }
 
 QTime textToTime(const QString& text, bool* ok) {
@@ -377,7 +510,7 @@ QTime textToTime(const QString& text, bool* ok) {
     return t;
 }
 
-QDateTime textToDateTime(const QString& text, bool* ok) {
+WallClock textToWallClock(const QString& text, bool* ok) {
     const QString s = text.trimmed();
     const qsizetype space = s.indexOf(u' ');
     const QString datePart = space < 0 ? s : s.left(space);
@@ -401,7 +534,11 @@ QDateTime textToDateTime(const QString& text, bool* ok) {
     bool good = d.isValid();
     if (good && !timePart.isEmpty()) t = textToTime(timePart, &good);
     if (ok) *ok = good;
-    return good ? QDateTime(d, t) : QDateTime();
+    return good ? WallClock(d, t) : WallClock();
+}
+
+QDateTime textToDateTime(const QString& text, bool* ok) {
+    return textToWallClock(text, ok).toDateTime();
 }
 
 EditMask EditMask::parse(const QString& mask) {

@@ -1,6 +1,7 @@
 #include "param.h"
 
 #include "errors.h"
+#include "field.h"
 
 namespace brexa::db {
 
@@ -36,6 +37,8 @@ FieldType typeOfVariant(const QVariant& v) {
     case QMetaType::QChar:
         return FieldType::String;
     default:
+        if (v.metaType() == QMetaType::fromType<Decimal>()) return FieldType::Decimal;
+        if (v.metaType() == QMetaType::fromType<WallClock>()) return FieldType::DateTime;
         return FieldType::Unknown;
     }
 }
@@ -86,7 +89,8 @@ void Param::setAsDate(const QDateTime& v) {
 }
 void Param::setAsDateTime(const QDateTime& v) {
     m_type = FieldType::DateTime;
-    m_value = v.isValid() ? QVariant(v) : QVariant();
+    const WallClock shown = WallClock::fromDateTime(v);
+    m_value = v.isValid() ? QVariant(v) : shown.isValid() ? QVariant::fromValue(shown) : QVariant();
 }
 void Param::setAsTime(const QTime& v) {
     m_type = FieldType::Time;
@@ -95,6 +99,14 @@ void Param::setAsTime(const QTime& v) {
 void Param::setAsBlob(const QByteArray& v) {
     m_type = FieldType::Blob;
     m_value = v;
+}
+void Param::setAsDecimal(const Decimal& v) {
+    m_type = FieldType::Decimal;
+    m_value = QVariant::fromValue(v);
+}
+void Param::setAsWallClock(const WallClock& v) {
+    m_type = FieldType::DateTime;
+    m_value = v.isValid() ? QVariant::fromValue(v) : QVariant();
 }
 
 QString Param::asString() const {
@@ -110,8 +122,19 @@ bool Param::asBoolean() const {
     return m_value.toBool();
 }
 QDateTime Param::asDateTime() const {
-    if (m_value.typeId() == QMetaType::QDate) return QDateTime(m_value.toDate(), QTime(0, 0));
-    return m_value.toDateTime();
+    if (m_value.typeId() == QMetaType::QDateTime) return m_value.toDateTime();
+    return wallClockOf(m_value).toDateTime();
+}
+Decimal Param::asDecimal() const {
+    if (m_value.isNull()) return Decimal();
+    if (const std::optional<Decimal> d = decimalOf(m_value)) return *d;
+    throw DatabaseError(QStringLiteral("O parâmetro '%1' não tem um valor numérico").arg(m_name));
+}
+QDate Param::asDate() const {
+    return wallClockOf(m_value).date();
+}
+WallClock Param::asWallClock() const {
+    return wallClockOf(m_value);
 }
 
 Param* Params::findParam(const QString& name) const {

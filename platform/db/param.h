@@ -1,7 +1,9 @@
 #pragma once
 // Named statement parameters (:NAME). Names are matched without regard to case; a name used
 // several times in a statement is one parameter, so setting it sets every occurrence.
+#include "decimal.h"
 #include "fieldtype.h"
+#include "wallclock.h"
 
 #include <QDateTime>
 #include <QString>
@@ -37,6 +39,8 @@ public:
 
     void setAsString(const QString& v);
     void setAsMemo(const QString& v);
+    // A double goes to the server with the 15 significant digits screens show of it (0.1 + 0.2
+    // goes as 0.3); setAsDecimal sends every digit of an exact number.
     void setAsFloat(double v);
     void setAsCurrency(double v);
     void setAsInteger(qint64 v);
@@ -44,15 +48,24 @@ public:
     void setAsBoolean(bool v);
     void setAsDate(const QDate& v);
     void setAsDate(const QDateTime& v); // dates are date-times: the day is taken
+    // The QDateTime's instant (with its offset, which a column without time zone ignores: it
+    // takes the date and time as shown). One built for an hour the station's zone skips goes as
+    // the date and time it shows.
     void setAsDateTime(const QDateTime& v);
     void setAsTime(const QTime& v);
     void setAsBlob(const QByteArray& v);
+    void setAsDecimal(const Decimal& v);
+    // A date and time without zone (DateTime type).
+    void setAsWallClock(const WallClock& v);
 
     QString asString() const;
     double asFloat() const;
     qint64 asInteger() const;
     bool asBoolean() const;
     QDateTime asDateTime() const;
+    Decimal asDecimal() const;
+    QDate asDate() const;
+    WallClock asWallClock() const;
 
 private:
     QString m_name;

@@ -18,7 +18,12 @@ void SqlLines::changed() {
     m_owner->sqlChanged();
 }
 
+void SqlLines::aboutToChange() {
+    m_owner->checkSqlChange();
+}
+
 void SqlLines::setText(const QString& text) {
+    aboutToChange();
     QString t = text;
     t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     m_lines = t.isEmpty() ? QStringList() : t.split(u'\n');
@@ -26,16 +31,19 @@ void SqlLines::setText(const QString& text) {
 }
 
 void SqlLines::setLines(const QStringList& lines) {
+    aboutToChange();
     m_lines = lines;
     changed();
 }
 
 void SqlLines::append(const QString& line) {
+    aboutToChange();
     m_lines.append(line);
     changed();
 }
 
 void SqlLines::insert(int i, const QString& line) {
+    aboutToChange();
     m_lines.insert(std::clamp(i, 0, int(m_lines.size())), line);
     changed();
 }
@@ -43,6 +51,7 @@ void SqlLines::insert(int i, const QString& line) {
 void SqlLines::removeAt(int i) {
     if (i < 0 || i >= m_lines.size())
         raiseDataSetError(QStringLiteral("Linha %1 fora dos limites do SQL").arg(i));
+    aboutToChange();
     m_lines.removeAt(i);
     changed();
 }
@@ -50,11 +59,13 @@ void SqlLines::removeAt(int i) {
 void SqlLines::replace(int i, const QString& line) {
     if (i < 0 || i >= m_lines.size())
         raiseDataSetError(QStringLiteral("Linha %1 fora dos limites do SQL").arg(i));
+    aboutToChange();
     m_lines[i] = line;
     changed();
 }
 
 void SqlLines::clear() {
+    aboutToChange();
     m_lines.clear();
     changed();
 }
@@ -67,6 +78,7 @@ enum class Conv : std::uint8_t {
     Int32,
     Int64,
     Double,
+    Decimal,
     Money,
     Bool,
     Date,
@@ -100,8 +112,9 @@ ColumnSpec describe(const QString& name, const QString& serverName, Oid oid, int
         conv = Conv::Double;
         break;
     case 1700:
-        conv = Conv::Double;
-        c.type = FieldType::Float;
+        // Exact: a value goes back to the server with the digits it came with.
+        conv = Conv::Decimal;
+        c.type = FieldType::Decimal;
         if (mod >= 4) {
             c.precision = ((mod - 4) >> 16) & 0xffff;
             c.scale = (mod - 4) & 0xffff;
@@ -132,6 +145,7 @@ ColumnSpec describe(const QString& name, const QString& serverName, Oid oid, int
         break;
     case 1184:
         c.type = FieldType::DateTime;
+        c.zoned = true;
         conv = Conv::DateTimeTz;
         break;
     case 1083:
@@ -205,6 +219,8 @@ bool parseTime(const char* p, int len, int& ms, int& used) {
     return true;
 }
 
+constexpr qint64 kUnixEpochDay = 2440588; // Julian day of 01/01/1970
+
 int hexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -270,6 +286,12 @@ public:
                 m_b.addDouble(x);
                 break;
             }
+            case Conv::Decimal: {
+                const std::optional<Decimal> d = Decimal::fromLatin1(QByteArrayView(v, len));
+                if (!d) bad(v); // NaN, or more digits than a NUMBER holds
+                m_b.addDecimal(*d);
+                break;
+            }
             case Conv::Money: {
                 QByteArray t;
                 for (int i = 0; i < len; ++i)
@@ -303,17 +325,17 @@ public:
                     break;
                 }
                 if (m_conv[c] == Conv::DateTimeTz) {
+                    // The instant itself: the offset the server wrote ("-03", "+05:30", "-03:06:28").
                     const char* z = v + used + 1 + tused;
                     const int zl = int(v + len - z);
-                    int offset = 0;
+                    qint64 offset = 0;
                     if (zl >= 3) {
                         offset = digits(z + 1, 2) * 3600;
                         if (zl >= 6 && z[3] == ':') offset += digits(z + 4, 2) * 60;
+                        if (zl >= 9 && z[6] == ':') offset += digits(z + 7, 2);
                         if (z[0] == '-') offset = -offset;
                     }
-                    QDateTime utc(d, QTime::fromMSecsSinceStartOfDay(ms), Qt::OffsetFromUTC, offset);
-                    const QDateTime local = utc.toLocalTime();
-                    m_b.addInt64(packDateTime(local.date(), local.time()));
+                    m_b.addInt64((d.toJulianDay() - kUnixEpochDay) * 86400000LL + ms - offset * 1000);
                 } else {
                     m_b.addInt64(d.toJulianDay() * 86400000LL + ms);
                 }
@@ -371,7 +393,10 @@ Query::Query(Database& db, QObject* parent)
 Query::Query(const QString& databaseName, QObject* parent) : DataSet(parent), m_databaseName(databaseName) {}
 
 Query::~Query() {
-    if (m_master) disconnect(m_masterConnection);
+    if (m_master) {
+        disconnect(m_masterConnection);
+        m_master->removeDetail(this);
+    }
     if (Database* db = database()) db->unregisterDataSet(this);
 }
 
@@ -380,6 +405,7 @@ Database* Query::database() const {
 }
 
 void Query::setDatabaseName(const QString& name) {
+    checkNothingPending(QStringLiteral("trocar o banco de dados"));
     close();
     m_databaseName = name;
     m_fixedDatabase = nullptr;
@@ -389,6 +415,10 @@ Database& Query::requireDatabase() const {
     Database* db = database();
     if (!db) raiseDataSetError(QStringLiteral("Banco de dados '%1' não encontrado").arg(m_databaseName));
     return *db;
+}
+
+void Query::checkSqlChange() {
+    checkNothingPending(QStringLiteral("alterar o comando SQL"));
 }
 
 void Query::sqlChanged() {
@@ -406,15 +436,42 @@ std::vector<const Param*> Query::boundParams(const ParsedSql& parsed, const Para
     return out;
 }
 
+namespace {
+
+// A field's value as it goes to the server: a double read from a float column goes with every
+// digit it has, so it finds and writes back the same double.
+QVariant storedValue(const Field& f, const QVariant& v) {
+    if (f.dataType() == FieldType::Float && v.typeId() == QMetaType::Double && qIsFinite(v.toDouble()))
+        return QVariant::fromValue(Decimal::fromDouble(v.toDouble(), 0));
+    return v;
+}
+
+} // namespace
+
 void Query::takeMasterValues() {
     if (!m_master || !m_master->active()) return;
     for (int i = 0; i < m_params.count(); ++i) {
         Param& p = m_params[i];
         if (const Field* f = m_master->findField(p.name())) {
             p.setDataType(f->dataType());
-            p.setValue(f->value());
+            p.setValue(storedValue(*f, f->value()));
         }
     }
+    m_masterRecord = m_master->recordIdentity();
+    m_waitingForMaster = false;
+}
+
+bool Query::masterValuesDiffer(int record) const {
+    for (int i = 0; i < m_params.count(); ++i) {
+        const Param& p = m_params[i];
+        if (const Field* f = m_master->findField(p.name())) {
+            const QVariant a = p.value();
+            const QVariant b = storedValue(*f, record == -1 ? f->value() : m_master->valueAt(record, *f));
+            if (a.isNull() != b.isNull() || (!a.isNull() && a != b && a.toString() != b.toString()))
+                return true;
+        }
+    }
+    return false;
 }
 
 void Query::internalOpen() {
@@ -468,29 +525,52 @@ void Query::execSQL() {
 }
 
 void Query::setMasterSource(DataSet* master) {
-    if (m_master) disconnect(m_masterConnection);
+    if (m_master) {
+        disconnect(m_masterConnection);
+        m_master->removeDetail(this);
+    }
     m_master = master;
-    if (master)
+    m_waitingForMaster = false;
+    if (master) {
+        master->addDetail(this);
         m_masterConnection = connect(master, &DataSet::dataEvent, this, [this](DataSet::Event e, Field* f) {
             if (!f && (e == DataSet::Event::Scrolled || e == DataSet::Event::DataSetChanged ||
                        e == DataSet::Event::ActiveChanged))
                 masterChanged();
         });
+    }
+}
+
+// The master is about to move: following it would reopen this query, so a changed record of a
+// query that writes at once is saved first, as the platform does, and pending cached changes
+// stop the move.
+void Query::checkMasterMove(DataSet& master, int record) {
+    if (&master != m_master || !active() || !masterValuesDiffer(record < 0 ? -2 : record)) return;
+    if (!cachedUpdates() && (state() == State::Edit || state() == State::Insert)) checkBrowseMode();
+    checkNothingPending(
+        QStringLiteral("mudar de registro em '%1'")
+            .arg(master.objectName().isEmpty() ? QStringLiteral("mestre") : master.objectName()));
 }
 
 void Query::masterChanged() {
     if (!active() || !m_master || !m_master->active()) return;
-    bool differs = false;
-    for (int i = 0; i < m_params.count() && !differs; ++i) {
-        const Param& p = m_params[i];
-        if (const Field* f = m_master->findField(p.name())) {
-            const QVariant a = p.value(), b = f->value();
-            differs = a.isNull() != b.isNull() || (!a.isNull() && a != b && a.toString() != b.toString());
-        }
+    if (!masterValuesDiffer(-1)) return;
+    if (hasPendingChanges()) {
+        // Never reopened over pending work. The master is still on the record these rows were
+        // read for (its key was set or changed by a post): the rows are its detail and take its
+        // values. Otherwise they stay as they are until applied or cancelled, then follow.
+        if (m_master->recordIdentity() == m_masterRecord)
+            takeMasterValues();
+        else
+            m_waitingForMaster = true;
+        return;
     }
-    if (!differs) return;
     close();
     open();
+}
+
+void Query::pendingResolved() {
+    if (m_waitingForMaster && !hasPendingChanges()) masterChanged();
 }
 
 void Query::applyRecord(UpdateKind kind, const Row& oldRow, const Row& newRow) {
@@ -515,7 +595,7 @@ void Query::applyRecord(UpdateKind kind, const Row& oldRow, const Row& newRow) {
                     .arg(name));
         const Row& src = (old || kind == UpdateKind::Delete) ? oldRow : newRow;
         Param& p = values.add(name, f->dataType());
-        p.setValue(src.isValid() ? rowValue(src, *f) : QVariant());
+        p.setValue(src.isValid() ? storedValue(*f, rowValue(src, *f)) : QVariant());
         bound.push_back(&p);
     }
     const qint64 n = requireDatabase().run(parsed.text, bound);
@@ -541,7 +621,7 @@ bool Query::refreshRecord(const QString& keyFields) {
         where += (i ? QStringLiteral(" AND ") : QString()) + quoteIdentifier(f.serverName()) +
                  QStringLiteral(" = :") + pname;
         Param& p = params.add(pname, f.dataType());
-        p.setValue(f.value());
+        p.setValue(storedValue(f, f.value()));
     }
     const QString text = QStringLiteral("SELECT * FROM (\n") + m_sql.text() +
                          QStringLiteral("\n) brexa_registro WHERE ") + where;

@@ -13,7 +13,8 @@ namespace brexa::db {
 
 class Query;
 
-// The statement's lines. Every change closes the query and re-reads its parameters.
+// The statement's lines. Every change closes the query and re-reads its parameters; while the
+// query holds changes not yet saved, a change is refused (DatabaseError) and nothing changes.
 class SqlLines {
 public:
     int count() const { return int(m_lines.size()); }
@@ -39,6 +40,7 @@ public:
 private:
     friend class Query;
     explicit SqlLines(Query* owner) : m_owner(owner) {}
+    void aboutToChange();
     void changed();
     Query* m_owner;
     QStringList m_lines;
@@ -101,7 +103,10 @@ public:
     void setUpdateObject(UpdateSQL* u) { m_updateObject = u; }
 
     // Master-detail: parameters named like the master's fields take its current values; the
-    // query reopens when they change.
+    // query reopens when they change. Pending changes are never dropped to follow the master:
+    // a master scroll that would reopen this query over them is refused with a clear error; a
+    // post of the master that gives its record a key keeps the rows (they are its detail);
+    // anything else leaves them as they are until applied or cancelled, then the query follows.
     void setMasterSource(DataSet* master);
     DataSet* masterSource() const { return m_master; }
 
@@ -114,15 +119,21 @@ protected:
     void internalOpen() override;
     void applyRecord(UpdateKind kind, const Row& oldRow, const Row& newRow) override;
     bool hasWriter() const override { return m_updateObject != nullptr; }
+    void checkMasterMove(DataSet& master, int record) override;
+    void pendingResolved() override;
 
 private:
     friend class SqlLines;
     friend class FetchSink;
+    void checkSqlChange();
     void sqlChanged();
     Database& requireDatabase() const;
     std::vector<const Param*> boundParams(const ParsedSql& parsed, const Params& params) const;
     void takeMasterValues();
     void masterChanged();
+    // Whether the master's values at `record` (-1: its current values, -2: a new blank record)
+    // differ from this query's parameters.
+    bool masterValuesDiffer(int record) const;
 
     QString m_databaseName;
     Database* m_fixedDatabase = nullptr;
@@ -132,8 +143,10 @@ private:
     bool m_parsedValid = false;
     qint64 m_rowsAffected = -1;
     UpdateSQL* m_updateObject = nullptr;
-    DataSet* m_master = nullptr;
+    QPointer<DataSet> m_master;
     QMetaObject::Connection m_masterConnection;
+    std::uint32_t m_masterRecord = 0; // the master's record the rows were read for
+    bool m_waitingForMaster = false;  // the master moved while changes were pending
 };
 
 } // namespace brexa::db

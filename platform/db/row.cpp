@@ -35,6 +35,8 @@ QString fieldTypeName(FieldType t) {
         return QStringLiteral("Memo");
     case FieldType::Blob:
         return QStringLiteral("Blob");
+    case FieldType::Decimal:
+        return QStringLiteral("Decimal");
     }
     return {};
 }
@@ -47,60 +49,69 @@ bool isIntegerType(FieldType t) {
     return t == FieldType::SmallInt || t == FieldType::Integer || t == FieldType::LargeInt;
 }
 bool isNumericType(FieldType t) {
-    return isIntegerType(t) || t == FieldType::Float || t == FieldType::Currency;
+    return isIntegerType(t) || t == FieldType::Float || t == FieldType::Currency || t == FieldType::Decimal;
 }
 bool isBlobType(FieldType t) {
     return t == FieldType::Memo || t == FieldType::Blob;
 }
 
-Storage storageOf(FieldType t) {
+Storage storageOf(FieldType t, bool zoned) {
     switch (t) {
     case FieldType::SmallInt:
     case FieldType::Integer:
-    case FieldType::Boolean:
         return Storage::Int32;
+    case FieldType::Boolean:
+        return Storage::Bool;
     case FieldType::LargeInt:
         return Storage::Int64;
     case FieldType::Float:
     case FieldType::Currency:
         return Storage::Double;
+    case FieldType::Decimal:
+        return Storage::Decimal;
     case FieldType::Date:
         return Storage::Date32;
     case FieldType::DateTime:
-        return Storage::DateTime64;
+        return zoned ? Storage::Instant64 : Storage::DateTime64;
     case FieldType::Time:
         return Storage::Time32;
+    case FieldType::Blob:
+        return Storage::Blob;
     default:
-        return Storage::Bytes;
+        return Storage::Text;
     }
 }
 
-QVariant Row::value(int c, FieldType t) const {
+QVariant Row::value(int c, Storage s) const {
     if (isNull(c)) return QVariant();
-    switch (t) {
-    case FieldType::SmallInt:
-    case FieldType::Integer:
+    switch (s) {
+    case Storage::Int32:
         return fixed<std::int32_t>(c);
-    case FieldType::Boolean:
+    case Storage::Bool:
         return fixed<std::int32_t>(c) != 0;
-    case FieldType::LargeInt:
+    case Storage::Int64:
         return qint64(fixed<std::int64_t>(c));
-    case FieldType::Float:
-    case FieldType::Currency:
+    case Storage::Double:
         return fixed<double>(c);
-    case FieldType::Date:
-        return QDateTime(QDate::fromJulianDay(fixed<std::int32_t>(c)), QTime(0, 0));
-    case FieldType::DateTime:
-        return unpackDateTime(fixed<std::int64_t>(c));
-    case FieldType::Time:
-        return QTime::fromMSecsSinceStartOfDay(fixed<std::int32_t>(c));
-    case FieldType::Blob:
-        return bytes(c).toByteArray();
-    default: {
+    case Storage::Decimal: {
         const QByteArrayView b = bytes(c);
-        return QString::fromUtf8(b.data(), b.size());
+        return QVariant::fromValue(Decimal::unpack(b.data(), int(b.size())));
     }
+    case Storage::Date32:
+        return QDate::fromJulianDay(fixed<std::int32_t>(c));
+    case Storage::DateTime64:
+        return QVariant::fromValue(WallClock::fromMSecs(fixed<std::int64_t>(c)));
+    case Storage::Instant64:
+        return QDateTime::fromMSecsSinceEpoch(fixed<std::int64_t>(c));
+    case Storage::Time32:
+        return QTime::fromMSecsSinceStartOfDay(fixed<std::int32_t>(c));
+    case Storage::Blob:
+        return bytes(c).toByteArray();
+    case Storage::Text:
+        break;
     }
+    const QByteArrayView b = bytes(c);
+    return QString::fromUtf8(b.data(), b.size());
 }
 
 void RowBuilder::begin(int ncols) {
@@ -123,14 +134,22 @@ void RowBuilder::addBytes(const char* p, std::size_t n) {
     next();
 }
 
-void RowBuilder::addVariant(const QVariant& v, FieldType t) {
+void RowBuilder::addDecimal(const Decimal& v) {
+    char buf[Decimal::kMaxPacked];
+    addBytes(buf, std::size_t(v.pack(buf)));
+}
+
+void RowBuilder::addVariant(const QVariant& v, Storage s) {
     if (!v.isValid() || v.isNull()) {
         setNull();
         return;
     }
-    switch (storageOf(t)) {
+    switch (s) {
     case Storage::Int32:
-        addInt32(t == FieldType::Boolean ? (v.toBool() ? 1 : 0) : v.toInt());
+        addInt32(v.toInt());
+        break;
+    case Storage::Bool:
+        addInt32(v.toBool() ? 1 : 0);
         break;
     case Storage::Int64:
         addInt64(v.toLongLong());
@@ -138,27 +157,28 @@ void RowBuilder::addVariant(const QVariant& v, FieldType t) {
     case Storage::Double:
         addDouble(v.toDouble());
         break;
-    case Storage::Date32: {
-        const QDate d = v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
-        if (!d.isValid()) return setNull();
-        addInt32(static_cast<std::int32_t>(d.toJulianDay()));
+    case Storage::Decimal:
+        addDecimal(v.value<Decimal>());
+        break;
+    case Storage::Date32:
+        addInt32(static_cast<std::int32_t>(v.toDate().toJulianDay()));
+        break;
+    case Storage::DateTime64:
+        addInt64(v.value<WallClock>().toMSecs());
+        break;
+    case Storage::Instant64:
+        addInt64(v.toDateTime().toMSecsSinceEpoch());
+        break;
+    case Storage::Time32:
+        addInt32(v.toTime().msecsSinceStartOfDay());
+        break;
+    case Storage::Blob: {
+        const QByteArray b = v.toByteArray();
+        addBytes(b.constData(), std::size_t(b.size()));
         break;
     }
-    case Storage::DateTime64: {
-        const QDateTime dt =
-            v.typeId() == QMetaType::QDate ? QDateTime(v.toDate(), QTime(0, 0)) : v.toDateTime();
-        if (!dt.isValid()) return setNull();
-        addInt64(packDateTime(dt.date(), dt.time()));
-        break;
-    }
-    case Storage::Time32: {
-        const QTime tm = v.typeId() == QMetaType::QDateTime ? v.toDateTime().time() : v.toTime();
-        if (!tm.isValid()) return setNull();
-        addInt32(tm.msecsSinceStartOfDay());
-        break;
-    }
-    case Storage::Bytes: {
-        const QByteArray b = t == FieldType::Blob ? v.toByteArray() : v.toString().toUtf8();
+    case Storage::Text: {
+        const QByteArray b = v.toString().toUtf8();
         addBytes(b.constData(), std::size_t(b.size()));
         break;
     }

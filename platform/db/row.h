@@ -3,7 +3,9 @@
 // Fixed-size values are stored in binary, text as UTF-8 and blobs as their bytes, so a large
 // result costs about its own text size in memory. An edit builds a new block; the old one
 // stays alive where the cached-update log still refers to it (old values).
+#include "decimal.h"
 #include "fieldtype.h"
+#include "wallclock.h"
 
 #include <QByteArrayView>
 #include <QDateTime>
@@ -15,9 +17,22 @@
 
 namespace brexa::db {
 
-// How a field's value is packed in a row.
-enum class Storage : std::uint8_t { Int32, Int64, Double, Date32, DateTime64, Time32, Bytes };
-Storage storageOf(FieldType t);
+// How a field's value is packed in a row, and the QVariant type it is read as.
+enum class Storage : std::uint8_t {
+    Int32,      // int
+    Bool,       // bool
+    Int64,      // qint64
+    Double,     // double
+    Decimal,    // Decimal, packed (Decimal::pack)
+    Date32,     // QDate: Julian day
+    DateTime64, // WallClock: milliseconds from the Julian day 0
+    Instant64,  // QDateTime in the station's zone: milliseconds since 1970 UTC
+    Time32,     // QTime: milliseconds of the day
+    Text,       // QString, as UTF-8
+    Blob,       // QByteArray
+};
+// `zoned`: a date-time column that holds an instant (timestamp with time zone).
+Storage storageOf(FieldType t, bool zoned = false);
 
 class Row {
 public:
@@ -53,8 +68,8 @@ public:
         return v;
     }
 
-    // Value of column c packed as `s`, converted to the type of field type `t`.
-    QVariant value(int c, FieldType t) const;
+    // Value of column c packed as `s`.
+    QVariant value(int c, Storage s) const;
 
 private:
     friend class RowBuilder;
@@ -97,9 +112,11 @@ public:
     void addInt32(std::int32_t v) { addFixed(v); }
     void addInt64(std::int64_t v) { addFixed(v); }
     void addDouble(double v) { addFixed(v); }
+    void addDecimal(const Decimal& v);
     void addBytes(const char* p, std::size_t n);
-    // Packs a QVariant as storage s (a null or invalid variant is NULL).
-    void addVariant(const QVariant& v, FieldType t);
+    // Packs a QVariant already converted to the field's type (Field::convert) as storage s;
+    // a null or invalid variant is NULL.
+    void addVariant(const QVariant& v, Storage s);
     Row finish(std::uint32_t id);
 
 private:
@@ -115,15 +132,5 @@ private:
     std::vector<std::uint32_t> m_ends;
     std::vector<char> m_data;
 };
-
-// Date-times are kept as local wall-clock milliseconds counted from the Julian day 0,
-// so no time-zone rule ever moves a stored value.
-inline std::int64_t packDateTime(const QDate& d, const QTime& t) {
-    return d.toJulianDay() * 86400000LL + (t.isValid() ? t.msecsSinceStartOfDay() : 0);
-}
-inline QDateTime unpackDateTime(std::int64_t v) {
-    const std::int64_t day = v >= 0 ? v / 86400000LL : -((-v + 86399999LL) / 86400000LL);
-    return QDateTime(QDate::fromJulianDay(day), QTime::fromMSecsSinceStartOfDay(int(v - day * 86400000LL)));
-}
 
 } // namespace brexa::db

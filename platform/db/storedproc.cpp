@@ -17,8 +17,9 @@ FieldType typeOfOid(Oid oid) {
         return FieldType::LargeInt;
     case 700:
     case 701:
-    case 1700:
         return FieldType::Float;
+    case 1700:
+        return FieldType::Decimal;
     case 790:
         return FieldType::Currency;
     case 16:

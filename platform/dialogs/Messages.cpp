@@ -128,16 +128,18 @@ std::shared_ptr<MessageService> setMessageService(std::shared_ptr<MessageService
     return anterior;
 }
 
+// Captions and buttons follow the language the host chose (the installed translator), as the
+// rest of the module's texts do.
 QString captionFor(MsgDlgType type) {
     switch (type) {
     case MsgDlgType::Warning:
-        return QStringLiteral("Atenção");
+        return QObject::tr("Atenção");
     case MsgDlgType::Error:
-        return QStringLiteral("Erro");
+        return QObject::tr("Erro");
     case MsgDlgType::Information:
-        return QStringLiteral("Informação");
+        return QObject::tr("Informação");
     case MsgDlgType::Confirmation:
-        return QStringLiteral("Confirmação");
+        return QObject::tr("Confirmação");
     case MsgDlgType::Custom:
         break;
     }
@@ -147,29 +149,29 @@ QString captionFor(MsgDlgType type) {
 QString buttonText(MsgDlgBtn button) {
     switch (button) {
     case MsgDlgBtn::Yes:
-        return QStringLiteral("Sim");
+        return QObject::tr("Sim");
     case MsgDlgBtn::No:
-        return QStringLiteral("Não");
+        return QObject::tr("Não");
     case MsgDlgBtn::OK:
-        return QStringLiteral("OK");
+        return QObject::tr("OK");
     case MsgDlgBtn::Cancel:
-        return QStringLiteral("Cancelar");
+        return QObject::tr("Cancelar");
     case MsgDlgBtn::Abort:
-        return QStringLiteral("Abortar");
+        return QObject::tr("Abortar");
     case MsgDlgBtn::Retry:
-        return QStringLiteral("Repetir");
+        return QObject::tr("Repetir");
     case MsgDlgBtn::Ignore:
-        return QStringLiteral("Ignorar");
+        return QObject::tr("Ignorar");
     case MsgDlgBtn::All:
-        return QStringLiteral("Todos");
+        return QObject::tr("Todos");
     case MsgDlgBtn::NoToAll:
-        return QStringLiteral("Não para todos");
+        return QObject::tr("Não para todos");
     case MsgDlgBtn::YesToAll:
-        return QStringLiteral("Sim para todos");
+        return QObject::tr("Sim para todos");
     case MsgDlgBtn::Help:
-        return QStringLiteral("Ajuda");
+        return QObject::tr("Ajuda");
     case MsgDlgBtn::Close:
-        return QStringLiteral("Fechar");
+        return QObject::tr("Fechar");
     case MsgDlgBtn::None:
         break;
     }

@@ -1,7 +1,7 @@
 #pragma once
 // Every modal message, confirmation, input box and save-file question of the module goes through
 // one replaceable service: the screens call the VCL-style functions below, the service shows them
-// (Qt dialogs with Portuguese captions) and tests install one that records and answers.
+// (Qt dialogs with the captions of the host's language) and tests install one that records and answers.
 #include <QFlags>
 #include <QString>
 
@@ -85,10 +85,11 @@ private:
     std::shared_ptr<MessageService> m_previous;
 };
 
-// The caption of each kind of box: "Atenção", "Erro", "Informação", "Confirmação"; the
-// application's name for a custom one.
+// The caption of each kind of box: "Atenção", "Erro", "Informação", "Confirmação" (in the
+// language of the installed translation); the application's name for a custom one.
 QString captionFor(MsgDlgType type);
-// The Portuguese text of a button ("Sim", "Não", "OK", "Cancelar", ...).
+// The text of a button ("Sim", "Não", "OK", "Cancelar", ...), in the language of the installed
+// translation.
 QString buttonText(MsgDlgBtn button);
 
 // A box of the given kind; returns the button pressed. Without a default button the first of

@@ -88,8 +88,8 @@ void TstGbExemplos::digitoNossoNumero_data() {
         << "banco=275;CodigoAgencia=1234;NumeroConta=7654321;NossoNumero=1234567890123"
         << "5";
     QTest::newRow("356 NN, agency and account")
-        << "banco=356;CodigoAgencia=1234;NumeroConta=7654321;NossoNumero=1234567890123"
-        << "5";
+        << "banco=356;CodigoAgencia=1234;NumeroConta=7654321;NossoNumero=1234567"
+        << "9";
     QTest::newRow("347 wallet and six NN digits") << "banco=347;Carteira=09;NossoNumero=1234567890125"
                                                   << "7";
     QTest::newRow("399 unregistered, NN as stored")
@@ -171,8 +171,8 @@ void TstGbExemplos::campoLivre_data() {
         << "1234090000000012376543210";
     QTest::newRow("347") << "banco=347;CodigoAgencia=1234;CodigoCedente=7654321;NossoNumero=1234567890125"
                          << "1234765432131234567890125";
-    QTest::newRow("356") << "banco=356;CodigoAgencia=1234;NumeroConta=7654321;NossoNumero=1234567890123"
-                         << "1234765432151234567890123";
+    QTest::newRow("356") << "banco=356;CodigoAgencia=1234;NumeroConta=7654321;NossoNumero=1234567"
+                         << "1234765432190000001234567";
     QTest::newRow("399 unregistered drops the NN's last three digits")
         << "banco=399;CobrancaRegistrada=0;CodigoCedente=7654321;NossoNumero=1234567890123456;"
            "DataJuliana=1624"
@@ -191,8 +191,8 @@ void TstGbExemplos::campoLivre_data() {
     QTest::newRow("653") << "banco=653;NossoNumero=12345678;CodigoEmpresaBanco=87654321"
                          << "3000012345678876543210000";
     QTest::newRow("745 trimmed agreement")
-        << "banco=745;Carteira=123;CodigoConvenio= 123456789 ;NossoNumero=12345678901"
-        << "3123123456789123456789010";
+        << "banco=745;Carteira=123;CodigoConvenio= 123456789 ;NossoNumero=1234567891"
+        << "3123123456789012345678919";
     const QString sicredi = "banco=748;CodigoAgencia=1234;PostoAgencia=03;NumeroConta=99999;Carteira=1;"
                             "NossoNumero=12345678;";
     QTest::newRow("748 registered, beneficiary code") << sicredi + "CodigoCedente=54321"
@@ -352,6 +352,13 @@ void TstGbExemplos::entradaRecusada_data() {
     QTest::newRow("NN longer than Sicoob's 7 digits")
         << ok + "banco=756;NossoNumero=12345678"
         << "O nosso número '12345678' tem mais de 7 dígitos, o máximo para o banco 756";
+    // The slip prints fewer digits than the bar code holds: a longer number would print as another title.
+    QTest::newRow("NN longer than Citibank prints")
+        << ok + "banco=745;NossoNumero=12345678901"
+        << "O nosso número '12345678901' tem mais de 10 dígitos, o máximo para o banco 745";
+    QTest::newRow("NN longer than Banco Real prints")
+        << ok + "banco=356;NossoNumero=12345678"
+        << "O nosso número '12345678' tem mais de 7 dígitos, o máximo para o banco 356";
     QTest::newRow("NN empty") << ok + "banco=237;NossoNumero="
                               << "O nosso número do título não foi informado";
     QTest::newRow("free field with a letter")
@@ -431,7 +438,10 @@ void TstGbExemplos::textosImpressos_data() {
     row("237", "237", {"1234-5/7654321-8", "09/00000012345-{DV}", "09", "DM", " USO "});
     QTest::newRow("237 standard rule")
         << f + "banco=237;NossoNumeroRegraPadrao=1"
-        << QStringList{"1234-5/7654321-8", "009/1234/0012345-{DV}", "009", "DM", "0000USO"};
+        << QStringList{"1234-5/7654321-8", "009/0000/0012345-{DV}", "009", "DM", "0000USO"};
+    QTest::newRow("237 standard rule, eleven digits as four and seven")
+        << f + "banco=237;NossoNumeroRegraPadrao=1;NossoNumero=12345678901"
+        << QStringList{"1234-5/7654321-8", "009/1234/5678901-{DV}", "009", "DM", "0000USO"};
     QTest::newRow("237 correspondent 422")
         << f + "banco=237;BancoCorrespondente=422;Hoje=2024-05-10"
         << QStringList{"1234-5/7654321-8", "09/24000123455-{DV}", "09", "DM", "USO"};
@@ -440,13 +450,16 @@ void TstGbExemplos::textosImpressos_data() {
         << QStringList{"1234-5/7654321-8", "09/24000123455-{DV}", "09", "DM", "CIP130"};
     QTest::newRow("237 standard rule without bank use keeps")
         << f + "banco=237;NossoNumeroRegraPadrao=1;UsoBanco="
-        << QStringList{"1234-5/7654321-8", "009/1234/0012345-{DV}", "009", "DM", "UB"};
+        << QStringList{"1234-5/7654321-8", "009/0000/0012345-{DV}", "009", "DM", "UB"};
     row("246", "246", {"01234/076543218", "12345/009/0000012345-{DV}", "009", "DM", "USO"});
     row("275", "275", {"1234/0013579-2", "000000000012345-{DV}", "9", "", "USO"});
     row("329", "329", {"1234/7654321-8", "00000012345-{DV}", "009", "DM", "0000USO"});
     QTest::newRow("329 code longer than 7, no bank use")
         << f + "banco=329;CodigoCedente=123456789;UsoBanco="
         << QStringList{"1234/123456789-8", "00000012345-{DV}", "009", "DM", "UB"};
+    QTest::newRow("329 leading zero beyond eleven characters")
+        << f + "banco=329;NossoNumero=012345678901"
+        << QStringList{"1234/7654321-8", "12345678901-{DV}", "009", "DM", "0000USO"};
     row("341", "341", {"1234/54321-8", "009/00012345-{DV}", "009", "DM", "USO"});
     row("347", "347", {"1234.7654321.9", "0000000012345", "09", "01", "USO"});
     QTest::newRow("347 service invoice")
@@ -454,6 +467,9 @@ void TstGbExemplos::textosImpressos_data() {
     QTest::newRow("347 cheque empties")
         << f + "banco=347;Especie=2" << QStringList{"1234.7654321.9", "0000000012345", "09", "", "USO"};
     row("356", "356", {"1234/0013579-3", "0012345", "09", "DM", "USO"});
+    // The longest number a bank takes is printed whole: the same number the bar code holds.
+    QTest::newRow("356 longest NN printed whole")
+        << f + "banco=356;NossoNumero=1234568" << QStringList{"1234/0013579-2", "1234568", "09", "DM", "USO"};
     row("399 registered", "399", {"1234/13579-02", "0000012345-{DV}", "CA", "", "USO"});
     QTest::newRow("399 correspondent 637, one-character account digit")
         << f + "banco=399;BancoCorrespondente=637"
@@ -470,13 +486,20 @@ void TstGbExemplos::textosImpressos_data() {
     row("653", "653", {"1234/007654321-8", "00012345", "009", "DM", "USO"});
     row("707", "707", {"1234-5/7654321-8", "12345/009/0000012345-{DV}", "009", "DM", " USO "});
     row("745", "745", {"1234/000123456", "0000012345-{DV}", "CA", "DM", "USO"});
+    QTest::newRow("745 longest NN printed whole")
+        << f + "banco=745;NossoNumero=1234567891"
+        << QStringList{"1234/000123456", "1234567891-{DV}", "CA", "DM", "USO"};
     QTest::newRow("745 indicated invoice")
         << f + "banco=745;Especie=10" << QStringList{"1234/000123456", "0000012345-{DV}", "CA", "DMI", "USO"};
     QTest::newRow("745 receipt keeps")
         << f + "banco=745;Especie=27" << QStringList{"1234/000123456", "0000012345-{DV}", "CA", "ES", "USO"};
-    row("748", "748", {"1234.03.54321", "12/000345-{DV}", "009", "DM", "0000USO"});
+    // The printed year and sequence are those of the eight digits the bar code carries.
+    row("748", "748", {"1234.03.54321", "00/012345-{DV}", "009", "DM", "0000USO"});
+    QTest::newRow("748 eight digits")
+        << f + "banco=748;NossoNumero=24123456"
+        << QStringList{"1234.03.54321", "24/123456-{DV}", "009", "DM", "0000USO"};
     QTest::newRow("748 without bank use keeps")
-        << f + "banco=748;UsoBanco=" << QStringList{"1234.03.54321", "12/000345-{DV}", "009", "DM", "UB"};
+        << f + "banco=748;UsoBanco=" << QStringList{"1234.03.54321", "00/012345-{DV}", "009", "DM", "UB"};
     row("756", "756", {"1234/6543218", "0012345", "9", "DM", "USO"});
     QTest::newRow("756 printing the digit") << f + "banco=756;ImprimirDigitoBoleto=1"
                                             << QStringList{"1234/6543218", "0012345-{DV}", "9", "DM", "USO"};

@@ -1,6 +1,10 @@
 // Field filling, check digits and masks shared by the slip engine and the bank rules.
 
+#include "bankslips/engine/gbcobranca.h"
 #include "bankslips/engine/gbrotinas.h"
+
+#include <QGuiApplication>
+#include <QImage>
 
 #include <QTest>
 
@@ -20,6 +24,8 @@ private slots:
     void removerZerosEsquerda();
     void formatarComMascara_data();
     void formatarComMascara();
+    void imagemDeCodigoInvalidoSemInterface_data();
+    void imagemDeCodigoInvalidoSemInterface();
 };
 
 void TstGbRotinas::formatarCampo_data() {
@@ -43,6 +49,13 @@ void TstGbRotinas::formatarCampo_data() {
     QTest::newRow("letters outside Latin-1 blanked")
         << QString::fromUtf8("aΩb") << 3 << true << QChar(' ') << "A B";
     QTest::newRow("empty value all fill") << "" << 3 << false << QChar('0') << "000";
+    // A character outside the 16-bit range is one character: one blank, the rest keeps its column.
+    QTest::newRow("emoji is one blank")
+        << QString::fromUtf8("a\U0001F600b") << 4 << true << QChar(' ') << "A B ";
+    QTest::newRow("emoji right-aligned")
+        << QString::fromUtf8("\U0001F600\U0001F600") << 3 << false << QChar('0') << "0  ";
+    QTest::newRow("musical symbol between digits")
+        << QString::fromUtf8("12\U0001D11E34") << 6 << false << QChar('0') << "012 34";
 }
 
 void TstGbRotinas::formatarCampo() {
@@ -179,6 +192,32 @@ void TstGbRotinas::formatarComMascara_data() {
     QTest::newRow("short CPF with ! leaves blanks in front") << "!000\\.000\\.000\\-00;0; "
                                                              << "123456789"
                                                              << "  1.234.567-89";
+    // A value that already carries its punctuation gives the same text as one without.
+    QTest::newRow("CEP already punctuated") << "00000-000;0; "
+                                            << "12345-678"
+                                            << "12345-678";
+    QTest::newRow("CPF already punctuated") << "!000\\.000\\.000\\-00;0; "
+                                            << "123.456.789-01"
+                                            << "123.456.789-01";
+    QTest::newRow("CNPJ already punctuated") << "!00\\.000\\.000\\/0000\\-00;0; "
+                                             << "12.345.678/0001-95"
+                                             << "12.345.678/0001-95";
+    QTest::newRow("CPF with blanks and other punctuation") << "!000\\.000\\.000\\-00;0; "
+                                                           << " 123 456 789/01 "
+                                                           << "123.456.789-01";
+    // Places of digit or sign: only the digits, and a sign the value starts with.
+    QTest::newRow("CNPJ of digit-or-sign places already punctuated") << "!##\\.###\\.###\\/####\\-##;0; "
+                                                                     << "12.345.678/0001-95"
+                                                                     << "12.345.678/0001-95";
+    QTest::newRow("digit-or-sign places keep a leading minus") << "!#####;0; "
+                                                               << " -1.234 "
+                                                               << "-1234";
+    QTest::newRow("digit-only places drop a sign") << "!00000;0; "
+                                                   << "-1234"
+                                                   << " 1234";
+    QTest::newRow("literals saved, punctuated value") << "00000-000;1;_"
+                                                      << "12345-678"
+                                                      << "12345-678";
 }
 
 void TstGbRotinas::formatarComMascara() {
@@ -186,6 +225,37 @@ void TstGbRotinas::formatarComMascara() {
     QFETCH(QString, valor);
     QFETCH(QString, esperado);
     QCOMPARE(FormatarComMascara(mascara, valor), esperado);
+}
+
+void TstGbRotinas::imagemDeCodigoInvalidoSemInterface_data() {
+    QTest::addColumn<QString>("codigo");
+    QTest::newRow("a letter") << "0019A";
+    QTest::newRow("a blank") << "00193 7";
+    QTest::newRow("a full-width digit") << QString::fromUtf8("0019\uFF13");
+}
+
+// This test runs under a QCoreApplication, as a command-line host does: no fonts, no screen.
+void TstGbRotinas::imagemDeCodigoInvalidoSemInterface() {
+    QFETCH(QString, codigo);
+    QVERIFY(!qobject_cast<QGuiApplication*>(QCoreApplication::instance()));
+    TgbCobCodBar cb;
+    cb.Codigo = codigo;
+    QCOMPARE(cb.GerarBarras(), QString("Erro"));
+    const QImage img = cb.Imagem();
+    QCOMPARE(img.height(), 50);
+    // The word in black at the top left, on white, without bars: "E" is a full column of seven
+    // dots, the rest of the picture below the lettering stays white.
+    QVERIFY(img.width() > 20 && img.width() < 100);
+    int escuros = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < 128) {
+                ++escuros;
+                QVERIFY2(y < 20, "dark pixel below the word");
+            }
+    QVERIFY(escuros > 50);
+    for (int y = 2; y < 16; ++y)
+        QVERIFY(qGray(img.pixel(2, y)) < 128);
 }
 
 QTEST_GUILESS_MAIN(TstGbRotinas)

@@ -84,6 +84,38 @@ private slots:
         QCOMPARE(f.listas, 0);
     }
 
+    // The error is always shown; a failure of its translation is shown with it, except when the
+    // server is gone, where the raw text is all there is.
+    void traducaoQueFalha_data() {
+        QTest::addColumn<bool>("semServidor");
+        QTest::addColumn<bool>("comNota");
+        QTest::newRow("translation not allowed: shown with the raw text") << false << true;
+        QTest::newRow("server gone: the raw text alone") << true << false;
+    }
+    void traducaoQueFalha() {
+        QFETCH(bool, semServidor);
+        QFETCH(bool, comNota);
+        const std::exception_ptr e = falhaDoServidor(*m_db, "select 1/0");
+        PGconn* outra = m_tdb.connect();
+        m_db->bind(outra);
+        if (semServidor)
+            m_tdb.exec("select pg_terminate_backend(" + queryValue(outra, "select pg_backend_pid()") +
+                       ", 5000)");
+        else
+            m_tdb.exec("revoke execute on function pkg_erro.mensagem_erro(text) from public, brexa_user");
+        ErroGravado f;
+        f.Translate(e);
+        m_tdb.exec("grant execute on function pkg_erro.mensagem_erro(text) to public");
+        m_db->bind(m_conn);
+        PQfinish(outra);
+        QCOMPARE(f.mostradas.size(), 1);
+        const QString nota = "Não foi possível obter o texto da mensagem: ";
+        QVERIFY(f.mostradas.first().startsWith("division by zero"));
+        QCOMPARE(f.mostradas.first().contains(nota + "permission denied"), comNota);
+        QCOMPARE(f.sMensagemTecnica.contains(nota + "permission denied"), comNota);
+        if (!comNota) QCOMPARE(f.mostradas.first(), QString("division by zero"));
+    }
+
     void copiaInformacoesTecnicas() {
         ErroGravado f;
         f.Translate(falhaDoServidor(*m_db, "insert into brexa_fis.empresa (codigo_empresa) values (1)"));

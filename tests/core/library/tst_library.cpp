@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -114,6 +115,78 @@ private slots:
         execOn(m_conn, "delete from brexa.brexa_session");
     }
 
+    // Only the view is the clerks': the base tables behind a session's own rows and the server
+    // clock's shift are out of their reach, whatever role the session has enabled.
+    void clerkCannotReachAroundTheViews_data() {
+        QTest::addColumn<QString>("role");
+        QTest::addColumn<QString>("sql");
+        const QStringList roles{"", "brexa_user"};
+        const QStringList statements{
+            "select c_value from brexa.brexa_session_data where name = '*BDE*PASSWORD'",
+            "insert into brexa.brexa_session_data (session_key, name, c_value) values ('1@1', '*BDE*SERVER "
+            "NAME', "
+            "'outro')",
+            "update brexa.brexa_session_data set c_value = 'outro'",
+            "delete from brexa.brexa_session_data",
+            "select caracter from brexa.clausula_in_data",
+            "insert into brexa.clausula_in_data (session_key, chave, numero) values ('1@1', 1, 1)",
+            "update brexa.relogio_servidor set ajuste = interval '1 day'",
+            "insert into brexa.relogio_servidor (ajuste) values (interval '1 day')",
+            "delete from brexa.relogio_servidor",
+        };
+        for (const QString& role : roles)
+            for (const QString& sql : statements)
+                QTest::newRow(qPrintable((role.isEmpty() ? "login: " : "role " + role + ": ") + sql.left(60)))
+                    << role << sql;
+    }
+    void clerkCannotReachAroundTheViews() {
+        QFETCH(QString, role);
+        QFETCH(QString, sql);
+        m_db->exec("insert into brexa.relogio_servidor (ajuste) values (interval '0')");
+        PGconn* clerk = m_db->connect("operador2");
+        if (!role.isEmpty()) execOn(clerk, "set role " + role);
+        PGresult* r = PQexec(clerk, sql.toUtf8().constData());
+        const QString state = QString::fromLatin1(PQresultErrorField(r, PG_DIAG_SQLSTATE));
+        PQclear(r);
+        // The views and the clock still work for the clerk.
+        execOn(clerk, "insert into brexa.brexa_session (name, c_value, n_value) values ('*BDE*X', 'v', 1)");
+        QCOMPARE(queryValue(clerk, "select c_value from brexa.brexa_session"), QString("v"));
+        QCOMPARE(queryValue(clerk, "select brexa.sysdate() is not null"), QString("t"));
+        PQfinish(clerk);
+        m_db->exec("delete from brexa.relogio_servidor");
+        QCOMPARE(state, QString("42501"));
+    }
+
+    // The clock's owner sets the shift; every session reads it.
+    void ownerShiftsTheClock() {
+        PGconn* owner = m_db->connect("postgres");
+        execOn(owner, "set role brexa");
+        execOn(owner, "insert into brexa.relogio_servidor (fixo) values ('2018-11-04 12:00:00')");
+        QCOMPARE(queryValue(m_conn, "select brexa.sysdate()"), QString("2018-11-04 12:00:00"));
+        execOn(owner, "delete from brexa.relogio_servidor");
+        PQfinish(owner);
+    }
+
+    // The rows a session kept under its key go when a later write finds the session ended.
+    void rowsOfEndedSessionsAreRemoved() {
+        PGconn* ended = m_db->connect("operador2");
+        const QString pid = queryValue(ended, "select pg_backend_pid()");
+        execOn(ended,
+               "insert into brexa.brexa_session (name, c_value, n_value) values ('*BDE*PASSWORD', 's', 1)");
+        execOn(ended, "insert into brexa.clausula_in (chave, numero) values (1, 1)");
+        PQfinish(ended);
+        QTRY_COMPARE(m_db->value("select count(*) from pg_stat_activity where pid = " + pid), QString("0"));
+        PGconn* live = m_db->connect("operador2");
+        execOn(live,
+               "insert into brexa.brexa_session (name, c_value, n_value) values ('*BDE*LANGUAGE', '1', 1)");
+        execOn(live, "insert into brexa.clausula_in (chave, numero) values (2, 2)");
+        QCOMPARE(m_db->value("select string_agg(name, ',') from brexa.brexa_session_data"),
+                 QString("*BDE*LANGUAGE"));
+        QCOMPARE(m_db->value("select string_agg(chave::text, ',') from brexa.clausula_in_data"),
+                 QString("2"));
+        PQfinish(live);
+    }
+
     void languageInstallsItsTranslation() {
         writeMailbox(m_conn, {{"*BDE*LANGUAGE", "2", 1}});
         core::DBSync(m_conn);
@@ -121,6 +194,51 @@ private slots:
         writeMailbox(m_conn, {{"*BDE*LANGUAGE", "1", 1}});
         core::DBSync(m_conn);
         QCOMPARE(QObject::tr("Atenção"), QString("Atenção"));
+    }
+
+    // Message boxes speak the host's language: caption and buttons.
+    void messageBoxesFollowTheLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("captions");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::newRow("Portuguese") << "1" << QStringList{"Atenção", "Erro", "Informação", "Confirmação"}
+                                    << QStringList{"Sim", "Não", "OK", "Cancelar"};
+        QTest::newRow("Spanish") << "2" << QStringList{"Atención", "Error", "Información", "Confirmación"}
+                                 << QStringList{"Sí", "No", "Aceptar", "Cancelar"};
+        QTest::newRow("English") << "3" << QStringList{"Warning", "Error", "Information", "Confirmation"}
+                                 << QStringList{"Yes", "No", "OK", "Cancel"};
+    }
+    void messageBoxesFollowTheLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, captions);
+        QFETCH(QStringList, buttons);
+        writeMailbox(m_conn, {{"*BDE*LANGUAGE", language, 1}});
+        core::DBSync(m_conn);
+        auto messages = std::make_shared<RecordingMessageService>();
+        {
+            ScopedMessageService scope(messages);
+            for (const MsgDlgType type :
+                 {MsgDlgType::Warning, MsgDlgType::Error, MsgDlgType::Information, MsgDlgType::Confirmation})
+                MessageDlg("texto", type, MsgDlgBtn::OK);
+        }
+        QStringList shown;
+        for (const auto& record : messages->records())
+            shown << record.caption;
+        QStringList labels;
+        for (const MsgDlgBtn b : {MsgDlgBtn::Yes, MsgDlgBtn::No, MsgDlgBtn::OK, MsgDlgBtn::Cancel})
+            labels << buttonText(b);
+        writeMailbox(m_conn, {{"*BDE*LANGUAGE", "1", 1}});
+        core::DBSync(m_conn);
+        QCOMPARE(shown, captions);
+        QCOMPARE(labels, buttons);
+    }
+
+    void setEmpresaChangesTheSessionsCompany() {
+        core::DBSync(m_conn);
+        core::DataModule_Library->SetEmpresa(9999);
+        QCOMPARE(queryValue(m_conn, "select pkg_brexa.get_empresa()"), QString("9999"));
+        core::DataModule_Library->SetEmpresa(1);
+        QCOMPARE(queryValue(m_conn, "select pkg_brexa.get_empresa()"), QString("1"));
     }
 
     void databaseErrorKeepsPreviousParameters() {
@@ -198,6 +316,56 @@ private slots:
         core::TDataModule_Library::setHostFolderForTests({});
     }
 
+    // A key the encoder cannot work with is refused when it is read, with a clear message; the
+    // module still loads and the encoder says it has no key.
+    void encoderKeyAboveLatin1IsRefused_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("character");
+        QTest::newRow("euro sign") << "CHAVE € DA INSTALACAO"
+                                   << "'€' (U+20AC)";
+        QTest::newRow("letter outside Latin-1") << "chave ŵ"
+                                                << "'ŵ' (U+0175)";
+        QTest::newRow("emoji") << "chave \U0001F511"
+                               << "'\U0001F511' (U+1F511)";
+    }
+    void encoderKeyAboveLatin1IsRefused() {
+        QFETCH(QString, key);
+        QFETCH(QString, character);
+        QTemporaryDir dir;
+        QSettings ini(dir.filePath("notasentrada.ini"), QSettings::IniFormat);
+        ini.setValue("Codificacao/Chave", key);
+        ini.sync();
+        auto messages = std::make_shared<RecordingMessageService>();
+        ScopedMessageService scope(messages);
+        DefineChaveFixaCodificaTexto("CHAVE ANTERIOR");
+        core::TDataModule_Library::setHostFolderForTests(dir.path());
+        {
+            core::TDataModule_Library dm;
+            QCOMPARE(messages->records().size(), 1);
+            QCOMPARE(messages->records().first().type, MsgDlgType::Warning);
+            const QString text = messages->texts().first();
+            QVERIFY2(text.startsWith("A chave de codificação da instalação contém o caractere"),
+                     qPrintable(text));
+            QVERIFY2(text.contains(character), qPrintable(text));
+            QVERIFY2(text.contains("[Codificacao] Chave"), qPrintable(text));
+            QCOMPARE(ChaveFixaCodificaTexto(), QString());
+            QVERIFY_THROWS_EXCEPTION(std::runtime_error, CodificaTexto("E", "texto", ""));
+        }
+        core::TDataModule_Library::setHostFolderForTests({});
+    }
+
+    // The session window is built whole or not at all: a failed query leaves no window behind.
+    void sessionWindowLeavesNothingWhenItsQueryFails() {
+        core::DBSync(m_conn);
+        const qsizetype before = QApplication::topLevelWidgets().size();
+        m_db->exec("revoke execute on function brexa.sysdate() from public, brexa_user");
+        for (int i = 0; i < 3; ++i)
+            QVERIFY_THROWS_EXCEPTION(std::exception, core::Ex_F_NotasEntrada(false));
+        m_db->exec("grant execute on function brexa.sysdate() to public");
+        QCOMPARE(QApplication::topLevelWidgets().size(), before);
+        QVERIFY(!core::F_NotasEntrada || !core::F_NotasEntrada->isVisible());
+    }
+
     void noTranslationFileIsNoError() {
         QTemporaryDir dir;
         core::TDataModule_Library::setHostFolderForTests(dir.path());
@@ -224,8 +392,8 @@ private slots:
         QFETCH(bool, browserShown);
         core::DBSync(m_conn);
         const QDateTime server(QDate(2026, 12, 17), QTime(10, 0, 0));
-        execOn(m_conn, "delete from brexa.relogio_servidor");
-        execOn(m_conn, "insert into brexa.relogio_servidor (fixo) values ('2026-12-17 10:00:00')");
+        m_db->exec("delete from brexa.relogio_servidor");
+        m_db->exec("insert into brexa.relogio_servidor (fixo) values ('2026-12-17 10:00:00')");
         core::setLocalClock([&] { return server.addSecs(-serverAheadSecs); });
         RecordingBrowser::shown = 0;
         core::setBrowserFactory([] { return new RecordingBrowser; });
@@ -247,7 +415,7 @@ private slots:
         }
         core::setLocalClock({});
         core::setBrowserFactory({});
-        execOn(m_conn, "delete from brexa.relogio_servidor");
+        m_db->exec("delete from brexa.relogio_servidor");
     }
 
     // Closing a modeless browser only hides it; a later call puts a new one in F_NotasEntrada.

@@ -40,6 +40,8 @@ private slots:
     void codificaTextoRecusa_data();
     void codificaTextoRecusa();
     void codificaTextoDependeDaChaveFixa();
+    void chaveAcimaDeLatin1Recusada_data();
+    void chaveAcimaDeLatin1Recusada();
 
     void validaChaveAcesso_data();
     void validaChaveAcesso();
@@ -192,6 +194,9 @@ void TstTextoBrexa::codificaTextoDecodificaConhecido_data() {
     // Key "AB" (41, 42), start byte 00: H (48) gives (00+48) xor 41 = 09, i (69) gives (09+69) xor 42 = 30.
     QTest::newRow("Hi from start byte 00") << "000930"
                                            << "Hi";
+    // Start byte FF, then ÿ (FF): (FF+FF) mod 255 = 00, xor 41 = 41; read back modulo 255.
+    QTest::newRow("start byte FF before ÿ") << "FF41"
+                                           << u"ÿ"_qs;
     // A last single digit is read as the last value: 1 xor 41 = 40, 40 - 30 = 10.
     QTest::newRow("odd length") << "0009301"
                                 << "Hi\x10";
@@ -234,6 +239,46 @@ void TstTextoBrexa::codificaTextoDependeDaChaveFixa() {
     DefineChaveFixaCodificaTexto({});
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, CodificaTexto(u"E"_qs, texto, {}));
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, CodificaTexto(u"D"_qs, codificado, {}));
+}
+
+void TstTextoBrexa::chaveAcimaDeLatin1Recusada_data() {
+    QTest::addColumn<QString>("chave");
+    QTest::addColumn<bool>("daInstalacao");
+    QTest::addColumn<QString>("mensagem");
+    QTest::newRow("installation key with a euro sign")
+        << u"chave €"_qs << true
+        << u"A chave de codificação da instalação contém o caractere '€' (U+20AC), que a codificação não "
+           u"aceita: "
+           "use somente caracteres até U+00FF."_qs;
+    QTest::newRow("caller's key with an emoji")
+        << u"chave \U0001F511"_qs << false
+        << u"A chave de codificação contém o caractere '\U0001F511' (U+1F511), que a codificação não aceita: "
+           "use somente caracteres até U+00FF."_qs;
+}
+
+// A key character above U+00FF would be written as more than two digits and never decode: such a
+// key is refused, and the key in use stays as it was.
+void TstTextoBrexa::chaveAcimaDeLatin1Recusada() {
+    QFETCH(QString, chave);
+    QFETCH(bool, daInstalacao);
+    QFETCH(QString, mensagem);
+    try {
+        if (daInstalacao)
+            DefineChaveFixaCodificaTexto(chave);
+        else
+            CodificaTexto(u"E"_qs, u"texto"_qs, chave);
+        QFAIL("the key was taken");
+    } catch (const ChaveCodificacaoInvalida& e) {
+        QCOMPARE(QString::fromUtf8(e.what()), mensagem);
+    }
+    QCOMPARE(ChaveFixaCodificaTexto(), chaveDaInstalacao);
+    // The whole Latin-1 range is taken and round-trips.
+    QString latin1;
+    for (char16_t c = 1; c <= 0xFF; ++c)
+        latin1 += QChar(c);
+    DefineChaveFixaCodificaTexto(latin1);
+    const QString texto = u"Homologação Nº 1"_qs;
+    QCOMPARE(CodificaTexto(u"D"_qs, CodificaTexto(u"E"_qs, texto, latin1), latin1), texto);
 }
 
 void TstTextoBrexa::validaChaveAcesso_data() {

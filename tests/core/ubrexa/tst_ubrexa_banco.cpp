@@ -8,6 +8,9 @@
 #include "dialogs/RecordingMessages.h"
 #include "testdatabase.h"
 
+#include <QBuffer>
+#include <QImage>
+#include <QLineEdit>
 #include <QtTest>
 
 using namespace brexa;
@@ -22,7 +25,9 @@ class TstBanco : public QObject, BoundFixture {
 private slots:
     void initTestCase() {
         bindAfter("insert into brexa_fis.empresa (codigo_empresa, razao_social, ramo_atividade) values "
-                  "(1, 'Frigorífico Modelo Ltda', 'FRIGORIFICO'), (2, 'Outra', null)");
+                  "(1, 'Frigorífico Modelo Ltda', 'FRIGORIFICO'), (2, 'Outra', null);"
+                  "insert into brexa_ger.empenho (codigo_empenho, descricao) values "
+                  "('E01', 'Obra Galpão'), ('E02', 'Reforma do escritório')");
     }
     void cleanupTestCase() { release(); }
 
@@ -54,6 +59,17 @@ private slots:
                                                            << "RAZAO_SOCIAL"
                                                            << "RAZAO_SOCIAL"
                                                            << "" << QVariant("x' or '1'='1") << QVariant();
+        // The payables commitment lookup, as the module writes it: an expression for a column.
+        const QString descricaoEmpenho = "  '('||trim(Codigo_Empenho)||') '||trim(Descricao) ";
+        QTest::newRow("commitment description") << "BREXA_GER.Empenho" << descricaoEmpenho << "Codigo_Empenho"
+                                                << "" << QVariant("E01") << QVariant("(E01) Obra Galpão");
+        QTest::newRow("commitment not found") << "BREXA_GER.Empenho" << descricaoEmpenho << "Codigo_Empenho"
+                                              << "" << QVariant("E99") << QVariant();
+        QTest::newRow("commitment key with SQL in it is a value")
+            << "BREXA_GER.Empenho" << descricaoEmpenho << "Codigo_Empenho"
+            << "" << QVariant("E01' or '1'='1") << QVariant();
+        QTest::newRow("null key finds nothing") << "BREXA_GER.Empenho" << descricaoEmpenho << "Codigo_Empenho"
+                                                << "" << QVariant() << QVariant();
     }
     void buscaCampo() {
         QFETCH(QString, tabela);
@@ -67,29 +83,11 @@ private slots:
         if (!esperado.isNull()) QCOMPARE(v.toString(), esperado.toString());
     }
 
-    void nomesInvalidosRecusados_data() {
-        QTest::addColumn<QString>("tabela");
-        QTest::addColumn<QString>("campo");
-        QTest::addColumn<QString>("chave");
-        QTest::newRow("table with a statement") << "BREXA_FIS.EMPRESA; DELETE FROM BREXA_FIS.EMPRESA"
-                                                << "RAZAO_SOCIAL"
-                                                << "CODIGO_EMPRESA";
-        QTest::newRow("column with a comment") << "BREXA_FIS.EMPRESA"
-                                               << "RAZAO_SOCIAL --"
-                                               << "CODIGO_EMPRESA";
-        QTest::newRow("column with a subquery") << "BREXA_FIS.EMPRESA"
-                                                << "(select 1)"
-                                                << "CODIGO_EMPRESA";
-        QTest::newRow("key with text") << "BREXA_FIS.EMPRESA"
-                                       << "RAZAO_SOCIAL"
-                                       << "CODIGO_EMPRESA = 1 OR 1";
-    }
-    void nomesInvalidosRecusados() {
-        QFETCH(QString, tabela);
-        QFETCH(QString, campo);
-        QFETCH(QString, chave);
-        QVERIFY_THROWS_EXCEPTION(db::DatabaseError, core::BuscaCampo(tabela, campo, chave, {}, 1));
-        QCOMPARE(valor("select count(*) from brexa_fis.empresa"), QString("2"));
+    // What is spliced is the module's own SQL: a mistake in it is the server's error, shown as such.
+    void erroNoProprioSqlAparece() {
+        QVERIFY_THROWS_EXCEPTION(db::DatabaseError, core::BuscaCampo("BREXA_GER.Empenho", "Descricao_Errada",
+                                                                     "Codigo_Empenho", {}, "E01"));
+        QCOMPARE(valor("select count(*) from brexa_ger.empenho"), QString("2"));
     }
 
     void buscaCampoTipado() {
@@ -131,17 +129,108 @@ private slots:
         QCOMPARE(core::EntidadeAtiva(7), 0);
     }
 
+    void logotipo_data() {
+        QTest::addColumn<int>("empresa");
+        QTest::addColumn<QString>("logotipo"); // SQL of the column's value
+        QTest::addColumn<QSize>("tamanho");    // invalid: no logo
+        QBuffer png;
+        png.open(QIODevice::WriteOnly);
+        QImage figura(3, 2, QImage::Format_RGB32);
+        figura.fill(Qt::red);
+        figura.save(&png, "PNG");
+        const QString bytes = "decode('" + QString::fromLatin1(png.data().toHex()) + "', 'hex')";
+        QTest::newRow("company with a picture") << 7 << bytes << QSize(3, 2);
+        QTest::newRow("largest company code") << 9999 << bytes << QSize(3, 2);
+        QTest::newRow("company without a picture") << 8 << "null" << QSize();
+        QTest::newRow("bytes that are not a picture") << 10 << "decode('00ff', 'hex')" << QSize();
+        QTest::newRow("empty bytes") << 11 << "decode('', 'hex')" << QSize();
+        QTest::newRow("company not in the table") << 12 << "" << QSize();
+    }
+    // Run in a database not named like the ERP's owner: the statement names the package routine
+    // as package.routine and works in any database.
+    void logotipo() {
+        QFETCH(int, empresa);
+        QFETCH(QString, logotipo);
+        QFETCH(QSize, tamanho);
+        if (!logotipo.isEmpty())
+            m_tdb.exec(
+                QString("insert into brexa_fis.empresa (codigo_empresa, razao_social, logotipo) values "
+                        "(%1, 'Com logo', %2)")
+                    .arg(empresa)
+                    .arg(logotipo));
+        execOn(m_conn, QString("call pkg_brexa.set_empresa(%1)").arg(empresa));
+        const QImage imagem = core::LogotipoEmpresa();
+        execOn(m_conn, "call pkg_brexa.set_empresa(1)");
+        m_tdb.exec(QString("delete from brexa_fis.empresa where codigo_empresa = %1").arg(empresa));
+        QCOMPARE(imagem.isNull(), !tamanho.isValid());
+        if (tamanho.isValid()) {
+            QCOMPARE(imagem.size(), tamanho);
+            QCOMPARE(imagem.pixelColor(2, 1), QColor(Qt::red));
+        }
+    }
+    // Only the missing logo is quiet: an error of the statement reaches the caller.
+    void logotipoErroDoBancoAparece() {
+        m_tdb.exec("revoke select on brexa_fis.empresa from brexa_user");
+        QVERIFY_THROWS_EXCEPTION(db::DatabaseError, core::LogotipoEmpresa());
+        m_tdb.exec("grant select on brexa_fis.empresa to brexa_user");
+        QVERIFY(core::LogotipoEmpresa().isNull());
+    }
+
     void sequencias() {
         m_tdb.exec("create sequence brexa.sq_teste; grant usage on sequence brexa.sq_teste to brexa_user");
         QCOMPARE(core::ProximoSequencial("  BREXA.SQ_TESTE "), 1.0);
         QCOMPARE(core::ProximoSequencial("brexa.sq_teste"), 2.0);
+        // The largest key a floating-point number holds exactly.
+        m_tdb.exec("create sequence brexa.sq_grande start 9007199254740992;"
+                   "grant usage on sequence brexa.sq_grande to brexa_user");
+        QCOMPARE(core::ProximoSequencial("brexa.sq_grande"), 9007199254740992.0);
+    }
+
+    void sequenciaInexistente_data() {
+        m_tdb.exec("create sequence brexa.sq_fechada");
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("no such sequence") << " brexa.sq_nada "
+                                          << "Sequence brexa.sq_nada não existe!";
+        QTest::newRow("no such schema") << "nada.sq"
+                                        << "Sequence nada.sq não existe!";
+        QTest::newRow("empty name") << ""
+                                    << "Sequence  não existe!";
+        QTest::newRow("blanks") << "   "
+                                << "Sequence  não existe!";
+        QTest::newRow("a table, not a sequence") << "brexa.config_brexa"
+                                                 << "Sequence brexa.config_brexa não existe!";
+        QTest::newRow("not a name") << "'); drop table x; --"
+                                    << "Sequence '); drop table x; -- não existe!";
+        QTest::newRow("too many dots") << "a.b.c.d"
+                                       << "Sequence a.b.c.d não existe!";
+        QTest::newRow("not the clerk's to use") << "brexa.sq_fechada"
+                                                << "Sequence brexa.sq_fechada não existe!";
+    }
+    void sequenciaInexistente() {
+        QFETCH(QString, nome);
+        QFETCH(QString, mensagem);
         try {
-            core::ProximoSequencial(" brexa.sq_nada ");
+            const double v = core::ProximoSequencial(nome);
+            QFAIL(qPrintable(QString("no exception, answered %1").arg(v)));
+        } catch (const db::DatabaseError& e) {
+            QCOMPARE(e.message(), mensagem);
+        }
+    }
+
+    // A failure that is not about the name is not dressed up as a missing sequence.
+    void sequenciaSemServidor() {
+        PGconn* outra = m_tdb.connect();
+        m_db->bind(outra);
+        m_tdb.exec("select pg_terminate_backend(" + queryValue(outra, "select pg_backend_pid()") + ", 5000)");
+        try {
+            core::ProximoSequencial("brexa.sq_teste");
             QFAIL("no exception");
         } catch (const db::DatabaseError& e) {
-            QCOMPARE(e.message(), QString("Sequence brexa.sq_nada não existe!"));
+            QVERIFY2(!e.message().contains("não existe"), qPrintable(e.message()));
         }
-        QVERIFY_THROWS_EXCEPTION(db::DatabaseError, core::ProximoSequencial("'); drop table x; --"));
+        m_db->bind(m_conn);
+        PQfinish(outra);
     }
 
     void clausulaInPorTipo_data() {
@@ -161,6 +250,13 @@ private slots:
             << "2024-03-01 00:00:00";
         QTest::newRow("text") << QVariant(QString("ação")) << "caracter"
                               << "ação";
+        // The values of numeric and timestamp fields.
+        QTest::newRow("exact number")
+            << QVariant::fromValue(db::Decimal::fromString("12345678901234.5678").value()) << "numero"
+            << "12345678901234.5678";
+        QTest::newRow("wall clock on a DST-start day")
+            << QVariant::fromValue(db::WallClock(QDate(2018, 11, 4), QTime(0, 30))) << "data"
+            << "2018-11-04 00:00:00";
     }
     void clausulaInPorTipo() {
         QFETCH(QVariant, valor);
@@ -255,6 +351,53 @@ private slots:
                      QString("OPERADOR|F_NotasEntrada|UPDATE|alterou a nota 10"));
     }
 
+    // The log drops a row the server refuses and lets the clerk's action go on; a statement that
+    // cannot run at all is a fault and is not hidden.
+    void auditoriaRecusada_data() {
+        QTest::addColumn<QString>("prepara");
+        QTest::addColumn<QString>("desfaz");
+        QTest::addColumn<int>("tamanho");
+        QTest::addColumn<bool>("erro");
+        QTest::newRow("text longer than the log holds") << ""
+                                                        << "" << 4001 << false;
+        QTest::newRow("text as long as the log holds") << ""
+                                                       << "" << 4000 << false;
+        QTest::newRow("no right to write the log")
+            << "revoke insert on brexa.log_brexa from brexa_user"
+            << "grant insert on brexa.log_brexa to brexa_user" << 10 << false;
+        QTest::newRow("log table missing")
+            << "alter table brexa.log_brexa rename to log_brexa_fora"
+            << "alter table brexa.log_brexa_fora rename to log_brexa" << 10 << true;
+    }
+    void auditoriaRecusada() {
+        QFETCH(QString, prepara);
+        QFETCH(QString, desfaz);
+        QFETCH(int, tamanho);
+        QFETCH(bool, erro);
+        m_tdb.exec("delete from brexa.config_brexa; delete from brexa.log_brexa");
+        m_tdb.exec("insert into brexa.config_brexa (ativa_log_auditoria) values (0)");
+        core::AuditoriaAtiva = true;
+        if (!prepara.isEmpty()) m_tdb.exec(prepara);
+        QString obs(tamanho, QChar(u'ç'));
+        m_db->startTransaction();
+        m_db->execute("insert into brexa.parameters (name) values ('acao do operador')");
+        bool lancou = false;
+        try {
+            core::GravaLogAuditoria(obs, "UPDATE", "F_NotasEntrada");
+        } catch (const db::DatabaseError&) {
+            lancou = true;
+        }
+        // The clerk's own work is still there to commit.
+        QVERIFY(m_db->inTransaction());
+        m_db->commit();
+        if (!desfaz.isEmpty()) m_tdb.exec(desfaz);
+        QCOMPARE(lancou, erro);
+        QCOMPARE(m_tdb.value("select count(*) from brexa.parameters where name = 'acao do operador'"),
+                 QString("1"));
+        QCOMPARE(m_tdb.value("select count(*) from brexa.log_brexa"), QString(tamanho == 4000 ? "1" : "0"));
+        m_tdb.exec("delete from brexa.parameters");
+    }
+
     void auditoriaNaoConfirmaATransacaoDoChamador() {
         m_tdb.exec("delete from brexa.config_brexa; delete from brexa.log_brexa");
         m_tdb.exec("insert into brexa.config_brexa (ativa_log_auditoria) values (0)");
@@ -318,6 +461,84 @@ private slots:
         q.cancel();
     }
 
+    // Values are compared, not their texts: a mask or a display format neither invents a change
+    // nor hides one.
+    void registroAlteradoComparaValores_data() {
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("mascara");
+        QTest::addColumn<QString>("formato");
+        QTest::addColumn<bool>("atribui");
+        QTest::addColumn<QVariant>("novo");
+        QTest::addColumn<bool>("alterado");
+        const QString cnpj = "99.999.999/9999-99;0;_";
+        QTest::newRow("masked CNPJ untouched") << "cnpj" << cnpj << "" << false << QVariant() << false;
+        QTest::newRow("masked CNPJ set to the same digits")
+            << "cnpj" << cnpj << "" << true << QVariant("12345678000195") << false;
+        QTest::newRow("masked CNPJ changed")
+            << "cnpj" << cnpj << "" << true << QVariant("12345678000196") << true;
+        QTest::newRow("amount shown with 2 decimals, third changed")
+            << "valor"
+            << ""
+            << "0.00" << true << QVariant(1.231) << true;
+        QTest::newRow("amount shown with 2 decimals, fourth changed")
+            << "valor"
+            << ""
+            << "0.00" << true << QVariant(1.2341) << true;
+        QTest::newRow("amount set to the same value") << "valor"
+                                                      << ""
+                                                      << "0.00" << true << QVariant(1.234) << false;
+        QTest::newRow("amount untouched") << "valor"
+                                          << ""
+                                          << "0.00" << false << QVariant() << false;
+        QTest::newRow("null text set to empty text") << "texto"
+                                                     << ""
+                                                     << "" << true << QVariant("") << false;
+        QTest::newRow("null text given a value") << "texto"
+                                                 << ""
+                                                 << "" << true << QVariant("x") << true;
+        QTest::newRow("text cleared to null") << "nome"
+                                              << ""
+                                              << "" << true << QVariant() << true;
+        QTest::newRow("DST-start day set to itself")
+            << "data"
+            << ""
+            << "dd/mm/yyyy" << true << QVariant(QDate(2018, 11, 4)) << false;
+        QTest::newRow("DST-start day moved a day")
+            << "data"
+            << ""
+            << "dd/mm/yyyy" << true << QVariant(QDate(2018, 11, 5)) << true;
+        QTest::newRow("18 digits set to themselves")
+            << "grande"
+            << ""
+            << "" << true << QVariant(qint64(999999999999999999)) << false;
+        QTest::newRow("18 digits changed in the last one")
+            << "grande"
+            << ""
+            << "" << true << QVariant(qint64(999999999999999998)) << true;
+    }
+    void registroAlteradoComparaValores() {
+        QFETCH(QString, campo);
+        QFETCH(QString, mascara);
+        QFETCH(QString, formato);
+        QFETCH(bool, atribui);
+        QFETCH(QVariant, novo);
+        QFETCH(bool, alterado);
+        db::Query q(*m_db);
+        q.setCachedUpdates(true);
+        q.setSQL("select CAST('12345678000195' AS varchar(18)) cnpj, CAST(1.234 AS numeric(12,4)) valor, "
+                 "CAST(NULL AS varchar(10)) texto, CAST('Nome' AS varchar(10)) nome, "
+                 "CAST('2018-11-04' AS date) data, CAST(999999999999999999 AS numeric(18)) grande from dual");
+        q.open();
+        db::Field& f = q.fieldByName(campo);
+        f.setEditMask(mascara);
+        f.setDisplayFormat(formato);
+        q.edit();
+        QVERIFY(!core::RegistroAlterado(&q));
+        if (atribui) f.setValue(novo);
+        QCOMPARE(core::RegistroAlterado(&q), alterado);
+        q.cancel();
+    }
+
     void secoesAceitasPeloServidor() {
         db::Query q(*m_db);
         const QString desligado = "select codigo_empresa from brexa_fis.empresa where 1 = 1\n"
@@ -337,6 +558,47 @@ private slots:
         QCOMPARE(q.sql().text(), desligado);
         q.open();
         QCOMPARE(q.recordCount(), 2);
+    }
+
+    void diferimento_data() {
+        QTest::addColumn<QString>("situacao");
+        QTest::addColumn<int>("diferimento");
+        QTest::addColumn<bool>("habilitado");
+        QTest::newRow("situation that defers") << "051" << -1 << true;
+        QTest::newRow("situation that does not defer") << "000" << -1 << false;
+        QTest::newRow("told it defers") << "" << 1 << true;
+        QTest::newRow("told it does not") << "051" << 0 << false;
+    }
+    void diferimento() {
+        QFETCH(QString, situacao);
+        QFETCH(int, diferimento);
+        QFETCH(bool, habilitado);
+        m_tdb.exec("delete from brexa_fis.situacao_tributaria;"
+                   "insert into brexa_fis.situacao_tributaria values ('051', 1), ('000', 0)");
+        db::Query q(*m_db);
+        q.setCachedUpdates(true);
+        q.setSQL("select CAST(12.5 AS numeric(12,4)) valor_diferido from dual");
+        q.open();
+        q.edit();
+        QLineEdit campo;
+        core::HabilitaDiferimento(situacao, &campo, &q.fieldByName("valor_diferido"), diferimento);
+        QCOMPARE(campo.isEnabled(), habilitado);
+        QCOMPARE(q.fieldByName("valor_diferido").asFloat(), habilitado ? 12.5 : 0.0);
+        QCOMPARE(campo.palette().color(QPalette::Base),
+                 habilitado ? QColor(Qt::white) : core::CorSomenteLeitura());
+        q.cancel();
+    }
+    void diferimentoDeSituacaoDesconhecida() {
+        QLineEdit campo;
+        QVERIFY_THROWS_EXCEPTION(db::DatabaseError, core::HabilitaDiferimento("999", &campo, nullptr, -1));
+    }
+
+    void abreConsulta() {
+        std::unique_ptr<db::Query> consulta;
+        db::Query& q = core::AbreConsulta(consulta, "select razao_social from brexa_fis.empresa order by 1");
+        QCOMPARE(&q, consulta.get());
+        QVERIFY(q.active());
+        QCOMPARE(q.fieldByName("razao_social").asString(), QString("Frigorífico Modelo Ltda"));
     }
 
     void homologacaoBoleto() {
@@ -393,6 +655,8 @@ private slots:
         QTest::newRow("commit, serializable") << true << 5 << "serializable";
         QTest::newRow("rollback, repeatable read") << false << 3 << "repeatable read";
         QTest::newRow("commit, read committed") << true << 2 << "read committed";
+        QTest::newRow("rollback, dirty read") << false << 1 << "read uncommitted";
+        QTest::newRow("commit, snapshot") << true << 4 << "repeatable read";
     }
     void transacaoEmConexaoPrivada() {
         QFETCH(bool, confirma);
@@ -418,5 +682,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstBanco)
+QTEST_MAIN(TstBanco)
 #include "tst_ubrexa_banco.moc"

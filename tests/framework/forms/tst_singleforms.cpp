@@ -5,7 +5,11 @@
 
 #include "U_BREXA.h"
 
+#include "db/dataset.h"
+#include "widgets/dbcontrols.h"
+
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -83,6 +87,53 @@ template <class Base> void enterNoEdit() {
     QCOMPARE(t.focusWidget(), static_cast<QWidget*>(t.grid));
 }
 
+// A list box is no data grid: Enter moves on from it.
+template <class Base> void enterNaLista() {
+    Base f;
+    auto* lista = new QListWidget(&f);
+    lista->addItems({"um", "dois"});
+    auto* depois = new QLineEdit(&f);
+    f.Corpo()->addWidget(lista);
+    f.Corpo()->addWidget(depois);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    lista->setFocus();
+    lista->setCurrentRow(0);
+    QTest::keyClick(lista, Qt::Key_Return);
+    QCOMPARE(f.focusWidget(), static_cast<QWidget*>(depois));
+    QCOMPARE(lista->currentRow(), 0);
+}
+
+// Enter leaves a data-bound edit only when its exit step passes.
+template <class Base> void enterComSaidaRecusada() {
+    db::DataSet ds;
+    ds.addField("NOME", db::FieldType::String, 20);
+    ds.open();
+    ds.append();
+    Base f;
+    auto* nome = new widgets::DBEdit(&ds, "NOME", &f);
+    auto* depois = new QLineEdit(&f);
+    f.Corpo()->addWidget(nome);
+    f.Corpo()->addWidget(depois);
+    int saidas = 0;
+    nome->link()->onExit = [&](QWidget*) {
+        ++saidas;
+        if (ds.fieldByName("NOME").asString() == "ruim") db::abort();
+    };
+    f.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    nome->setFocus();
+    QTest::keyClicks(nome, "ruim");
+    QTest::keyClick(nome, Qt::Key_Return);
+    QCOMPARE(f.focusWidget(), static_cast<QWidget*>(nome));
+    QCOMPARE(saidas, 1);
+    nome->clear();
+    QTest::keyClicks(nome, "bom");
+    QTest::keyClick(nome, Qt::Key_Return);
+    QCOMPARE(f.focusWidget(), static_cast<QWidget*>(depois));
+    QCOMPARE(saidas, 2);
+}
+
 template <class Base> void escFecha() {
     Tela<Base> t;
     t.mostra();
@@ -120,6 +171,14 @@ private slots:
     void enterInGridWrapsColumns() {
         enterNaGrade<TF_Single_Form>();
         enterNaGrade<TF_Single_Form5>();
+    }
+    void enterLeavesAListBox() {
+        enterNaLista<TF_Single_Form>();
+        enterNaLista<TF_Single_Form5>();
+    }
+    void enterRespectsTheExitStep() {
+        enterComSaidaRecusada<TF_Single_Form>();
+        enterComSaidaRecusada<TF_Single_Form5>();
     }
     void escClosesThroughB_Sair() {
         escFecha<TF_Single_Form>();

@@ -9,6 +9,25 @@
 using namespace brexa::db;
 using brexa::test::TestDatabase;
 
+// Orders and their items: the items a cached detail that follows the order, both open.
+struct Orders {
+    UpdateSQL orderInsert{"", "INSERT INTO t_ped (id, cliente) VALUES (:ID, :CLIENTE)", ""};
+    UpdateSQL itemInsert{"", "INSERT INTO t_ped_item (id_ped, produto) VALUES (:ID_PED, :PRODUTO)", ""};
+    Query master, detail;
+    explicit Orders(Database& db) : master(db), detail(db) {
+        master.setObjectName("Q_Pedido");
+        master.setSQL("SELECT id, cliente FROM t_ped ORDER BY id");
+        master.setCachedUpdates(true);
+        master.setUpdateObject(&orderInsert);
+        detail.setSQL("SELECT id_ped, produto FROM t_ped_item WHERE id_ped = :ID ORDER BY produto");
+        detail.setMasterSource(&master);
+        detail.setCachedUpdates(true);
+        detail.setUpdateObject(&itemInsert);
+        master.open();
+        detail.open();
+    }
+};
+
 class TestCachedUpdates : public QObject, BoundFixture {
     Q_OBJECT
     UpdateSQL m_upd{"UPDATE t_prod SET id = :ID, nome = :NOME, preco = :PRECO WHERE id = :OLD_ID",
@@ -172,6 +191,210 @@ private slots:
             rows << q->fieldByName("ID").asString() + ":" + q->fieldByName("NOME").asString();
         QCOMPARE(rows.join(' '), QString("1:um 2:dois 3:tres"));
         QCOMPARE(table(), QString("1:um:1.00 2:dois:2.00 3:tres:-"));
+    }
+
+    // CancelUpdates puts every record back where it was, whatever order the changes came in.
+    void cancelUpdatesKeepsTheOrder_data() {
+        QTest::addColumn<QString>("steps"); // edit N, delete N, insert N (before the current), append N
+        QTest::newRow("edit 1, delete 2, delete 1") << "edit 1,delete 2,delete 1";
+        QTest::newRow("deletes from the end") << "delete 5,delete 4,delete 1";
+        QTest::newRow("deletes from both ends, then the middle") << "delete 1,delete 5,delete 3";
+        QTest::newRow("every record") << "delete 3,delete 1,delete 5,delete 2,delete 4";
+        QTest::newRow("insert, delete its neighbour, delete it") << "insert 9 before 2,delete 2,delete 9";
+        QTest::newRow("edits and deletes around inserts")
+            << "edit 3,append 8,delete 3,insert 9 before 1,delete 4,edit 9,delete 1";
+    }
+    void cancelUpdatesKeepsTheOrder() {
+        QFETCH(QString, steps);
+        m_tdb.exec("INSERT INTO t_prod VALUES (4, 'quatro', 4), (5, 'cinco', 5)");
+        auto q = products();
+        q->last();
+        const QString currentBefore = q->fieldByName("ID").asString();
+        for (const QString& step : steps.split(',')) {
+            const QStringList w = step.split(' ');
+            const int id = w[1].toInt();
+            if (w[0] == "edit") {
+                QVERIFY(q->locate("ID", id));
+                q->edit();
+                q->fieldByName("NOME").setAsString("mudou");
+                q->post();
+            } else if (w[0] == "delete") {
+                QVERIFY(q->locate("ID", id));
+                q->deleteRecord();
+            } else {
+                if (w[0] == "insert") QVERIFY(q->locate("ID", w[3].toInt()));
+                w[0] == "insert" ? q->insert() : q->append();
+                q->fieldByName("ID").setAsInteger(id);
+                q->post();
+            }
+        }
+        q->cancelUpdates();
+        QStringList rows;
+        for (q->first(); !q->eof(); q->next())
+            rows << q->fieldByName("ID").asString() + ":" + q->fieldByName("NOME").asString();
+        QCOMPARE(rows.join(' '), QString("1:um 2:dois 3:tres 4:quatro 5:cinco"));
+        q->last();
+        QCOMPARE(q->fieldByName("ID").asString(), currentBefore);
+    }
+
+    // Undoing one record's change (a failed delete of a browse screen) puts it back in its place
+    // among the others, whatever order the changes and the undoing come in; the rest stay pending.
+    void revertRecordKeepsTheOrder_data() {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("reverts");
+        QTest::addColumn<QString>("rows");
+        QTest::newRow("two deletes, undone in the order made") << "delete 3,delete 2" << "3,2" << "1 2 3 4 5";
+        QTest::newRow("two deletes, the first undone") << "delete 3,delete 2" << "3" << "1 3 4 5";
+        QTest::newRow("edit, deletes, undone last first") << "edit 1,delete 2,delete 1" << "1" << "1 3 4 5";
+        QTest::newRow("deletes at both ends") << "delete 1,delete 5,delete 3" << "5,1" << "1 2 4 5";
+    }
+    void revertRecordKeepsTheOrder() {
+        QFETCH(QString, steps);
+        QFETCH(QString, reverts);
+        QFETCH(QString, rows);
+        m_tdb.exec("INSERT INTO t_prod VALUES (4, 'quatro', 4), (5, 'cinco', 5)");
+        auto q = products();
+        QHash<int, Bookmark> marks;
+        for (const QString& step : steps.split(',')) {
+            const QStringList w = step.split(' ');
+            const int id = w[1].toInt();
+            QVERIFY(q->locate("ID", id));
+            marks[id] = q->bookmark();
+            if (w[0] == "edit") {
+                q->edit();
+                q->fieldByName("NOME").setAsString("mudou");
+                q->post();
+            } else {
+                q->deleteRecord();
+            }
+        }
+        for (const QString& id : reverts.split(','))
+            QVERIFY(q->revertRecord(marks[id.toInt()]));
+        QStringList ids;
+        for (q->first(); !q->eof(); q->next())
+            ids << q->fieldByName("ID").asString();
+        QCOMPARE(ids.join(' '), rows);
+        QCOMPARE(q->updatesPending(), steps.count(',') + 1 > reverts.count(',') + 1);
+    }
+
+    // The layer never drops pending changes by itself: where following the master or a new
+    // statement would close the query, it refuses and keeps them; the screen's own Close and
+    // CancelUpdates keep their meaning.
+    void pendingDetailChangesAreNeverDropped_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QString>("items"); // the detail's products afterwards
+        QTest::newRow("master scroll") << "master next" << true << "arroz,feijão,pimenta";
+        QTest::newRow("master last") << "master last" << true << "arroz,feijão,pimenta";
+        QTest::newRow("master locate") << "master locate" << true << "arroz,feijão,pimenta";
+        QTest::newRow("master insert") << "master append" << true << "arroz,feijão,pimenta";
+        QTest::newRow("master delete") << "master delete" << true << "arroz,feijão,pimenta";
+        QTest::newRow("new statement (grid ordering)") << "detail order" << true << "arroz,feijão,pimenta";
+        QTest::newRow("master scroll with controls disabled and back")
+            << "master loop" << false << "arroz,feijão,pimenta";
+        QTest::newRow("master scroll after CancelUpdates") << "cancel,master next" << false << "café";
+        QTest::newRow("master scroll after saving") << "apply,master next" << false << "café";
+        QTest::newRow("explicit close") << "detail close" << false << "";
+    }
+    void pendingDetailChangesAreNeverDropped() {
+        QFETCH(QString, action);
+        QFETCH(bool, refused);
+        QFETCH(QString, items);
+        const auto cleanup =
+            qScopeGuard([&] { m_tdb.exec("DELETE FROM t_ped_item WHERE produto = 'pimenta'"); });
+        Orders orders(*m_db);
+        Query& master = orders.master;
+        Query& detail = orders.detail;
+        detail.append();
+        detail.fieldByName("ID_PED").setAsInteger(1);
+        detail.fieldByName("PRODUTO").setAsString("pimenta");
+        detail.post();
+        const QString sqlBefore = detail.sql().text();
+        auto products = [&] {
+            QStringList p;
+            if (!detail.active()) return QString();
+            for (detail.first(); !detail.eof(); detail.next())
+                p << detail.fieldByName("PRODUTO").asString();
+            return p.join(',');
+        };
+        bool threw = false;
+        for (const QString& step : action.split(',')) {
+            try {
+                if (step == "master next")
+                    master.next();
+                else if (step == "master last")
+                    master.last();
+                else if (step == "master locate")
+                    master.locate("ID", 2);
+                else if (step == "master append")
+                    master.append();
+                else if (step == "master delete")
+                    master.deleteRecord();
+                else if (step == "detail order")
+                    detail.sql().replace(detail.sql().count() - 1, "ORDER BY produto DESC");
+                else if (step == "master loop") {
+                    master.disableControls();
+                    for (master.first(); !master.eof(); master.next()) {
+                    }
+                    master.first();
+                    master.enableControls();
+                } else if (step == "cancel")
+                    detail.cancelUpdates();
+                else if (step == "apply") {
+                    detail.applyUpdates();
+                    detail.commitUpdates();
+                } else if (step == "detail close")
+                    detail.close();
+            } catch (const DatabaseError& e) {
+                threw = true;
+                QVERIFY2(e.message().contains("grave ou cancele"), qPrintable(e.message()));
+            }
+        }
+        QCOMPARE(threw, refused);
+        if (refused) {
+            QVERIFY(detail.updatesPending());
+            QCOMPARE(master.fieldByName("ID").asInteger(), 1);
+            QCOMPARE(master.state(), DataSet::State::Browse);
+            QCOMPARE(detail.sql().text(), sqlBefore);
+        }
+        QCOMPARE(products(), items);
+        QCOMPARE(m_tdb.value("SELECT count(*) FROM t_ped_item WHERE produto = 'pimenta'"),
+                 QString(action.startsWith("apply") ? "1" : "0"));
+    }
+
+    // A new master record and its items, all cached: the master's post gives the record its key
+    // and the items stay its detail until both are saved.
+    void newMasterKeepsItsPendingItems() {
+        const auto cleanup = qScopeGuard(
+            [&] { m_tdb.exec("DELETE FROM t_ped_item WHERE id_ped = 4; DELETE FROM t_ped WHERE id = 4"); });
+        Orders orders(*m_db);
+        Query& master = orders.master;
+        Query& detail = orders.detail;
+        master.append();
+        master.fieldByName("CLIENTE").setAsString("Davi");
+        for (const char* p : {"sal", "azeite"}) {
+            detail.append();
+            detail.fieldByName("PRODUTO").setAsString(p);
+            detail.post();
+        }
+        master.fieldByName("ID").setAsInteger(4); // the key, set as the record is saved
+        master.post();
+        QCOMPARE(detail.recordCount(), 2);
+        QCOMPARE(detail.paramByName("ID").asInteger(), 4);
+        for (detail.first(); !detail.eof(); detail.next()) {
+            detail.edit();
+            detail.fieldByName("ID_PED").setAsInteger(master.fieldByName("ID").asInteger());
+            detail.post();
+        }
+        m_db->startTransaction();
+        master.applyUpdates();
+        detail.applyUpdates();
+        m_db->commit();
+        master.commitUpdates();
+        detail.commitUpdates();
+        QCOMPARE(
+            m_tdb.value("SELECT string_agg(produto, ',' ORDER BY produto) FROM t_ped_item WHERE id_ped = 4"),
+            QString("azeite,sal"));
     }
 
     void rollbackAfterApplyLeavesTheTableAsItWas() {

@@ -103,6 +103,10 @@ private slots:
         dobra.paramByName("vezes").setAsInteger(3);
         dobra.execProc();
         QCOMPARE(dobra.paramByName("valor").asFloat(), 9.0);
+        // Exact numbers go in and out with every digit.
+        dobra.paramByName("valor").setAsDecimal(Decimal::fromString("12345678901234.5678").value());
+        dobra.execProc();
+        QCOMPARE(dobra.paramByName("valor").asDecimal().toString(), QString("74074073407407.4068"));
 
         StoredProc set(*m_db, "BREXA.PKG_BREXA.SET_EMPRESA");
         QVERIFY(set.isProcedure());
@@ -150,6 +154,70 @@ private slots:
         } catch (const DatabaseError& e) {
             QVERIFY(!e.message().contains("segredo123"));
             QVERIFY(e.message().contains("ninguem_aqui"));
+        }
+    }
+
+    // A lost session is told apart from a misuse of the layer and from a data error, whatever
+    // statement meets it.
+    void lostConnectionIsToldApart_data() {
+        QTest::addColumn<QString>("statement");
+        QTest::newRow("opening a query (rows streamed)") << "open";
+        QTest::newRow("a command") << "exec";
+        QTest::newRow("a command inside a transaction") << "transaction";
+        QTest::newRow("the next statement") << "again";
+    }
+    void lostConnectionIsToldApart() {
+        QFETCH(QString, statement);
+        PGconn* conn = m_tdb.connect();
+        Database db("Perdida");
+        db.bind(conn);
+        if (statement == "transaction") db.startTransaction();
+        // The server ends the session, as an administrator or a crash would.
+        m_tdb.exec(QString("SELECT pg_terminate_backend(%1, 5000)").arg(PQbackendPID(conn)));
+        Query q(db);
+        q.setSQL("SELECT id FROM t_item");
+        auto run = [&] {
+            if (statement == "open")
+                q.open();
+            else
+                db.execute("UPDATE t_item SET nome = nome WHERE id = 1");
+        };
+        if (statement == "again") QVERIFY_THROWS_EXCEPTION(DatabaseError, run());
+        try {
+            run();
+            QFAIL("no error");
+        } catch (const DatabaseError& e) {
+            QVERIFY2(e.isConnectionLost(), qPrintable(e.sqlState() + " " + e.message()));
+            QVERIFY(!e.isLayerError());
+            QVERIFY2(!e.message().contains('\n'), qPrintable(e.message()));
+        }
+        db.unbind();
+        PQfinish(conn);
+    }
+
+    void serverAndLayerErrorsAreNotLostConnections_data() {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("state"); // empty: the layer's own
+        QTest::newRow("duplicate key") << "INSERT INTO t_item (id) VALUES (1)"
+                                       << "23505";
+        QTest::newRow("value out of range") << "UPDATE t_item SET valor = 1e12 WHERE id = 1"
+                                            << "22003";
+        QTest::newRow("missing parameter") << "SELECT :nada FROM dual"
+                                           << "";
+    }
+    void serverAndLayerErrorsAreNotLostConnections() {
+        QFETCH(QString, sql);
+        QFETCH(QString, state);
+        Query q(*m_db);
+        q.setSQL(sql);
+        q.params().clear();
+        try {
+            q.execSQL();
+            QFAIL("no error");
+        } catch (const DatabaseError& e) {
+            QCOMPARE(e.sqlState(), state);
+            QVERIFY(!e.isConnectionLost());
+            QCOMPARE(e.isLayerError(), state.isEmpty());
         }
     }
 
@@ -257,10 +325,10 @@ void TestQuery::fieldKinds_data() {
     QTest::addColumn<QString>("text");
     QTest::newRow("varchar") << "c_varchar" << FieldType::String << 20 << "abc";
     QTest::newRow("char") << "c_char" << FieldType::FixedChar << 3 << "x  ";
-    QTest::newRow("numeric with scale") << "c_num_escala" << FieldType::Float << 0 << "1234,5";
+    QTest::newRow("numeric with scale") << "c_num_escala" << FieldType::Decimal << 0 << "1234,5";
     QTest::newRow("numeric(5)") << "c_num_inteiro" << FieldType::Integer << 0 << "42";
     QTest::newRow("numeric(15)") << "c_num_longo" << FieldType::LargeInt << 0 << "123456789012";
-    QTest::newRow("numeric") << "c_num_livre" << FieldType::Float << 0 << "0,125";
+    QTest::newRow("numeric") << "c_num_livre" << FieldType::Decimal << 0 << "0,125";
     QTest::newRow("smallint") << "c_smallint" << FieldType::SmallInt << 0 << "7";
     QTest::newRow("integer") << "c_integer" << FieldType::Integer << 0 << "8";
     QTest::newRow("bigint") << "c_bigint" << FieldType::LargeInt << 0 << "9";

@@ -1,11 +1,17 @@
-// The grid model over a dataset and the data-aware edit binding, on an in-memory dataset.
+// The grid model over a dataset and the data-aware controls, on an in-memory dataset: the exit
+// step and its refusals, F3 and picked values, check boxes, radio groups, lookups and states.
 #include "db/dataset.h"
 #include "dialogs/Guard.h"
+#include "dialogs/RecordingMessages.h"
 #include "widgets/datasetmodel.h"
+#include "widgets/dbcontrols.h"
 #include "widgets/fieldlink.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -33,7 +39,13 @@ class TestDataLinks : public QObject {
         ds.first();
     }
 
+    std::shared_ptr<brexa::RecordingMessageService> m_mensagens =
+        std::make_shared<brexa::RecordingMessageService>();
+
 private slots:
+    void initTestCase() { brexa::setMessageService(m_mensagens); }
+    void cleanupTestCase() { brexa::setMessageService(nullptr); }
+
     void modelShowsFormattedRecords() {
         DataSet ds;
         fill(ds);
@@ -166,6 +178,269 @@ private slots:
         ds.post();
         QVERIFY(chave.isNull());
         QCOMPARE(edit->text(), QString("--../------")); // the empty mask: literals only
+    }
+
+    // A refused exit holds the focus where it is: the control passed to is never entered and its
+    // exit handler never runs, whichever way the clerk tried to leave.
+    void refusedExitDoesNotBounce_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("tab") << "tab";
+        QTest::newRow("shift+tab") << "backtab";
+        QTest::newRow("click on the next edit") << "click";
+        QTest::newRow("the program moves the focus") << "program";
+    }
+    void refusedExitDoesNotBounce() {
+        QFETCH(QString, how);
+        DataSet ds;
+        fill(ds);
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* antes = new QLineEdit(&window);
+        auto* a = new DBEdit(&ds, "NOME", &window);
+        auto* b = new DBEdit(&ds, "VALOR", &window);
+        for (QWidget* w : {static_cast<QWidget*>(antes), static_cast<QWidget*>(a), static_cast<QWidget*>(b)})
+            layout->addWidget(w);
+        int saidasA = 0, saidasB = 0, entradasB = 0;
+        a->link()->onExit = [&](QWidget*) {
+            ++saidasA;
+            if (ds.fieldByName("NOME").asString() == "ruim") brexa::db::abort();
+        };
+        b->link()->onExit = [&](QWidget*) {
+            ++saidasB;
+            if (b->text().isEmpty()) brexa::db::abort();
+        };
+        b->link()->onEnter = [&](QWidget*) { ++entradasB; };
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        ds.edit();
+        ds.fieldByName("VALOR").clear(); // B would refuse too, were it ever entered
+        a->setFocus();
+        QTRY_VERIFY(a->hasFocus());
+        a->selectAll();
+        QTest::keyClicks(a, "ruim");
+        if (how == "tab")
+            QTest::keyClick(a, Qt::Key_Tab);
+        else if (how == "backtab")
+            QTest::keyClick(a, Qt::Key_Backtab);
+        else if (how == "click")
+            QTest::mouseClick(b, Qt::LeftButton);
+        else
+            b->setFocus();
+        QTest::qWait(50);
+        QVERIFY(a->hasFocus());
+        QCOMPARE(saidasA, 1);
+        QCOMPARE(saidasB, 0);
+        QCOMPARE(entradasB, 0);
+        QCOMPARE(a->text(), QString("ruim"));
+        // Mended, the same way out passes and runs A's handler once more.
+        a->selectAll();
+        QTest::keyClicks(a, "bom");
+        QTest::keyClick(a, Qt::Key_Tab);
+        QTRY_VERIFY(b->hasFocus());
+        QCOMPARE(saidasA, 2);
+        QCOMPARE(saidasB, 0);
+        QCOMPARE(entradasB, 1);
+    }
+
+    // A refused exit brings the control's tab page back to the front.
+    void refusedExitBringsItsTabBack() {
+        DataSet ds;
+        fill(ds);
+        QTabWidget tabs;
+        auto* pagina1 = new QWidget;
+        auto* pagina2 = new QWidget;
+        auto* nome = new DBEdit(&ds, "NOME", pagina1);
+        auto* outro = new QLineEdit(pagina2);
+        new QVBoxLayout(pagina1);
+        pagina1->layout()->addWidget(nome);
+        new QVBoxLayout(pagina2);
+        pagina2->layout()->addWidget(outro);
+        tabs.addTab(pagina1, "Um");
+        tabs.addTab(pagina2, "Dois");
+        nome->link()->onExit = [&](QWidget*) { brexa::db::abort(); };
+        tabs.show();
+        QVERIFY(QTest::qWaitForWindowActive(&tabs));
+        nome->setFocus();
+        QTRY_VERIFY(nome->hasFocus());
+        tabs.setCurrentIndex(1);
+        QTRY_COMPARE(tabs.currentIndex(), 0);
+        QTRY_VERIFY(nome->hasFocus());
+    }
+
+    // A post with text the field refuses fails: the record stays in edit, the field keeps its
+    // value and the edit keeps what was typed.
+    void postWithRefusedTextFails() {
+        DataSet ds;
+        fill(ds);
+        QWidget window;
+        auto* valor = new DBEdit(&ds, "VALOR", &window);
+        new QVBoxLayout(&window);
+        window.layout()->addWidget(valor);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        valor->setFocus();
+        QTRY_VERIFY(valor->hasFocus());
+        valor->selectAll();
+        QTest::keyClicks(valor, "doze");
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, ds.post());
+        QCOMPARE(ds.state(), DataSet::State::Edit);
+        QCOMPARE(ds.fieldByName("VALOR").asFloat(), 1234.5);
+        QCOMPARE(valor->text(), QString("doze"));
+        valor->selectAll();
+        QTest::keyClicks(valor, "12,5");
+        ds.post();
+        QCOMPARE(ds.fieldByName("VALOR").asFloat(), 12.5);
+    }
+
+    // F3 clicks the field's search button when it is enabled; the value picked there is written
+    // and the exit handler runs as if it had been typed.
+    void f3AndPickedValue() {
+        DataSet ds;
+        fill(ds);
+        QWidget window;
+        auto* nome = new DBEdit(&ds, "NOME", &window);
+        auto* busca = new QPushButton("...", &window);
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(nome);
+        layout->addWidget(busca);
+        nome->link()->setSearchButton(busca);
+        QStringList vistos;
+        nome->link()->onExit = [&](QWidget*) {
+            vistos << ds.fieldByName("NOME").asString();
+            if (ds.fieldByName("NOME").asString() == "Proibido") brexa::db::abort();
+        };
+        int buscas = 0;
+        QObject::connect(busca, &QPushButton::clicked, [&] {
+            ++buscas;
+            nome->link()->pick(buscas == 1 ? "Escolhido" : "Proibido");
+        });
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        nome->setFocus();
+        QTRY_VERIFY(nome->hasFocus());
+        QTest::keyClick(nome, Qt::Key_F3);
+        QCOMPARE(buscas, 1);
+        QCOMPARE(ds.fieldByName("NOME").asString(), QString("Escolhido"));
+        QCOMPARE(nome->text(), QString("Escolhido"));
+        QCOMPARE(vistos, QStringList{"Escolhido"});
+        QTest::keyClick(nome, Qt::Key_F3);
+        QCOMPARE(buscas, 2);
+        QVERIFY(nome->hasFocus()); // refused: the clerk stays on the field
+        busca->setEnabled(false);
+        QTest::keyClick(nome, Qt::Key_F3);
+        QCOMPARE(buscas, 2);
+    }
+
+    void checkBoxWritesOneAndZero() {
+        DataSet ds;
+        fill(ds);
+        QWidget window;
+        auto* caixa = new DBCheckBox("Selecionado", &ds, "SELECIONADO", &window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(!caixa->isChecked());
+        caixa->click();
+        QCOMPARE(ds.state(), DataSet::State::Edit);
+        QCOMPARE(ds.fieldByName("SELECIONADO").asInteger(), 1);
+        caixa->click();
+        QCOMPARE(ds.fieldByName("SELECIONADO").asInteger(), 0);
+        ds.post();
+        caixa->setValues("S", "N");
+        m_mensagens->clear();
+        ds.edit();
+        caixa->click();
+        QCOMPARE(ds.fieldByName("SELECIONADO").asInteger(), 0); // "S" is no integer: refused, and said
+        QCOMPARE(m_mensagens->records().size(), 1);
+    }
+
+    void radioGroupItemsAndValues() {
+        DataSet ds;
+        ds.addField("TIPO", FieldType::String, 1);
+        ds.open();
+        ds.append();
+        ds.fieldByName("TIPO").setAsString("J");
+        ds.post();
+        QWidget window;
+        auto* grupo = new DBRadioGroup("Pessoa", &ds, "TIPO", &window);
+        grupo->setItems({"Física", "Jurídica", "Estrangeira"}, {"F", "J", "E"});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QCOMPARE(grupo->itemIndex(), 1);
+        grupo->setItemEnabled(2, false);
+        QVERIFY(!grupo->itemEnabled(2));
+        QTest::mouseClick(grupo->button(2), Qt::LeftButton);
+        QCOMPARE(grupo->itemIndex(), 1); // a disabled item cannot be chosen
+        QTest::mouseClick(grupo->button(0), Qt::LeftButton);
+        QCOMPARE(ds.fieldByName("TIPO").asString(), QString("F"));
+        ds.cancel();
+        QCOMPARE(grupo->itemIndex(), 1);
+        ds.edit();
+        ds.fieldByName("TIPO").clear();
+        QCOMPARE(grupo->itemIndex(), -1);
+    }
+
+    void lookupComboWritesTheKey() {
+        DataSet cidades;
+        cidades.addField("CODIGO", FieldType::Integer);
+        cidades.addField("NOME", FieldType::String, 30);
+        cidades.open();
+        for (const auto& [c, n] : QList<QPair<int, QString>>{{10, "Campinas"}, {20, "Santos"}}) {
+            cidades.append();
+            cidades.fieldByName("CODIGO").setAsInteger(c);
+            cidades.fieldByName("NOME").setAsString(n);
+            cidades.post();
+        }
+        DataSet ds;
+        ds.addField("CIDADE", FieldType::Integer);
+        ds.open();
+        ds.append();
+        ds.fieldByName("CIDADE").setAsInteger(20);
+        ds.post();
+        QWidget window;
+        auto* combo = new DBLookupComboBox(&ds, "CIDADE", &window);
+        combo->setListSource(&cidades, "CODIGO", "NOME");
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QCOMPARE(combo->currentText(), QString("Santos"));
+        combo->setCurrentIndex(0);
+        emit combo->activated(0);
+        QCOMPARE(ds.fieldByName("CIDADE").asInteger(), 10);
+    }
+
+    // Read-only and locked values keep out of the tab order but can be clicked into and copied.
+    void fieldStates_data() {
+        QTest::addColumn<int>("estado");
+        QTest::addColumn<bool>("editavel");
+        QTest::addColumn<QColor>("cor");
+        QTest::newRow("editable") << int(FieldState::Editable) << true << QColor(Qt::white);
+        QTest::newRow("locked") << int(FieldState::Locked) << false << QColor(0xD4, 0xD0, 0xC8);
+        QTest::newRow("read-only") << int(FieldState::ReadOnly) << false << QColor(0xF0, 0xF0, 0xF0);
+        QTest::newRow("released") << int(FieldState::Released) << true << QColor(0xFF, 0xFF, 0xAE);
+    }
+    void fieldStates() {
+        QFETCH(int, estado);
+        QFETCH(bool, editavel);
+        QFETCH(QColor, cor);
+        DataSet ds;
+        fill(ds);
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* outro = new QLineEdit(&window);
+        auto* nome = new DBEdit(&ds, "NOME", &window);
+        layout->addWidget(outro);
+        layout->addWidget(nome);
+        setFieldState(nome, FieldState(estado));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QCOMPARE(nome->isReadOnly(), !editavel);
+        QCOMPARE(nome->palette().color(QPalette::Base), cor);
+        outro->setFocus();
+        QTest::keyClick(outro, Qt::Key_Tab);
+        QCOMPARE(nome->hasFocus(), editavel);
+        QTest::mouseClick(nome, Qt::LeftButton);
+        QTRY_VERIFY(nome->hasFocus());
+        QTest::keyClicks(nome, "X");
+        QCOMPARE(nome->text().endsWith("X"), editavel);
     }
 
     void refusedTextKeepsTheFocusAndReportsTheError() {
