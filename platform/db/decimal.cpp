@@ -91,7 +91,7 @@ int toDigits(Int v, char* out) {
     return n;
 }
 
-[[maybe_unused]] const bool registered = [] {
+[[maybe_unused]] const bool decimalConvertersRegistered = [] {
     QMetaType::registerConverter<Decimal, double>(&Decimal::toDouble);
     QMetaType::registerConverter<Decimal, QString>(&Decimal::toString);
     QMetaType::registerConverter<Decimal, qlonglong>([](const Decimal& d) {

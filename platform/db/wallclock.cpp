@@ -10,7 +10,7 @@ qint64 floorDay(qint64 ms) {
     return ms >= 0 ? ms / kDay : -((-ms + kDay - 1) / kDay);
 }
 
-[[maybe_unused]] const bool registered = [] {
+[[maybe_unused]] const bool wallClockConvertersRegistered = [] {
     QMetaType::registerConverter<WallClock, QDateTime>(&WallClock::toDateTime);
     QMetaType::registerConverter<WallClock, QDate>(&WallClock::date);
     QMetaType::registerConverter<WallClock, QTime>(&WallClock::time);
