@@ -65,7 +65,7 @@ QString tipoEmail(double processo, const QString& outros) {
     return outros;
 }
 
-QToolButton* botao(QWidget* pai, const QString& nome, const QString& texto, const QString& dica = {}) {
+QToolButton* botaoAviso(QWidget* pai, const QString& nome, const QString& texto, const QString& dica = {}) {
     auto* b = new QToolButton(pai);
     b->setObjectName(nome);
     b->setText(texto);
@@ -110,7 +110,7 @@ TF_Notify::TF_Notify(QWidget* parent) : TF_Single_Form5(parent) {
     setObjectName(QStringLiteral("F_Notify"));
     setWindowTitle(QObject::tr("Notificação"));
 
-    btnEnviar = botao(ToolBar1, QStringLiteral("btnEnviar"), QObject::tr("&Enviar"),
+    btnEnviar = botaoAviso(ToolBar1, QStringLiteral("btnEnviar"), QObject::tr("&Enviar"),
                       QObject::tr("Enviar Notificação"));
     btnEnviar->setAutoRaise(true);
     ToolBar1->insertWidget(ToolBar1->actions().value(0), btnEnviar);
@@ -133,7 +133,7 @@ TF_Notify::TF_Notify(QWidget* parent) : TF_Single_Form5(parent) {
     Label1->setObjectName(QStringLiteral("Label1"));
     edtAssunto = new QLineEdit(pnlDados);
     edtAssunto->setObjectName(QStringLiteral("edtAssunto"));
-    btnLocalizarAssunto = botao(pnlDados, QStringLiteral("btnLocalizarAssunto"), QStringLiteral("..."),
+    btnLocalizarAssunto = botaoAviso(pnlDados, QStringLiteral("btnLocalizarAssunto"), QStringLiteral("..."),
                                 QObject::tr("Selecionar o Assunto"));
     Label2 = new QLabel(QObject::tr("Mensagem"), pnlDados);
     Label2->setObjectName(QStringLiteral("Label2"));
@@ -153,13 +153,13 @@ TF_Notify::TF_Notify(QWidget* parent) : TF_Single_Form5(parent) {
     grdDestinatario->setObjectName(QStringLiteral("grdDestinatario"));
     auto* lado = new QVBoxLayout;
     btnEmailDestinatario =
-        botao(grbDestinatario, QStringLiteral("btnEmailDestinatario"), QStringLiteral("@"));
+        botaoAviso(grbDestinatario, QStringLiteral("btnEmailDestinatario"), QStringLiteral("@"));
     b_SelecionarTodos =
-        botao(grbDestinatario, QStringLiteral("b_SelecionarTodos"), QObject::tr("Selecionar Todos"));
+        botaoAviso(grbDestinatario, QStringLiteral("b_SelecionarTodos"), QObject::tr("Selecionar Todos"));
     b_DesmarcarTodos =
-        botao(grbDestinatario, QStringLiteral("b_DesmarcarTodos"), QObject::tr("Desmarcar Todos"));
+        botaoAviso(grbDestinatario, QStringLiteral("b_DesmarcarTodos"), QObject::tr("Desmarcar Todos"));
     b_InverterSelecao =
-        botao(grbDestinatario, QStringLiteral("b_InverterSelecao"), QObject::tr("Inverter Seleção"));
+        botaoAviso(grbDestinatario, QStringLiteral("b_InverterSelecao"), QObject::tr("Inverter Seleção"));
     for (QToolButton* b : {btnEmailDestinatario, b_SelecionarTodos, b_DesmarcarTodos, b_InverterSelecao})
         lado->addWidget(b);
     lado->addStretch();
@@ -172,8 +172,8 @@ TF_Notify::TF_Notify(QWidget* parent) : TF_Single_Form5(parent) {
     auto* anexos = new QGridLayout(pnlAnexo);
     lblAnexo = new QLabel(QObject::tr("Anexo"), pnlAnexo);
     lblAnexo->setObjectName(QStringLiteral("lblAnexo"));
-    btnAnexarArquivo = botao(pnlAnexo, QStringLiteral("btnAnexarArquivo"), QObject::tr("Anexar Arquivo"));
-    btnRemoverAnexo = botao(pnlAnexo, QStringLiteral("btnRemoverAnexo"), QObject::tr("Remover Anexo"));
+    btnAnexarArquivo = botaoAviso(pnlAnexo, QStringLiteral("btnAnexarArquivo"), QObject::tr("Anexar Arquivo"));
+    btnRemoverAnexo = botaoAviso(pnlAnexo, QStringLiteral("btnRemoverAnexo"), QObject::tr("Remover Anexo"));
     lvAnexos = new QTreeWidget(pnlAnexo);
     lvAnexos->setObjectName(QStringLiteral("lvAnexos"));
     lvAnexos->setHeaderLabels({QObject::tr("Arquivo"), QObject::tr("Tamanho")});

@@ -32,7 +32,7 @@ QFrame* painel(const QString& nome, QWidget* pai, bool rebaixado) {
     return p;
 }
 
-QToolButton* botao(QWidget* pai, const QString& nome, const QString& texto, const QString& dica) {
+QToolButton* botaoPrevia(QWidget* pai, const QString& nome, const QString& texto, const QString& dica) {
     auto* b = new QToolButton(pai);
     b->setObjectName(nome);
     b->setText(texto);
@@ -68,8 +68,8 @@ TF_Preview::TF_Preview(QWidget* parent) : QDialog(parent) {
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     ToolBar1->setStyleSheet(QStringLiteral("QToolBar { border-bottom: 1px solid palette(mid); }"
                                            "QToolBar > QToolButton { min-width: 87px; min-height: 50px; }"));
-    B_Sair = botao(ToolBar1, QStringLiteral("B_Sair"), QObject::tr("&Sair"), QObject::tr("Fechar a janela"));
-    B_Imprime = botao(ToolBar1, QStringLiteral("B_Imprime"), QObject::tr("&Imprime"),
+    B_Sair = botaoPrevia(ToolBar1, QStringLiteral("B_Sair"), QObject::tr("&Sair"), QObject::tr("Fechar a janela"));
+    B_Imprime = botaoPrevia(ToolBar1, QStringLiteral("B_Imprime"), QObject::tr("&Imprime"),
                       QObject::tr("Imprimir o relatório"));
     ToolBar1->addWidget(B_Sair);
     ToolBar1->addWidget(B_Imprime);
@@ -81,9 +81,9 @@ TF_Preview::TF_Preview(QWidget* parent) : QDialog(parent) {
     Panel2 = painel(QStringLiteral("Panel2"), Panel4, true);
     auto* linha2 = new QHBoxLayout(Panel2);
     SpeedButton3 =
-        botao(Panel2, QStringLiteral("SpeedButton3"), QStringLiteral("|<"), QObject::tr("Primeira página"));
+        botaoPrevia(Panel2, QStringLiteral("SpeedButton3"), QStringLiteral("|<"), QObject::tr("Primeira página"));
     SpeedButton4 =
-        botao(Panel2, QStringLiteral("SpeedButton4"), QStringLiteral("<"), QObject::tr("Página anterior"));
+        botaoPrevia(Panel2, QStringLiteral("SpeedButton4"), QStringLiteral("<"), QObject::tr("Página anterior"));
     Label2 = new QLabel(QObject::tr("Paginação"), Panel2);
     Label2->setObjectName(QStringLiteral("Label2"));
     NumEdit1 = new widgets::TNumEdit(Panel2);
@@ -95,9 +95,9 @@ TF_Preview::TF_Preview(QWidget* parent) : QDialog(parent) {
     NumEdit1->setValue(1);
     NumEdit1->setFixedWidth(60);
     SpeedButton5 =
-        botao(Panel2, QStringLiteral("SpeedButton5"), QStringLiteral(">"), QObject::tr("Próxima página"));
+        botaoPrevia(Panel2, QStringLiteral("SpeedButton5"), QStringLiteral(">"), QObject::tr("Próxima página"));
     SpeedButton6 =
-        botao(Panel2, QStringLiteral("SpeedButton6"), QStringLiteral(">|"), QObject::tr("Última página"));
+        botaoPrevia(Panel2, QStringLiteral("SpeedButton6"), QStringLiteral(">|"), QObject::tr("Última página"));
     for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton3, SpeedButton4, Label2, NumEdit1,
                                                       SpeedButton5, SpeedButton6})
         linha2->addWidget(w);

@@ -30,7 +30,7 @@ QPointer<TF_Print_Form5> F_Print_Form5;
 
 namespace {
 
-QToolButton* botao(QToolBar* barra, const QString& nome, const QString& texto, const QString& dica) {
+QToolButton* botaoImpressao(QToolBar* barra, const QString& nome, const QString& texto, const QString& dica) {
     auto* b = new QToolButton(barra);
     b->setObjectName(nome);
     b->setText(texto);
@@ -102,13 +102,13 @@ bool confirmaSobrescrita(const QString& caminho) {
 TF_Print_Form::TF_Print_Form(QWidget* parent) : TF_Global_Form(parent) {
     setObjectName(QStringLiteral("F_Print_Form"));
     setWindowTitle(QObject::tr("Relatorio"));
-    B_Visualiza = botao(ToolBar1, QStringLiteral("B_Visualiza"), QObject::tr("&Visualiza"),
+    B_Visualiza = botaoImpressao(ToolBar1, QStringLiteral("B_Visualiza"), QObject::tr("&Visualiza"),
                         QObject::tr("Exibe o relatório no vídeo"));
-    B_Imprime = botao(ToolBar1, QStringLiteral("B_Imprime"), QObject::tr("&Imprime"),
+    B_Imprime = botaoImpressao(ToolBar1, QStringLiteral("B_Imprime"), QObject::tr("&Imprime"),
                       QObject::tr("Imprime o relatório"));
     ToolButton7 = ToolBar1->addSeparator();
     ToolButton7->setObjectName(QStringLiteral("ToolButton7"));
-    B_Sair = botao(ToolBar1, QStringLiteral("B_Sair"), QObject::tr("&Sair"), QObject::tr("Fecha a tela"));
+    B_Sair = botaoImpressao(ToolBar1, QStringLiteral("B_Sair"), QObject::tr("&Sair"), QObject::tr("Fecha a tela"));
     // The menu's items have no handlers: descendants that want keys click the buttons.
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -188,16 +188,16 @@ TF_Print_Form5::TF_Print_Form5(QWidget* parent) : TF_Global_Form5(parent) {
     setWindowTitle(QObject::tr("Relatorio"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    B_Visualiza = botao(ToolBar1, QStringLiteral("B_Visualiza"), QObject::tr("&Visualiza"),
+    B_Visualiza = botaoImpressao(ToolBar1, QStringLiteral("B_Visualiza"), QObject::tr("&Visualiza"),
                         QObject::tr("Exibir o relatório em vídeo"));
-    B_Imprime = botao(ToolBar1, QStringLiteral("B_Imprime"), QObject::tr("&Imprime"),
+    B_Imprime = botaoImpressao(ToolBar1, QStringLiteral("B_Imprime"), QObject::tr("&Imprime"),
                       QObject::tr("Imprimir o relatório"));
     B_Exportar =
-        botao(ToolBar1, QStringLiteral("B_Exportar"), QObject::tr("E&xportar"), QObject::tr("Exportar"));
-    B_Envia = botao(ToolBar1, QStringLiteral("B_Envia"), QObject::tr("&Envia"), QObject::tr("Enviar E-mail"));
+        botaoImpressao(ToolBar1, QStringLiteral("B_Exportar"), QObject::tr("E&xportar"), QObject::tr("Exportar"));
+    B_Envia = botaoImpressao(ToolBar1, QStringLiteral("B_Envia"), QObject::tr("&Envia"), QObject::tr("Enviar E-mail"));
     ToolButton1 = ToolBar1->addSeparator();
     ToolButton1->setObjectName(QStringLiteral("ToolButton1"));
-    B_Sair = botao(ToolBar1, QStringLiteral("B_Sair"), QObject::tr("&Sair"), QObject::tr("Fechar a janela"));
+    B_Sair = botaoImpressao(ToolBar1, QStringLiteral("B_Sair"), QObject::tr("&Sair"), QObject::tr("Fechar a janela"));
     escondeNaBarra(ToolBar1, B_Exportar);
     escondeNaBarra(ToolBar1, B_Envia);
     connect(B_Visualiza, &QToolButton::clicked, this,

@@ -8,15 +8,6 @@ using namespace detalhe;
 
 namespace {
 
-Decimal parte(Decimal montante, Decimal valor, Decimal total) {
-    return total.zero() ? Decimal() : montante * valor / total;
-}
-
-// No tax base is ever below zero, whatever reduction, discount or deduction was typed.
-Decimal naoNegativo(Decimal v) {
-    return v.negativo() ? Decimal() : v;
-}
-
 // Rate × base / 100, less the deferred share.
 Decimal icmsDiferido(const ItemEntrada& i) {
     return i.ICMS * i.BASE_CALCULO_ICMS / 100 * (Decimal(1) - i.ICMS_DIFERIDO / 100);

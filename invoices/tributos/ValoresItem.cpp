@@ -1,25 +1,13 @@
 // Merchandise value, item total, unit price and the average unit cost over a complement chain.
 
-#include "invoices/tributos/Tributos.h"
+#include "invoices/tributos/Aparencia_p.h"
 
 #include <QCoreApplication>
 #include <set>
 
 namespace brexa::invoices::tributos {
 
-namespace {
-
-// The share of a header amount that falls on a merchandise value: amount × value / total, with one
-// division at the end so that an exact share stays exact. A zero total spreads nothing.
-Decimal parte(Decimal montante, Decimal valor, Decimal total) {
-    return total.zero() ? Decimal() : montante * valor / total;
-}
-
-Decimal naoNegativo(Decimal v) {
-    return v.negativo() ? Decimal() : v;
-}
-
-} // namespace
+using namespace detalhe;
 
 std::optional<Decimal> Valor_Total_Item(const ItemEntrada& item) {
     const Decimal bruto = Redonda(item.VALOR_UNITARIO_ITEM * item.QUANTIDADE_CONVERSAO, 2);
