@@ -360,6 +360,8 @@ private slots:
     void bandasImpressas();
     void codigoDeBarrasNoMapa_data();
     void codigoDeBarrasNoMapa();
+    void textoLongoNaoInvadeVizinhos_data();
+    void textoLongoNaoInvadeVizinhos();
     void tituloRecusado_data();
     void tituloRecusado();
 
@@ -1536,6 +1538,55 @@ void TstExternoLayout::codigoDeBarrasNoMapa() {
     QVERIFY2(qAbs(largura - 102.87) < 0.5, qPrintable(QString::number(largura)));
     QVERIFY(barras->Retangulo.width() >= largura - 0.01);
     QCOMPARE(textoExterno(m, "txtLinhaDigitavel3"), TgbTitulo(t).CodigoBarra().LinhaDigitavel());
+}
+
+// A text longer than its field is cut at the field's edge: it never runs over its neighbours.
+void TstExternoLayout::textoLongoNaoInvadeVizinhos_data() {
+    QTest::addColumn<QString>("campos");
+    QTest::addColumn<QString>("item");
+    const QString longo = QString(300, QLatin1Char('W'));
+    QTest::newRow("pagador") << "SacadoNome=" + longo << "txtSacadoNome";
+    QTest::newRow("beneficiário") << "CedenteNome=" + longo << "txtNomeCedente";
+    QStringList linhas;
+    for (int i = 0; i < 12; ++i)
+        linhas << longo;
+    QTest::newRow("instruções") << "Instrucoes=" + linhas.join(QLatin1Char('|')) << "txtInstrucoes";
+}
+
+void TstExternoLayout::textoLongoNaoInvadeVizinhos() {
+    QFETCH(QString, campos);
+    QFETCH(QString, item);
+    TgbTitulo longo = tituloExterno("001", campos);
+    TgbTitulo curto = tituloExterno("001", campos.left(campos.indexOf(QLatin1Char('=')) + 1));
+    PREENCHER_EXTERNO(mLongo, longo);
+    PREENCHER_EXTERNO(mCurto, curto);
+    const double dpi = 150;
+    const QImage a = DocumentoBoleto(mLongo).pageImage(0, dpi).convertToFormat(QImage::Format_RGB32);
+    const QImage b = DocumentoBoleto(mCurto).pageImage(0, dpi).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(a.size(), b.size());
+    // The field in each printed band, with one dot of slack around it for antialiasing.
+    const double pxPorMm = dpi / 25.4;
+    QList<QRect> caixas;
+    for (const TBandaBoleto& banda : mLongo.Bandas) {
+        if (!banda.Impressa) continue;
+        for (const TItemBoleto& i : banda.Itens) {
+            if (i.Nome != item && i.Nome != item + "2" && i.Nome != item + "3") continue;
+            const QRectF r = mLongo.RetanguloNaPagina(banda, i);
+            caixas << QRect(qFloor(r.left() * pxPorMm) - 1, qFloor(r.top() * pxPorMm) - 1,
+                            qCeil(r.width() * pxPorMm) + 3, qCeil(r.height() * pxPorMm) + 3);
+        }
+    }
+    QCOMPARE(caixas.size(), 2);
+    int dentroMudou = 0, foraMudou = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) == b.pixel(x, y)) continue;
+            const bool dentro =
+                std::any_of(caixas.cbegin(), caixas.cend(), [&](const QRect& r) { return r.contains(x, y); });
+            (dentro ? dentroMudou : foraMudou) += 1;
+        }
+    QVERIFY(dentroMudou > 0);
+    QCOMPARE(foraMudou, 0);
 }
 
 // A title that cannot be printed stops the fill with the engine's message.
