@@ -85,8 +85,10 @@ void TF_NotasEntradaDetalhe::aposGravar(bool excluindo) {
     if (m_renumerada) {
         auto u = abreConsultaNota(sql::Q_UsuarioBanco, {});
         Usuario = u->field(0).asString();
+        // The audit line is data of the log, in the system's own words whatever the clerk's language.
         Log_Brexa =
-            tr("(Alteração) Numero Antigo da Nota: %1 - Numero Novo da Nota: %2 - Usuário: %3 - Data: %4")
+            QStringLiteral(
+                "(Alteração) Numero Antigo da Nota: %1 - Numero Novo da Nota: %2 - Usuário: %3 - Data: %4")
                 .arg(numero_antigo)
                 .arg(nota.fieldByName(QStringLiteral("NOTA_ENTRADA")).asInteger())
                 .arg(Usuario, core::DataHoraServidor().date().toString(QStringLiteral("dd/MM/yyyy")));

@@ -18,9 +18,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -555,6 +558,56 @@ private slots:
             QVERIFY(!core::RegistroAlterado(f.Q_Nota_Entrada()));
         });
         QVERIFY2(m_mensagens->texts().isEmpty(), qPrintable(m_mensagens->texts().join('\n')));
+    }
+
+    // The demo database: each invoice of the last days, of every kind, opens on the form and
+    // saves what the clerk typed without a message.
+    void demo() {
+        test::TestDatabase demo;
+        const QDir pasta(QStringLiteral(BREXA_SOURCE_DIR "/database/demo"));
+        for (const QString& arquivo : pasta.entryList({"*.sql"}, QDir::Files, QDir::Name)) {
+            QFile f(pasta.filePath(arquivo));
+            QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(arquivo));
+            demo.exec(QString::fromUtf8(f.readAll()));
+        }
+        PGconn* conn = demo.connect();
+        m_db->unbind();
+        m_db->bind(conn);
+        const auto volta = qScopeGuard([&] {
+            m_db->unbind();
+            m_db->bind(m_conn);
+            PQfinish(conn);
+        });
+        db::Query notas(*m_db);
+        notas.setSQL(sql::Q_Nota_Entrada);
+        notas.setCachedUpdates(true);
+        notas.setUpdateObject(&m_upd);
+        notas.paramByName("CODIGO_EMPRESA").setAsFloat(0);
+        notas.paramByName("DATA_INICIAL").setAsDate(QDate::currentDate().addDays(-3));
+        notas.paramByName("DATA_FINAL").setAsDate(QDate::currentDate());
+        notas.paramByName("CHAVE").setAsFloat(0);
+        for (const char* caixa : {"CANCELADA", "DENEGADA", "FECHADA"})
+            notas.paramByName(caixa).setAsString("S");
+        notas.open();
+        QVERIFY(notas.recordCount() >= 20);
+        QSet<QString> origens;
+        for (notas.first(); !notas.eof(); notas.next()) {
+            const QString sequencial = notas.fieldByName("SEQUENCIAL_NOTA_ENTRADA").asString();
+            origens.insert(notas.fieldByName("ORIGEM").asString() +
+                           notas.fieldByName("DESC_ORIGEM").asString());
+            naNota(notas, false, [&](TF_NotasEntradaDetalhe& f) {
+                campo(f, "OBSERVACOES").setAsString(QStringLiteral("Revisada ") + sequencial);
+                f.B_Grava->click();
+                QVERIFY2(!f.isVisible(), qPrintable(sequencial + ": " + m_mensagens->texts().join('\n')));
+            });
+            QVERIFY2(m_mensagens->texts().isEmpty(),
+                     qPrintable(sequencial + ": " + m_mensagens->texts().join('\n')));
+            QCOMPARE(
+                demo.value("SELECT observacoes FROM brexa_mat.nota_entrada WHERE sequencial_nota_entrada = " +
+                           sequencial),
+                QStringLiteral("Revisada ") + sequencial);
+        }
+        QVERIFY2(origens.size() >= 3, qPrintable(QStringList(origens.values()).join(' ')));
     }
 
     // The session ends while the save runs (ended by a second session): the clerk is told in his
