@@ -553,8 +553,10 @@ void TF_NotasEntradaDetalhe::montaListas() {
     connect(b_modifica_item10, &QToolButton::clicked, b_modifica_item, &QToolButton::click);
     for (widgets::DBGrid* g : {DBGrid3, DBGrid10})
         connect(g, &widgets::DBGrid::recordDoubleClicked, b_modifica_item, &QToolButton::click);
-    connect(DBGrid3, &widgets::DBGrid::titleClicked, this,
-            [this](int c) { guard([this, c] { framework::OrdenaConsultaPelaColuna(DBGrid3, c); }); });
+    // Both grids show the same goods items: a title orders them by the column clicked.
+    for (widgets::DBGrid* g : {DBGrid3, DBGrid10})
+        connect(g, &widgets::DBGrid::titleClicked, this,
+                [g](int c) { guard([g, c] { framework::OrdenaConsultaPelaColuna(g, c); }); });
     MenuItens = new QMenu(this);
     Modifica3 = framework::ItemMenu(this, MenuItens, "Modifica3", tr("&Modifica"));
     connect(Modifica3, &QAction::triggered, b_modifica_item, &QToolButton::click);

@@ -18,8 +18,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDir>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -96,14 +94,16 @@ class TstNotasEntradaDetalhe : public QObject, BoundFixture {
                         sql::Upd_Nota_Entrada_Delete};
 
     // The browser's header dataset on one invoice, as the browser's query reads it.
-    std::unique_ptr<db::Query> nota(int sequencial) {
+    // Every invoice of the period when `sequencial` is 0.
+    std::unique_ptr<db::Query> nota(int sequencial, QDate inicio = QDate(2000, 1, 1),
+                                    QDate fim = QDate(2100, 1, 1)) {
         auto q = std::make_unique<db::Query>(*m_db);
         q->setSQL(sql::Q_Nota_Entrada);
         q->setCachedUpdates(true);
         q->setUpdateObject(&m_upd);
         q->paramByName("CODIGO_EMPRESA").setAsFloat(0);
-        q->paramByName("DATA_INICIAL").setAsDate(QDate(2000, 1, 1));
-        q->paramByName("DATA_FINAL").setAsDate(QDate(2100, 1, 1));
+        q->paramByName("DATA_INICIAL").setAsDate(inicio);
+        q->paramByName("DATA_FINAL").setAsDate(fim);
         q->paramByName("CHAVE").setAsFloat(sequencial);
         for (const char* s : {"CANCELADA", "DENEGADA", "FECHADA"})
             q->paramByName(s).setAsString("S");
@@ -564,12 +564,7 @@ private slots:
     // saves what the clerk typed without a message.
     void demo() {
         test::TestDatabase demo;
-        const QDir pasta(QStringLiteral(BREXA_SOURCE_DIR "/database/demo"));
-        for (const QString& arquivo : pasta.entryList({"*.sql"}, QDir::Files, QDir::Name)) {
-            QFile f(pasta.filePath(arquivo));
-            QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(arquivo));
-            demo.exec(QString::fromUtf8(f.readAll()));
-        }
+        QVERIFY(teste::carregaDemo(demo));
         PGconn* conn = demo.connect();
         m_db->unbind();
         m_db->bind(conn);
@@ -578,17 +573,8 @@ private slots:
             m_db->bind(m_conn);
             PQfinish(conn);
         });
-        db::Query notas(*m_db);
-        notas.setSQL(sql::Q_Nota_Entrada);
-        notas.setCachedUpdates(true);
-        notas.setUpdateObject(&m_upd);
-        notas.paramByName("CODIGO_EMPRESA").setAsFloat(0);
-        notas.paramByName("DATA_INICIAL").setAsDate(QDate::currentDate().addDays(-3));
-        notas.paramByName("DATA_FINAL").setAsDate(QDate::currentDate());
-        notas.paramByName("CHAVE").setAsFloat(0);
-        for (const char* caixa : {"CANCELADA", "DENEGADA", "FECHADA"})
-            notas.paramByName(caixa).setAsString("S");
-        notas.open();
+        const auto periodo = nota(0, QDate::currentDate().addDays(-3), QDate::currentDate());
+        db::Query& notas = *periodo;
         QVERIFY(notas.recordCount() >= 20);
         QSet<QString> origens;
         for (notas.first(); !notas.eof(); notas.next()) {
