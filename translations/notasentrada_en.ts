@@ -1812,4 +1812,478 @@ Check the parameter "Permite Lançamento para Pessoa Fisica" in the PIS/COFINS t
             <translation>Printing</translation>
         </message>
     </context>
+    <context>
+        <name>TextosNotaEntradaDetalhe</name>
+        <message>
+            <source>A tela &quot;%1&quot; ainda não está disponível neste módulo.</source>
+            <translation>The &quot;%1&quot; screen is not available in this module yet.</translation>
+        </message>
+    </context>
+    <context>
+        <name>brexa::invoices::TF_NotasEntradaDetalhe</name>
+        <message>
+            <source>Detalhes Nota Entrada</source>
+            <translation>Incoming Invoice Details</translation>
+        </message>
+        <message>
+            <source>Fornecedor</source>
+            <translation>Supplier</translation>
+        </message>
+        <message>
+            <source>Consulta Fornecedor</source>
+            <translation>Search Supplier</translation>
+        </message>
+        <message>
+            <source>a</source>
+            <translation>to</translation>
+        </message>
+        <message>
+            <source>Consulta Empresa</source>
+            <translation>Search Company</translation>
+        </message>
+        <message>
+            <source>Consulta Categoria</source>
+            <translation>Search Category</translation>
+        </message>
+        <message>
+            <source>Consulta Propriedade Rural</source>
+            <translation>Search Rural Property</translation>
+        </message>
+        <message>
+            <source>Nota</source>
+            <translation>Invoice</translation>
+        </message>
+        <message>
+            <source>Empresa</source>
+            <translation>Company</translation>
+        </message>
+        <message>
+            <source>Categoria</source>
+            <translation>Category</translation>
+        </message>
+        <message>
+            <source>Propriedade Rural</source>
+            <translation>Rural Property</translation>
+        </message>
+        <message>
+            <source>Chave de Acesso</source>
+            <translation>Access Key</translation>
+        </message>
+        <message>
+            <source>Situação</source>
+            <translation>Status</translation>
+        </message>
+        <message>
+            <source>Senha</source>
+            <translation>Key</translation>
+        </message>
+        <message>
+            <source>Timbrado</source>
+            <translation>Stamped Invoice</translation>
+        </message>
+        <message>
+            <source>Nº Timbrado</source>
+            <translation>Stamp No.</translation>
+        </message>
+        <message>
+            <source>Validade</source>
+            <translation>Valid Until</translation>
+        </message>
+        <message>
+            <source>Forma Pagamento</source>
+            <translation>Payment Terms</translation>
+        </message>
+        <message>
+            <source>Dados</source>
+            <translation>Data</translation>
+        </message>
+        <message>
+            <source>Valores</source>
+            <translation>Amounts</translation>
+        </message>
+        <message>
+            <source>Consulta Índice</source>
+            <translation>Search Index</translation>
+        </message>
+        <message>
+            <source>Consulta Modelo do Documento</source>
+            <translation>Search Document Model</translation>
+        </message>
+        <message>
+            <source>UF Destino</source>
+            <translation>Destination State</translation>
+        </message>
+        <message>
+            <source>Total Produtos</source>
+            <translation>Products Total</translation>
+        </message>
+        <message>
+            <source>Descontos</source>
+            <translation>Discounts</translation>
+        </message>
+        <message>
+            <source>Frete</source>
+            <translation>Freight</translation>
+        </message>
+        <message>
+            <source>Despesas Acessórias</source>
+            <translation>Other Expenses</translation>
+        </message>
+        <message>
+            <source>Valor IPI</source>
+            <translation>IPI Amount</translation>
+        </message>
+        <message>
+            <source>ICMS Substituição</source>
+            <translation>ICMS Substitution</translation>
+        </message>
+        <message>
+            <source>Valor Serviço</source>
+            <translation>Service Amount</translation>
+        </message>
+        <message>
+            <source>Valor Total</source>
+            <translation>Total Amount</translation>
+        </message>
+        <message>
+            <source>Espécie / Série</source>
+            <translation>Type / Series</translation>
+        </message>
+        <message>
+            <source>Índice</source>
+            <translation>Index</translation>
+        </message>
+        <message>
+            <source>Entrada / Emissão</source>
+            <translation>Entry / Issue</translation>
+        </message>
+        <message>
+            <source>UF</source>
+            <translation>State</translation>
+        </message>
+        <message>
+            <source>Modelo Documento</source>
+            <translation>Document Model</translation>
+        </message>
+        <message>
+            <source>Observações</source>
+            <translation>Notes</translation>
+        </message>
+        <message>
+            <source>Observação Livro Fiscal</source>
+            <translation>Tax Book Note</translation>
+        </message>
+        <message>
+            <source>Complemento</source>
+            <translation>Complement</translation>
+        </message>
+        <message>
+            <source>Modalidade Frete</source>
+            <translation>Freight Terms</translation>
+        </message>
+        <message>
+            <source>Consulta Modalidade de Transporte</source>
+            <translation>Search Transport Mode</translation>
+        </message>
+        <message>
+            <source>Modalidade Transporte</source>
+            <translation>Transport Mode</translation>
+        </message>
+        <message>
+            <source>Consulta Transportadora</source>
+            <translation>Search Carrier</translation>
+        </message>
+        <message>
+            <source>Placa Veículo / UF</source>
+            <translation>Vehicle Plate / State</translation>
+        </message>
+        <message>
+            <source>Transportadora</source>
+            <translation>Carrier</translation>
+        </message>
+        <message>
+            <source>Consulta Cidade</source>
+            <translation>Search City</translation>
+        </message>
+        <message>
+            <source>Origem Frete</source>
+            <translation>Freight Origin</translation>
+        </message>
+        <message>
+            <source>Destino Frete</source>
+            <translation>Freight Destination</translation>
+        </message>
+        <message>
+            <source>Consulta Ordem de Compra</source>
+            <translation>Search Purchase Order</translation>
+        </message>
+        <message>
+            <source>Ordem Compra</source>
+            <translation>Purchase Order</translation>
+        </message>
+        <message>
+            <source>Peso Bruto / Líquido</source>
+            <translation>Gross / Net Weight</translation>
+        </message>
+        <message>
+            <source>Espécie Volumes</source>
+            <translation>Package Type</translation>
+        </message>
+        <message>
+            <source>Empenho</source>
+            <translation>Commitment</translation>
+        </message>
+        <message>
+            <source>Consulta Empenho</source>
+            <translation>Search Commitment</translation>
+        </message>
+        <message>
+            <source>Consulta Objeto de Custo</source>
+            <translation>Search Cost Object</translation>
+        </message>
+        <message>
+            <source>Objeto Custo</source>
+            <translation>Cost Object</translation>
+        </message>
+        <message>
+            <source>Energia Elétrica</source>
+            <translation>Electricity</translation>
+        </message>
+        <message>
+            <source>Tipo Ligação</source>
+            <translation>Connection Type</translation>
+        </message>
+        <message>
+            <source>Grupo Tensão</source>
+            <translation>Voltage Group</translation>
+        </message>
+        <message>
+            <source>&amp;Modifica</source>
+            <translation>&amp;Modify</translation>
+        </message>
+        <message>
+            <source>Itens</source>
+            <translation>Items</translation>
+        </message>
+        <message>
+            <source>Seq.</source>
+            <translation>Seq.</translation>
+        </message>
+        <message>
+            <source>Material</source>
+            <translation>Material</translation>
+        </message>
+        <message>
+            <source>Almoxarifado</source>
+            <translation>Warehouse</translation>
+        </message>
+        <message>
+            <source>CFOP</source>
+            <translation>CFOP</translation>
+        </message>
+        <message>
+            <source>CST</source>
+            <translation>CST</translation>
+        </message>
+        <message>
+            <source>Quantidade</source>
+            <translation>Quantity</translation>
+        </message>
+        <message>
+            <source>Un.</source>
+            <translation>Unit</translation>
+        </message>
+        <message>
+            <source>Valor Unitário</source>
+            <translation>Unit Price</translation>
+        </message>
+        <message>
+            <source>ICMS</source>
+            <translation>ICMS</translation>
+        </message>
+        <message>
+            <source>Valor Mercadoria</source>
+            <translation>Goods Amount</translation>
+        </message>
+        <message>
+            <source>Item da Nota de Entrada</source>
+            <translation>Incoming Invoice Item</translation>
+        </message>
+        <message>
+            <source>Item Descrição da Nota</source>
+            <translation>Invoice Described Item</translation>
+        </message>
+        <message>
+            <source>Item Espécie da Nota</source>
+            <translation>Invoice Livestock Item</translation>
+        </message>
+        <message>
+            <source>Modifica</source>
+            <translation>Modify</translation>
+        </message>
+        <message>
+            <source>Item de Devolução</source>
+            <translation>Return Item</translation>
+        </message>
+        <message>
+            <source>Impostos</source>
+            <translation>Taxes</translation>
+        </message>
+        <message>
+            <source>ICMS/IPI/PIS/COFINS/ISS</source>
+            <translation>ICMS/IPI/PIS/COFINS/ISS</translation>
+        </message>
+        <message>
+            <source>Tributação da Nota</source>
+            <translation>Invoice Taxation</translation>
+        </message>
+        <message>
+            <source>Excluir</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>Adicionar</source>
+            <translation>Add</translation>
+        </message>
+        <message>
+            <source>Outros Impostos</source>
+            <translation>Other Taxes</translation>
+        </message>
+        <message>
+            <source>&amp;Adiciona</source>
+            <translation>&amp;Add</translation>
+        </message>
+        <message>
+            <source>&amp;Exclui</source>
+            <translation>&amp;Delete</translation>
+        </message>
+        <message>
+            <source>Adiciona</source>
+            <translation>Add</translation>
+        </message>
+        <message>
+            <source>Exclui</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>Rateio de Frete</source>
+            <translation>Freight Apportionment</translation>
+        </message>
+        <message>
+            <source>Conferência</source>
+            <translation>Checking</translation>
+        </message>
+        <message>
+            <source>Financeiro</source>
+            <translation>Financial</translation>
+        </message>
+        <message>
+            <source>Distribuição de Custo</source>
+            <translation>Cost Distribution</translation>
+        </message>
+        <message>
+            <source>Cliente</source>
+            <translation>Customer</translation>
+        </message>
+        <message>
+            <source>Conta Contábil</source>
+            <translation>Ledger Account</translation>
+        </message>
+        <message>
+            <source>IVA</source>
+            <translation>VAT</translation>
+        </message>
+        <message>
+            <source>Empenho Desativado!!</source>
+            <translation>Commitment Deactivated!!</translation>
+        </message>
+        <message>
+            <source>Empenho não ativado para Financeiro!!</source>
+            <translation>Commitment not enabled for Finance!!</translation>
+        </message>
+        <message>
+            <source>Objeto de Custo não esta Ativo!!</source>
+            <translation>Cost Object is not Active!!</translation>
+        </message>
+        <message>
+            <source>Modalidade de Transporte não encontrada!</source>
+            <translation>Transport Mode not found!</translation>
+        </message>
+        <message>
+            <source>Modelo do Documento inválido ou não cadastrado!</source>
+            <translation>Document Model invalid or not registered!</translation>
+        </message>
+        <message>
+            <source>Número Timbrado inválido ou não cadastrado! Por favor, verifique!</source>
+            <translation>Stamp Number invalid or not registered! Please check!</translation>
+        </message>
+        <message>
+            <source>Existem tributações que foram alteradas manualmente, devido a essa alteração as tributações serão reprocessadas e as alterações manuais serão perdidas, deseja continuar?</source>
+            <translation>Some taxations were changed by hand; because of this change the taxations will be processed again and the manual changes will be lost. Continue?</translation>
+        </message>
+        <message>
+            <source>A conexão com o banco de dados foi perdida durante a gravação da nota; a gravação não foi confirmada. Os dados digitados continuam na tela.
+
+%1</source>
+            <translation>The connection to the database was lost while the invoice was being saved; the save was not confirmed. The data typed is still on the screen.
+
+%1</translation>
+        </message>
+        <message>
+            <source>É necessário informar o Modelo do Documento na Aba Dados! </source>
+            <translation>The Document Model must be entered on the Data tab! </translation>
+        </message>
+        <message>
+            <source>Esta nota já foi transmitida, impossível alterar sua numeração!</source>
+            <translation>This invoice was already transmitted; its number cannot be changed!</translation>
+        </message>
+        <message>
+            <source>Não é permitido alterar série, espécie ou numeração de notas quando Categoria Imprime Nota Devolução! Pois notas com esta opção são transmitidas!</source>
+            <translation>Series, type or number cannot be changed when the Category prints Return Invoices! Invoices with this option are transmitted!</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Há orden(s) de compra(s) com a emissão maior que a emissão da nota !</source>
+            <translation>ATTENTION: There are purchase order(s) issued after the invoice issue date!</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: A data emissão da nota não pode ser maior que a data entrada!</source>
+            <translation>ATTENTION: The invoice issue date cannot be later than the entry date!</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: A data emissão da nota de devolução não pode ser menor que a data faturamento do pedido devolvido! Pedido: %1 Data Faturamento: %2</source>
+            <translation>ATTENTION: The return invoice issue date cannot be earlier than the billing date of the returned order! Order: %1 Billing Date: %2</translation>
+        </message>
+        <message>
+            <source>Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! </source>
+            <translation>Cost Object not allowed for this Ledger Account! Check the Apportionment Table! </translation>
+        </message>
+        <message>
+            <source>Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
+            <translation>Ledger Account invalid, not of this company or not visible in the Finance Module! It must be set up in the Chart of Accounts! </translation>
+        </message>
+        <message>
+            <source>Não é possível alterar a categoria %1 que imprime nota, para a %2 que não imprime!</source>
+            <translation>Category %1, which prints invoices, cannot be changed to %2, which does not!</translation>
+        </message>
+        <message>
+            <source>Não é possível alterar a categoria %1 que não imprime nota, para a %2 que imprime!</source>
+            <translation>Category %1, which does not print invoices, cannot be changed to %2, which does!</translation>
+        </message>
+        <message>
+            <source>Para o Modelo de Documento Digitado é Obrigatório Informar a Chave de Acesso!</source>
+            <translation>The Access Key is required for the Document Model entered!</translation>
+        </message>
+        <message>
+            <source>Para Documento Eletrônico é Permitido Apenas Série Numérica, Por Favor Verifique!</source>
+            <translation>Electronic Documents allow only a numeric Series, please check!</translation>
+        </message>
+        <message>
+            <source>Estado (%1) Informado no Cadastro do fornecedor, Não Informado no Cadastro de Estado, Por Favor Verifique o Cadastro!</source>
+            <translation>State (%1) of the supplier is not in the States register, please check the register!</translation>
+        </message>
+        <message>
+            <source>É Necessário informar o Código do Orgão Sefaz para o Estado %1, Essa Código deve ser informado no Cadastro de estado!</source>
+            <translation>The Sefaz Agency Code of State %1 must be entered in the States register!</translation>
+        </message>
+    </context>
 </TS>

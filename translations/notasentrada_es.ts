@@ -1812,4 +1812,478 @@ Verifique el parámetro "Permite Lançamento para Pessoa Fisica" en el registro 
             <translation>Impresión</translation>
         </message>
     </context>
+    <context>
+        <name>TextosNotaEntradaDetalhe</name>
+        <message>
+            <source>A tela &quot;%1&quot; ainda não está disponível neste módulo.</source>
+            <translation>La pantalla &quot;%1&quot; todavía no está disponible en este módulo.</translation>
+        </message>
+    </context>
+    <context>
+        <name>brexa::invoices::TF_NotasEntradaDetalhe</name>
+        <message>
+            <source>Detalhes Nota Entrada</source>
+            <translation>Detalles Nota de Entrada</translation>
+        </message>
+        <message>
+            <source>Fornecedor</source>
+            <translation>Proveedor</translation>
+        </message>
+        <message>
+            <source>Consulta Fornecedor</source>
+            <translation>Consulta Proveedor</translation>
+        </message>
+        <message>
+            <source>a</source>
+            <translation>a</translation>
+        </message>
+        <message>
+            <source>Consulta Empresa</source>
+            <translation>Consulta Empresa</translation>
+        </message>
+        <message>
+            <source>Consulta Categoria</source>
+            <translation>Consulta Categoría</translation>
+        </message>
+        <message>
+            <source>Consulta Propriedade Rural</source>
+            <translation>Consulta Propiedad Rural</translation>
+        </message>
+        <message>
+            <source>Nota</source>
+            <translation>Nota</translation>
+        </message>
+        <message>
+            <source>Empresa</source>
+            <translation>Empresa</translation>
+        </message>
+        <message>
+            <source>Categoria</source>
+            <translation>Categoría</translation>
+        </message>
+        <message>
+            <source>Propriedade Rural</source>
+            <translation>Propiedad Rural</translation>
+        </message>
+        <message>
+            <source>Chave de Acesso</source>
+            <translation>Clave de Acceso</translation>
+        </message>
+        <message>
+            <source>Situação</source>
+            <translation>Situación</translation>
+        </message>
+        <message>
+            <source>Senha</source>
+            <translation>Clave</translation>
+        </message>
+        <message>
+            <source>Timbrado</source>
+            <translation>Timbrado</translation>
+        </message>
+        <message>
+            <source>Nº Timbrado</source>
+            <translation>Nº Timbrado</translation>
+        </message>
+        <message>
+            <source>Validade</source>
+            <translation>Validez</translation>
+        </message>
+        <message>
+            <source>Forma Pagamento</source>
+            <translation>Forma de Pago</translation>
+        </message>
+        <message>
+            <source>Dados</source>
+            <translation>Datos</translation>
+        </message>
+        <message>
+            <source>Valores</source>
+            <translation>Valores</translation>
+        </message>
+        <message>
+            <source>Consulta Índice</source>
+            <translation>Consulta Índice</translation>
+        </message>
+        <message>
+            <source>Consulta Modelo do Documento</source>
+            <translation>Consulta Modelo del Documento</translation>
+        </message>
+        <message>
+            <source>UF Destino</source>
+            <translation>UF Destino</translation>
+        </message>
+        <message>
+            <source>Total Produtos</source>
+            <translation>Total Productos</translation>
+        </message>
+        <message>
+            <source>Descontos</source>
+            <translation>Descuentos</translation>
+        </message>
+        <message>
+            <source>Frete</source>
+            <translation>Flete</translation>
+        </message>
+        <message>
+            <source>Despesas Acessórias</source>
+            <translation>Gastos Accesorios</translation>
+        </message>
+        <message>
+            <source>Valor IPI</source>
+            <translation>Valor IPI</translation>
+        </message>
+        <message>
+            <source>ICMS Substituição</source>
+            <translation>ICMS Sustitución</translation>
+        </message>
+        <message>
+            <source>Valor Serviço</source>
+            <translation>Valor Servicio</translation>
+        </message>
+        <message>
+            <source>Valor Total</source>
+            <translation>Valor Total</translation>
+        </message>
+        <message>
+            <source>Espécie / Série</source>
+            <translation>Especie / Serie</translation>
+        </message>
+        <message>
+            <source>Índice</source>
+            <translation>Índice</translation>
+        </message>
+        <message>
+            <source>Entrada / Emissão</source>
+            <translation>Entrada / Emisión</translation>
+        </message>
+        <message>
+            <source>UF</source>
+            <translation>UF</translation>
+        </message>
+        <message>
+            <source>Modelo Documento</source>
+            <translation>Modelo Documento</translation>
+        </message>
+        <message>
+            <source>Observações</source>
+            <translation>Observaciones</translation>
+        </message>
+        <message>
+            <source>Observação Livro Fiscal</source>
+            <translation>Observación Libro Fiscal</translation>
+        </message>
+        <message>
+            <source>Complemento</source>
+            <translation>Complemento</translation>
+        </message>
+        <message>
+            <source>Modalidade Frete</source>
+            <translation>Modalidad Flete</translation>
+        </message>
+        <message>
+            <source>Consulta Modalidade de Transporte</source>
+            <translation>Consulta Modalidad de Transporte</translation>
+        </message>
+        <message>
+            <source>Modalidade Transporte</source>
+            <translation>Modalidad Transporte</translation>
+        </message>
+        <message>
+            <source>Consulta Transportadora</source>
+            <translation>Consulta Transportista</translation>
+        </message>
+        <message>
+            <source>Placa Veículo / UF</source>
+            <translation>Placa Vehículo / UF</translation>
+        </message>
+        <message>
+            <source>Transportadora</source>
+            <translation>Transportista</translation>
+        </message>
+        <message>
+            <source>Consulta Cidade</source>
+            <translation>Consulta Ciudad</translation>
+        </message>
+        <message>
+            <source>Origem Frete</source>
+            <translation>Origen Flete</translation>
+        </message>
+        <message>
+            <source>Destino Frete</source>
+            <translation>Destino Flete</translation>
+        </message>
+        <message>
+            <source>Consulta Ordem de Compra</source>
+            <translation>Consulta Orden de Compra</translation>
+        </message>
+        <message>
+            <source>Ordem Compra</source>
+            <translation>Orden Compra</translation>
+        </message>
+        <message>
+            <source>Peso Bruto / Líquido</source>
+            <translation>Peso Bruto / Neto</translation>
+        </message>
+        <message>
+            <source>Espécie Volumes</source>
+            <translation>Especie Volúmenes</translation>
+        </message>
+        <message>
+            <source>Empenho</source>
+            <translation>Compromiso</translation>
+        </message>
+        <message>
+            <source>Consulta Empenho</source>
+            <translation>Consulta Compromiso</translation>
+        </message>
+        <message>
+            <source>Consulta Objeto de Custo</source>
+            <translation>Consulta Objeto de Costo</translation>
+        </message>
+        <message>
+            <source>Objeto Custo</source>
+            <translation>Objeto Costo</translation>
+        </message>
+        <message>
+            <source>Energia Elétrica</source>
+            <translation>Energía Eléctrica</translation>
+        </message>
+        <message>
+            <source>Tipo Ligação</source>
+            <translation>Tipo Conexión</translation>
+        </message>
+        <message>
+            <source>Grupo Tensão</source>
+            <translation>Grupo Tensión</translation>
+        </message>
+        <message>
+            <source>&amp;Modifica</source>
+            <translation>&amp;Modifica</translation>
+        </message>
+        <message>
+            <source>Itens</source>
+            <translation>Ítems</translation>
+        </message>
+        <message>
+            <source>Seq.</source>
+            <translation>Sec.</translation>
+        </message>
+        <message>
+            <source>Material</source>
+            <translation>Material</translation>
+        </message>
+        <message>
+            <source>Almoxarifado</source>
+            <translation>Almacén</translation>
+        </message>
+        <message>
+            <source>CFOP</source>
+            <translation>CFOP</translation>
+        </message>
+        <message>
+            <source>CST</source>
+            <translation>CST</translation>
+        </message>
+        <message>
+            <source>Quantidade</source>
+            <translation>Cantidad</translation>
+        </message>
+        <message>
+            <source>Un.</source>
+            <translation>Un.</translation>
+        </message>
+        <message>
+            <source>Valor Unitário</source>
+            <translation>Valor Unitario</translation>
+        </message>
+        <message>
+            <source>ICMS</source>
+            <translation>ICMS</translation>
+        </message>
+        <message>
+            <source>Valor Mercadoria</source>
+            <translation>Valor Mercadería</translation>
+        </message>
+        <message>
+            <source>Item da Nota de Entrada</source>
+            <translation>Ítem de la Nota de Entrada</translation>
+        </message>
+        <message>
+            <source>Item Descrição da Nota</source>
+            <translation>Ítem Descripción de la Nota</translation>
+        </message>
+        <message>
+            <source>Item Espécie da Nota</source>
+            <translation>Ítem Especie de la Nota</translation>
+        </message>
+        <message>
+            <source>Modifica</source>
+            <translation>Modifica</translation>
+        </message>
+        <message>
+            <source>Item de Devolução</source>
+            <translation>Ítem de Devolución</translation>
+        </message>
+        <message>
+            <source>Impostos</source>
+            <translation>Impuestos</translation>
+        </message>
+        <message>
+            <source>ICMS/IPI/PIS/COFINS/ISS</source>
+            <translation>ICMS/IPI/PIS/COFINS/ISS</translation>
+        </message>
+        <message>
+            <source>Tributação da Nota</source>
+            <translation>Tributación de la Nota</translation>
+        </message>
+        <message>
+            <source>Excluir</source>
+            <translation>Excluir</translation>
+        </message>
+        <message>
+            <source>Adicionar</source>
+            <translation>Agregar</translation>
+        </message>
+        <message>
+            <source>Outros Impostos</source>
+            <translation>Otros Impuestos</translation>
+        </message>
+        <message>
+            <source>&amp;Adiciona</source>
+            <translation>&amp;Agrega</translation>
+        </message>
+        <message>
+            <source>&amp;Exclui</source>
+            <translation>&amp;Excluye</translation>
+        </message>
+        <message>
+            <source>Adiciona</source>
+            <translation>Agrega</translation>
+        </message>
+        <message>
+            <source>Exclui</source>
+            <translation>Excluye</translation>
+        </message>
+        <message>
+            <source>Rateio de Frete</source>
+            <translation>Prorrateo de Flete</translation>
+        </message>
+        <message>
+            <source>Conferência</source>
+            <translation>Conferencia</translation>
+        </message>
+        <message>
+            <source>Financeiro</source>
+            <translation>Financiero</translation>
+        </message>
+        <message>
+            <source>Distribuição de Custo</source>
+            <translation>Distribución de Costo</translation>
+        </message>
+        <message>
+            <source>Cliente</source>
+            <translation>Cliente</translation>
+        </message>
+        <message>
+            <source>Conta Contábil</source>
+            <translation>Cuenta Contable</translation>
+        </message>
+        <message>
+            <source>IVA</source>
+            <translation>IVA</translation>
+        </message>
+        <message>
+            <source>Empenho Desativado!!</source>
+            <translation>¡¡Compromiso Desactivado!!</translation>
+        </message>
+        <message>
+            <source>Empenho não ativado para Financeiro!!</source>
+            <translation>¡¡Compromiso no activado para Financiero!!</translation>
+        </message>
+        <message>
+            <source>Objeto de Custo não esta Ativo!!</source>
+            <translation>¡¡El Objeto de Costo no está Activo!!</translation>
+        </message>
+        <message>
+            <source>Modalidade de Transporte não encontrada!</source>
+            <translation>¡Modalidad de Transporte no encontrada!</translation>
+        </message>
+        <message>
+            <source>Modelo do Documento inválido ou não cadastrado!</source>
+            <translation>¡Modelo del Documento inválido o no registrado!</translation>
+        </message>
+        <message>
+            <source>Número Timbrado inválido ou não cadastrado! Por favor, verifique!</source>
+            <translation>¡Número de Timbrado inválido o no registrado! ¡Por favor, verifique!</translation>
+        </message>
+        <message>
+            <source>Existem tributações que foram alteradas manualmente, devido a essa alteração as tributações serão reprocessadas e as alterações manuais serão perdidas, deseja continuar?</source>
+            <translation>Existen tributaciones modificadas manualmente; debido a este cambio las tributaciones serán reprocesadas y los cambios manuales se perderán, ¿desea continuar?</translation>
+        </message>
+        <message>
+            <source>A conexão com o banco de dados foi perdida durante a gravação da nota; a gravação não foi confirmada. Os dados digitados continuam na tela.
+
+%1</source>
+            <translation>Se perdió la conexión con la base de datos durante la grabación de la nota; la grabación no fue confirmada. Los datos digitados siguen en la pantalla.
+
+%1</translation>
+        </message>
+        <message>
+            <source>É necessário informar o Modelo do Documento na Aba Dados! </source>
+            <translation>¡Es necesario informar el Modelo del Documento en la Pestaña Datos! </translation>
+        </message>
+        <message>
+            <source>Esta nota já foi transmitida, impossível alterar sua numeração!</source>
+            <translation>¡Esta nota ya fue transmitida, imposible alterar su numeración!</translation>
+        </message>
+        <message>
+            <source>Não é permitido alterar série, espécie ou numeração de notas quando Categoria Imprime Nota Devolução! Pois notas com esta opção são transmitidas!</source>
+            <translation>¡No se permite alterar serie, especie o numeración de notas cuando la Categoría Imprime Nota Devolución! ¡Pues las notas con esta opción son transmitidas!</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Há orden(s) de compra(s) com a emissão maior que a emissão da nota !</source>
+            <translation>ATENCIÓN: ¡Hay orden(es) de compra con emisión posterior a la emisión de la nota!</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: A data emissão da nota não pode ser maior que a data entrada!</source>
+            <translation>ATENCIÓN: ¡La fecha de emisión de la nota no puede ser posterior a la fecha de entrada!</translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: A data emissão da nota de devolução não pode ser menor que a data faturamento do pedido devolvido! Pedido: %1 Data Faturamento: %2</source>
+            <translation>ATENCIÓN: ¡La fecha de emisión de la nota de devolución no puede ser anterior a la fecha de facturación del pedido devuelto! Pedido: %1 Fecha Facturación: %2</translation>
+        </message>
+        <message>
+            <source>Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! </source>
+            <translation>¡Objeto de Costo no permitido para esta Cuenta Contable! ¡Verificar Tabla de Prorrateo! </translation>
+        </message>
+        <message>
+            <source>Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
+            <translation>¡Cuenta Contable inválida, no perteneciente a la empresa o no visible en el Módulo Financiero! ¡Es necesario configurarla en el registro del Plan de Cuentas! </translation>
+        </message>
+        <message>
+            <source>Não é possível alterar a categoria %1 que imprime nota, para a %2 que não imprime!</source>
+            <translation>¡No es posible cambiar la categoría %1 que imprime nota, por la %2 que no imprime!</translation>
+        </message>
+        <message>
+            <source>Não é possível alterar a categoria %1 que não imprime nota, para a %2 que imprime!</source>
+            <translation>¡No es posible cambiar la categoría %1 que no imprime nota, por la %2 que imprime!</translation>
+        </message>
+        <message>
+            <source>Para o Modelo de Documento Digitado é Obrigatório Informar a Chave de Acesso!</source>
+            <translation>¡Para el Modelo de Documento Digitado es Obligatorio Informar la Clave de Acceso!</translation>
+        </message>
+        <message>
+            <source>Para Documento Eletrônico é Permitido Apenas Série Numérica, Por Favor Verifique!</source>
+            <translation>¡Para Documento Electrónico solo se Permite Serie Numérica, Por Favor Verifique!</translation>
+        </message>
+        <message>
+            <source>Estado (%1) Informado no Cadastro do fornecedor, Não Informado no Cadastro de Estado, Por Favor Verifique o Cadastro!</source>
+            <translation>¡Estado (%1) Informado en el Registro del proveedor, No Informado en el Registro de Estados, Por Favor Verifique el Registro!</translation>
+        </message>
+        <message>
+            <source>É Necessário informar o Código do Orgão Sefaz para o Estado %1, Essa Código deve ser informado no Cadastro de estado!</source>
+            <translation>¡Es Necesario informar el Código del Órgano Sefaz para el Estado %1, Este Código debe informarse en el Registro de estados!</translation>
+        </message>
+    </context>
 </TS>

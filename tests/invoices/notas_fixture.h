@@ -1,5 +1,9 @@
 #pragma once
-// The incoming-invoice tests' rows.
+// The incoming-invoice tests' rows, and the demo data loaded into a test's own database.
+#include "testdatabase.h"
+
+#include <QDir>
+#include <QFile>
 
 namespace brexa::teste {
 
@@ -51,5 +55,18 @@ INSERT INTO brexa_mat.item_entrada
 INSERT INTO brexa_pec.item_especie_nota (id_item_especie_nota, sequencial_nota_entrada, valor_total)
   VALUES (1, 7, 1000.00), (2, 7, 500.50);
 )SQL";
+
+#ifdef BREXA_SOURCE_DIR
+// The demo files of the source tree, in their order, into the database; false when one cannot be read.
+inline bool carregaDemo(const brexa::test::TestDatabase& banco) {
+    const QDir pasta(QStringLiteral(BREXA_SOURCE_DIR "/database/demo"));
+    for (const QString& arquivo : pasta.entryList({"*.sql"}, QDir::Files, QDir::Name)) {
+        QFile f(pasta.filePath(arquivo));
+        if (!f.open(QIODevice::ReadOnly)) return false;
+        banco.exec(QString::fromUtf8(f.readAll()));
+    }
+    return true;
+}
+#endif
 
 } // namespace brexa::teste

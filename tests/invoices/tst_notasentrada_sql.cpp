@@ -446,12 +446,7 @@ private slots:
     // today, and access keys the save's check accepts.
     void demo() {
         brexa::test::TestDatabase demo;
-        const QDir pasta(QStringLiteral(BREXA_SOURCE_DIR "/database/demo"));
-        for (const QString& arquivo : pasta.entryList({"*.sql"}, QDir::Files, QDir::Name)) {
-            QFile f(pasta.filePath(arquivo));
-            QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(arquivo));
-            demo.exec(QString::fromUtf8(f.readAll()));
-        }
+        QVERIFY(brexa::teste::carregaDemo(demo));
         QCOMPARE(
             demo.value(
                 "SELECT string_agg(DISTINCT situacao || CASE WHEN data_baixa_divergencia IS NULL THEN '' "
