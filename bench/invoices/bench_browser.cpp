@@ -1,8 +1,8 @@
 // The incoming-invoice browser opening a period of 100,000 invoices until its first rows are
 // drawn, side by side with raw libpq running the browser's own statement with the same
-// parameters and reading the first page. Peak heap use is counted by wrapping the C allocator,
-// so libpq's own buffers are counted too. Run the two one at a time (--benchmark_filter) for
-// their own peaks.
+// parameters and reading the first page: the whole result at once, and streamed row by row. Peak heap use is
+// counted by wrapping the C allocator, so libpq's own buffers are counted too. Run the two one at a time
+// (--benchmark_filter) for their own peaks.
 #include "NotasEntradaSql.h"
 #include "TF_NotasEntrada.h"
 
@@ -108,6 +108,37 @@ void BM_LibpqBruto(benchmark::State& state) {
     state.counters["linhas"] = linhas;
 }
 
+// The stricter floor: the rows streamed one at a time (single-row mode), each freed as soon as
+// it is read, the first page kept as text.
+void BM_LibpqLinhaALinha(benchmark::State& state) {
+    const ConsultaBruta c = consultaBruta();
+    long long pico = 0;
+    int linhas = 0;
+    for (auto _ : state) {
+        brexa::bench::zeraPicoMemoria();
+        const long long base = brexa::bench::memoriaEmUso();
+        QStringList pagina;
+        linhas = 0;
+        if (!PQsendQueryParams(g_conn, c.texto.c_str(), int(c.ponteiros.size()), nullptr, c.ponteiros.data(),
+                               nullptr, nullptr, 0) ||
+            !PQsetSingleRowMode(g_conn))
+            state.SkipWithError(PQerrorMessage(g_conn));
+        while (PGresult* r = PQgetResult(g_conn)) {
+            if (PQresultStatus(r) == PGRES_SINGLE_TUPLE) {
+                if (linhas < kPagina) pagina << primeiraPagina(r);
+                ++linhas;
+            } else if (PQresultStatus(r) != PGRES_TUPLES_OK) {
+                state.SkipWithError(PQresultErrorMessage(r));
+            }
+            PQclear(r);
+        }
+        pico = brexa::bench::picoMemoria() - base;
+        benchmark::DoNotOptimize(pagina);
+    }
+    state.counters["pico_MB"] = double(pico) / 1e6;
+    state.counters["linhas"] = linhas;
+}
+
 // The clerk's road: the browser open (on today, no invoices), the period typed, "Executa", and
 // the window drawn with its first rows.
 void BM_NavegadorNotasEntrada(benchmark::State& state) {
@@ -142,6 +173,7 @@ void BM_NavegadorNotasEntrada(benchmark::State& state) {
 }
 
 BENCHMARK(BM_LibpqBruto)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_LibpqLinhaALinha)->Unit(benchmark::kMillisecond)->MinTime(3);
 BENCHMARK(BM_NavegadorNotasEntrada)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 // One company, its supplier and customer, and 100,000 invoices of March 2024 in the three
@@ -185,6 +217,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     test::TestDatabase tdb;
     tdb.exec(QString::fromUtf8(kNotasDoPeriodo).arg(kNotas));
+    // The stand-in server would spend seconds compiling this wide statement to machine code on
+    // every run, the same for both sides; without it the module's own share shows.
+    tdb.exec(QStringLiteral("ALTER DATABASE \"%1\" SET jit = off").arg(tdb.name()));
     g_conn = tdb.connect();
     // The screens find their database by name.
     db::Database banco(QStringLiteral("Data_Base"));
