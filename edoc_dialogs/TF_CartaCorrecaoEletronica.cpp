@@ -1,12 +1,15 @@
 #include "TF_CartaCorrecaoEletronica.h"
 #include "CartasCorrecao.h"
 
+#include "TelasNotaEntrada.h"
+
 #include "db/query.h"
 #include "dialogs/Guard.h"
 #include "dialogs/Messages.h"
 #include "widgets/dbgrid.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -21,6 +24,9 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <algorithm>
+#include <limits>
 
 namespace brexa::edoc_dialogs {
 
@@ -123,7 +129,11 @@ TF_CartaCorrecaoEletronicaImpressao::TF_CartaCorrecaoEletronicaImpressao(TF_Cart
     setObjectName(QStringLiteral("F_CartaCorrecaoEletronicaImpressao"));
     setWindowTitle(tr("Carta de Correção Eletrônica - Impressão"));
     B_Print = BotaoBarra(ToolBar1, "B_Print", tr("&Imprime"), tr("Imprime"), true);
-    ToolBar1->insertWidget(ToolBar1->actions().constFirst(), B_Print);
+    // Printing comes before the exit. The button moves with its bar item: a second item for the
+    // same button would leave it hidden and disabled.
+    QAction* itemImprime = ToolBar1->actions().constLast();
+    ToolBar1->removeAction(itemImprime);
+    ToolBar1->insertAction(ToolBar1->actions().constFirst(), itemImprime);
     GroupBoxEdoc = new QGroupBox(tr("Gerenciador e-Doc"), this);
     GroupBoxEdoc->setObjectName(QStringLiteral("GroupBoxEdoc"));
     auto* grade = new QGridLayout(GroupBoxEdoc);
@@ -464,5 +474,17 @@ int AbreCartasCorrecao(const QVariant& idNotaFiscal, QWidget* parent) {
     });
     return quantidade;
 }
+
+namespace {
+// Linked into the module, the invoice browser's correction-letter command opens these screens
+// over the browser's window.
+const bool g_cartasNoNavegadorDeNotas = [] {
+    invoices::telasNotaEntrada().gerenciarCCE = [](qint64 idNotaFiscal) -> std::int16_t {
+        const int quantidade = AbreCartasCorrecao(QVariant(idNotaFiscal), QApplication::activeWindow());
+        return std::int16_t(std::min(quantidade, int(std::numeric_limits<std::int16_t>::max())));
+    };
+    return true;
+}();
+} // namespace
 
 } // namespace brexa::edoc_dialogs

@@ -13,6 +13,8 @@
 #include <QObject>
 #include <QRegularExpression>
 
+#include <optional>
+
 namespace brexa::edocs {
 
 namespace {
@@ -245,13 +247,15 @@ QString ImpressoraSelecionada(bool utilizaManager, const ListaImpressorasCCe& li
 
 // --- The note --------------------------------------------------------------------------------
 
-NotaCCe LeNotaCCe(const QVariant& idNotaFiscal) {
+namespace {
+
+// The note's row of `Q_NFe`; nothing when there is none.
+std::optional<NotaCCe> procuraNotaCCe(const QVariant& idNotaFiscal) {
     db::Query q;
     q.setSQL(SqlNFeCCe());
     q.paramByName(QStringLiteral("id_nota_fiscal")).setValue(idNotaFiscal);
     q.open();
-    if (q.isEmpty())
-        throw ErroCCe(QObject::tr("Nota fiscal %1 não encontrada.").arg(idNotaFiscal.toString()));
+    if (q.isEmpty()) return std::nullopt;
     NotaCCe n;
     n.id_nota_fiscal = q.fieldByName(QStringLiteral("id_nota_fiscal")).value();
     n.chave_acesso = q.fieldByName(QStringLiteral("chave_acesso")).asString();
@@ -264,14 +268,23 @@ NotaCCe LeNotaCCe(const QVariant& idNotaFiscal) {
     return n;
 }
 
+} // namespace
+
+NotaCCe LeNotaCCe(const QVariant& idNotaFiscal) {
+    std::optional<NotaCCe> n = procuraNotaCCe(idNotaFiscal);
+    if (!n) throw ErroCCe(QObject::tr("Nota fiscal %1 não encontrada.").arg(idNotaFiscal.toString()));
+    return *n;
+}
+
 NotaCCe AbreNotaCCe(const QVariant& idNotaFiscal) {
-    NotaCCe n = LeNotaCCe(idNotaFiscal);
-    if (n.situacao != QLatin1String("A")) {
+    // An invoice without an NF-e (id 0) has no note: it is not an authorised one either.
+    std::optional<NotaCCe> n = procuraNotaCCe(idNotaFiscal);
+    if (!n || n->situacao != QLatin1String("A")) {
         MessageBox(QObject::tr("Somente é possível gerar carta de correção eletrônica para NFe Autorizada!"),
                    QObject::tr("Atenção"), MB_OK | MB_ICONWARNING);
         throw Abort();
     }
-    return n;
+    return *n;
 }
 
 int QuantidadeCCe(const QVariant& idNotaFiscal) {
@@ -360,7 +373,7 @@ void CartaCorrecaoEletronica::validaRetornoEnvio(const QString& retorno) {
                                   .arg(protocolo.left(40)));
     m_situacao = situacao;
     m_protocolo = protocolo;
-    m_cStat = terceiro.trimmed();
+    m_cStatEnvio = terceiro.trimmed();
     exibirLog(terceiro);
     exibirLog(leitor.resto());
 }
@@ -434,6 +447,7 @@ void CartaCorrecaoEletronica::enviarCCE(const QString& textoDigitado) {
         QString dataRegistro;
         QString retorno;
         m_situacao.clear();
+        m_cStatEnvio.clear();
         try {
             const QString texto = removeCaracteresEnter(quebrasCRLF(textoDigitado)).trimmed();
             if (texto.isEmpty()) throw ErroCCe(QObject::tr("Atenção! Informe o texto da correção."));
@@ -464,6 +478,8 @@ void CartaCorrecaoEletronica::enviarCCE(const QString& textoDigitado) {
             throw ErroCCe(QStringLiteral("    > ") + m_situacao + QStringLiteral("\r\n    > \r\r") +
                           QObject::tr("Falha no envio, CCe não registrada."));
         const QVariant id = registraCarta(textoDigitado, dataRegistro);
+        // Only a recorded letter is offered to the detail form as sent.
+        m_cStat = m_cStatEnvio;
         exibirLog(retorno);
         exibirLog(QObject::tr("CCe enviada com sucesso!"));
         if (m_tela.atualizaCartas) m_tela.atualizaCartas(id);

@@ -86,8 +86,9 @@ struct NotaCCe {
 };
 // The note's row of `Q_NFe`; raises when there is none.
 NotaCCe LeNotaCCe(const QVariant& idNotaFiscal);
-// Opening the letters of a note: one that is not authorised ('A') gets the warning "Somente é
-// possível gerar carta de correção eletrônica para NFe Autorizada!" and the silent abort.
+// Opening the letters of a note: one that is not authorised ('A'), or no note at all (an invoice
+// without NF-e), gets the warning "Somente é possível gerar carta de correção eletrônica para NFe
+// Autorizada!" and the silent abort.
 NotaCCe AbreNotaCCe(const QVariant& idNotaFiscal);
 // Number of letters recorded for the note.
 int QuantidadeCCe(const QVariant& idNotaFiscal);
@@ -140,7 +141,8 @@ public:
     const QString& situacao() const { return m_situacao; }
     const QString& protocolo() const { return m_protocolo; }
     // The event's result code (third field of an authorised send answer: 135 registered and
-    // linked to the NF-e), compared with "135" by the detail form's OK.
+    // linked to the NF-e) of the last send whose letter was recorded, compared with "135" by the
+    // detail form's OK; empty after a send that recorded nothing.
     const QString& getcStat() const { return m_cStat; }
     bool getcStatusEmail() const { return m_statusEmail; }
     // Clears the kept protocol and the e-mail status (the browser's show step).
@@ -162,6 +164,7 @@ private:
     QString m_protocolo;
     QString m_retornoEnvio;
     QString m_cStat;
+    QString m_cStatEnvio; // of the last authorised answer, until its letter is recorded
     bool m_statusEmail = false;
 };
 

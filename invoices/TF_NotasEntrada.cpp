@@ -398,9 +398,12 @@ void TF_NotasEntrada::btnCartaCorrecaoClick() {
     const auto& gerencia = telasNotaEntrada().gerenciarCCE;
     if (!gerencia) telaAusente(tr("Carta de Correção Eletrônica"));
     const int quantidade = gerencia(idNotaFiscal());
+    if (quantidade < 0) return;
     // The count is shown by reading the row again, never by posting it into the header: the
-    // clerk may have no right to change the invoice.
-    if (quantidade != Q_Nota_Entrada->fieldByName(QStringLiteral("CCE")).asInteger()) {
+    // clerk may have no right to change the invoice. Header changes not yet written keep the
+    // rows as they are; the count shows at the next query.
+    if (quantidade != Q_Nota_Entrada->fieldByName(QStringLiteral("CCE")).asInteger() &&
+        !Q_Nota_Entrada->updatesPending()) {
         try {
             reabreNaMesmaNota();
         } catch (const db::DatabaseError& e) {

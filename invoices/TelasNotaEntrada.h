@@ -20,7 +20,8 @@ struct TelasNotaEntrada {
     std::function<void(db::Query& notas, bool somenteConsulta, bool empresaBloqueada)> notaEntradaDetalhe;
     // The e-document manager on an NF-e.
     std::function<void(qint64 idNotaFiscal)> gerenciarNFe;
-    // The correction letters of an NF-e; gives back how many the invoice now has.
+    // The correction letters of an NF-e (0 when the invoice has none); gives back how many the
+    // invoice now has, or -1 when the letters did not open (the clerk was told why).
     std::function<std::int16_t(qint64 idNotaFiscal)> gerenciarCCE;
     // The change history of an invoice.
     std::function<void(double sequencialNota)> historicoAlteracao;

@@ -1815,8 +1815,8 @@ Check the parameter "Permite Lançamento para Pessoa Fisica" in the PIS/COFINS t
     <context>
         <name>TextosNotaEntradaDetalhe</name>
         <message>
-            <source>A tela &quot;%1&quot; ainda não está disponível neste módulo.</source>
-            <translation>The &quot;%1&quot; screen is not available in this module yet.</translation>
+            <source>A tela "%1" ainda não está disponível neste módulo.</source>
+            <translation>The "%1" screen is not available in this module yet.</translation>
         </message>
     </context>
     <context>
@@ -2284,6 +2284,184 @@ Check the parameter "Permite Lançamento para Pessoa Fisica" in the PIS/COFINS t
         <message>
             <source>É Necessário informar o Código do Orgão Sefaz para o Estado %1, Essa Código deve ser informado no Cadastro de estado!</source>
             <translation>The Sefaz Agency Code of State %1 must be entered in the States register!</translation>
+        </message>
+    </context>
+    <context>
+        <name>TextosNotasEntrada</name>
+        <message>
+            <source>A tela "%1" ainda não está disponível neste módulo.</source>
+            <translation>The "%1" screen is not available in this module yet.</translation>
+        </message>
+    </context>
+    <context>
+        <name>brexa::invoices::TF_NotasEntrada</name>
+        <message>
+            <source>Notas Entrada</source>
+            <translation>Incoming Invoices</translation>
+        </message>
+        <message>
+            <source>E&amp;mpresa</source>
+            <translation>Co&amp;mpany</translation>
+        </message>
+        <message>
+            <source>* Canceladas</source>
+            <translation>* Cancelled</translation>
+        </message>
+        <message>
+            <source>* Denegadas</source>
+            <translation>* Denied</translation>
+        </message>
+        <message>
+            <source>* Fechadas</source>
+            <translation>* Closed</translation>
+        </message>
+        <message>
+            <source>Executa</source>
+            <translation>Run</translation>
+        </message>
+        <message>
+            <source>Executa Consulta</source>
+            <translation>Run Query</translation>
+        </message>
+        <message>
+            <source>Período</source>
+            <translation>Period</translation>
+        </message>
+        <message>
+            <source>a</source>
+            <translation>to</translation>
+        </message>
+        <message>
+            <source>Situação</source>
+            <translation>Status</translation>
+        </message>
+        <message>
+            <source>CCe</source>
+            <translation>CC-e</translation>
+        </message>
+        <message>
+            <source>Mod.</source>
+            <translation>Mod.</translation>
+        </message>
+        <message>
+            <source>Esp.</source>
+            <translation>Type</translation>
+        </message>
+        <message>
+            <source>Série</source>
+            <translation>Series</translation>
+        </message>
+        <message>
+            <source>Documento</source>
+            <translation>Document</translation>
+        </message>
+        <message>
+            <source>Modo</source>
+            <translation>Mode</translation>
+        </message>
+        <message>
+            <source>Categoria</source>
+            <translation>Category</translation>
+        </message>
+        <message>
+            <source>Remetente</source>
+            <translation>Sender</translation>
+        </message>
+        <message>
+            <source>Razão Social</source>
+            <translation>Company Name</translation>
+        </message>
+        <message>
+            <source>Emissão</source>
+            <translation>Issued</translation>
+        </message>
+        <message>
+            <source>Entrada</source>
+            <translation>Entry</translation>
+        </message>
+        <message>
+            <source>Valor Total</source>
+            <translation>Total Amount</translation>
+        </message>
+        <message>
+            <source>Criação</source>
+            <translation>Created</translation>
+        </message>
+        <message>
+            <source>&amp;Imprimir</source>
+            <translation>&amp;Print</translation>
+        </message>
+        <message>
+            <source>e&amp;Doc</source>
+            <translation>e&amp;Doc</translation>
+        </message>
+        <message>
+            <source>Abrir gerenciador eDoc</source>
+            <translation>Open the eDoc manager</translation>
+        </message>
+        <message>
+            <source>&amp;Carta Correção</source>
+            <translation>&amp;Correction Letter</translation>
+        </message>
+        <message>
+            <source>Impressão da Carta de Correção</source>
+            <translation>Correction Letter printing</translation>
+        </message>
+        <message>
+            <source>&amp;Histórico</source>
+            <translation>&amp;History</translation>
+        </message>
+        <message>
+            <source>Exibir Histórico de Alteração</source>
+            <translation>Show Change History</translation>
+        </message>
+        <message>
+            <source>eDoc</source>
+            <translation>eDoc</translation>
+        </message>
+        <message>
+            <source>Carta Correção</source>
+            <translation>Correction Letter</translation>
+        </message>
+        <message>
+            <source>Histórico</source>
+            <translation>History</translation>
+        </message>
+        <message>
+            <source>Nota Fiscal de Entrada</source>
+            <translation>Incoming Invoice</translation>
+        </message>
+        <message>
+            <source>Nenhum Documento Selecionado ou Documento Não Possui Uma NFe Correspondente!</source>
+            <translation>No document selected, or the document has no matching NF-e!</translation>
+        </message>
+        <message>
+            <source>Gerenciador eDoc</source>
+            <translation>eDoc Manager</translation>
+        </message>
+        <message>
+            <source>Carta de Correção Eletrônica</source>
+            <translation>Electronic Correction Letter</translation>
+        </message>
+        <message>
+            <source>Problemas ao atualizar a quantidade de CCe´s!</source>
+            <translation>Problems updating the number of CC-e!</translation>
+        </message>
+        <message>
+            <source>Atenção</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>Histórico de Alteração</source>
+            <translation>Change History</translation>
+        </message>
+        <message>
+            <source>Impressão da Nota de Entrada</source>
+            <translation>Incoming Invoice Printing</translation>
+        </message>
+        <message>
+            <source>Não foi possível executar a impressão da nota!</source>
+            <translation>The invoice could not be printed!</translation>
         </message>
     </context>
 </TS>

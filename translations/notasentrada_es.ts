@@ -1815,8 +1815,8 @@ Verifique el parámetro "Permite Lançamento para Pessoa Fisica" en el registro 
     <context>
         <name>TextosNotaEntradaDetalhe</name>
         <message>
-            <source>A tela &quot;%1&quot; ainda não está disponível neste módulo.</source>
-            <translation>La pantalla &quot;%1&quot; todavía no está disponible en este módulo.</translation>
+            <source>A tela "%1" ainda não está disponível neste módulo.</source>
+            <translation>La pantalla "%1" todavía no está disponible en este módulo.</translation>
         </message>
     </context>
     <context>
@@ -2284,6 +2284,184 @@ Verifique el parámetro "Permite Lançamento para Pessoa Fisica" en el registro 
         <message>
             <source>É Necessário informar o Código do Orgão Sefaz para o Estado %1, Essa Código deve ser informado no Cadastro de estado!</source>
             <translation>¡Es Necesario informar el Código del Órgano Sefaz para el Estado %1, Este Código debe informarse en el Registro de estados!</translation>
+        </message>
+    </context>
+    <context>
+        <name>TextosNotasEntrada</name>
+        <message>
+            <source>A tela "%1" ainda não está disponível neste módulo.</source>
+            <translation>La pantalla "%1" aún no está disponible en este módulo.</translation>
+        </message>
+    </context>
+    <context>
+        <name>brexa::invoices::TF_NotasEntrada</name>
+        <message>
+            <source>Notas Entrada</source>
+            <translation>Facturas de Entrada</translation>
+        </message>
+        <message>
+            <source>E&amp;mpresa</source>
+            <translation>E&amp;mpresa</translation>
+        </message>
+        <message>
+            <source>* Canceladas</source>
+            <translation>* Anuladas</translation>
+        </message>
+        <message>
+            <source>* Denegadas</source>
+            <translation>* Denegadas</translation>
+        </message>
+        <message>
+            <source>* Fechadas</source>
+            <translation>* Cerradas</translation>
+        </message>
+        <message>
+            <source>Executa</source>
+            <translation>Ejecuta</translation>
+        </message>
+        <message>
+            <source>Executa Consulta</source>
+            <translation>Ejecuta Consulta</translation>
+        </message>
+        <message>
+            <source>Período</source>
+            <translation>Período</translation>
+        </message>
+        <message>
+            <source>a</source>
+            <translation>a</translation>
+        </message>
+        <message>
+            <source>Situação</source>
+            <translation>Situación</translation>
+        </message>
+        <message>
+            <source>CCe</source>
+            <translation>CC-e</translation>
+        </message>
+        <message>
+            <source>Mod.</source>
+            <translation>Mod.</translation>
+        </message>
+        <message>
+            <source>Esp.</source>
+            <translation>Esp.</translation>
+        </message>
+        <message>
+            <source>Série</source>
+            <translation>Serie</translation>
+        </message>
+        <message>
+            <source>Documento</source>
+            <translation>Documento</translation>
+        </message>
+        <message>
+            <source>Modo</source>
+            <translation>Modo</translation>
+        </message>
+        <message>
+            <source>Categoria</source>
+            <translation>Categoría</translation>
+        </message>
+        <message>
+            <source>Remetente</source>
+            <translation>Remitente</translation>
+        </message>
+        <message>
+            <source>Razão Social</source>
+            <translation>Razón Social</translation>
+        </message>
+        <message>
+            <source>Emissão</source>
+            <translation>Emisión</translation>
+        </message>
+        <message>
+            <source>Entrada</source>
+            <translation>Entrada</translation>
+        </message>
+        <message>
+            <source>Valor Total</source>
+            <translation>Valor Total</translation>
+        </message>
+        <message>
+            <source>Criação</source>
+            <translation>Creación</translation>
+        </message>
+        <message>
+            <source>&amp;Imprimir</source>
+            <translation>&amp;Imprimir</translation>
+        </message>
+        <message>
+            <source>e&amp;Doc</source>
+            <translation>e&amp;Doc</translation>
+        </message>
+        <message>
+            <source>Abrir gerenciador eDoc</source>
+            <translation>Abrir gestor eDoc</translation>
+        </message>
+        <message>
+            <source>&amp;Carta Correção</source>
+            <translation>&amp;Carta Corrección</translation>
+        </message>
+        <message>
+            <source>Impressão da Carta de Correção</source>
+            <translation>Impresión de la Carta de Corrección</translation>
+        </message>
+        <message>
+            <source>&amp;Histórico</source>
+            <translation>&amp;Historial</translation>
+        </message>
+        <message>
+            <source>Exibir Histórico de Alteração</source>
+            <translation>Mostrar Historial de Cambios</translation>
+        </message>
+        <message>
+            <source>eDoc</source>
+            <translation>eDoc</translation>
+        </message>
+        <message>
+            <source>Carta Correção</source>
+            <translation>Carta Corrección</translation>
+        </message>
+        <message>
+            <source>Histórico</source>
+            <translation>Historial</translation>
+        </message>
+        <message>
+            <source>Nota Fiscal de Entrada</source>
+            <translation>Factura de Entrada</translation>
+        </message>
+        <message>
+            <source>Nenhum Documento Selecionado ou Documento Não Possui Uma NFe Correspondente!</source>
+            <translation>¡Ningún documento seleccionado o el documento no tiene una NF-e correspondiente!</translation>
+        </message>
+        <message>
+            <source>Gerenciador eDoc</source>
+            <translation>Gestor eDoc</translation>
+        </message>
+        <message>
+            <source>Carta de Correção Eletrônica</source>
+            <translation>Carta de Corrección Electrónica</translation>
+        </message>
+        <message>
+            <source>Problemas ao atualizar a quantidade de CCe´s!</source>
+            <translation>¡Problemas al actualizar la cantidad de CC-e!</translation>
+        </message>
+        <message>
+            <source>Atenção</source>
+            <translation>Atención</translation>
+        </message>
+        <message>
+            <source>Histórico de Alteração</source>
+            <translation>Historial de Cambios</translation>
+        </message>
+        <message>
+            <source>Impressão da Nota de Entrada</source>
+            <translation>Impresión de la Factura de Entrada</translation>
+        </message>
+        <message>
+            <source>Não foi possível executar a impressão da nota!</source>
+            <translation>¡No fue posible imprimir la factura!</translation>
         </message>
     </context>
 </TS>
