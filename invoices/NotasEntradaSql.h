@@ -87,17 +87,6 @@ extern const char* const Q_CategoriaUFDestino;
 extern const char* const Q_Item_Entrada;
 extern const char* const Upd_Item_Entrada_Modify;
 extern const char* const Upd_Item_Entrada_Delete;
-// The goods-item list's statement and its update object's (update and delete; no insert), by the
-// names the item list's own code uses.
-inline const char* sqlItemEntrada() {
-    return Q_Item_Entrada;
-}
-inline const char* sqlUpdItemEntradaModify() {
-    return Upd_Item_Entrada_Modify;
-}
-inline const char* sqlUpdItemEntradaDelete() {
-    return Upd_Item_Entrada_Delete;
-}
 extern const char* const Q_Ordem_Compra_Entregue;
 extern const char* const Q_Titulo_Pagar;
 extern const char* const Q_Vencimentos_Nota;

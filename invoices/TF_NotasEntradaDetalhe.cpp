@@ -1,6 +1,7 @@
 #include "TF_NotasEntradaDetalhe.h"
 
 #include "NotaEntradaDetalhe_p.h"
+#include "ItensNotaEntrada.h"
 #include "NotasEntradaSql.h"
 #include "TelasNotaEntrada.h"
 
@@ -83,10 +84,10 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(db::Query& notas, QWidget* parent
     B_Novo->setVisible(false);
     OnCommit = [this](bool excluindo) { aposGravar(excluindo); };
 
-    Q_Item_Entrada = consulta("Q_Item_Entrada", sql::sqlItemEntrada());
+    Q_Item_Entrada = consulta("Q_Item_Entrada", sql::Q_Item_Entrada);
     Q_Item_Entrada->setCachedUpdates(true);
-    Upd_Item_Entrada = db::UpdateSQL(QString::fromUtf8(sql::sqlUpdItemEntradaModify()), QString(),
-                                     QString::fromUtf8(sql::sqlUpdItemEntradaDelete()));
+    Upd_Item_Entrada = db::UpdateSQL(QString::fromUtf8(sql::Upd_Item_Entrada_Modify), QString(),
+                                     QString::fromUtf8(sql::Upd_Item_Entrada_Delete));
     Q_Item_Entrada->setUpdateObject(&Upd_Item_Entrada);
     Q_Ordem_Compra_Entregue = consulta("Q_Ordem_Compra_Entregue", sql::Q_Ordem_Compra_Entregue);
     Q_Titulo_Pagar = consulta("Q_Titulo_Pagar", sql::Q_Titulo_Pagar);
@@ -135,7 +136,16 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(db::Query& notas, QWidget* parent
     connect(PageControl1, &QTabWidget::currentChanged, this,
             [this] { guard([this] { PageControl1Change(); }); });
     resize(1000, 680);
-    if (const auto& aoCriar = telasNotaEntradaDetalhe().aoCriar) aoCriar(*this);
+
+    // The goods items keep their own rules and open their own form; an item's save saves this header
+    // through Grava, with every header check, inside the item's transaction.
+    ItensNota = new ItensNotaEntrada(*m_notas, *Q_Item_Entrada, DBGrid3, DBGrid10, b_modifica_item, this);
+    ItensNota->Q_Grid_Tributacao = Q_Grid_Tributacao;
+    ItensNota->gravaCabecalho = [this] {
+        if (m_notas->state() == db::DataSet::State::Browse) m_notas->edit();
+        Grava();
+        if (m_notas->state() == db::DataSet::State::Browse) m_notas->edit();
+    };
 }
 
 TF_NotasEntradaDetalhe::~TF_NotasEntradaDetalhe() {
@@ -549,10 +559,8 @@ void TF_NotasEntradaDetalhe::montaListas() {
     b_modifica_item10 = botao(TabSheet10, "b_modifica_item10", modifica);
     l->addWidget(DBGrid10, 1);
     l->addWidget(barra(TabSheet10, {b_modifica_item10}));
-    ligaBotao(b_modifica_item, &TelasNotaEntradaDetalhe::modificaItem, tr("Item da Nota de Entrada"));
+    // b_modifica_item and the grids' double click are the goods items' own (ItensNotaEntrada).
     connect(b_modifica_item10, &QToolButton::clicked, b_modifica_item, &QToolButton::click);
-    for (widgets::DBGrid* g : {DBGrid3, DBGrid10})
-        connect(g, &widgets::DBGrid::recordDoubleClicked, b_modifica_item, &QToolButton::click);
     // Both grids show the same goods items: a title orders them by the column clicked.
     for (widgets::DBGrid* g : {DBGrid3, DBGrid10})
         connect(g, &widgets::DBGrid::titleClicked, this,
@@ -919,6 +927,12 @@ void TF_NotasEntradaDetalhe::FormShow() {
     Modificar1->setEnabled(!segundoPais && !m_somenteConsulta);
 
     if (m_somenteConsulta || NO_Update) aplicaSomenteConsulta();
+
+    // The category's switches the item form's tax rules read.
+    ItensNota->vnotaTransferenciaICMS = vnotaTransferenciaICMS;
+    ItensNota->V_PossuiRegimeEspecial = V_PossuiRegimeEspecial;
+    ItensNota->vRealizaApontamentoRetornoNotaRemessa = vRealizaApontamentoRetornoNotaRemessa;
+    ItensNota->v_AlterouQuery = ItensNota->v_ConfirmaAlteracao = false;
 }
 
 void TF_NotasEntradaDetalhe::aplicaSomenteConsulta() {

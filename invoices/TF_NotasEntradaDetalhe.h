@@ -30,13 +30,11 @@ class DBMemo;
 namespace brexa::invoices {
 
 class TF_NotasEntradaDetalhe;
+class ItensNotaEntrada;
 
 // The editors of the invoice's lists, registered by the screens that build them.
 struct TelasNotaEntradaDetalhe {
     using Acao = std::function<void(TF_NotasEntradaDetalhe&)>;
-    // Runs once when a form is made: the goods-item list attaches its behaviour to Q_Item_Entrada.
-    Acao aoCriar;
-    Acao modificaItem;          // b_modifica_item: the goods item
     Acao modificaTributacao;    // b_update_tributacao: the tax line
     Acao adicionaOutroImposto;  // b_adiciona_outros_impostos
     Acao modificaOutroImposto;  // b_modifica_outros_impostos
@@ -70,6 +68,8 @@ public:
     db::Query* itemEntrada() const { return Q_Item_Entrada; }
     widgets::DBGrid* gradeItens() const { return DBGrid3; }
     widgets::DBGrid* gradeItensServico() const { return DBGrid10; }
+    // The goods items' own rules and their item form, attached to Q_Item_Entrada and its grids.
+    ItensNotaEntrada* itensNota() const { return ItensNota; }
     bool somenteConsulta() const { return m_somenteConsulta; }
 
     // --- Form state ------------------------------------------------------------------------------
@@ -90,6 +90,7 @@ public:
 
     // --- Datasets --------------------------------------------------------------------------------
     db::Query* Q_Item_Entrada = nullptr;
+    ItensNotaEntrada* ItensNota = nullptr;
     db::UpdateSQL Upd_Item_Entrada;
     db::Query* Q_Ordem_Compra_Entregue = nullptr;
     db::Query* Q_Titulo_Pagar = nullptr;

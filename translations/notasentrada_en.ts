@@ -2464,4 +2464,453 @@ Check the parameter "Permite Lançamento para Pessoa Fisica" in the PIS/COFINS t
             <translation>The invoice could not be printed!</translation>
         </message>
     </context>
+    <context>
+        <name>TextosItemNota</name>
+        <message>
+            <source>Este item sofreu alterações que poderão refletir nos campos Base de Cálculo de ICMS e Valor Imposto! Deseja reprocessar o valor destes campos? </source>
+            <translation>This item has changed in ways that may affect the ICMS Tax Base and Tax Amount fields! Do you want to recompute these fields? </translation>
+        </message>
+    </context>
+    <context>
+        <name>TextosItensNota</name>
+        <message>
+            <source>NCM desconhecido! Favor informar um NCM que já esteja no cadastro de Classificação Fiscal!</source>
+            <translation>Unknown NCM! Please enter an NCM registered in the Fiscal Classifications!</translation>
+        </message>
+        <message>
+            <source>Atenção! Porcentagem de ICMS Diferido não pode ser maior 100%. Por favor verifique!</source>
+            <translation>Attention! The deferred ICMS percentage cannot exceed 100%. Please check!</translation>
+        </message>
+        <message>
+            <source>Atenção! Porcentagem de ICMS Diferido não pode ser Menor que 0(zero)%. Por favor verifique!</source>
+            <translation>Attention! The deferred ICMS percentage cannot be below 0 (zero)%. Please check!</translation>
+        </message>
+        <message>
+            <source>Quantidade da Nota divergente da Quantidade do Lote!</source>
+            <translation>The invoice quantity differs from the lot quantity!</translation>
+        </message>
+        <message>
+            <source>Informe Base Calculo ICMS ST </source>
+            <translation>Enter the ICMS ST tax base </translation>
+        </message>
+        <message>
+            <source>Informe Aliquota ICMS ST </source>
+            <translation>Enter the ICMS ST rate </translation>
+        </message>
+        <message>
+            <source>Informe Valor ICMS ST </source>
+            <translation>Enter the ICMS ST amount </translation>
+        </message>
+        <message>
+            <source>Quando ICMS ST Sem Aproveitamento de Crédito e for informado o valor de ICMS ST, é Obrigatório Informar o Formato!</source>
+            <translation>When ICMS ST carries no credit and its amount is entered, the format is required!</translation>
+        </message>
+        <message>
+            <source>Quando ICMS ST Sem Aproveitamento de Crédito e Formato ICMS/ST Apurado no Momento da Entrada no Estabecimento, é Obrigatório Informar Base de Calculo, Aliquota e Valor!</source>
+            <translation>When ICMS ST carries no credit and is computed on entry into the establishment, the tax base, rate and amount are required!</translation>
+        </message>
+        <message>
+            <source>Quando ICMS ST Sem Aproveitamento de Crédito for informado o Formato, é Obrigatório Informar o valor de ICMS ST!</source>
+            <translation>When ICMS ST carries no credit and a format is chosen, the ICMS ST amount is required!</translation>
+        </message>
+        <message>
+            <source>Operação não permitida! A Categoria Nota Entrada está configurada para Realizar apontamento de Retorno por Nota de Remessa, portanto, torna-se obrigatório o preenchimento da Nota Remessa!</source>
+            <translation>Operation not allowed! The incoming-invoice category records returns by shipment invoice, so the shipment invoice is required!</translation>
+        </message>
+        <message>
+            <source>Código Situação Tributária ICMS inválido!</source>
+            <translation>Invalid ICMS tax situation code!</translation>
+        </message>
+        <message>
+            <source>Atenção! Para CST de ICMS que utilize Redução da Base de Cálculo, é necessário informar a Aliquota de Redução.</source>
+            <translation>Attention! An ICMS tax situation with a base reduction requires the reduction rate.</translation>
+        </message>
+        <message>
+            <source>Atenção! Para Forma de Base Calculo Dupla é necessário Informar a Aliquota Interna referente ao Diferencial de Alíquota.</source>
+            <translation>Attention! The dual tax base requires the internal rate of the rate differential.</translation>
+        </message>
+    </context>
+    <context>
+        <name>brexa::invoices::TF_NotasEntradaDetalheItem</name>
+        <message>
+            <source>Detalhes Item Entrada - Suprimentos</source>
+            <translation>Incoming Item Details - Supplies</translation>
+        </message>
+        <message>
+            <source>Almoxarifado</source>
+            <translation>Warehouse</translation>
+        </message>
+        <message>
+            <source>Material</source>
+            <translation>Material</translation>
+        </message>
+        <message>
+            <source>Código</source>
+            <translation>Code</translation>
+        </message>
+        <message>
+            <source>Nota Remessa</source>
+            <translation>Shipment Invoice</translation>
+        </message>
+        <message>
+            <source>Código Fabricante</source>
+            <translation>Manufacturer Code</translation>
+        </message>
+        <message>
+            <source>Aplicação Direta</source>
+            <translation>Direct Use</translation>
+        </message>
+        <message>
+            <source>Entrada</source>
+            <translation>Entry</translation>
+        </message>
+        <message>
+            <source>Distribuição Financeira</source>
+            <translation>Financial Distribution</translation>
+        </message>
+        <message>
+            <source>Lote Validade</source>
+            <translation>Lot Expiry</translation>
+        </message>
+        <message>
+            <source>A distribuição financeira do item ainda não está disponível neste módulo.</source>
+            <translation>The item's financial distribution is not available in this module yet.</translation>
+        </message>
+        <message>
+            <source>Os lotes e validades do item ainda não estão disponíveis neste módulo.</source>
+            <translation>The item's lots and expiry dates are not available in this module yet.</translation>
+        </message>
+        <message>
+            <source>Modifica</source>
+            <translation>Modify</translation>
+        </message>
+        <message>
+            <source>Quantidade Caixas / Peças</source>
+            <translation>Boxes / Pieces</translation>
+        </message>
+        <message>
+            <source>Quantidade Compra</source>
+            <translation>Purchase Quantity</translation>
+        </message>
+        <message>
+            <source>Unidade Compra</source>
+            <translation>Purchase Unit</translation>
+        </message>
+        <message>
+            <source>Quantidade Estoque</source>
+            <translation>Stock Quantity</translation>
+        </message>
+        <message>
+            <source>Unidade Entrada</source>
+            <translation>Entry Unit</translation>
+        </message>
+        <message>
+            <source>Valor Unitário</source>
+            <translation>Unit Price</translation>
+        </message>
+        <message>
+            <source>Desconto %</source>
+            <translation>Discount %</translation>
+        </message>
+        <message>
+            <source>Valor Desconto</source>
+            <translation>Discount Amount</translation>
+        </message>
+        <message>
+            <source>Valor Total</source>
+            <translation>Total Value</translation>
+        </message>
+        <message>
+            <source>Valor IPI</source>
+            <translation>IPI Amount</translation>
+        </message>
+        <message>
+            <source>Valor Frete</source>
+            <translation>Freight Amount</translation>
+        </message>
+        <message>
+            <source>Estoque</source>
+            <translation>Stock</translation>
+        </message>
+        <message>
+            <source>Acréscimo %</source>
+            <translation>Surcharge %</translation>
+        </message>
+        <message>
+            <source>Valor Acréscimo</source>
+            <translation>Surcharge Amount</translation>
+        </message>
+        <message>
+            <source>Custo Médio Unitário</source>
+            <translation>Average Unit Cost</translation>
+        </message>
+        <message>
+            <source>ICMS(-)</source>
+            <translation>ICMS(-)</translation>
+        </message>
+        <message>
+            <source>IPI(+)</source>
+            <translation>IPI(+)</translation>
+        </message>
+        <message>
+            <source>PIS(-)</source>
+            <translation>PIS(-)</translation>
+        </message>
+        <message>
+            <source>COFINS(-)</source>
+            <translation>COFINS(-)</translation>
+        </message>
+        <message>
+            <source>ICMS ST(+)</source>
+            <translation>ICMS ST(+)</translation>
+        </message>
+        <message>
+            <source>DIF(+)</source>
+            <translation>DIF(+)</translation>
+        </message>
+        <message>
+            <source>Tributação</source>
+            <translation>Taxation</translation>
+        </message>
+        <message>
+            <source>CFOP</source>
+            <translation>CFOP</translation>
+        </message>
+        <message>
+            <source>NCM</source>
+            <translation>NCM</translation>
+        </message>
+        <message>
+            <source>Operação ST DIEF</source>
+            <translation>DIEF ST Operation</translation>
+        </message>
+        <message>
+            <source>ICMS</source>
+            <translation>ICMS</translation>
+        </message>
+        <message>
+            <source>ICMS ST</source>
+            <translation>ICMS ST</translation>
+        </message>
+        <message>
+            <source>IPI</source>
+            <translation>IPI</translation>
+        </message>
+        <message>
+            <source>PIS/COFINS</source>
+            <translation>PIS/COFINS</translation>
+        </message>
+        <message>
+            <source>ISS</source>
+            <translation>ISS</translation>
+        </message>
+        <message>
+            <source>IVA</source>
+            <translation>VAT</translation>
+        </message>
+        <message>
+            <source>DIFAL</source>
+            <translation>DIFAL</translation>
+        </message>
+        <message>
+            <source>Alterar o valor do imposto</source>
+            <translation>Change the tax amount</translation>
+        </message>
+        <message>
+            <source>Alterar o valor da base de cálculo</source>
+            <translation>Change the tax base</translation>
+        </message>
+        <message>
+            <source>Situação Tributária</source>
+            <translation>Tax Situation</translation>
+        </message>
+        <message>
+            <source>Alíquota</source>
+            <translation>Rate</translation>
+        </message>
+        <message>
+            <source>Redução</source>
+            <translation>Reduction</translation>
+        </message>
+        <message>
+            <source>ICMS Diferido %</source>
+            <translation>Deferred ICMS %</translation>
+        </message>
+        <message>
+            <source>Base Cálculo</source>
+            <translation>Tax Base</translation>
+        </message>
+        <message>
+            <source>Valor Imposto</source>
+            <translation>Tax Amount</translation>
+        </message>
+        <message>
+            <source>Alíquota Desoneração</source>
+            <translation>Relief Rate</translation>
+        </message>
+        <message>
+            <source>Valor Desoneração</source>
+            <translation>Relief Amount</translation>
+        </message>
+        <message>
+            <source>ICMS Destacado NF-e</source>
+            <translation>ICMS Shown on NF-e</translation>
+        </message>
+        <message>
+            <source>Diferencial de Alíquota</source>
+            <translation>Rate Differential</translation>
+        </message>
+        <message>
+            <source>Alíquota Estado Origem</source>
+            <translation>Origin State Rate</translation>
+        </message>
+        <message>
+            <source>Alíquota Interna</source>
+            <translation>Internal Rate</translation>
+        </message>
+        <message>
+            <source>Diferencial</source>
+            <translation>Differential</translation>
+        </message>
+        <message>
+            <source>Base Diferencial</source>
+            <translation>Differential Base</translation>
+        </message>
+        <message>
+            <source>Alterar o valor da base de cálculo diferencial aliquota</source>
+            <translation>Change the rate differential tax base</translation>
+        </message>
+        <message>
+            <source>Valor Diferencial</source>
+            <translation>Differential Amount</translation>
+        </message>
+        <message>
+            <source>Com Aproveitamento de Crédito</source>
+            <translation>With Credit</translation>
+        </message>
+        <message>
+            <source>Sem Aproveitamento de Crédito</source>
+            <translation>Without Credit</translation>
+        </message>
+        <message>
+            <source>Alíquota Redução</source>
+            <translation>Reduction Rate</translation>
+        </message>
+        <message>
+            <source>Valor</source>
+            <translation>Amount</translation>
+        </message>
+        <message>
+            <source>Anulação Proporcional</source>
+            <translation>Proportional Reversal</translation>
+        </message>
+        <message>
+            <source>Formato</source>
+            <translation>Format</translation>
+        </message>
+        <message>
+            <source>Base de Crédito</source>
+            <translation>Credit Base</translation>
+        </message>
+        <message>
+            <source>Tipo de Crédito</source>
+            <translation>Credit Type</translation>
+        </message>
+        <message>
+            <source>Base Cálculo PIS</source>
+            <translation>PIS Tax Base</translation>
+        </message>
+        <message>
+            <source>Alíquota PIS</source>
+            <translation>PIS Rate</translation>
+        </message>
+        <message>
+            <source>Valor PIS</source>
+            <translation>PIS Amount</translation>
+        </message>
+        <message>
+            <source>Base Cálculo COFINS</source>
+            <translation>COFINS Tax Base</translation>
+        </message>
+        <message>
+            <source>Alíquota COFINS</source>
+            <translation>COFINS Rate</translation>
+        </message>
+        <message>
+            <source>Valor COFINS</source>
+            <translation>COFINS Amount</translation>
+        </message>
+        <message>
+            <source>Rubro</source>
+            <translation>Category</translation>
+        </message>
+        <message>
+            <source>Inciso</source>
+            <translation>Clause</translation>
+        </message>
+        <message>
+            <source>Casilla</source>
+            <translation>Box</translation>
+        </message>
+        <message>
+            <source>Base Calc. UF Término</source>
+            <translation>Destination State Base</translation>
+        </message>
+        <message>
+            <source>Alíquota UF Término</source>
+            <translation>Destination State Rate</translation>
+        </message>
+        <message>
+            <source>Alíq. Redução UF Término</source>
+            <translation>Destination State Reduction</translation>
+        </message>
+        <message>
+            <source>Percentual Partilha</source>
+            <translation>Sharing Percentage</translation>
+        </message>
+        <message>
+            <source>Alíquota InterEstadual</source>
+            <translation>Interstate Rate</translation>
+        </message>
+        <message>
+            <source>Valor ICMS Início</source>
+            <translation>Origin ICMS Amount</translation>
+        </message>
+        <message>
+            <source>Valor ICMS Término</source>
+            <translation>Destination ICMS Amount</translation>
+        </message>
+        <message>
+            <source>% Combate Pobreza</source>
+            <translation>% Poverty Fund</translation>
+        </message>
+        <message>
+            <source>Valor Combate Pobreza</source>
+            <translation>Poverty Fund Amount</translation>
+        </message>
+        <message>
+            <source>Calcular</source>
+            <translation>Calculate</translation>
+        </message>
+        <message>
+            <source>Quantidade da Nota divergente da Quantidade do Lote!</source>
+            <translation>The invoice quantity differs from the lot quantity!</translation>
+        </message>
+        <message>
+            <source>Deseja recalcular o DIFAL? Os valores da aba DIFAL serão atualizados.</source>
+            <translation>Recalculate the DIFAL? The values of the DIFAL tab will be updated.</translation>
+        </message>
+        <message>
+            <source>Código Material Fornecedor não Cadastrado !</source>
+            <translation>Supplier material code not registered!</translation>
+        </message>
+        <message>
+            <source>Almoxarifado não cadastrado ou inativo no Sistema !</source>
+            <translation>Warehouse not registered or inactive!</translation>
+        </message>
+        <message>
+            <source>Atenção! Nota Remessa não localizada. Por favor verifique.</source>
+            <translation>Attention! Shipment invoice not found. Please check.</translation>
+        </message>
+    </context>
 </TS>

@@ -2464,4 +2464,453 @@ Verifique el parámetro "Permite Lançamento para Pessoa Fisica" en el registro 
             <translation>¡No fue posible imprimir la factura!</translation>
         </message>
     </context>
+    <context>
+        <name>TextosItemNota</name>
+        <message>
+            <source>Este item sofreu alterações que poderão refletir nos campos Base de Cálculo de ICMS e Valor Imposto! Deseja reprocessar o valor destes campos? </source>
+            <translation>Este ítem sufrió cambios que pueden reflejarse en los campos Base de Cálculo de ICMS y Valor Impuesto. ¿Desea reprocesar el valor de estos campos? </translation>
+        </message>
+    </context>
+    <context>
+        <name>TextosItensNota</name>
+        <message>
+            <source>NCM desconhecido! Favor informar um NCM que já esteja no cadastro de Classificação Fiscal!</source>
+            <translation>¡NCM desconocido! Informe un NCM que ya esté en el registro de Clasificación Fiscal.</translation>
+        </message>
+        <message>
+            <source>Atenção! Porcentagem de ICMS Diferido não pode ser maior 100%. Por favor verifique!</source>
+            <translation>¡Atención! El porcentaje de ICMS diferido no puede ser mayor que 100%. ¡Por favor verifique!</translation>
+        </message>
+        <message>
+            <source>Atenção! Porcentagem de ICMS Diferido não pode ser Menor que 0(zero)%. Por favor verifique!</source>
+            <translation>¡Atención! El porcentaje de ICMS diferido no puede ser menor que 0 (cero)%. ¡Por favor verifique!</translation>
+        </message>
+        <message>
+            <source>Quantidade da Nota divergente da Quantidade do Lote!</source>
+            <translation>¡La cantidad de la factura difiere de la cantidad del lote!</translation>
+        </message>
+        <message>
+            <source>Informe Base Calculo ICMS ST </source>
+            <translation>Informe la base de cálculo del ICMS ST </translation>
+        </message>
+        <message>
+            <source>Informe Aliquota ICMS ST </source>
+            <translation>Informe la alícuota del ICMS ST </translation>
+        </message>
+        <message>
+            <source>Informe Valor ICMS ST </source>
+            <translation>Informe el valor del ICMS ST </translation>
+        </message>
+        <message>
+            <source>Quando ICMS ST Sem Aproveitamento de Crédito e for informado o valor de ICMS ST, é Obrigatório Informar o Formato!</source>
+            <translation>Cuando el ICMS ST es sin aprovechamiento de crédito y se informa su valor, ¡es obligatorio informar el formato!</translation>
+        </message>
+        <message>
+            <source>Quando ICMS ST Sem Aproveitamento de Crédito e Formato ICMS/ST Apurado no Momento da Entrada no Estabecimento, é Obrigatório Informar Base de Calculo, Aliquota e Valor!</source>
+            <translation>Cuando el ICMS ST es sin aprovechamiento de crédito y el formato es apurado en la entrada al establecimiento, ¡es obligatorio informar base de cálculo, alícuota y valor!</translation>
+        </message>
+        <message>
+            <source>Quando ICMS ST Sem Aproveitamento de Crédito for informado o Formato, é Obrigatório Informar o valor de ICMS ST!</source>
+            <translation>Cuando el ICMS ST es sin aprovechamiento de crédito y se informa el formato, ¡es obligatorio informar el valor del ICMS ST!</translation>
+        </message>
+        <message>
+            <source>Operação não permitida! A Categoria Nota Entrada está configurada para Realizar apontamento de Retorno por Nota de Remessa, portanto, torna-se obrigatório o preenchimento da Nota Remessa!</source>
+            <translation>¡Operación no permitida! La categoría de la factura de entrada registra retornos por factura de remesa; por lo tanto, la factura de remesa es obligatoria.</translation>
+        </message>
+        <message>
+            <source>Código Situação Tributária ICMS inválido!</source>
+            <translation>¡Código de situación tributaria de ICMS inválido!</translation>
+        </message>
+        <message>
+            <source>Atenção! Para CST de ICMS que utilize Redução da Base de Cálculo, é necessário informar a Aliquota de Redução.</source>
+            <translation>¡Atención! Para un CST de ICMS con reducción de la base de cálculo es necesario informar la alícuota de reducción.</translation>
+        </message>
+        <message>
+            <source>Atenção! Para Forma de Base Calculo Dupla é necessário Informar a Aliquota Interna referente ao Diferencial de Alíquota.</source>
+            <translation>¡Atención! Para la base de cálculo doble es necesario informar la alícuota interna del diferencial de alícuota.</translation>
+        </message>
+    </context>
+    <context>
+        <name>brexa::invoices::TF_NotasEntradaDetalheItem</name>
+        <message>
+            <source>Detalhes Item Entrada - Suprimentos</source>
+            <translation>Detalles del Ítem de Entrada - Suministros</translation>
+        </message>
+        <message>
+            <source>Almoxarifado</source>
+            <translation>Almacén</translation>
+        </message>
+        <message>
+            <source>Material</source>
+            <translation>Material</translation>
+        </message>
+        <message>
+            <source>Código</source>
+            <translation>Código</translation>
+        </message>
+        <message>
+            <source>Nota Remessa</source>
+            <translation>Factura de Remesa</translation>
+        </message>
+        <message>
+            <source>Código Fabricante</source>
+            <translation>Código del Fabricante</translation>
+        </message>
+        <message>
+            <source>Aplicação Direta</source>
+            <translation>Aplicación Directa</translation>
+        </message>
+        <message>
+            <source>Entrada</source>
+            <translation>Entrada</translation>
+        </message>
+        <message>
+            <source>Distribuição Financeira</source>
+            <translation>Distribución Financiera</translation>
+        </message>
+        <message>
+            <source>Lote Validade</source>
+            <translation>Lote Validez</translation>
+        </message>
+        <message>
+            <source>A distribuição financeira do item ainda não está disponível neste módulo.</source>
+            <translation>La distribución financiera del ítem todavía no está disponible en este módulo.</translation>
+        </message>
+        <message>
+            <source>Os lotes e validades do item ainda não estão disponíveis neste módulo.</source>
+            <translation>Los lotes y validez del ítem todavía no están disponibles en este módulo.</translation>
+        </message>
+        <message>
+            <source>Modifica</source>
+            <translation>Modifica</translation>
+        </message>
+        <message>
+            <source>Quantidade Caixas / Peças</source>
+            <translation>Cantidad Cajas / Piezas</translation>
+        </message>
+        <message>
+            <source>Quantidade Compra</source>
+            <translation>Cantidad Compra</translation>
+        </message>
+        <message>
+            <source>Unidade Compra</source>
+            <translation>Unidad Compra</translation>
+        </message>
+        <message>
+            <source>Quantidade Estoque</source>
+            <translation>Cantidad Stock</translation>
+        </message>
+        <message>
+            <source>Unidade Entrada</source>
+            <translation>Unidad Entrada</translation>
+        </message>
+        <message>
+            <source>Valor Unitário</source>
+            <translation>Valor Unitario</translation>
+        </message>
+        <message>
+            <source>Desconto %</source>
+            <translation>Descuento %</translation>
+        </message>
+        <message>
+            <source>Valor Desconto</source>
+            <translation>Valor Descuento</translation>
+        </message>
+        <message>
+            <source>Valor Total</source>
+            <translation>Valor Total</translation>
+        </message>
+        <message>
+            <source>Valor IPI</source>
+            <translation>Valor IPI</translation>
+        </message>
+        <message>
+            <source>Valor Frete</source>
+            <translation>Valor Flete</translation>
+        </message>
+        <message>
+            <source>Estoque</source>
+            <translation>Stock</translation>
+        </message>
+        <message>
+            <source>Acréscimo %</source>
+            <translation>Recargo %</translation>
+        </message>
+        <message>
+            <source>Valor Acréscimo</source>
+            <translation>Valor Recargo</translation>
+        </message>
+        <message>
+            <source>Custo Médio Unitário</source>
+            <translation>Costo Medio Unitario</translation>
+        </message>
+        <message>
+            <source>ICMS(-)</source>
+            <translation>ICMS(-)</translation>
+        </message>
+        <message>
+            <source>IPI(+)</source>
+            <translation>IPI(+)</translation>
+        </message>
+        <message>
+            <source>PIS(-)</source>
+            <translation>PIS(-)</translation>
+        </message>
+        <message>
+            <source>COFINS(-)</source>
+            <translation>COFINS(-)</translation>
+        </message>
+        <message>
+            <source>ICMS ST(+)</source>
+            <translation>ICMS ST(+)</translation>
+        </message>
+        <message>
+            <source>DIF(+)</source>
+            <translation>DIF(+)</translation>
+        </message>
+        <message>
+            <source>Tributação</source>
+            <translation>Tributación</translation>
+        </message>
+        <message>
+            <source>CFOP</source>
+            <translation>CFOP</translation>
+        </message>
+        <message>
+            <source>NCM</source>
+            <translation>NCM</translation>
+        </message>
+        <message>
+            <source>Operação ST DIEF</source>
+            <translation>Operación ST DIEF</translation>
+        </message>
+        <message>
+            <source>ICMS</source>
+            <translation>ICMS</translation>
+        </message>
+        <message>
+            <source>ICMS ST</source>
+            <translation>ICMS ST</translation>
+        </message>
+        <message>
+            <source>IPI</source>
+            <translation>IPI</translation>
+        </message>
+        <message>
+            <source>PIS/COFINS</source>
+            <translation>PIS/COFINS</translation>
+        </message>
+        <message>
+            <source>ISS</source>
+            <translation>ISS</translation>
+        </message>
+        <message>
+            <source>IVA</source>
+            <translation>IVA</translation>
+        </message>
+        <message>
+            <source>DIFAL</source>
+            <translation>DIFAL</translation>
+        </message>
+        <message>
+            <source>Alterar o valor do imposto</source>
+            <translation>Cambiar el valor del impuesto</translation>
+        </message>
+        <message>
+            <source>Alterar o valor da base de cálculo</source>
+            <translation>Cambiar el valor de la base de cálculo</translation>
+        </message>
+        <message>
+            <source>Situação Tributária</source>
+            <translation>Situación Tributaria</translation>
+        </message>
+        <message>
+            <source>Alíquota</source>
+            <translation>Alícuota</translation>
+        </message>
+        <message>
+            <source>Redução</source>
+            <translation>Reducción</translation>
+        </message>
+        <message>
+            <source>ICMS Diferido %</source>
+            <translation>ICMS Diferido %</translation>
+        </message>
+        <message>
+            <source>Base Cálculo</source>
+            <translation>Base Cálculo</translation>
+        </message>
+        <message>
+            <source>Valor Imposto</source>
+            <translation>Valor Impuesto</translation>
+        </message>
+        <message>
+            <source>Alíquota Desoneração</source>
+            <translation>Alícuota Desgravación</translation>
+        </message>
+        <message>
+            <source>Valor Desoneração</source>
+            <translation>Valor Desgravación</translation>
+        </message>
+        <message>
+            <source>ICMS Destacado NF-e</source>
+            <translation>ICMS Destacado NF-e</translation>
+        </message>
+        <message>
+            <source>Diferencial de Alíquota</source>
+            <translation>Diferencial de Alícuota</translation>
+        </message>
+        <message>
+            <source>Alíquota Estado Origem</source>
+            <translation>Alícuota Estado Origen</translation>
+        </message>
+        <message>
+            <source>Alíquota Interna</source>
+            <translation>Alícuota Interna</translation>
+        </message>
+        <message>
+            <source>Diferencial</source>
+            <translation>Diferencial</translation>
+        </message>
+        <message>
+            <source>Base Diferencial</source>
+            <translation>Base Diferencial</translation>
+        </message>
+        <message>
+            <source>Alterar o valor da base de cálculo diferencial aliquota</source>
+            <translation>Cambiar el valor de la base de cálculo del diferencial de alícuota</translation>
+        </message>
+        <message>
+            <source>Valor Diferencial</source>
+            <translation>Valor Diferencial</translation>
+        </message>
+        <message>
+            <source>Com Aproveitamento de Crédito</source>
+            <translation>Con Aprovechamiento de Crédito</translation>
+        </message>
+        <message>
+            <source>Sem Aproveitamento de Crédito</source>
+            <translation>Sin Aprovechamiento de Crédito</translation>
+        </message>
+        <message>
+            <source>Alíquota Redução</source>
+            <translation>Alícuota Reducción</translation>
+        </message>
+        <message>
+            <source>Valor</source>
+            <translation>Valor</translation>
+        </message>
+        <message>
+            <source>Anulação Proporcional</source>
+            <translation>Anulación Proporcional</translation>
+        </message>
+        <message>
+            <source>Formato</source>
+            <translation>Formato</translation>
+        </message>
+        <message>
+            <source>Base de Crédito</source>
+            <translation>Base de Crédito</translation>
+        </message>
+        <message>
+            <source>Tipo de Crédito</source>
+            <translation>Tipo de Crédito</translation>
+        </message>
+        <message>
+            <source>Base Cálculo PIS</source>
+            <translation>Base Cálculo PIS</translation>
+        </message>
+        <message>
+            <source>Alíquota PIS</source>
+            <translation>Alícuota PIS</translation>
+        </message>
+        <message>
+            <source>Valor PIS</source>
+            <translation>Valor PIS</translation>
+        </message>
+        <message>
+            <source>Base Cálculo COFINS</source>
+            <translation>Base Cálculo COFINS</translation>
+        </message>
+        <message>
+            <source>Alíquota COFINS</source>
+            <translation>Alícuota COFINS</translation>
+        </message>
+        <message>
+            <source>Valor COFINS</source>
+            <translation>Valor COFINS</translation>
+        </message>
+        <message>
+            <source>Rubro</source>
+            <translation>Rubro</translation>
+        </message>
+        <message>
+            <source>Inciso</source>
+            <translation>Inciso</translation>
+        </message>
+        <message>
+            <source>Casilla</source>
+            <translation>Casilla</translation>
+        </message>
+        <message>
+            <source>Base Calc. UF Término</source>
+            <translation>Base Cálc. UF Destino</translation>
+        </message>
+        <message>
+            <source>Alíquota UF Término</source>
+            <translation>Alícuota UF Destino</translation>
+        </message>
+        <message>
+            <source>Alíq. Redução UF Término</source>
+            <translation>Alíc. Reducción UF Destino</translation>
+        </message>
+        <message>
+            <source>Percentual Partilha</source>
+            <translation>Porcentaje Reparto</translation>
+        </message>
+        <message>
+            <source>Alíquota InterEstadual</source>
+            <translation>Alícuota Interestatal</translation>
+        </message>
+        <message>
+            <source>Valor ICMS Início</source>
+            <translation>Valor ICMS Origen</translation>
+        </message>
+        <message>
+            <source>Valor ICMS Término</source>
+            <translation>Valor ICMS Destino</translation>
+        </message>
+        <message>
+            <source>% Combate Pobreza</source>
+            <translation>% Combate Pobreza</translation>
+        </message>
+        <message>
+            <source>Valor Combate Pobreza</source>
+            <translation>Valor Combate Pobreza</translation>
+        </message>
+        <message>
+            <source>Calcular</source>
+            <translation>Calcular</translation>
+        </message>
+        <message>
+            <source>Quantidade da Nota divergente da Quantidade do Lote!</source>
+            <translation>¡La cantidad de la factura difiere de la cantidad del lote!</translation>
+        </message>
+        <message>
+            <source>Deseja recalcular o DIFAL? Os valores da aba DIFAL serão atualizados.</source>
+            <translation>¿Desea recalcular el DIFAL? Los valores de la pestaña DIFAL serán actualizados.</translation>
+        </message>
+        <message>
+            <source>Código Material Fornecedor não Cadastrado !</source>
+            <translation>¡Código de material del proveedor no registrado!</translation>
+        </message>
+        <message>
+            <source>Almoxarifado não cadastrado ou inativo no Sistema !</source>
+            <translation>¡Almacén no registrado o inactivo en el sistema!</translation>
+        </message>
+        <message>
+            <source>Atenção! Nota Remessa não localizada. Por favor verifique.</source>
+            <translation>¡Atención! Factura de remesa no encontrada. Por favor verifique.</translation>
+        </message>
+    </context>
 </TS>

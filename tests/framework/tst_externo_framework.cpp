@@ -194,7 +194,7 @@ void TstExternoFramework::sqlOrdenacao_data() {
     const QString comentario =
         QStringLiteral("SELECT id, nome FROM brexa.tst_externo -- ORDER BY id\nWHERE id > 0\nORDER BY id");
 
-    for (const QString modo : {QStringLiteral("texto"), QStringLiteral("linhas")}) {
+    for (const QString& modo : {QStringLiteral("texto"), QStringLiteral("linhas")}) {
         const QString p = modo == QLatin1String("texto") ? QStringLiteral("Alfa") : QStringLiteral("Gama O'Brien");
         const auto nome = [&](const char* n) { return (modo + QLatin1Char(' ') + QLatin1String(n)).toLatin1(); };
         QTest::newRow(nome("sem clausula")) << modo << simples << p << 3;

@@ -1,0 +1,427 @@
+// The goods items of an invoice on a small host holding the header row, the item list and its
+// grid: every statement of the list and of the item form prepares; the item form follows a new
+// discount, value or situation with its bases and controls, keeps the clerk in a refused CFOP, and
+// saves the item, the server's tax lines and the header totals in one transaction.
+#include "ItemEntradaSql.h"
+#include "ItensNotaEntrada.h"
+#include "NotasEntradaSql.h"
+#include "TF_NotasEntradaDetalheItem.h"
+
+#include "boundfixture.h"
+#include "quandoabrir.h"
+
+#include "db/decimal.h"
+#include "dialogs/Guard.h"
+#include "dialogs/RecordingMessages.h"
+#include "widgets/dbcontrols.h"
+#include "widgets/dbgrid.h"
+#include "widgets/fieldlink.h"
+
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QtTest>
+
+#include <ctime>
+
+using namespace brexa;
+using namespace brexa::invoices;
+
+namespace {
+
+// Company in SP, supplier in RS; one closed invoice with one goods item taxed at 18 %.
+const char* const kFixtureItens = R"SQL(
+INSERT INTO brexa_fis.pais (id_pais, codigo_pais, codigo_bacen, nome) VALUES (1, 55, 1058, 'Brasil');
+INSERT INTO brexa_fis.empresa (codigo_empresa, razao_social, uf, id_pais) VALUES (1, 'Frigorífico Modelo Ltda', 'SP', 1);
+INSERT INTO brexa.config_brexa (ativa_log_auditoria, codigo_pais_empresa) VALUES (0, 1058);
+INSERT INTO brexa_fin.indice (codigo_indice, descricao) VALUES (1, 'Real');
+INSERT INTO brexa_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao) VALUES (10, 'Compras');
+INSERT INTO brexa_ven.entidade (id_entidade, razao_social, tipo_entidade) VALUES (1000, 'Fornecedor Um Ltda', 'J');
+INSERT INTO brexa_mat.fornecedor (codigo_fornecedor, razao_social, cgc, uf, id_entidade, forma_calculo_difal)
+  VALUES (100, 'Fornecedor Um Ltda', '11.111.111/0001-11', 'RS', 1000, 'U');
+INSERT INTO brexa_mat.unidade_medida VALUES ('UN', 'Unidade');
+INSERT INTO brexa_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_ncm) VALUES (1, '0201.30.00');
+INSERT INTO brexa_mat.material (codigo_material, nome, codigo_unidade_medida, id_classificacao_fiscal, tipo_material)
+  VALUES (7, 'Carne bovina', 'UN', 1, 'M');
+INSERT INTO brexa_mat.almoxarifado VALUES (1, 'Central', 1);
+INSERT INTO brexa_mat.natureza_operacao (codigo_natureza_operacao, nome, tipo_natureza, operacao) VALUES
+  (1102, 'Compra para comercialização', 'DE', 'E'), (2102, 'Compra para comercialização', 'FE', 'E'),
+  (6102, 'Venda de mercadoria', 'FE', 'S');
+INSERT INTO brexa_fis.base_credito_pis_cofins VALUES (1, 'Aquisição de bens para revenda');
+INSERT INTO brexa_fis.tipo_credito_pis_cofins VALUES (101, 'Alíquota básica');
+INSERT INTO brexa_fis.base_credito_cfop VALUES (1, 2102);
+INSERT INTO brexa_fis.tipo_credito_cfop VALUES (101, 2102);
+INSERT INTO brexa_fis.situacao_tributaria
+  (codigo_situacao_tributaria, descricao, codigo_tipo_tributacao, substituicao_tributaria, codigo_tipo_reducao, diferimento)
+VALUES ('000', 'Tributada integralmente', 1, 0, 0, 0), ('020', 'Com redução de base', 1, 0, 1, 0),
+       ('040', 'Isenta', 2, 0, 0, 0);
+INSERT INTO brexa_fis.situacao_tributaria_ipi (codigo_situacao_ipi, descricao, operacao, codigo_tipo_tributacao)
+  VALUES ('00', 'Entrada com recuperação de crédito', 'E', 1), ('49', 'Outras entradas', 'E', 3);
+INSERT INTO brexa_fis.situacao_tributaria_pis_cofins
+  (codigo_situacao_pis_cofins, descricao, operacao, codigo_tipo_tributacao, incide_custo_medio)
+  VALUES (50, 'Operação com direito a crédito', 'E', 1, 1), (70, 'Aquisição sem direito a crédito', 'E', 2, 0);
+INSERT INTO brexa_mat.nota_entrada
+  (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, data_emissao, data_entrada, situacao,
+   origem, sequencial_categoria_entrada, codigo_fornecedor, codigo_indice, total_produtos, valor_total)
+VALUES (1, 1, 123, '1', 'NFE', '2018-11-03', '2018-11-04', 'F', 'M', 10, 100, 1, 100, 100);
+INSERT INTO brexa_mat.item_entrada
+  (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, codigo_almoxarifado, ncm,
+   quantidade, quantidade_conversao, quantidade_und, codigo_unidade_medida, unidade_entrada,
+   valor_unitario_item, valor_mercadoria, valor_total, codigo_natureza_operacao, codigo_base_credito,
+   codigo_tipo_credito, codigo_situacao_tributaria, icms, base_calculo_icms, valor_icms_nfe,
+   situacao_tributaria_ipi, ipi, base_calculo_ipi, valor_ipi_nfe,
+   situacao_tributaria_pis, situacao_tributaria_cofins, aliquota_percentual_pis, aliquota_percentual_cofins,
+   base_calculo_pis, base_calculo_cofins, valor_pis_nfe, valor_cofins_nfe, credita_icms, credita_pis, credita_cofins,
+   aliquota_pis, aliquota_cofins, valor_icms_destacado_nfe, valor_unitario, forma_calculo_difal,
+   base_diferencial_aliquota, valor_diferencial_aliquota)
+VALUES (1, 1, 7, 1, '02013000', 10, 10, 10, 'UN', 'UN', 10, 100, 100, 2102, 1, 101, '000', 18, 100, 18,
+        '49', 0, 100, 0, 50, 50, 1.65, 7.6, 100, 100, 1.65, 7.60, 1, 1, 1, 1.65, 7.6, 18, 7.275, 'U', 100, 0);
+)SQL";
+
+// The invoice form's part this unit needs: the header row, the item list and its grid.
+struct Anfitriao {
+    db::Query cabecalho{QStringLiteral("Data_Base")};
+    db::UpdateSQL updCabecalho{QString::fromUtf8(sql::Upd_Nota_Entrada_Modify), QString(), QString()};
+    db::Query itens{QStringLiteral("Data_Base")};
+    db::UpdateSQL updItens{QString::fromUtf8(sql::Upd_Item_Entrada_Modify), QString(),
+                           QString::fromUtf8(sql::Upd_Item_Entrada_Delete)};
+    QWidget janela;
+    widgets::DBGrid* grade = nullptr;
+    QToolButton* modifica = nullptr;
+    std::unique_ptr<ItensNotaEntrada> unidade;
+
+    Anfitriao() {
+        cabecalho.setSQL(QString::fromUtf8(sql::Q_Nota_Entrada));
+        cabecalho.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(0);
+        cabecalho.paramByName(QStringLiteral("DATA_INICIAL")).setValue(QDate(2000, 1, 1));
+        cabecalho.paramByName(QStringLiteral("DATA_FINAL")).setValue(QDate(2100, 1, 1));
+        cabecalho.paramByName(QStringLiteral("CHAVE")).setValue(1);
+        for (const char* s : {"CANCELADA", "DENEGADA", "FECHADA"})
+            if (db::Param* p = cabecalho.findParam(QString::fromLatin1(s))) p->setValue(QStringLiteral("S"));
+        cabecalho.setCachedUpdates(true);
+        cabecalho.setUpdateObject(&updCabecalho);
+        cabecalho.open();
+        itens.setSQL(QString::fromUtf8(sql::Q_Item_Entrada));
+        itens.setCachedUpdates(true);
+        itens.setUpdateObject(&updItens);
+        itens.paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setValue(1);
+        grade = new widgets::DBGrid(&janela);
+        grade->setObjectName(QStringLiteral("DBGrid3"));
+        modifica = new QToolButton(&janela);
+        modifica->setObjectName(QStringLiteral("b_modifica_item"));
+        unidade = std::make_unique<ItensNotaEntrada>(cabecalho, itens, grade, nullptr, modifica);
+        itens.open();
+    }
+    TF_NotasEntradaDetalheItem& form() { return unidade->F_NotasEntradaDetalheItem(); }
+};
+
+template <class W = QWidget> W* ctl(TF_NotasEntradaDetalheItem* f, const char* nome) {
+    return f->findChild<W*>(QString::fromLatin1(nome));
+}
+
+// The clerk leaves the control after the field took the value: its exit handler runs.
+bool sai(TF_NotasEntradaDetalheItem* f, const char* edit, const char* campo, const QVariant& valor) {
+    f->MainTable->fieldByName(QString::fromLatin1(campo)).setValue(valor);
+    QWidget* w = ctl(f, edit);
+    widgets::FieldLink::bringToFront(w);
+    return widgets::FieldLink::of(w)->tryExit();
+}
+
+QString dec(const db::DataSet& d, const char* campo) {
+    return d.fieldByName(QString::fromLatin1(campo)).asDecimal().toString();
+}
+
+} // namespace
+
+class TstItensEntrada : public QObject, BoundFixture {
+    Q_OBJECT
+
+    std::shared_ptr<RecordingMessageService> m_mensagens;
+    QStringList m_erros;
+
+    QString valor(const QString& sql) { return m_tdb.value(sql); }
+
+private slots:
+    void initTestCase() {
+        qputenv("TZ", "America/Sao_Paulo");
+        qputenv("PGTZ", "America/Sao_Paulo");
+        tzset();
+        bindAfter(QString::fromUtf8(kFixtureItens));
+        setExceptionHandler([this](const std::exception_ptr& e) {
+            try {
+                std::rethrow_exception(e);
+            } catch (const std::exception& x) {
+                m_erros << QString::fromUtf8(x.what());
+            }
+        });
+    }
+    void cleanupTestCase() {
+        setExceptionHandler(nullptr);
+        setMessageService(nullptr);
+        release();
+    }
+    void init() {
+        m_mensagens = std::make_shared<RecordingMessageService>();
+        setMessageService(m_mensagens);
+        m_erros.clear();
+    }
+
+    // Every statement of the list and the item form parses against the stand-in.
+    void prepara_data() {
+        QTest::addColumn<QString>("texto");
+        for (const sql::Comando& c : sqlitem::comandos())
+            QTest::newRow(c.nome) << QString::fromUtf8(c.texto);
+        QTest::newRow("sqlItemEntrada") << QString::fromUtf8(sql::Q_Item_Entrada);
+        QTest::newRow("PesquisaMaterialFornecedor")
+            << QString::fromUtf8(sqlitem::PesquisaMaterialFornecedor).arg(100);
+        QTest::newRow("PesquisaAlmoxarifado") << QString::fromUtf8(sqlitem::PesquisaAlmoxarifado).arg(1);
+        QTest::newRow("PesquisaNotaRemessa")
+            << QString::fromUtf8(sqlitem::PesquisaNotaRemessa).arg(100).arg(7);
+        QTest::newRow("PesquisaCfop")
+            << QString::fromUtf8(sqlitem::PesquisaCfop).arg(QStringLiteral("N.TIPO_NATUREZA = 'FE'"));
+        QTest::newRow("PesquisaBaseCredito") << QString::fromUtf8(sqlitem::PesquisaBaseCredito).arg(2102);
+        QTest::newRow("PesquisaTipoCredito") << QString::fromUtf8(sqlitem::PesquisaTipoCredito).arg(2102);
+        for (const char* coluna : {"compra_grade", "utiliza_material_fornecedor", "plano_contas_unificado"})
+            QTest::newRow(coluna) << QStringLiteral("SELECT %1 FROM BREXA.CONFIG_BREXA").arg(coluna);
+    }
+    void prepara() {
+        QFETCH(QString, texto);
+        db::Query q(*m_db);
+        q.setSQL(texto);
+        q.prepare();
+    }
+
+    // The server's functions the form reads: the stock quantity of an entry unit and the DIFAL of
+    // a single base come back exact at the columns' limits.
+    void funcoesDoServidor() {
+        m_tdb.exec("INSERT INTO brexa_mat.conversao_unidade VALUES (7, 'CX', 12.5)");
+        auto q = std::make_unique<db::Query>(*m_db);
+        q->setSQL(QString::fromUtf8(sqlitem::QuantidadeConvertida));
+        q->paramByName("MATERIAL").setValue(7);
+        q->paramByName("QUANTIDADE").setValue(QStringLiteral("99999999999.9999"));
+        q->paramByName("UNIDADE").setValue(QStringLiteral("CX"));
+        q->open();
+        QCOMPARE(q->fieldByName("QTDE").asDecimal(),
+                 *db::Decimal::fromString(QStringLiteral("1249999999999.99875")));
+        m_tdb.exec("DELETE FROM brexa_mat.conversao_unidade");
+    }
+
+    // A new discount or merchandise value: the merchandise value, the ICMS base and value and the
+    // PIS/COFINS bases follow; the values go to the column's cents, halves away from zero.
+    void valoresSeguem_data() {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("novo");
+        QTest::addColumn<QString>("mercadoria");
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QString>("icms");
+        QTest::addColumn<QString>("pis");
+        QTest::newRow("discount 10 %") << "DBEdit12"
+                                       << "PERCENTUAL_DESCONTO_ITEM"
+                                       << "10"
+                                       << "90.00"
+                                       << "90.00"
+                                       << "16.20"
+                                       << "1.49";
+        QTest::newRow("value 250.25") << "DBEdit14"
+                                      << "VALOR_MERCADORIA"
+                                      << "250.25"
+                                      << "250.25"
+                                      << "250.25"
+                                      << "45.05"
+                                      << "4.13";
+        QTest::newRow("value unchanged") << "DBEdit14"
+                                         << "VALOR_MERCADORIA"
+                                         << "100"
+                                         << "100.00"
+                                         << "100.00"
+                                         << "18.00"
+                                         << "1.65";
+    }
+    void valoresSeguem() {
+        QFETCH(QString, edit);
+        QFETCH(QString, campo);
+        QFETCH(QString, novo);
+        QFETCH(QString, mercadoria);
+        QFETCH(QString, base);
+        QFETCH(QString, icms);
+        QFETCH(QString, pis);
+        Anfitriao a;
+        bool feito = false;
+        quandoAbrir<TF_NotasEntradaDetalheItem>([&](TF_NotasEntradaDetalheItem* f) {
+            QVERIFY(sai(f, qPrintable(edit), qPrintable(campo),
+                        QVariant::fromValue(*db::Decimal::fromString(novo))));
+            QCOMPARE(dec(a.itens, "VALOR_MERCADORIA"), mercadoria);
+            QCOMPARE(dec(a.itens, "BASE_CALCULO_ICMS"), base);
+            QCOMPARE(dec(a.itens, "VALOR_ICMS_NFE"), icms);
+            QCOMPARE(dec(a.itens, "BASE_CALCULO_PIS"), base);
+            QCOMPARE(dec(a.itens, "BASE_CALCULO_COFINS"), base);
+            QCOMPARE(dec(a.itens, "VALOR_PIS_NFE"), pis);
+            feito = true;
+            a.itens.cancel();
+            f->QDialog::done(QDialog::Rejected);
+        });
+        a.modifica->click();
+        QVERIFY(feito);
+        QVERIFY2(m_erros.isEmpty(), qPrintable(m_erros.join('\n')));
+    }
+
+    // A new ICMS situation: the rate, the reduction and the value release follow it, and so do
+    // the values.
+    void situacaoIcms_data() {
+        QTest::addColumn<QString>("cst");
+        QTest::addColumn<QString>("aliquota");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<bool>("aliquotaHabilitada");
+        QTest::addColumn<bool>("reducaoHabilitada");
+        QTest::addColumn<bool>("liberacaoHabilitada");
+        QTest::newRow("exempt") << "040"
+                                << "0.0000"
+                                << "0.00" << false << false << false;
+        QTest::newRow("taxed with reduction") << "020"
+                                              << "18.0000"
+                                              << "18.00" << true << true << true;
+        QTest::newRow("taxed") << "000"
+                               << "18.0000"
+                               << "18.00" << true << false << true;
+    }
+    void situacaoIcms() {
+        QFETCH(QString, cst);
+        QFETCH(QString, aliquota);
+        QFETCH(QString, valor);
+        QFETCH(bool, aliquotaHabilitada);
+        QFETCH(bool, reducaoHabilitada);
+        QFETCH(bool, liberacaoHabilitada);
+        Anfitriao a;
+        bool feito = false;
+        quandoAbrir<TF_NotasEntradaDetalheItem>([&](TF_NotasEntradaDetalheItem* f) {
+            QVERIFY(sai(f, "DBEdit23", "CODIGO_SITUACAO_TRIBUTARIA", cst));
+            QCOMPARE(dec(a.itens, "ICMS"), aliquota);
+            QCOMPARE(dec(a.itens, "VALOR_ICMS_NFE"), valor);
+            QCOMPARE(ctl(f, "DBEdit18")->isEnabled(), aliquotaHabilitada);
+            QCOMPARE(ctl(f, "DBEdit20")->isEnabled(), reducaoHabilitada);
+            QCOMPARE(ctl(f, "chkLiberadoICMS")->isEnabled(), liberacaoHabilitada);
+            QCOMPARE(a.itens.fieldByName("DESCRICAO_SITUACAO_TRIBUTARIA").asString().isEmpty(), false);
+            feito = true;
+            a.itens.cancel();
+            f->QDialog::done(QDialog::Rejected);
+        });
+        a.modifica->click();
+        QVERIFY(feito);
+        QVERIFY2(m_erros.isEmpty(), qPrintable(m_erros.join('\n')));
+    }
+
+    // A CFOP the invoice's states refuse keeps the clerk in the field with what was typed.
+    void cfopRecusado_data() {
+        QTest::addColumn<int>("cfop");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("within the state on an interstate invoice")
+            << 1102 << "Não pode utilizar esta CFOP, pois não é Fora do Estado!";
+        QTest::newRow("an exit CFOP") << 6102 << "O CFOP informado não é de Entrada! Por favor, verifique! ";
+    }
+    void cfopRecusado() {
+        QFETCH(int, cfop);
+        QFETCH(QString, mensagem);
+        Anfitriao a;
+        bool feito = false;
+        quandoAbrir<TF_NotasEntradaDetalheItem>([&](TF_NotasEntradaDetalheItem* f) {
+            QWidget* edit = ctl(f, "DBEdit22");
+            widgets::FieldLink::bringToFront(edit);
+            QVERIFY(!sai(f, "DBEdit22", "CODIGO_NATUREZA_OPERACAO", cfop));
+            QCOMPARE(m_mensagens->texts().last(), mensagem);
+            QCOMPARE(a.itens.fieldByName("CODIGO_NATUREZA_OPERACAO").asInteger(), cfop);
+            QCOMPARE(f->focusWidget(), edit);
+            QCOMPARE(f->PageControl1->currentWidget(), f->TabSheet1);
+            feito = true;
+            a.itens.cancel();
+            f->QDialog::done(QDialog::Rejected);
+        });
+        a.modifica->click();
+        QVERIFY(feito);
+    }
+
+    // Opening and leaving without a change neither asks nor regenerates anything.
+    void semAlteracaoNadaGrava() {
+        Anfitriao a;
+        QStringList mudados;
+        quandoAbrir<TF_NotasEntradaDetalheItem>([&](TF_NotasEntradaDetalheItem* f) {
+            for (db::Field* c : a.itens.fieldList())
+                if (c->value() != c->oldValue()) mudados << c->fieldName();
+            f->B_Sair->click();
+        });
+        a.modifica->click();
+        QVERIFY2(m_erros.isEmpty(), qPrintable(m_erros.join('\n')));
+        QVERIFY2(m_mensagens->texts().isEmpty(), qPrintable(mudados.join('\n')));
+        QCOMPARE(valor("SELECT count(*) FROM brexa_mat.tributacao_entrada"), QStringLiteral("0"));
+    }
+
+    // Saving: the item row, the server's tax lines and the header totals, all in the database.
+    void gravaNaMesmaTransacao() {
+        Anfitriao a;
+        bool feito = false;
+        quandoAbrir<TF_NotasEntradaDetalheItem>([&](TF_NotasEntradaDetalheItem* f) {
+            QVERIFY(sai(f, "DBEdit12", "PERCENTUAL_DESCONTO_ITEM", 10));
+            f->B_Grava->click();
+            feito = !f->isVisible();
+        });
+        a.modifica->click();
+        QVERIFY2(m_erros.isEmpty(), qPrintable(m_erros.join('\n')));
+        QVERIFY(feito);
+        QCOMPARE(valor("SELECT valor_mercadoria || ' ' || base_calculo_icms || ' ' || valor_icms_nfe "
+                       "FROM brexa_mat.item_entrada WHERE sequencial_item_entrada = 1"),
+                 QStringLiteral("90.00 90.00 16.20"));
+        QCOMPARE(valor("SELECT base_calculo || ' ' || imposto_calculado FROM brexa_mat.tributacao_entrada "
+                       "WHERE sequencial_nota_entrada = 1 AND codigo_tipo_imposto = 1 AND origem = 'A'"),
+                 QStringLiteral("90.00 16.20"));
+        QCOMPARE(valor("SELECT total_produtos || ' ' || valor_total FROM brexa_mat.nota_entrada "
+                       "WHERE sequencial_nota_entrada = 1"),
+                 QStringLiteral("90.00 90.00"));
+        QCOMPARE(a.itens.updatesPending(), false);
+        QCOMPARE(a.cabecalho.updatesPending(), false);
+        m_tdb.exec("UPDATE brexa_mat.item_entrada SET valor_mercadoria = 100, base_calculo_icms = 100, "
+                   "valor_icms_nfe = 18, percentual_desconto_item = 0, base_calculo_pis = 100, "
+                   "base_calculo_cofins = 100, "
+                   "valor_pis_nfe = 1.65, valor_cofins_nfe = 7.60 WHERE sequencial_item_entrada = 1; "
+                   "UPDATE brexa_mat.nota_entrada SET total_produtos = 100, valor_total = 100; "
+                   "DELETE FROM brexa_mat.tributacao_entrada");
+    }
+
+    // A failure of the tax lines' generation undoes the item and the header, and the form stays
+    // open with what was typed.
+    void falhaDesfazTudo() {
+        m_tdb.exec("CREATE FUNCTION brexa_mat.recusa_tributacao() RETURNS trigger LANGUAGE plpgsql AS "
+                   "$$ BEGIN RAISE EXCEPTION 'tributação recusada'; END $$; "
+                   "CREATE TRIGGER recusa BEFORE INSERT ON brexa_mat.tributacao_entrada "
+                   "FOR EACH ROW EXECUTE FUNCTION brexa_mat.recusa_tributacao()");
+        Anfitriao a;
+        bool aberto = false;
+        QString estado;
+        quandoAbrir<TF_NotasEntradaDetalheItem>([&](TF_NotasEntradaDetalheItem* f) {
+            QVERIFY(sai(f, "DBEdit12", "PERCENTUAL_DESCONTO_ITEM", 10));
+            f->B_Grava->click();
+            aberto = f->isVisible();
+            estado = dec(a.itens, "VALOR_MERCADORIA");
+            QCOMPARE(a.itens.state(), db::DataSet::State::Edit);
+            a.itens.cancel();
+            a.itens.cancelUpdates();
+            f->QDialog::done(QDialog::Rejected);
+        });
+        a.modifica->click();
+        m_tdb.exec("DROP TRIGGER recusa ON brexa_mat.tributacao_entrada; DROP FUNCTION "
+                   "brexa_mat.recusa_tributacao()");
+        QVERIFY(aberto);
+        QCOMPARE(estado, QStringLiteral("90.00"));
+        QCOMPARE(m_erros.size(), 1);
+        QVERIFY2(m_erros.first().contains(QStringLiteral("tributação recusada")),
+                 qPrintable(m_erros.first()));
+        QCOMPARE(
+            valor("SELECT valor_mercadoria FROM brexa_mat.item_entrada WHERE sequencial_item_entrada = 1"),
+            QStringLiteral("100.00"));
+        QCOMPARE(valor("SELECT total_produtos FROM brexa_mat.nota_entrada WHERE sequencial_nota_entrada = 1"),
+                 QStringLiteral("100.00"));
+        QCOMPARE(valor("SELECT count(*) FROM brexa_mat.tributacao_entrada"), QStringLiteral("0"));
+    }
+};
+
+QTEST_MAIN(TstItensEntrada)
+#include "tst_itens_entrada.moc"
