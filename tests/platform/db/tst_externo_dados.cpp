@@ -135,6 +135,17 @@ private slots:
         row("big 2^63 by string", "qtd_big", "string", "9223372036854775808", false, "");
         row("big 2^63 by decimal", "qtd_big", "decimal", "9223372036854775808", false, "");
         row("big -2^63-1 by decimal", "qtd_big", "decimal", "-9223372036854775809", false, "");
+        row("int max+1 by variant double", "qtd_int", "vdouble", "2147483648", false, "");
+        row("int max+1 by variant text", "qtd_int", "vstring", "2147483648", false, "");
+        row("int max+1 by variant qint64", "qtd_int", "vint64", "2147483648", false, "");
+        row("int 2^32 by integer (wraps to 0)", "qtd_int", "integer", "4294967296", false, "");
+        row("small 65536 by integer (wraps to 0)", "qtd_small", "integer", "65536", false, "");
+        row("big 2^64 by float (wraps to 0)", "qtd_big", "float", "18446744073709551616", false, "");
+        row("int 2.5 by float (rounds)", "qtd_int", "float", "2.5", true, "3");
+        row("int -2.5 by float (rounds)", "qtd_int", "float", "-2.5", true, "-3");
+        row("int 1,5 typed", "qtd_int", "text", "1,5", true, "2");
+        row("int NaN by float", "qtd_int", "float", "nan", false, "");
+        row("big inf by float", "qtd_big", "float", "inf", false, "");
     }
     void integerLimits() {
         QFETCH(QString, column);
@@ -166,6 +177,14 @@ private slots:
                 fld.setAsString(input);
             else if (setter == "decimal")
                 fld.setAsDecimal(*Decimal::fromString(input));
+            else if (setter == "vdouble")
+                fld.setValue(QVariant(input.toDouble()));
+            else if (setter == "vstring")
+                fld.setValue(QVariant(input));
+            else if (setter == "vint64")
+                fld.setValue(QVariant(input.toLongLong()));
+            else
+                QFAIL("unknown setter");
         });
         if (fits) {
             QVERIFY2(!c.raised, qPrintable(c.message));
@@ -580,6 +599,9 @@ private slots:
             << "INSERT INTO ext.par (k, d, ts) VALUES (:K, :D, :D)"
             << "SELECT CAST(d AS text) || '|' || CAST(ts AS text) FROM ext.par WHERE k = 1"
             << "2018-11-04|2018-11-04 00:00:00";
+        QTest::newRow("select date and timestamp") << "SELECT k FROM ext.par WHERE d = :D OR ts = :D"
+                                                   << "SELECT 'ok'"
+                                                   << "ok";
         QTest::newRow("integer and text") << "INSERT INTO ext.par (k, v, m) VALUES (:K, :V, CAST(:K AS text))"
                                           << "SELECT v || '|' || m FROM ext.par WHERE k = 1"
                                           << "abc|1";
@@ -606,7 +628,10 @@ private slots:
                     Query q(*f.m_db);
                     q.setSQL(sql);
                     q.params().assignValues(p);
-                    q.execSQL();
+                    if (sql.startsWith("SELECT"))
+                        q.open();
+                    else
+                        q.execSQL();
                 }
             });
             QVERIFY2(
@@ -936,6 +961,327 @@ private slots:
         q.commitUpdates();
         QCOMPARE(server("SELECT CASE WHEN a IS NULL AND b IS NULL THEN 'nulls' ELSE 'not' END FROM ext.txt"),
                  QStringLiteral("nulls"));
+    }
+    // An overflowing value typed into a new record: the record is not stored with a wrapped value.
+    void integerLimitsOnInsert() {
+        f.m_tdb.exec(QStringLiteral("DELETE FROM ext.nums"));
+        UpdateSQL upd({}, QStringLiteral("INSERT INTO ext.nums (id, qtd_int) VALUES (:ID, :QTD_INT)"), {});
+        Query q(*f.m_db);
+        q.setSQL(QStringLiteral("SELECT id, qtd_int FROM ext.nums"));
+        q.setUpdateObject(&upd);
+        q.setCachedUpdates(true);
+        q.open();
+        q.append();
+        q.fieldByName("id").setAsInteger(1);
+        Caught c = attempt([&] { q.fieldByName("qtd_int").setEditText(QStringLiteral("3.000.000.000")); });
+        QVERIFY(c.raised);
+        QVERIFY(q.fieldByName("qtd_int").isNull());
+        q.post();
+        q.applyUpdates();
+        q.commitUpdates();
+        QCOMPARE(server("SELECT COALESCE(CAST(qtd_int AS text), 'null') FROM ext.nums WHERE id = 1"),
+                 QStringLiteral("null"));
+    }
+
+    // The old values read go back exactly: an update whose WHERE compares every one of them still
+    // finds the record.
+    void oldValuesMatch_data() {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("literal");
+        QTest::newRow("numeric(18,4) max") << "nums"
+                                           << "valor"
+                                           << "99999999999999.9999";
+        QTest::newRow("numeric(18,4) -12345678901234.5678") << "nums"
+                                                            << "valor"
+                                                            << "-12345678901234.5678";
+        QTest::newRow("numeric 0.3") << "nums"
+                                     << "livre"
+                                     << "0.3";
+        QTest::newRow("numeric 38 digits") << "nums"
+                                           << "livre"
+                                           << "1234567890123456789012345678.9012345678";
+        QTest::newRow("bigint max") << "nums"
+                                    << "qtd_big"
+                                    << "9223372036854775807";
+        QTest::newRow("integer min") << "nums"
+                                     << "qtd_int"
+                                     << "-2147483648";
+        QTest::newRow("date 2018-11-04") << "dts"
+                                         << "d"
+                                         << "'2018-11-04'";
+        QTest::newRow("timestamp 2016-10-16 00:00") << "dts"
+                                                    << "ts"
+                                                    << "'2016-10-16 00:00:00'";
+        QTest::newRow("timestamp 2017-10-15 00:30") << "dts"
+                                                    << "ts"
+                                                    << "'2017-10-15 00:30:00'";
+        QTest::newRow("timestamp with ms") << "dts"
+                                           << "ts"
+                                           << "'2018-11-04 00:30:00.123'";
+        QTest::newRow("timestamp with us") << "dts"
+                                           << "ts"
+                                           << "'2018-11-04 00:30:00.123456'";
+        QTest::newRow("time 00:00") << "dts"
+                                    << "t"
+                                    << "'00:00:00'";
+        QTest::newRow("timestamptz") << "dts"
+                                     << "tz"
+                                     << "'2018-11-04 03:00:00+00'";
+        QTest::newRow("text ''") << "txt"
+                                 << "a"
+                                 << "''";
+        QTest::newRow("text ' '") << "txt"
+                                  << "a"
+                                  << "' '";
+    }
+    void oldValuesMatch() {
+        QFETCH(QString, table);
+        QFETCH(QString, column);
+        QFETCH(QString, literal);
+        f.m_tdb.exec(QStringLiteral("DELETE FROM ext.%1; INSERT INTO ext.%1 (id, %2) VALUES (1, %3)")
+                         .arg(table, column, literal));
+        UpdateSQL upd(
+            QStringLiteral(
+                "UPDATE ext.%1 SET obs = :OBS WHERE id = :OLD_ID AND %2 IS NOT DISTINCT FROM :OLD_%2")
+                .arg(table, column.toUpper()),
+            {}, {});
+        Query q(*f.m_db);
+        q.setSQL(QStringLiteral("SELECT id, %1, obs FROM ext.%2").arg(column, table));
+        q.setUpdateObject(&upd);
+        q.setCachedUpdates(true);
+        q.open();
+        q.edit();
+        q.fieldByName("obs").setAsString(QStringLiteral("x"));
+        q.post();
+        Caught c = attempt([&] {
+            q.applyUpdates();
+            q.commitUpdates();
+        });
+        if (c.raised)
+            qInfo("applyUpdates raised: %s %s", qPrintable(c.sqlState), qPrintable(c.message));
+        else
+            qInfo("applyUpdates raised nothing");
+        QCOMPARE(server(QStringLiteral("SELECT COALESCE(obs, 'null') FROM ext.%1").arg(table)),
+                 QStringLiteral("x"));
+        QVERIFY2(!c.raised, qPrintable(c.message));
+    }
+
+    // Exact numbers with the screens' display formats.
+    void numericFormats_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("max ,0.0000") << "99999999999999.9999"
+                                     << ",0.0000"
+                                     << "99.999.999.999.999,9999";
+        QTest::newRow("min ,0.0000") << "-99999999999999.9999"
+                                     << ",0.0000"
+                                     << "-99.999.999.999.999,9999";
+        QTest::newRow("max ###,###,##0.00") << "99999999999999.9999"
+                                            << "###,###,##0.00"
+                                            << "100.000.000.000.000,00";
+        QTest::newRow("12345678901234.5678 ,0.0000") << "12345678901234.5678"
+                                                     << ",0.0000"
+                                                     << "12.345.678.901.234,5678";
+        QTest::newRow("0.005 ,0.00 half away") << "0.005"
+                                               << ",0.00"
+                                               << "0,01";
+        QTest::newRow("-0.005 ,0.00 half away") << "-0.005"
+                                                << ",0.00"
+                                                << "-0,01";
+    }
+    void numericFormats() {
+        QFETCH(QString, value);
+        QFETCH(QString, format);
+        QFETCH(QString, shown);
+        f.m_tdb.exec(QStringLiteral("DELETE FROM ext.nums; INSERT INTO ext.nums (id, valor) VALUES (1, %1)")
+                         .arg(value));
+        Query q(*f.m_db);
+        q.setSQL(QStringLiteral("SELECT id, valor FROM ext.nums"));
+        q.open();
+        q.fieldByName("valor").setDisplayFormat(format);
+        QCOMPARE(q.fieldByName("valor").displayText(), shown);
+        QCOMPARE(q.displayTextAt(0, q.fieldByName("valor")), shown);
+    }
+
+    // Finding records by a date the zone skipped.
+    void dstGapLocate() {
+        f.m_tdb.exec(
+            QStringLiteral("DELETE FROM ext.dts; INSERT INTO ext.dts (id, d, ts) VALUES "
+                           "(1, '2018-11-03', '2018-11-03 23:30'), (2, '2018-11-04', '2018-11-04 00:00'), "
+                           "(3, '2018-11-05', '2018-11-04 00:30')"));
+        Query q(*f.m_db);
+        q.setSQL(QStringLiteral("SELECT id, d, ts FROM ext.dts ORDER BY id"));
+        q.open();
+        QVERIFY(q.locate(QStringLiteral("d"), QDate(2018, 11, 4)));
+        QCOMPARE(q.fieldByName("id").asInteger(), qint64(2));
+        q.first();
+        QVERIFY(
+            q.locate(QStringLiteral("ts"), QVariant::fromValue(WallClock(QDate(2018, 11, 4), QTime(0, 30)))));
+        QCOMPARE(q.fieldByName("id").asInteger(), qint64(3));
+        q.first();
+        QVERIFY(
+            q.locate(QStringLiteral("ts"), QVariant::fromValue(WallClock(QDate(2018, 11, 4), QTime(0, 0)))));
+        QCOMPARE(q.fieldByName("id").asInteger(), qint64(2));
+        QCOMPARE(q.lookup(QStringLiteral("d"), QDate(2018, 11, 4), QStringLiteral("id")).toInt(), 2);
+        // Order and distance between the values hold across the gap.
+        q.first();
+        const WallClock a = q.fieldByName("ts").asWallClock();
+        q.next();
+        const WallClock b = q.fieldByName("ts").asWallClock();
+        QVERIFY(a < b);
+        QCOMPARE(a.secsTo(b), qint64(1800));
+    }
+
+    // A master keyed by a date the zone skipped feeds its detail.
+    void dstGapMasterDetail() {
+        f.m_tdb.exec(
+            QStringLiteral("DELETE FROM ext.dts; DELETE FROM ext.par;"
+                           "INSERT INTO ext.dts (id, d) VALUES (1, '2018-11-04');"
+                           "INSERT INTO ext.par (k, d) VALUES (1, '2018-11-04'), (2, '2018-11-05')"));
+        Query master(*f.m_db);
+        master.setSQL(QStringLiteral("SELECT id, d FROM ext.dts"));
+        master.open();
+        Query det(*f.m_db);
+        det.setSQL(QStringLiteral("SELECT k FROM ext.par WHERE d = :D"));
+        det.setMasterSource(&master);
+        det.open();
+        QCOMPARE(idsInOrder(det, QStringLiteral("k")), QList<int>{1});
+    }
+
+    // A detail whose master reopens keeps its pending rows; a new master record waits for them.
+    void detailPendingMasterReopen() {
+        f.m_tdb.exec(QStringLiteral("DELETE FROM ext.mestre; DELETE FROM ext.det;"
+                                    "INSERT INTO ext.mestre VALUES (1, 'um'), (2, 'dois');"
+                                    "INSERT INTO ext.det VALUES (10, 1, 'a')"));
+        Query master(*f.m_db);
+        master.setSQL(QStringLiteral("SELECT id, nome FROM ext.mestre ORDER BY id"));
+        master.open();
+        UpdateSQL upd(QStringLiteral("UPDATE ext.det SET txt = :TXT WHERE id = :OLD_ID"), {}, {});
+        Query det(*f.m_db);
+        det.setSQL(QStringLiteral("SELECT id, mestre, txt FROM ext.det WHERE mestre = :ID ORDER BY id"));
+        det.setMasterSource(&master);
+        det.setUpdateObject(&upd);
+        det.setCachedUpdates(true);
+        det.open();
+        det.edit();
+        det.fieldByName("txt").setAsString(QStringLiteral("mudado"));
+        det.post();
+        Caught c = attempt([&] {
+            master.close();
+            master.open();
+        });
+        Q_UNUSED(c);
+        QVERIFY(det.updatesPending());
+        det.applyUpdates();
+        det.commitUpdates();
+        QCOMPARE(server("SELECT txt FROM ext.det WHERE id = 10"), QStringLiteral("mudado"));
+    }
+
+    // Undoing one record at a time also puts it back where it was.
+    void revertOrder_data() {
+        QTest::addColumn<QList<int>>("deleted"); // in this order, 1 edited first
+        QTest::addColumn<QList<int>>("reverted");
+        QTest::newRow("delete 2,1 revert 1,2") << QList<int>{2, 1} << QList<int>{1, 2};
+        QTest::newRow("delete 2,1 revert 2,1") << QList<int>{2, 1} << QList<int>{2, 1};
+        QTest::newRow("delete 5,3,1 revert 3,1,5") << QList<int>{5, 3, 1} << QList<int>{3, 1, 5};
+        QTest::newRow("delete 1..5 revert 4,2,5,1,3")
+            << QList<int>{1, 2, 3, 4, 5} << QList<int>{4, 2, 5, 1, 3};
+    }
+    void revertOrder() {
+        QFETCH(QList<int>, deleted);
+        QFETCH(QList<int>, reverted);
+        f.m_tdb.exec(QStringLiteral(
+            "DELETE FROM ext.ord; INSERT INTO ext.ord SELECT g, 't' || g FROM generate_series(1, 5) g"));
+        UpdateSQL upd(QStringLiteral("UPDATE ext.ord SET txt = :TXT WHERE id = :OLD_ID"), {},
+                      QStringLiteral("DELETE FROM ext.ord WHERE id = :OLD_ID"));
+        Query q(*f.m_db);
+        q.setSQL(QStringLiteral("SELECT id, txt FROM ext.ord ORDER BY id"));
+        q.setUpdateObject(&upd);
+        q.setCachedUpdates(true);
+        q.open();
+        QHash<int, Bookmark> marks;
+        for (q.first(); !q.eof(); q.next())
+            marks[int(q.fieldByName("id").asInteger())] = q.bookmark();
+        QVERIFY(q.locate(QStringLiteral("id"), 1));
+        q.edit();
+        q.fieldByName("txt").setAsString(QStringLiteral("x"));
+        q.post();
+        for (int id : deleted) {
+            QVERIFY(q.locate(QStringLiteral("id"), id));
+            q.deleteRecord();
+        }
+        for (int id : reverted)
+            QVERIFY(q.revertRecord(marks[id]));
+        QCOMPARE(idsInOrder(q), (QList<int>{1, 2, 3, 4, 5}));
+    }
+
+    // After a lost session every further call still says so.
+    void lostConnectionTwice() {
+        Session s(f.m_tdb, QStringLiteral("Sessao_Perdida2"));
+        PGconn* other = f.m_tdb.connect();
+        const int pid = PQbackendPID(s.conn);
+        queryValue(other, QStringLiteral("SELECT pg_terminate_backend(%1)").arg(pid));
+        for (int i = 0;
+             i < 100 &&
+             queryValue(other,
+                        QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE pid = %1").arg(pid)) !=
+                 "0";
+             ++i)
+            QTest::qWait(20);
+        PQfinish(other);
+        for (int i = 0; i < 2; ++i) {
+            Caught c = attempt([&] {
+                Query q(*s.db);
+                q.setSQL(QStringLiteral("SELECT 1 AS um"));
+                q.open();
+            });
+            QVERIFY2(c.raised && c.lost && !c.layer,
+                     qPrintable(QStringLiteral("%1: '%2' %3").arg(i).arg(c.sqlState, c.message)));
+        }
+    }
+    // Sub-millisecond digits the server holds are not cut when another column is saved.
+    void fractionKept_data() {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("literal");
+        QTest::addColumn<QString>("text"); // the server's text of the column, unchanged
+        QTest::newRow("timestamp .123456") << "ts"
+                                           << "2018-11-04 00:30:00.123456"
+                                           << "2018-11-04 00:30:00.123456";
+        QTest::newRow("timestamp .000001") << "ts"
+                                           << "2016-10-16 00:00:00.000001"
+                                           << "2016-10-16 00:00:00.000001";
+        QTest::newRow("time .123456") << "t"
+                                      << "00:00:00.123456"
+                                      << "00:00:00.123456";
+        QTest::newRow("timestamptz .123456") << "tz"
+                                             << "2018-11-04 03:00:00.123456+00"
+                                             << "2018-11-04 01:00:00.123456-02";
+        QTest::newRow("timestamp .5 ms") << "ts"
+                                         << "2017-10-15 00:00:00.0005"
+                                         << "2017-10-15 00:00:00.0005";
+    }
+    void fractionKept() {
+        QFETCH(QString, column);
+        QFETCH(QString, literal);
+        QFETCH(QString, text);
+        f.m_tdb.exec(QStringLiteral("DELETE FROM ext.dts; INSERT INTO ext.dts (id, %1) VALUES (1, '%2')")
+                         .arg(column, literal));
+        UpdateSQL upd(QStringLiteral("UPDATE ext.dts SET %1 = :%2, obs = :OBS WHERE id = :OLD_ID")
+                          .arg(column, column.toUpper()),
+                      {}, {});
+        Query q(*f.m_db);
+        q.setSQL(QStringLiteral("SELECT id, %1, obs FROM ext.dts").arg(column));
+        q.setUpdateObject(&upd);
+        q.setCachedUpdates(true);
+        q.open();
+        q.edit();
+        q.fieldByName("obs").setAsString(QStringLiteral("x"));
+        q.post();
+        q.applyUpdates();
+        q.commitUpdates();
+        QCOMPARE(server(QStringLiteral("SELECT CAST(%1 AS text) FROM ext.dts").arg(column)), text);
     }
 };
 
