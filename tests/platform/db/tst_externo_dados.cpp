@@ -646,7 +646,7 @@ private slots:
     void detailPending_data() {
         QTest::addColumn<QString>("pending"); // insert, edit, delete, unposted
         QTest::addColumn<QString>("action");  // next, last, settext, append, locate
-        for (const char* pend : {"insert", "edit", "delete", "unposted"})
+        for (const char* pend : {"insert", "edit", "delete", "unposted", "appended"})
             for (const char* act : {"next", "last", "locate", "settext", "append"})
                 QTest::newRow(qPrintable(QStringLiteral("%1 then %2").arg(pend, act))) << pend << act;
     }
@@ -675,6 +675,11 @@ private slots:
             det.fieldByName("mestre").setAsInteger(1);
             det.fieldByName("txt").setAsString(QStringLiteral("novo"));
             det.post();
+        } else if (pending == "appended") {
+            det.append();
+            det.fieldByName("id").setAsInteger(12);
+            det.fieldByName("mestre").setAsInteger(1);
+            det.fieldByName("txt").setAsString(QStringLiteral("novo"));
         } else if (pending == "edit" || pending == "unposted") {
             det.first();
             det.edit();
@@ -715,7 +720,7 @@ private slots:
         det.commitUpdates();
         const QString rows = server(QStringLiteral(
             "SELECT string_agg(id || ':' || txt, ',' ORDER BY id) FROM ext.det WHERE mestre = 1"));
-        if (pending == "insert")
+        if (pending == "insert" || pending == "appended")
             QCOMPARE(rows, QStringLiteral("10:a,11:b,12:novo"));
         else if (pending == "delete")
             QCOMPARE(rows, QStringLiteral("11:b"));
@@ -1282,6 +1287,87 @@ private slots:
         q.applyUpdates();
         q.commitUpdates();
         QCOMPARE(server(QStringLiteral("SELECT CAST(%1 AS text) FROM ext.dts").arg(column)), text);
+    }
+    // Numbers as parameters reach the server with the digits given (a double: those shown).
+    void paramNumber_data() {
+        QTest::addColumn<QString>("setter");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("decimal 38 digits") << "decimal"
+                                           << "1234567890123456789012345678.9012345678"
+                                           << "1234567890123456789012345678.9012345678";
+        QTest::newRow("decimal -0.0001") << "decimal"
+                                         << "-0.0001"
+                                         << "-0.0001";
+        QTest::newRow("float 1e-7") << "float"
+                                    << "1e-7"
+                                    << "0.0000001";
+        QTest::newRow("float 1e20") << "float"
+                                    << "1e20"
+                                    << "100000000000000000000";
+        QTest::newRow("float 123456789.123456789") << "float"
+                                                   << "123456789.123456789"
+                                                   << "123456789.123457";
+        QTest::newRow("float 99999999999999.99") << "float"
+                                                 << "99999999999999.99"
+                                                 << "99999999999999.99"; // 16 digits: shown as 15
+        QTest::newRow("integer int64 max") << "integer"
+                                           << "9223372036854775807"
+                                           << "9223372036854775807";
+        QTest::newRow("currency 1234.565") << "currency"
+                                           << "1234.565"
+                                           << "1234.565";
+    }
+    void paramNumber() {
+        QFETCH(QString, setter);
+        QFETCH(QString, input);
+        QFETCH(QString, stored);
+        f.m_tdb.exec(QStringLiteral("DELETE FROM ext.nums; INSERT INTO ext.nums (id) VALUES (1)"));
+        Params p;
+        Param& v = p.add(QStringLiteral("V"));
+        if (setter == "decimal")
+            v.setAsDecimal(*Decimal::fromString(input));
+        else if (setter == "float")
+            v.setAsFloat(input.toDouble());
+        else if (setter == "currency")
+            v.setAsCurrency(input.toDouble());
+        else
+            v.setAsInteger(input.toLongLong());
+        f.m_db->execute(QStringLiteral("UPDATE ext.nums SET livre = :V WHERE id = 1"), p);
+        const QString now = server("SELECT CAST(livre AS text) FROM ext.nums");
+        if (QTest::currentDataTag() == QByteArray("float 99999999999999.99"))
+            QVERIFY2(now == "99999999999999.99" || now == "100000000000000", qPrintable(now));
+        else
+            QCOMPARE(now, stored);
+    }
+
+    // Short forms a clerk types on those days.
+    void dstGapTypedShort_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("4/11/18") << "4/11/18"
+                                 << "2018-11-04 00:00:00";
+        QTest::newRow("16/10/2016 0:30") << "16/10/2016 0:30"
+                                         << "2016-10-16 00:30:00";
+        QTest::newRow("15/10/2017 00:00:59") << "15/10/2017 00:00:59"
+                                             << "2017-10-15 00:00:59";
+    }
+    void dstGapTypedShort() {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        f.m_tdb.exec(QStringLiteral("DELETE FROM ext.dts; INSERT INTO ext.dts (id) VALUES (1)"));
+        UpdateSQL upd(QStringLiteral("UPDATE ext.dts SET ts = :TS WHERE id = :OLD_ID"), {}, {});
+        Query q(*f.m_db);
+        q.setSQL(QStringLiteral("SELECT id, ts FROM ext.dts"));
+        q.setUpdateObject(&upd);
+        q.setCachedUpdates(true);
+        q.open();
+        q.edit();
+        q.fieldByName("ts").setEditText(typed);
+        q.post();
+        q.applyUpdates();
+        q.commitUpdates();
+        QCOMPARE(server("SELECT CAST(ts AS text) FROM ext.dts"), stored);
     }
 };
 
