@@ -2,9 +2,11 @@
 
 #include "DataModule_Library.h"
 
+#include "db/format.h"
 #include "db/sqltext.h"
 #include "dialogs/Guard.h"
 #include "dialogs/Messages.h"
+#include "widgets/datasetmodel.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
@@ -634,14 +636,26 @@ void FocaControle(QWidget* campo) {
 namespace {
 
 // The rows and columns given, in that order: header captions, then the cells in their own types.
+// A dataset's grid gives each value in its type and each number column's display format; any
+// other model gives the values it edits.
 Planilha planilhaDe(const QAbstractItemModel& grid, const QList<int>& linhas, const QList<int>& colunas) {
+    using widgets::DataSetModel;
+    const bool doDataSet = grid.roleNames().contains(DataSetModel::CellValueRole);
+    const int papel = doDataSet ? int(DataSetModel::CellValueRole) : int(Qt::EditRole);
     Planilha planilha;
-    for (const int c : colunas)
+    for (const int c : colunas) {
         planilha.cabecalho << grid.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        // Any row tells the column's format.
+        planilha.formatos
+            << (doDataSet && grid.rowCount() > 0
+                    ? db::spreadsheetNumberFormat(
+                          grid.data(grid.index(0, c), DataSetModel::NumberFormatRole).toString())
+                    : QString());
+    }
     for (const int r : linhas) {
         QVariantList linha;
         for (const int c : colunas)
-            linha << grid.data(grid.index(r, c), Qt::EditRole);
+            linha << grid.data(grid.index(r, c), papel);
         planilha.linhas << linha;
     }
     return planilha;

@@ -860,6 +860,10 @@ Check that one of them is installed!</translation>
             <source>Nosso Número em branco ou Inválido (%1)!</source>
             <translation>Nosso Número (bank reference number) blank or invalid (%1)!</translation>
         </message>
+        <message>
+            <source>Informe a operação da geração do PDF do boleto.</source>
+            <translation>Enter the operation of the slip PDF generation.</translation>
+        </message>
     </context>
     <context>
         <name>Tributos</name>
@@ -1633,6 +1637,179 @@ Check the parameter "Permite Lançamento para Pessoa Fisica" in the PIS/COFINS t
         <message>
             <source>&amp;Cancela</source>
             <translation>&amp;Cancel</translation>
+        </message>
+    </context>
+    <context>
+        <name>brexa::edoc_dialogs::TF_CartaCorrecaoEletronica</name>
+        <message>
+            <source>Carta de Correção Eletrônica </source>
+            <translation>Electronic Correction Letter </translation>
+        </message>
+        <message>
+            <source>Código</source>
+            <translation>Code</translation>
+        </message>
+        <message>
+            <source>Espécie</source>
+            <translation>Kind</translation>
+        </message>
+        <message>
+            <source>Série</source>
+            <translation>Series</translation>
+        </message>
+        <message>
+            <source>Número</source>
+            <translation>Number</translation>
+        </message>
+        <message>
+            <source>Chave de Acesso</source>
+            <translation>Access Key</translation>
+        </message>
+        <message>
+            <source>Data Emissão</source>
+            <translation>Issue Date</translation>
+        </message>
+        <message>
+            <source>Data Entrada</source>
+            <translation>Entry Date</translation>
+        </message>
+        <message>
+            <source>Código Fornecedor</source>
+            <translation>Supplier Code</translation>
+        </message>
+        <message>
+            <source>CNPJ/CPF</source>
+            <translation>CNPJ/CPF</translation>
+        </message>
+        <message>
+            <source>Razão Social</source>
+            <translation>Company Name</translation>
+        </message>
+        <message>
+            <source>Valor Total</source>
+            <translation>Total Amount</translation>
+        </message>
+        <message>
+            <source>Texto Correção</source>
+            <translation>Correction Text</translation>
+        </message>
+        <message>
+            <source>Criado em</source>
+            <translation>Created on</translation>
+        </message>
+        <message>
+            <source>Último Email</source>
+            <translation>Last E-mail</translation>
+        </message>
+        <message>
+            <source>Registrado em</source>
+            <translation>Registered on</translation>
+        </message>
+        <message>
+            <source>Protocolo</source>
+            <translation>Protocol</translation>
+        </message>
+        <message>
+            <source>Id Evento</source>
+            <translation>Event Id</translation>
+        </message>
+        <message>
+            <source>&amp;Reenviar Email</source>
+            <translation>&amp;Resend E-mail</translation>
+        </message>
+        <message>
+            <source>Reenviar Email</source>
+            <translation>Resend E-mail</translation>
+        </message>
+        <message>
+            <source>Pre&amp;view</source>
+            <translation>Pre&amp;view</translation>
+        </message>
+        <message>
+            <source>Preview CCe</source>
+            <translation>Preview CC-e</translation>
+        </message>
+        <message>
+            <source>Im&amp;prime</source>
+            <translation>&amp;Print</translation>
+        </message>
+        <message>
+            <source>Imprimir CCe</source>
+            <translation>Print CC-e</translation>
+        </message>
+        <message>
+            <source>Código Cliente</source>
+            <translation>Customer Code</translation>
+        </message>
+        <message>
+            <source>Data Saída</source>
+            <translation>Exit Date</translation>
+        </message>
+        <message>
+            <source>Deseja reenviar XML da Carta de Correção Eletrônica ?</source>
+            <translation>Resend the XML of the Electronic Correction Letter?</translation>
+        </message>
+        <message>
+            <source>Atenção</source>
+            <translation>Attention</translation>
+        </message>
+        <message>
+            <source>Problemas ao reenviar e-mail!</source>
+            <translation>Problems resending the e-mail!</translation>
+        </message>
+    </context>
+    <context>
+        <name>brexa::edoc_dialogs::TF_CartaCorrecaoEletronicaDetalhe</name>
+        <message>
+            <source>Carta de Correcao Eletrônica Detalhe</source>
+            <translation>Electronic Correction Letter Detail</translation>
+        </message>
+        <message>
+            <source>&amp;OK</source>
+            <translation>&amp;OK</translation>
+        </message>
+        <message>
+            <source>Texto da Correção</source>
+            <translation>Correction Text</translation>
+        </message>
+        <message>
+            <source>Progresso da Operação</source>
+            <translation>Operation Progress</translation>
+        </message>
+        <message>
+            <source>Carta de Correção enviada com sucesso! </source>
+            <translation>Correction Letter sent successfully! </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Ocorreu um erro de envio de e-mail do xml ao destinatário. Por favor execute o reenvio de e-mail manualmente na tela anterior.</source>
+            <translation>ATTENTION: The xml could not be e-mailed to the recipient. Please resend the e-mail manually on the previous screen.</translation>
+        </message>
+    </context>
+    <context>
+        <name>brexa::edoc_dialogs::TF_CartaCorrecaoEletronicaImpressao</name>
+        <message>
+            <source>Carta de Correção Eletrônica - Impressão</source>
+            <translation>Electronic Correction Letter - Print</translation>
+        </message>
+        <message>
+            <source>&amp;Imprime</source>
+            <translation>&amp;Print</translation>
+        </message>
+        <message>
+            <source>Imprime</source>
+            <translation>Print</translation>
+        </message>
+        <message>
+            <source>Gerenciador e-Doc</source>
+            <translation>e-Doc Manager</translation>
+        </message>
+        <message>
+            <source>Utilizar Gerenciador eDoc</source>
+            <translation>Use the eDoc Manager</translation>
+        </message>
+        <message>
+            <source>Impressão</source>
+            <translation>Printing</translation>
         </message>
     </context>
 </TS>

@@ -860,6 +860,10 @@ Verifique se algum destes softwares estão instalado!</source>
             <source>Nosso Número em branco ou Inválido (%1)!</source>
             <translation>¡Nosso Número vacío o no válido (%1)!</translation>
         </message>
+        <message>
+            <source>Informe a operação da geração do PDF do boleto.</source>
+            <translation>Indique la operación de la generación del PDF del boleto.</translation>
+        </message>
     </context>
     <context>
         <name>Tributos</name>
@@ -1633,6 +1637,179 @@ Verifique el parámetro "Permite Lançamento para Pessoa Fisica" en el registro 
         <message>
             <source>&amp;Cancela</source>
             <translation>&amp;Cancela</translation>
+        </message>
+    </context>
+    <context>
+        <name>brexa::edoc_dialogs::TF_CartaCorrecaoEletronica</name>
+        <message>
+            <source>Carta de Correção Eletrônica </source>
+            <translation>Carta de Corrección Electrónica </translation>
+        </message>
+        <message>
+            <source>Código</source>
+            <translation>Código</translation>
+        </message>
+        <message>
+            <source>Espécie</source>
+            <translation>Especie</translation>
+        </message>
+        <message>
+            <source>Série</source>
+            <translation>Serie</translation>
+        </message>
+        <message>
+            <source>Número</source>
+            <translation>Número</translation>
+        </message>
+        <message>
+            <source>Chave de Acesso</source>
+            <translation>Clave de Acceso</translation>
+        </message>
+        <message>
+            <source>Data Emissão</source>
+            <translation>Fecha Emisión</translation>
+        </message>
+        <message>
+            <source>Data Entrada</source>
+            <translation>Fecha Entrada</translation>
+        </message>
+        <message>
+            <source>Código Fornecedor</source>
+            <translation>Código Proveedor</translation>
+        </message>
+        <message>
+            <source>CNPJ/CPF</source>
+            <translation>CNPJ/CPF</translation>
+        </message>
+        <message>
+            <source>Razão Social</source>
+            <translation>Razón Social</translation>
+        </message>
+        <message>
+            <source>Valor Total</source>
+            <translation>Valor Total</translation>
+        </message>
+        <message>
+            <source>Texto Correção</source>
+            <translation>Texto Corrección</translation>
+        </message>
+        <message>
+            <source>Criado em</source>
+            <translation>Creado en</translation>
+        </message>
+        <message>
+            <source>Último Email</source>
+            <translation>Último Email</translation>
+        </message>
+        <message>
+            <source>Registrado em</source>
+            <translation>Registrado en</translation>
+        </message>
+        <message>
+            <source>Protocolo</source>
+            <translation>Protocolo</translation>
+        </message>
+        <message>
+            <source>Id Evento</source>
+            <translation>Id Evento</translation>
+        </message>
+        <message>
+            <source>&amp;Reenviar Email</source>
+            <translation>&amp;Reenviar Email</translation>
+        </message>
+        <message>
+            <source>Reenviar Email</source>
+            <translation>Reenviar Email</translation>
+        </message>
+        <message>
+            <source>Pre&amp;view</source>
+            <translation>Vista pre&amp;via</translation>
+        </message>
+        <message>
+            <source>Preview CCe</source>
+            <translation>Vista previa CC-e</translation>
+        </message>
+        <message>
+            <source>Im&amp;prime</source>
+            <translation>Im&amp;prime</translation>
+        </message>
+        <message>
+            <source>Imprimir CCe</source>
+            <translation>Imprimir CC-e</translation>
+        </message>
+        <message>
+            <source>Código Cliente</source>
+            <translation>Código Cliente</translation>
+        </message>
+        <message>
+            <source>Data Saída</source>
+            <translation>Fecha Salida</translation>
+        </message>
+        <message>
+            <source>Deseja reenviar XML da Carta de Correção Eletrônica ?</source>
+            <translation>¿Desea reenviar el XML de la Carta de Corrección Electrónica?</translation>
+        </message>
+        <message>
+            <source>Atenção</source>
+            <translation>Atención</translation>
+        </message>
+        <message>
+            <source>Problemas ao reenviar e-mail!</source>
+            <translation>¡Problemas al reenviar el e-mail!</translation>
+        </message>
+    </context>
+    <context>
+        <name>brexa::edoc_dialogs::TF_CartaCorrecaoEletronicaDetalhe</name>
+        <message>
+            <source>Carta de Correcao Eletrônica Detalhe</source>
+            <translation>Detalle de la Carta de Corrección Electrónica</translation>
+        </message>
+        <message>
+            <source>&amp;OK</source>
+            <translation>&amp;Aceptar</translation>
+        </message>
+        <message>
+            <source>Texto da Correção</source>
+            <translation>Texto de la Corrección</translation>
+        </message>
+        <message>
+            <source>Progresso da Operação</source>
+            <translation>Progreso de la Operación</translation>
+        </message>
+        <message>
+            <source>Carta de Correção enviada com sucesso! </source>
+            <translation>¡Carta de Corrección enviada con éxito! </translation>
+        </message>
+        <message>
+            <source>ATENÇÃO: Ocorreu um erro de envio de e-mail do xml ao destinatário. Por favor execute o reenvio de e-mail manualmente na tela anterior.</source>
+            <translation>ATENCIÓN: Ocurrió un error al enviar por e-mail el xml al destinatario. Por favor reenvíe el e-mail manualmente en la pantalla anterior.</translation>
+        </message>
+    </context>
+    <context>
+        <name>brexa::edoc_dialogs::TF_CartaCorrecaoEletronicaImpressao</name>
+        <message>
+            <source>Carta de Correção Eletrônica - Impressão</source>
+            <translation>Carta de Corrección Electrónica - Impresión</translation>
+        </message>
+        <message>
+            <source>&amp;Imprime</source>
+            <translation>&amp;Imprime</translation>
+        </message>
+        <message>
+            <source>Imprime</source>
+            <translation>Imprime</translation>
+        </message>
+        <message>
+            <source>Gerenciador e-Doc</source>
+            <translation>Gestor e-Doc</translation>
+        </message>
+        <message>
+            <source>Utilizar Gerenciador eDoc</source>
+            <translation>Utilizar Gestor eDoc</translation>
+        </message>
+        <message>
+            <source>Impressão</source>
+            <translation>Impresión</translation>
         </message>
     </context>
 </TS>

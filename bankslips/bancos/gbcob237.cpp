@@ -46,9 +46,10 @@ public:
         especie = QStringLiteral("DM");
         const QString& corr = correspondente(t);
         if (corr.trimmed().isEmpty() && conta.NossoNumeroRegraPadrao == 1) {
-            nossoNumeroTexto = Campo(t.Carteira, 3) + QLatin1Char('/') + Campo(t.NossoNumero.left(4), 4) +
-                               QLatin1Char('/') + Campo(t.NossoNumero, 7) + QLatin1Char('-') +
-                               CalcularDigitoNossoNumero(t);
+            // The eleven digits the bar code carries, printed as four and seven.
+            const QString numero = Campo(nossoNumero(t), 11);
+            nossoNumeroTexto = Campo(t.Carteira, 3) + QLatin1Char('/') + numero.left(4) + QLatin1Char('/') +
+                               numero.mid(4) + QLatin1Char('-') + CalcularDigitoNossoNumero(t);
             carteira = Campo(t.Carteira, 3);
             if (!conta.UsoBanco.trimmed().isEmpty()) usoBanco = Campo(conta.UsoBanco, 7);
         } else if (corr == QLatin1String("422")) {
@@ -59,7 +60,7 @@ public:
             const QString uso = conta.UsoBanco.trimmed();
             usoBanco = uso.isEmpty() ? QStringLiteral("CIP130") : uso;
         } else {
-            nossoNumeroTexto = Campo(t.Carteira, 2) + QLatin1Char('/') + Campo(t.NossoNumero, 11) +
+            nossoNumeroTexto = Campo(t.Carteira, 2) + QLatin1Char('/') + Campo(nossoNumero(t), 11) +
                                QLatin1Char('-') + CalcularDigitoNossoNumero(t);
             carteira = Campo(t.Carteira, 2);
             usoBanco = conta.UsoBanco;

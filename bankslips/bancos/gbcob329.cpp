@@ -35,8 +35,9 @@ public:
         agenciaCodigoCedente = Campo(conta.CodigoAgencia, 4) + QLatin1Char('/') +
                                Campo(codigo, LarguraMinima7(codigo)) + QLatin1Char('-') +
                                t.Cedente.DigitoCodigoCedente;
-        nossoNumeroTexto =
-            Campo(t.NossoNumero.left(11), 11) + QLatin1Char('-') + CalcularDigitoNossoNumero(t);
+        // The eleven digits the bar code carries: a longer text with leading zeros or blanks
+        // would print other digits than the bar code's.
+        nossoNumeroTexto = Campo(nossoNumero(t), 11) + QLatin1Char('-') + CalcularDigitoNossoNumero(t);
         carteira = Campo(t.Carteira, 3);
         especie = QStringLiteral("DM");
         if (!conta.UsoBanco.trimmed().isEmpty()) usoBanco = Campo(conta.UsoBanco, 7);

@@ -25,8 +25,10 @@ public:
         const auto& conta = t.Cedente.ContaBancaria;
         agenciaCodigoCedente = Campo(conta.CodigoAgencia, 4) + QLatin1Char('.') + conta.PostoAgencia +
                                QLatin1Char('.') + Campo(t.Cedente.CodigoCedente, 5);
-        nossoNumeroTexto = Campo(t.NossoNumero.left(2), 2) + QLatin1Char('/') +
-                           Campo(t.NossoNumero.mid(2, 6), 6) + QLatin1Char('-') +
+        // Year and sequence cut from the eight digits the bar code carries, so a shorter number
+        // prints as the same title ("123456" is 00/123456).
+        const QString numero = Campo(nossoNumero(t), 8);
+        nossoNumeroTexto = numero.left(2) + QLatin1Char('/') + numero.mid(2) + QLatin1Char('-') +
                            CalcularDigitoNossoNumero(t);
         carteira = Campo(t.Carteira, 3);
         especie = QStringLiteral("DM");

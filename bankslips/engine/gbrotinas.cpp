@@ -245,13 +245,24 @@ QString FormatarComMascara(const QString& mascara, const QString& valorRecebido)
         }
     }
 
-    // A mask that takes only digits (CPF, CNPJ, CEP) gets only the value's digits: a value that
-    // already carries its punctuation ("12345-678") is laid in whole, not shifted by it.
+    // A mask that takes only digits, or digits and a sign (CPF, CNPJ, CEP), gets only the value's
+    // digits: a value that already carries its punctuation ("12345-678", "12.345.678/0001-95") is
+    // laid in whole, not shifted by it. A sign in front stays where a place takes one.
     QString valor = valorRecebido;
-    const bool soDigitos = std::all_of(posicoes.cbegin(), posicoes.cend(), [](const PosicaoMascara& p) {
-        return !p.entrada || p.caractere == QLatin1Char('0') || p.caractere == QLatin1Char('9');
+    const bool numerica = std::all_of(posicoes.cbegin(), posicoes.cend(), [](const PosicaoMascara& p) {
+        return !p.entrada || p.caractere == QLatin1Char('0') || p.caractere == QLatin1Char('9') ||
+               p.caractere == QLatin1Char('#');
     });
-    if (soDigitos) valor.removeIf([](QChar c) { return !isAsciiDigit(c); });
+    if (numerica) {
+        const bool aceitaSinal = std::any_of(posicoes.cbegin(), posicoes.cend(), [](const PosicaoMascara& p) {
+            return p.entrada && p.caractere == QLatin1Char('#');
+        });
+        const QString aparado = valor.trimmed();
+        const bool sinal = aceitaSinal && !aparado.isEmpty() &&
+                           (aparado.front() == QLatin1Char('-') || aparado.front() == QLatin1Char('+'));
+        valor.removeIf([](QChar c) { return !isAsciiDigit(c); });
+        if (sinal) valor.prepend(aparado.front());
+    }
 
     auto aplicarCaixa = [](QChar c, int cx) { return cx > 0 ? c.toUpper() : cx < 0 ? c.toLower() : c; };
     QString resultado;

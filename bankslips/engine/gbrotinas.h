@@ -60,8 +60,9 @@ QString Modulo10Pesos1973(const QString& valor);
 QString RemoverZerosEsquerda(const QString& valor);
 
 // The value laid into an edit mask such as "!000\.000\.000\-00;0; " (CPF) or "00000-000;0; " (CEP).
-// A mask whose positions take only digits takes only the value's digits, so a value typed with
-// its punctuation comes out the same as one without.
+// A mask whose positions take only digits (or digits and a sign) takes only the value's digits,
+// and a sign in front where a position takes one, so a value typed with its punctuation comes out
+// the same as one without.
 QString FormatarComMascara(const QString& mascara, const QString& valor);
 
 bool SomenteDigitos(const QString& valor);

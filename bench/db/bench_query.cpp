@@ -3,6 +3,7 @@
 // wrapping the C allocator, so libpq's own buffers are counted too.
 #include "db/database.h"
 #include "db/query.h"
+#include "PicoMemoria.h"
 #include "testdatabase.h"
 
 #include <benchmark/benchmark.h>
@@ -13,67 +14,6 @@
 #include <atomic>
 #include <charconv>
 #include <cstdlib>
-#include <malloc.h>
-
-extern "C" {
-void* __libc_malloc(size_t);
-void* __libc_calloc(size_t, size_t);
-void* __libc_realloc(void*, size_t);
-void __libc_free(void*);
-void* __libc_memalign(size_t, size_t);
-}
-
-namespace {
-std::atomic<long long> g_live{0};
-std::atomic<long long> g_peak{0};
-void grew(void* p) {
-    if (!p) return;
-    const long long now = g_live += static_cast<long long>(malloc_usable_size(p));
-    long long peak = g_peak.load();
-    while (now > peak && !g_peak.compare_exchange_weak(peak, now)) {
-    }
-}
-void shrank(void* p) {
-    if (p) g_live -= static_cast<long long>(malloc_usable_size(p));
-}
-} // namespace
-
-extern "C" {
-void* malloc(size_t n) {
-    void* p = __libc_malloc(n);
-    grew(p);
-    return p;
-}
-void* calloc(size_t a, size_t b) {
-    void* p = __libc_calloc(a, b);
-    grew(p);
-    return p;
-}
-void* realloc(void* old, size_t n) {
-    shrank(old);
-    void* p = __libc_realloc(old, n);
-    grew(p ? p : (n ? nullptr : nullptr));
-    if (!p && n) grew(old); // failed: the old block stays
-    return p;
-}
-void free(void* p) {
-    shrank(p);
-    __libc_free(p);
-}
-void* memalign(size_t a, size_t n) {
-    void* p = __libc_memalign(a, n);
-    grew(p);
-    return p;
-}
-void* aligned_alloc(size_t a, size_t n) {
-    return memalign(a, n);
-}
-int posix_memalign(void** out, size_t a, size_t n) {
-    *out = memalign(a, n);
-    return *out ? 0 : 12;
-}
-}
-
 namespace {
 
 using namespace brexa::db;
@@ -86,10 +26,10 @@ const char* kSql = "SELECT id, codigo, nome, descricao, preco, quantidade, emiss
 long long g_textBytes = 0;
 
 void resetPeak() {
-    g_peak = g_live.load();
+    brexa::bench::zeraPicoMemoria();
 }
 long long peakAbove(long long base) {
-    return g_peak.load() - base;
+    return brexa::bench::picoMemoria() - base;
 }
 
 // What a screen does with every row: read each column as its type.
@@ -107,7 +47,7 @@ int parse2(const char* p) {
 void BM_RawLibpq(benchmark::State& state) {
     long long peak = 0;
     for (auto _ : state) {
-        const long long base = g_live.load();
+        const long long base = brexa::bench::memoriaEmUso();
         resetPeak();
         Sink s;
         long long text = 0;
@@ -168,7 +108,7 @@ void BM_Query(benchmark::State& state) {
     db.bind(g_conn);
     long long peak = 0;
     for (auto _ : state) {
-        const long long base = g_live.load();
+        const long long base = brexa::bench::memoriaEmUso();
         resetPeak();
         Sink s;
         {

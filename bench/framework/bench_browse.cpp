@@ -7,6 +7,7 @@
 
 #include "db/database.h"
 #include "db/format.h"
+#include "PicoMemoria.h"
 #include "testdatabase.h"
 #include "widgets/dbgrid.h"
 
@@ -18,74 +19,13 @@
 #include <atomic>
 #include <charconv>
 #include <cstdlib>
-#include <malloc.h>
-
-extern "C" {
-void* __libc_malloc(size_t);
-void* __libc_calloc(size_t, size_t);
-void* __libc_realloc(void*, size_t);
-void __libc_free(void*);
-void* __libc_memalign(size_t, size_t);
-}
-
 namespace {
-std::atomic<long long> g_vivo{0};
-std::atomic<long long> g_pico{0};
-void cresceu(void* p) {
-    if (!p) return;
-    const long long agora = g_vivo += static_cast<long long>(malloc_usable_size(p));
-    long long pico = g_pico.load();
-    while (agora > pico && !g_pico.compare_exchange_weak(pico, agora)) {
-    }
-}
 // Starts counting the peak afresh; returns the heap in use now.
 long long zeraPico() {
-    const long long base = g_vivo.load();
-    g_pico = base;
-    return base;
-}
-void encolheu(void* p) {
-    if (p) g_vivo -= static_cast<long long>(malloc_usable_size(p));
+    brexa::bench::zeraPicoMemoria();
+    return brexa::bench::memoriaEmUso();
 }
 } // namespace
-
-extern "C" {
-void* malloc(size_t n) {
-    void* p = __libc_malloc(n);
-    cresceu(p);
-    return p;
-}
-void* calloc(size_t a, size_t b) {
-    void* p = __libc_calloc(a, b);
-    cresceu(p);
-    return p;
-}
-void* realloc(void* antigo, size_t n) {
-    encolheu(antigo);
-    void* p = __libc_realloc(antigo, n);
-    if (p)
-        cresceu(p);
-    else if (n)
-        cresceu(antigo); // failed: the old block stays
-    return p;
-}
-void free(void* p) {
-    encolheu(p);
-    __libc_free(p);
-}
-void* memalign(size_t a, size_t n) {
-    void* p = __libc_memalign(a, n);
-    cresceu(p);
-    return p;
-}
-void* aligned_alloc(size_t a, size_t n) {
-    return memalign(a, n);
-}
-int posix_memalign(void** out, size_t a, size_t n) {
-    *out = memalign(a, n);
-    return *out ? 0 : 12;
-}
-}
 
 namespace {
 
@@ -167,7 +107,7 @@ void BM_LibpqBruto(benchmark::State& state) {
         }
         const QStringList pagina = primeiraPagina(r);
         PQclear(r);
-        pico = g_pico.load() - base;
+        pico = brexa::bench::picoMemoria() - base;
         benchmark::DoNotOptimize(inteiros + reais + dias + letras);
         benchmark::DoNotOptimize(pagina);
     }
@@ -182,7 +122,7 @@ void BM_LibpqSoBusca(benchmark::State& state) {
         PGresult* r = PQexec(g_conn, kSql);
         const QStringList pagina = primeiraPagina(r);
         PQclear(r);
-        pico = g_pico.load() - base;
+        pico = brexa::bench::picoMemoria() - base;
         benchmark::DoNotOptimize(pagina);
     }
     state.counters["pico_MB"] = double(pico) / 1e6;
@@ -199,7 +139,7 @@ void BM_NavegadorPrimeiraPagina(benchmark::State& state) {
             // The first page drawn: the window rendered as the screen would show it.
             const QPixmap imagem = tela.grab();
             desenhadas = tela.grade->rowAt(tela.grade->viewport()->height() - 1) + 1;
-            pico = g_pico.load() - base;
+            pico = brexa::bench::picoMemoria() - base;
             benchmark::DoNotOptimize(imagem.cacheKey());
             if (tela.MainTable->recordCount() != kLinhas) state.SkipWithError("rows missing");
         }

@@ -150,7 +150,10 @@ QString CodificaTexto(const QString& modo, const QString& texto, const QString& 
         do {
             const int v = valorHexadecimal(texto.mid(i, 2));
             const int d = v ^ codigoChave(k, posicao);
-            saida.append(QChar(char16_t(b < d ? d - b : d - b + 255)));
+            // The sum was taken modulo 255, so the difference is too (0 reads as 255): an encoded
+            // pair of FF before a "ÿ" must not come back as a NUL.
+            const int c = ((d - b) % 255 + 255) % 255;
+            saida.append(QChar(char16_t(c == 0 ? 255 : c)));
             b = v;
             i += 2;
         } while (i < texto.size());

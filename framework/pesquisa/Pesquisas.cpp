@@ -23,6 +23,10 @@ void CriaPesquisas(QObject* dono) {
     cria(F_PesquisaGlobal5Report, dono);
 }
 
+void CriaPesquisaGlobal2(QObject* dono) {
+    cria(F_PesquisaGlobal2, dono);
+}
+
 void LiberaPesquisas() {
     delete F_PesquisaGlobal.data();
     delete F_PesquisaGlobal2.data();

@@ -5,6 +5,8 @@
 #include "db/query.h"
 #include "dialogs/Guard.h"
 #include "dialogs/Messages.h"
+#include "pesquisa/Pesquisas.h"
+#include "pesquisa/TF_PesquisaGlobal2.h"
 #include "system/Shell.h"
 #include "widgets/datasetmodel.h"
 
@@ -92,11 +94,19 @@ bool TEntidade::adicionarTag(const QVariant& variavel, const QVariant& valor) {
 }
 
 std::function<std::optional<QVariant>(const QString&, int)>& TF_Notify::Pesquisa() {
-    static std::function<std::optional<QVariant>(const QString&, int)> pesquisa;
+    // The global search dialog, its word search on the second column.
+    static std::function<std::optional<QVariant>(const QString&, int)> pesquisa =
+        [](const QString& sql, int campoResultado) -> std::optional<QVariant> {
+        if (!F_PesquisaGlobal2) return std::nullopt;
+        const QVariant v = F_PesquisaGlobal2->Open(sql, campoResultado, 2, 3, pgWordSearch);
+        if (v.isNull()) return std::nullopt;
+        return v;
+    };
     return pesquisa;
 }
 
 TF_Notify::TF_Notify(QWidget* parent) : TF_Single_Form5(parent) {
+    CriaPesquisaGlobal2(this);
     setObjectName(QStringLiteral("F_Notify"));
     setWindowTitle(QObject::tr("Notificação"));
 

@@ -145,7 +145,8 @@ public:
     // The file question of "Anexar Arquivo" (an existing file's path, or empty).
     std::function<QString()> escolheArquivo;
     // The global search the sender's address and canned-text buttons open: the caller's SELECT,
-    // the 1-based column to answer; nothing when the clerk cancelled. The search dialogs fill it.
+    // the 1-based column to answer; nothing when the clerk cancelled. The global search dialog
+    // unless replaced.
     static std::function<std::optional<QVariant>(const QString& sql, int campoResultado)>& Pesquisa();
 
     // Writes each notification's rows, all of one notification together or none of them, inside

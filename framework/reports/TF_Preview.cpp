@@ -178,6 +178,14 @@ TF_Preview::TF_Preview(QWidget* parent) : QDialog(parent) {
     NumEdit1->installEventFilter(this);
 }
 
+TF_Preview::~TF_Preview() {
+    // The base class hides the form after this part of it is gone; the page box losing the
+    // focus then, or any other control signalling, must not reach the handlers.
+    NumEdit1->removeEventFilter(this);
+    for (QObject* filho : findChildren<QObject*>())
+        disconnect(filho, nullptr, this, nullptr);
+}
+
 bool TF_Preview::eventFilter(QObject* watched, QEvent* event) {
     if (watched == NumEdit1 && event->type() == QEvent::ShortcutOverride) {
         auto* k = static_cast<QKeyEvent*>(event);

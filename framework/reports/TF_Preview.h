@@ -27,6 +27,7 @@ class TF_Preview : public QDialog {
     Q_OBJECT
 public:
     explicit TF_Preview(QWidget* parent = nullptr);
+    ~TF_Preview() override;
 
     report::Viewer* ppViewer1 = nullptr;
     QLabel* Label1 = nullptr;

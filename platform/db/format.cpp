@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace brexa::db {
 
@@ -213,6 +214,82 @@ QString decimalToText(const Decimal& value) {
     s.replace(u'.', u',');
     return s;
 }
+
+namespace {
+
+// Literal text in a spreadsheet number format: in double quotes, a double quote escaped.
+QString spreadsheetLiteral(const QString& text) {
+    QString out;
+    bool open = false;
+    for (const QChar c : text) {
+        if (c == u'"') {
+            if (open) out += u'"';
+            open = false;
+            out += QStringLiteral("\\\"");
+        } else {
+            if (!open) out += u'"';
+            open = true;
+            out += c;
+        }
+    }
+    if (open) out += u'"';
+    return out;
+}
+
+// One section in the spreadsheet's code: the text before the places, the places with their
+// decimal point and grouping, the text after them. Nothing when text stands between places.
+std::optional<QString> spreadsheetSection(const QString& section) {
+    const Layout l = scanSection(section);
+    QString before, after;
+    enum { Before, InPlaces, After } where = Before;
+    QChar quote;
+    for (const QChar c : section) {
+        const bool quoted = !quote.isNull();
+        if (quoted && c == quote) {
+            quote = QChar();
+        } else if (!quoted && (c == u'\'' || c == u'"')) {
+            quote = c;
+        } else if (!quoted && (c == u'0' || c == u'#')) {
+            if (where == After) return std::nullopt;
+            where = InPlaces;
+        } else if (quoted || (c != u'.' && c != u',')) {
+            if (where == InPlaces) where = After;
+            (where == Before ? before : after) += c;
+        }
+    }
+    QString number;
+    if (l.places > 0) {
+        const int intPlaces = l.grouping ? std::max(l.intPlaces, 4) : l.intPlaces;
+        number = QString(intPlaces - l.minInt(), u'#') + QString(l.minInt(), u'0');
+        if (l.grouping)
+            for (int i = intPlaces - 3; i > 0; i -= 3)
+                number.insert(i, u',');
+        if (l.decimals() > 0)
+            number += u'.' + QString(l.minDec(), u'0') + QString(l.decimals() - l.minDec(), u'#');
+    }
+    return spreadsheetLiteral(before) + number + spreadsheetLiteral(after);
+}
+
+} // namespace
+
+QString spreadsheetNumberFormat(const QString& format) {
+    const QStringList s = sections(format);
+    const bool general = s[0].isEmpty();
+    // A negative or zero section that falls back to a general first one has no counterpart.
+    if (general && (s.size() < 2 || s[1].isEmpty() || (s.size() > 2 && s[2].isEmpty()))) return QString();
+    const std::optional<QString> first =
+        general ? std::optional<QString>(QStringLiteral("General")) : spreadsheetSection(s[0]);
+    if (!first) return QString();
+    if (s.size() == 1) return *first;
+    // A missing or empty section is the first; the negative one then with its minus in front.
+    const std::optional<QString> negative = s[1].isEmpty() ? u'-' + *first : spreadsheetSection(s[1]);
+    if (!negative) return QString();
+    if (s.size() == 2) return *first + u';' + *negative;
+    const std::optional<QString> zero = s[2].isEmpty() ? first : spreadsheetSection(s[2]);
+    if (!zero) return QString();
+    return *first + u';' + *negative + u';' + *zero;
+}
+
 
 QString floatToText(double value) {
     if (std::isnan(value)) return QStringLiteral("NAN");

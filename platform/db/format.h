@@ -18,6 +18,11 @@ namespace brexa::db {
 QString formatFloat(const QString& format, double value);
 // The same for an exact number: every digit as it is, rounded only where the pattern says.
 QString formatDecimal(const QString& format, const Decimal& value);
+// The same number pattern in a spreadsheet's number-format code ("#,##0.00", literal text in
+// double quotes), so a sheet shows the number as the screen did; empty when the pattern is empty
+// or has no counterpart there (text between digit places, a general section with a fallback).
+// What rounds to zero may keep its sign in the sheet.
+QString spreadsheetNumberFormat(const QString& format);
 // Date-time with a pattern: d dd ddd dddd ddddd dddddd, m mm mmm mmmm (minutes after h),
 // yy yyyy, h hh, n nn, s ss, z zzz, am/pm a/p ampm, c, t tt, / and : separators, quoted text.
 QString formatDateTime(const QString& format, const WallClock& value);

@@ -51,31 +51,75 @@ std::shared_ptr<PrintDialogService>& instalado() {
 
 } // namespace
 
-void exportPdf(const Document& document, const QString& path) {
-    if (path.trimmed().isEmpty()) throw ReportError(QObject::tr("Informe o arquivo PDF a gravar."));
-    // The pages go to a temporary file beside the final one, renamed over it only when complete.
-    QSaveFile arquivo(path);
-    if (!arquivo.open(QIODevice::WriteOnly))
+struct PdfFile::Private {
+    QString path;
+    QSaveFile arquivo;
+    std::unique_ptr<QPdfWriter> pdf;
+    QPainter pintor;
+    QPageLayout papel;
+    int paginas = 0;
+
+    explicit Private(const QString& p) : path(p), arquivo(p) {}
+    [[noreturn]] void falha() const {
         throw ReportError(
             QObject::tr("Não foi possível gravar o arquivo \"%1\": %2").arg(path, arquivo.errorString()));
-    {
-        QPdfWriter pdf(&arquivo);
-        pdf.setResolution(720); // the document's own unit: no scaling
-        pdf.setPageLayout(layoutDe(document));
-        pdf.setTitle(document.title);
-        pdf.setCreator(QStringLiteral("BREXA - Sistemas Corporativos"));
-        QPainter p;
-        if (!p.begin(&pdf))
-            throw ReportError(QObject::tr("Não foi possível gravar o arquivo \"%1\".").arg(path));
-        for (int i = 0; i < document.pageCount(); ++i) {
-            if (i > 0) pdf.newPage();
-            document.paintPage(p, i);
-        }
-        p.end();
     }
-    if (arquivo.error() != QFileDevice::NoError || !arquivo.commit())
-        throw ReportError(
-            QObject::tr("Não foi possível gravar o arquivo \"%1\": %2").arg(path, arquivo.errorString()));
+};
+
+PdfFile::PdfFile(const QString& path, const QString& title) {
+    if (path.trimmed().isEmpty()) throw ReportError(QObject::tr("Informe o arquivo PDF a gravar."));
+    d = std::make_unique<Private>(path);
+    // The pages go to a temporary file beside the final one, renamed over it only when complete.
+    if (!d->arquivo.open(QIODevice::WriteOnly)) d->falha();
+    d->pdf = std::make_unique<QPdfWriter>(&d->arquivo);
+    d->pdf->setResolution(720); // the document's own unit: no scaling
+    d->pdf->setTitle(title);
+    d->pdf->setCreator(QStringLiteral("BREXA - Sistemas Corporativos"));
+}
+
+PdfFile::~PdfFile() {
+    // Not committed: the painter lets go of the writer and the temporary file is dropped.
+    if (d && d->pintor.isActive()) d->pintor.end();
+}
+
+void PdfFile::add(const Document& document) {
+    if (document.pageCount() == 0) return;
+    const QPageLayout papel = layoutDe(document);
+    for (int i = 0; i < document.pageCount(); ++i) {
+        if (d->paginas == 0) {
+            d->pdf->setPageLayout(papel);
+            if (!d->pintor.begin(d->pdf.get()))
+                throw ReportError(QObject::tr("Não foi possível gravar o arquivo \"%1\".").arg(d->path));
+        } else {
+            if (papel != d->papel) d->pdf->setPageLayout(papel);
+            if (!d->pdf->newPage()) d->falha();
+        }
+        d->papel = papel;
+        document.paintPage(d->pintor, i);
+        ++d->paginas;
+    }
+}
+
+int PdfFile::pageCount() const {
+    return d->paginas;
+}
+
+void PdfFile::commit() {
+    if (d->paginas == 0) {
+        // A file without pages is still a PDF: one blank A4 page.
+        d->pdf->setPageLayout(
+            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        if (!d->pintor.begin(d->pdf.get()))
+            throw ReportError(QObject::tr("Não foi possível gravar o arquivo \"%1\".").arg(d->path));
+    }
+    d->pintor.end();
+    if (d->arquivo.error() != QFileDevice::NoError || !d->arquivo.commit()) d->falha();
+}
+
+void exportPdf(const Document& document, const QString& path) {
+    PdfFile arquivo(path, document.title);
+    arquivo.add(document);
+    arquivo.commit();
 }
 
 void exportPdf(Report& report, const QString& path) {

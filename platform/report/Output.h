@@ -20,6 +20,27 @@ void exportPdf(const Document& document, const QString& path);
 // Runs the report and writes its pages.
 void exportPdf(Report& report, const QString& path);
 
+// A PDF written one document after another, for runs too long to hold as one Document (a
+// thousand slips): each added document's pages follow the ones before, on its own paper. All or
+// nothing as exportPdf: the file appears at `path` on commit(); without it, nothing is left.
+class PdfFile {
+public:
+    // Opens the temporary file beside `path`; a folder that cannot be written is a ReportError.
+    explicit PdfFile(const QString& path, const QString& title = {});
+    ~PdfFile();
+    PdfFile(const PdfFile&) = delete;
+    PdfFile& operator=(const PdfFile&) = delete;
+
+    void add(const Document& document);
+    int pageCount() const;
+    // Completes the file and puts it at `path`.
+    void commit();
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
 struct PrintSetup {
     QString printer; // empty: the station's default printer
     int copies = 1;

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QStyleOptionFrame>
 
+#include <cmath>
+
 namespace brexa::widgets {
 
 TNumEdit::TNumEdit(QWidget* parent) : QLineEdit(parent) {
@@ -16,8 +18,12 @@ TNumEdit::TNumEdit(QWidget* parent) : QLineEdit(parent) {
 }
 
 double TNumEdit::Value() const {
+    return valorExato().toDouble();
+}
+
+db::Decimal TNumEdit::valorExato() const {
     const QString t = text();
-    if (!objectName().isEmpty() && t == objectName()) return 0;
+    if (!objectName().isEmpty() && t == objectName()) return {};
     QString numero = QStringLiteral("0");
     bool separador = false;
     for (QChar c : t) {
@@ -28,24 +34,46 @@ double TNumEdit::Value() const {
             separador = true;
         }
     }
-    const double v = numero.toDouble();
-    return v != 0 && t.startsWith(QLatin1Char('-')) ? -v : v;
+    std::optional<db::Decimal> exato = db::Decimal::fromString(numero);
+    if (!exato) {
+        // More digits than an exact number holds: the nearest double's.
+        const double d = numero.toDouble();
+        exato = std::isfinite(d) ? db::Decimal::fromDouble(d) : db::Decimal();
+    }
+    const db::Decimal v = *exato;
+    return !v.isZero() && t.startsWith(QLatin1Char('-')) ? -v : v;
+}
+
+QString TNumEdit::formato(bool separador) const {
+    QString f = separador ? QStringLiteral("#,##0") : QStringLiteral("0");
+    if (m_decimals > 0) f += QLatin1Char('.') + QString(m_decimals, QLatin1Char('0'));
+    return f;
 }
 
 QString TNumEdit::textoFixo(double value) const {
-    QString formato = QStringLiteral("0");
-    if (m_decimals > 0) formato += QLatin1Char('.') + QString(m_decimals, QLatin1Char('0'));
-    return db::formatFloat(formato, value);
+    return db::formatFloat(formato(false), value);
 }
 
-void TNumEdit::setValue(double value) {
-    setText(textoFixo(value));
+QString TNumEdit::textoFixo(const db::Decimal& value) const {
+    return db::formatDecimal(formato(false), value);
+}
+
+void TNumEdit::mostra(const QString& texto) {
+    setText(texto);
     if (hasFocus()) selectAll();
     update();
 }
 
+void TNumEdit::setValue(double value) {
+    mostra(textoFixo(value));
+}
+
+void TNumEdit::setValue(const db::Decimal& value) {
+    mostra(textoFixo(value));
+}
+
 void TNumEdit::setDecimals(int decimals) {
-    const double v = Value();
+    const db::Decimal v = valorExato();
     m_decimals = std::clamp(decimals, 0, 18);
     setValue(v);
 }
@@ -57,9 +85,7 @@ void TNumEdit::setShowSeparator(bool on) {
 }
 
 QString TNumEdit::textoExibido() const {
-    QString formato = m_separator ? QStringLiteral("#,##0") : QStringLiteral("0");
-    if (m_decimals > 0) formato += QLatin1Char('.') + QString(m_decimals, QLatin1Char('0'));
-    return db::formatFloat(formato, Value());
+    return db::formatDecimal(formato(m_separator), valorExato());
 }
 
 bool TNumEdit::dentroDaFaixa() const {
@@ -171,7 +197,7 @@ void TNumEdit::focusInEvent(QFocusEvent* event) {
         selectAll();
         return;
     }
-    setText(textoFixo(Value()));
+    setText(textoFixo(valorExato()));
     emit entered();
     selectAll();
     m_cliqueEntrou = event->reason() == Qt::MouseFocusReason;

@@ -3,6 +3,8 @@
 // keys are filtered so that only a well-formed number can be typed; with the focus the plain
 // number shows with its decimals, without it the formatted number (thousands separators when
 // asked); and the focus stays while the value lies outside the allowed range.
+#include "db/decimal.h"
+
 #include <QLineEdit>
 
 #include <functional>
@@ -17,8 +19,11 @@ public:
     // The number the text holds: its digits and first decimal separator, negative when the
     // text starts with "-". The text equal to the control's name reads as 0.
     double Value() const;
+    // The same number with every digit typed (18 digits and more, which a double rounds).
+    db::Decimal valorExato() const;
     // Shows the number with the edit's decimals, without separators; all selected when focused.
     void setValue(double value);
+    void setValue(const db::Decimal& value);
     int Decimals() const { return m_decimals; }
     void setDecimals(int decimals);
     // Both 0: no range.
@@ -59,6 +64,9 @@ protected:
 
 private:
     QString textoFixo(double value) const;
+    QString textoFixo(const db::Decimal& value) const;
+    QString formato(bool separador) const;
+    void mostra(const QString& texto);
     bool todoSelecionado() const;
     void recusa();
 

@@ -8,6 +8,47 @@ namespace brexa::widgets {
 using db::DataSet;
 using db::Field;
 
+namespace {
+
+QVariant cellValue(const Field& f, const QVariant& v) {
+    if (v.isNull()) return {};
+    switch (f.dataType()) {
+    case db::FieldType::SmallInt:
+    case db::FieldType::Integer:
+    case db::FieldType::LargeInt:
+    case db::FieldType::Float:
+    case db::FieldType::Currency:
+    case db::FieldType::Boolean:
+    case db::FieldType::Time:
+        return v;
+    case db::FieldType::Decimal: {
+        // A sheet's number keeps 15 significant digits: a longer amount goes as its text.
+        const std::optional<db::Decimal> d = db::decimalOf(v);
+        if (!d) return f.formatValue(v);
+        return d->digits() <= 15 ? QVariant(d->toDouble()) : QVariant(f.formatValue(v));
+    }
+    case db::FieldType::DateTime: {
+        // The wall clock as it reads, also in an hour the station's zone skips: no zone attached.
+        const db::WallClock w = db::wallClockOf(v);
+        return QDateTime(w.date(), w.time(), Qt::UTC);
+    }
+    case db::FieldType::Date:
+        return v.typeId() == QMetaType::QDate ? v.toDate() : db::wallClockOf(v).date();
+    default:
+        return f.formatValue(v);
+    }
+}
+
+QString numberFormat(const Field& f) {
+    if (!db::isNumericType(f.dataType())) return {};
+    // A currency field without a format shows "R$ 1.234,50", negative "-R$ 1.234,50".
+    if (f.displayFormat().isEmpty() && f.dataType() == db::FieldType::Currency)
+        return QStringLiteral("\"R$ \"#,##0.00;-\"R$ \"#,##0.00");
+    return f.displayFormat();
+}
+
+} // namespace
+
 DataSetModel::DataSetModel(DataSet* dataSet, QObject* parent) : QAbstractTableModel(parent), m_ds(dataSet) {
     connect(m_ds, &DataSet::dataEvent, this, &DataSetModel::onDataEvent);
     onDataEvent(DataSet::Event::ActiveChanged, nullptr);
@@ -85,6 +126,8 @@ QString DataSetModel::columnText(int column, const QVariant& value) const {
     if (!f) return {};
     const QString& fmt = m_columns[column].format;
     if (fmt.isEmpty() || value.isNull()) return f->formatValue(value);
+    if (f->dataType() == db::FieldType::Decimal)
+        if (const std::optional<db::Decimal> d = db::decimalOf(value)) return db::formatDecimal(fmt, *d);
     if (db::isNumericType(f->dataType())) return db::formatFloat(fmt, value.toDouble());
     if (f->dataType() == db::FieldType::Date || f->dataType() == db::FieldType::DateTime)
         return db::formatDateTime(fmt, value.toDateTime());
@@ -108,6 +151,10 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const {
                                       : columnText(index.column(), m_ds->valueAt(rec, *f));
         case Qt::EditRole:
             return f->formatValue(m_ds->valueAt(rec, *f), true);
+        case CellValueRole:
+            return cellValue(*f, m_ds->valueAt(rec, *f));
+        case NumberFormatRole:
+            return numberFormat(*f);
         case Qt::CheckStateRole: {
             if (!c.checkBox) return {};
             const QVariant v = m_ds->valueAt(rec, *f);
@@ -164,6 +211,13 @@ Qt::ItemFlags DataSetModel::flags(const QModelIndex& index) const {
         fl |= Qt::ItemIsEditable;
     }
     return fl;
+}
+
+QHash<int, QByteArray> DataSetModel::roleNames() const {
+    QHash<int, QByteArray> names = QAbstractTableModel::roleNames();
+    names.insert(CellValueRole, "cellValue");
+    names.insert(NumberFormatRole, "numberFormat");
+    return names;
 }
 
 QVariant DataSetModel::headerData(int section, Qt::Orientation o, int role) const {

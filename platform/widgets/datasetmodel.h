@@ -36,6 +36,11 @@ public:
         QString footerFormat{}; // format of the sum; the column's when empty
     };
 
+    // What an export reads besides the grid's texts: the cell in its own type (numbers, dates,
+    // times and flags as values, texts as the grid shows them, nothing for NULL) and the display
+    // format of a number column in the screens' pattern language.
+    enum Role { CellValueRole = Qt::UserRole + 1, NumberFormatRole };
+
     explicit DataSetModel(db::DataSet* dataSet, QObject* parent = nullptr);
 
     db::DataSet* dataSet() const { return m_ds.data(); }
@@ -62,6 +67,7 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     QVariant headerData(int section, Qt::Orientation o, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
 
 private:
     void onDataEvent(db::DataSet::Event e, db::Field* f);

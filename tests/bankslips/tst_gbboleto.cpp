@@ -16,72 +16,12 @@
 #include <QTranslator>
 
 using namespace brexa::bankslips;
+using brexa::bankslips::teste::digitosDasBarras;
+using brexa::bankslips::teste::titulo;
 using brexa::bankslips::teste::tituloDe;
+using brexa::bankslips::teste::vencimento;
 
 namespace {
-
-const QString vencimento = QStringLiteral("Vencimento=2024-05-10;Centavos=123456;");
-
-// A title of each bank whose bar code the engine computes.
-QString camposBanco(const QString& banco) {
-    static const QHash<QString, QString> campos{
-        {"001", "CodigoConvenio=1234567;NossoNumero=12345678901234567;Carteira=18"},
-        {"004", "CodigoAgencia=0123;NumeroConta=1234567;DigitoConta=8;NossoNumero=1234567;Carteira=21"},
-        {"021", "NossoNumero=12345678;NumeroConta=1234567;DigitoConta=8;CodigoAgencia=0123;CodigoCedente=55"},
-        {"033", "CodigoCedente=7654321;Carteira=101;NossoNumero=1234567"},
-        {"104",
-         "CodigoCedente=123456;DigitoCodigoCedente=7;NossoNumero=24000000000000001;CodigoAgencia=1234"},
-        {"212", "CodigoAgencia=1234;Carteira=110;CodigoConvenio=7654321;NossoNumero=12345"},
-        {"224", "CodigoAgencia=1234;Carteira=110;CodigoConvenio=7654321;NossoNumero=12345"},
-        {"237", "Carteira=09;NossoNumero=123;CodigoAgencia=1234;NumeroConta=7654321;CodigoCedente=55"},
-        {"246", "CodigoAgencia=1234;Carteira=110;CodigoConvenio=7654321;NossoNumero=12345"},
-        {"275", "CodigoAgencia=1234;NumeroConta=7654321;DigitoConta=8;NossoNumero=1234567890123"},
-        {"329", "CodigoAgencia=1234;Carteira=09;NossoNumero=123;NumeroConta=7654321"},
-        {"341", "CodigoAgencia=0057;NumeroConta=12345;Carteira=109;NossoNumero=12345678"},
-        {"347", "CodigoAgencia=1234;CodigoCedente=7654321;NossoNumero=1234567890125"},
-        {"356", "CodigoAgencia=1234;NumeroConta=7654321;NossoNumero=1234567"},
-        {"399",
-         "CobrancaRegistrada=1;NossoNumero=1234567890;CodigoAgencia=0123;NumeroConta=12345;DigitoConta=67;"
-         "CodigoCedente=7654321"},
-        {"409", "CodigoAgencia=1234;DigitoAgencia=5;NossoNumero=1234567890"},
-        {"422", "CodigoAgencia=12345;NumeroConta=12345678;DigitoCodigoCedente=9;NossoNumero=12345678"},
-        {"453",
-         "CodigoAgencia=0123;TipoContrato=01;NumeroContrato=1234567;DigitoContrato=8;NossoNumero=1234567"},
-        {"457", "CodigoAgencia=1234;Carteira=09;NossoNumero=123;NumeroConta=7654321"},
-        {"479", "CodigoCedente=123456789;NossoNumero=12345678901234"},
-        {"604", "CodigoAgencia=1234;Carteira=110;CodigoConvenio=7654321;NossoNumero=12345"},
-        {"643", "CodigoAgencia=1234;Carteira=110;CodigoConvenio=7654321;NossoNumero=12345"},
-        {"653", "NossoNumero=12345678;CodigoEmpresaBanco=87654321"},
-        {"707", "CodigoAgencia=1234;Carteira=110;CodigoConvenio=7654321;NossoNumero=12345"},
-        {"745", "Carteira=123;CodigoConvenio=123456789;NossoNumero=12345678"},
-        {"748", "CodigoAgencia=1234;PostoAgencia=03;NumeroConta=99999;Carteira=1;NossoNumero=12345678;"
-                "CodigoCedente=54321"},
-        {"756",
-         "CodigoAgencia=3069;CodigoCedente=12345;DigitoCodigoCedente=6;Carteira=1;NossoNumero=2;Parcela=001"},
-    };
-    return QStringLiteral("banco=") + banco + QLatin1Char(';') + campos.value(banco) + QLatin1Char(';');
-}
-
-// A printable title of the bank, with the people the slip names; `extra` overrides fields.
-TgbTitulo titulo(const QString& banco, const QString& extra = QString()) {
-    TgbTitulo t = tituloDe(camposBanco(banco) + vencimento + extra);
-    t.NumeroDocumento = QStringLiteral("NF123-1");
-    t.DataDocumento = QDate(2024, 4, 10);
-    t.DataProcessamento = QDate(2024, 4, 11);
-    t.Cedente.Nome = QStringLiteral("Frigorífico Boa Vista Ltda");
-    t.Cedente.NumeroCPFCGC = QStringLiteral("12345678000195");
-    t.Sacado.Nome = QStringLiteral("Açougue São João");
-    t.Sacado.TipoInscricao = tiPessoaJuridica;
-    t.Sacado.NumeroCPFCGC = QStringLiteral("11222333000181");
-    t.Sacado.Endereco.Rua = QStringLiteral("Rua das Flores");
-    t.Sacado.Endereco.Numero = QStringLiteral("120");
-    t.Sacado.Endereco.Complemento = QStringLiteral("sala 3");
-    t.Sacado.Endereco.setCEP(QStringLiteral("88010400"));
-    t.Sacado.Endereco.Bairro = QStringLiteral("Centro");
-    t.Sacado.Endereco.Cidade = QStringLiteral("Florianópolis");
-    t.Sacado.Endereco.setEstado(QStringLiteral("SC"));
-    return t;
-}
 
 QString texto(const TMapaBoleto& m, const QString& nome) {
     const TItemBoleto* i = m.Item(nome);
@@ -115,25 +55,6 @@ QString marcaVisivel(const TMapaBoleto& m, const char* banda) {
     for (const TItemBoleto& i : m.Banda(QString::fromLatin1(banda))->Itens)
         if (i.Tipo == TTipoItemBoleto::Logotipo && i.Visivel) marcas << i.Nome;
     return marcas.join(QLatin1Char(','));
-}
-
-// Reads an interleaved 2 of 5 element pattern back into its digits.
-QString digitosDasBarras(const QString& barras) {
-    static const QStringList padroes{"00110", "10001", "01001", "11000", "00101",
-                                     "10100", "01100", "00011", "10010", "01010"};
-    if (!barras.startsWith(QLatin1String("0000")) || !barras.endsWith(QLatin1String("100"))) return QString();
-    const QString meio = barras.mid(4, barras.size() - 7);
-    QString digitos;
-    for (qsizetype i = 0; i + 10 <= meio.size(); i += 10) {
-        QString barra, espaco;
-        for (int k = 0; k < 5; ++k) {
-            barra += meio.at(i + 2 * k);
-            espaco += meio.at(i + 2 * k + 1);
-        }
-        if (padroes.indexOf(barra) < 0 || padroes.indexOf(espaco) < 0) return QString();
-        digitos += QString::number(padroes.indexOf(barra)) + QString::number(padroes.indexOf(espaco));
-    }
-    return digitos;
 }
 
 const TLayoutBoleto todosLayouts[] = {TLayoutBoleto::Boleto, TLayoutBoleto::Boleto021,

@@ -438,7 +438,10 @@ void TstGbExemplos::textosImpressos_data() {
     row("237", "237", {"1234-5/7654321-8", "09/00000012345-{DV}", "09", "DM", " USO "});
     QTest::newRow("237 standard rule")
         << f + "banco=237;NossoNumeroRegraPadrao=1"
-        << QStringList{"1234-5/7654321-8", "009/1234/0012345-{DV}", "009", "DM", "0000USO"};
+        << QStringList{"1234-5/7654321-8", "009/0000/0012345-{DV}", "009", "DM", "0000USO"};
+    QTest::newRow("237 standard rule, eleven digits as four and seven")
+        << f + "banco=237;NossoNumeroRegraPadrao=1;NossoNumero=12345678901"
+        << QStringList{"1234-5/7654321-8", "009/1234/5678901-{DV}", "009", "DM", "0000USO"};
     QTest::newRow("237 correspondent 422")
         << f + "banco=237;BancoCorrespondente=422;Hoje=2024-05-10"
         << QStringList{"1234-5/7654321-8", "09/24000123455-{DV}", "09", "DM", "USO"};
@@ -447,13 +450,16 @@ void TstGbExemplos::textosImpressos_data() {
         << QStringList{"1234-5/7654321-8", "09/24000123455-{DV}", "09", "DM", "CIP130"};
     QTest::newRow("237 standard rule without bank use keeps")
         << f + "banco=237;NossoNumeroRegraPadrao=1;UsoBanco="
-        << QStringList{"1234-5/7654321-8", "009/1234/0012345-{DV}", "009", "DM", "UB"};
+        << QStringList{"1234-5/7654321-8", "009/0000/0012345-{DV}", "009", "DM", "UB"};
     row("246", "246", {"01234/076543218", "12345/009/0000012345-{DV}", "009", "DM", "USO"});
     row("275", "275", {"1234/0013579-2", "000000000012345-{DV}", "9", "", "USO"});
     row("329", "329", {"1234/7654321-8", "00000012345-{DV}", "009", "DM", "0000USO"});
     QTest::newRow("329 code longer than 7, no bank use")
         << f + "banco=329;CodigoCedente=123456789;UsoBanco="
         << QStringList{"1234/123456789-8", "00000012345-{DV}", "009", "DM", "UB"};
+    QTest::newRow("329 leading zero beyond eleven characters")
+        << f + "banco=329;NossoNumero=012345678901"
+        << QStringList{"1234/7654321-8", "12345678901-{DV}", "009", "DM", "0000USO"};
     row("341", "341", {"1234/54321-8", "009/00012345-{DV}", "009", "DM", "USO"});
     row("347", "347", {"1234.7654321.9", "0000000012345", "09", "01", "USO"});
     QTest::newRow("347 service invoice")
@@ -487,9 +493,13 @@ void TstGbExemplos::textosImpressos_data() {
         << f + "banco=745;Especie=10" << QStringList{"1234/000123456", "0000012345-{DV}", "CA", "DMI", "USO"};
     QTest::newRow("745 receipt keeps")
         << f + "banco=745;Especie=27" << QStringList{"1234/000123456", "0000012345-{DV}", "CA", "ES", "USO"};
-    row("748", "748", {"1234.03.54321", "12/000345-{DV}", "009", "DM", "0000USO"});
+    // The printed year and sequence are those of the eight digits the bar code carries.
+    row("748", "748", {"1234.03.54321", "00/012345-{DV}", "009", "DM", "0000USO"});
+    QTest::newRow("748 eight digits")
+        << f + "banco=748;NossoNumero=24123456"
+        << QStringList{"1234.03.54321", "24/123456-{DV}", "009", "DM", "0000USO"};
     QTest::newRow("748 without bank use keeps")
-        << f + "banco=748;UsoBanco=" << QStringList{"1234.03.54321", "12/000345-{DV}", "009", "DM", "UB"};
+        << f + "banco=748;UsoBanco=" << QStringList{"1234.03.54321", "00/012345-{DV}", "009", "DM", "UB"};
     row("756", "756", {"1234/6543218", "0012345", "9", "DM", "USO"});
     QTest::newRow("756 printing the digit") << f + "banco=756;ImprimirDigitoBoleto=1"
                                             << QStringList{"1234/6543218", "0012345-{DV}", "9", "DM", "USO"};

@@ -205,6 +205,16 @@ void TstGbRotinas::formatarComMascara_data() {
     QTest::newRow("CPF with blanks and other punctuation") << "!000\\.000\\.000\\-00;0; "
                                                            << " 123 456 789/01 "
                                                            << "123.456.789-01";
+    // Places of digit or sign: only the digits, and a sign the value starts with.
+    QTest::newRow("CNPJ of digit-or-sign places already punctuated") << "!##\\.###\\.###\\/####\\-##;0; "
+                                                                     << "12.345.678/0001-95"
+                                                                     << "12.345.678/0001-95";
+    QTest::newRow("digit-or-sign places keep a leading minus") << "!#####;0; "
+                                                               << " -1.234 "
+                                                               << "-1234";
+    QTest::newRow("digit-only places drop a sign") << "!00000;0; "
+                                                   << "-1234"
+                                                   << " 1234";
     QTest::newRow("literals saved, punctuated value") << "00000-000;1;_"
                                                       << "12345-678"
                                                       << "12345-678";

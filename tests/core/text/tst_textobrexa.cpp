@@ -194,6 +194,9 @@ void TstTextoBrexa::codificaTextoDecodificaConhecido_data() {
     // Key "AB" (41, 42), start byte 00: H (48) gives (00+48) xor 41 = 09, i (69) gives (09+69) xor 42 = 30.
     QTest::newRow("Hi from start byte 00") << "000930"
                                            << "Hi";
+    // Start byte FF, then ÿ (FF): (FF+FF) mod 255 = 00, xor 41 = 41; read back modulo 255.
+    QTest::newRow("start byte FF before ÿ") << "FF41"
+                                           << u"ÿ"_qs;
     // A last single digit is read as the last value: 1 xor 41 = 40, 40 - 30 = 10.
     QTest::newRow("odd length") << "0009301"
                                 << "Hi\x10";

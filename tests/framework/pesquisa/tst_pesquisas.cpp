@@ -14,6 +14,7 @@
 #include "boundfixture.h"
 #include "dialogs/Guard.h"
 #include "dialogs/RecordingMessages.h"
+#include "quandoabrir.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,22 +26,6 @@
 using namespace teste;
 
 namespace {
-
-// Runs `passo` once a modal window of class T is up.
-template <class T> void quandoAbrir(std::function<void(T*)> passo) {
-    auto* relogio = new QTimer;
-    relogio->setInterval(5);
-    QObject::connect(relogio, &QTimer::timeout, [relogio, passo] {
-        auto* janela = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!janela || !janela->isVisible()) return;
-        relogio->stop();
-        relogio->deleteLater();
-        passo(janela);
-        // A step that failed half-way must not leave the test waiting on the dialog.
-        if (janela->isVisible()) static_cast<QDialog*>(janela)->QDialog::done(QDialog::Rejected);
-    });
-    relogio->start();
-}
 
 const QStringList kHostis{"x'); DELETE FROM teste.cliente; --", "%' OR '1'='1",
                           "'; UPDATE teste.cliente SET nome = 'x'; --", "\") OR (\"nome\" IS NOT NULL"};

@@ -263,6 +263,34 @@ private slots:
         QCOMPARE(e.Value(), valor);
     }
 
+    // Every digit comes back: 18 digits, 4 decimals.
+    void valorExato_data() {
+        QTest::addColumn<int>("decimais");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("exibido");
+        QTest::newRow("18 dígitos") << 0 << "123456789012345678"
+                                    << "123456789012345678"
+                                    << "123.456.789.012.345.678";
+        QTest::newRow("4 decimais") << 4 << "12345678901234.5678"
+                                    << "12345678901234,5678"
+                                    << "12.345.678.901.234,5678";
+    }
+    void valorExato() {
+        QFETCH(int, decimais);
+        QFETCH(QString, valor);
+        QFETCH(QString, texto);
+        QFETCH(QString, exibido);
+        TNumEdit e;
+        e.setDecimals(decimais);
+        e.setValue(*db::Decimal::fromString(valor));
+        QCOMPARE(e.text(), texto);
+        QCOMPARE(e.textoExibido(), exibido);
+        QCOMPARE(e.valorExato().toString(), valor);
+        e.setDecimals(decimais + 1); // more decimals keep the digits
+        QCOMPARE(e.valorExato(), *db::Decimal::fromString(valor));
+    }
+
     void teclas_data() {
         QTest::addColumn<QString>("texto");
         QTest::addColumn<int>("cursor");

@@ -9,6 +9,8 @@
 #include "db/dataset.h"
 #include "db/query.h"
 #include "dialogs/RecordingMessages.h"
+#include "pesquisa/TF_PesquisaGlobal2.h"
+#include "quandoabrir.h"
 #include "report/Report.h"
 #include "system/Shell.h"
 #include "testdatabase.h"
@@ -408,23 +410,30 @@ private slots:
         QCOMPARE(marcados(), QStringLiteral("11"));
         gravadas->clear();
 
-        // A canned subject and message, and another address of the entity, through the search.
-        QString pesquisado;
-        TF_Notify::Pesquisa() = [&](const QString& sql, int) -> std::optional<QVariant> {
-            pesquisado = sql;
-            return sql.contains(QLatin1String("AUTO_TEXTO"))
-                       ? QVariant(7)
-                       : QVariant(QStringLiteral("pessoal@cliente.com.br"));
+        // A canned subject and message, and another address of the entity, through the global
+        // search dialog; a cancelled search changes nothing.
+        QVERIFY(F_PesquisaGlobal2);
+        quandoAbrir<TF_PesquisaGlobal2>([](TF_PesquisaGlobal2* d) { d->B_Cancela->click(); });
+        f.btnLocalizarAssuntoClick();
+        QVERIFY(f.edtAssunto->text().isEmpty());
+        QVERIFY(f.meMensagens->toPlainText().isEmpty());
+        QStringList vistos;
+        auto escolhe = [&](TF_PesquisaGlobal2* d) {
+            QCOMPARE(d->Query->recordCount(), 1);
+            vistos << d->Query->field(0).asString() + QLatin1Char('|') + d->Query->field(1).asString();
+            d->OK1->trigger();
         };
+        quandoAbrir<TF_PesquisaGlobal2>(escolhe);
         f.btnLocalizarAssuntoClick();
         QCOMPARE(f.edtAssunto->text(), QStringLiteral("Boleto disponível"));
         QCOMPARE(f.meMensagens->toPlainText(), QStringLiteral("Segue o boleto."));
         grade.setRecNo(1);
+        quandoAbrir<TF_PesquisaGlobal2>(escolhe);
         f.btnEmailDestinatarioClick();
-        QVERIFY(pesquisado.contains(QLatin1String("E.CODIGO_ENTIDADE = 1010")));
+        QCOMPARE(vistos, (QStringList{QStringLiteral("7|Boleto disponível"),
+                                      QStringLiteral("pessoal@cliente.com.br|Pessoal")}));
         QCOMPARE(grade.valueAt(0, email).toString(),
                  QStringLiteral("fin1@cliente.com.br;fin2@cliente.com.br;pessoal@cliente.com.br"));
-        TF_Notify::Pesquisa() = nullptr;
         grade.setRecNo(1);
         grade.edit();
         grade.fieldByName(QStringLiteral("EMAIL"))

@@ -75,6 +75,53 @@ private slots:
         QCOMPARE(formatFloat(format, value), text);
     }
 
+    // The screens' number patterns in a spreadsheet's code, so the sheet shows what the grid did.
+    void spreadsheetFormats_data() {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("grid money") << "###,###,##0.00"
+                                    << "###,###,##0.00";
+        QTest::newRow("short money") << ",0.00"
+                                     << "#,##0.00";
+        QTest::newRow("grouping comma after the point") << "0.00,"
+                                                        << "#,##0.00";
+        QTest::newRow("leading zeros grouped") << "0,000"
+                                               << "0,000";
+        QTest::newRow("optional places") << "#.##"
+                                         << "#.##";
+        QTest::newRow("zero after an optional decimal") << "0.#0"
+                                                        << "0.00";
+        QTest::newRow("leading zeros") << "00000"
+                                       << "00000";
+        QTest::newRow("literal prefix, unquoted") << "R$ #,##0.00"
+                                                  << "\"R$ \"#,##0.00";
+        QTest::newRow("quoted suffix") << "0.0 'kg'"
+                                       << "0.0\" kg\"";
+        QTest::newRow("double quote in the text") << "0'\"'"
+                                                  << "0\\\"";
+        QTest::newRow("negative and zero sections") << "#,##0.00;(#,##0.00);'zero'"
+                                                    << "#,##0.00;\"(\"#,##0.00\")\";\"zero\"";
+        QTest::newRow("empty negative section: first with a minus") << "0.00;;'zero'"
+                                                                    << "0.00;-0.00;\"zero\"";
+        QTest::newRow("empty zero section: first") << "0.00;(0.00);"
+                                                   << "0.00;\"(\"0.00\")\";0.00";
+        QTest::newRow("general first section") << ";(0.00)"
+                                               << "General;\"(\"0.00\")\"";
+        QTest::newRow("general first section falling back") << ";;'zero'"
+                                                            << "";
+        QTest::newRow("empty: general") << ""
+                                        << "";
+        QTest::newRow("text between places") << "00-00"
+                                             << "";
+        QTest::newRow("text between places of a section") << "0.00;0-0"
+                                                          << "";
+    }
+    void spreadsheetFormats() {
+        QFETCH(QString, format);
+        QFETCH(QString, code);
+        QCOMPARE(spreadsheetNumberFormat(format), code);
+    }
+
     void maskedTexts_data() {
         QTest::addColumn<QString>("mask");
         QTest::addColumn<QString>("value");

@@ -502,6 +502,47 @@ private slots:
         QCOMPARE(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     }
 
+    // Documents written one after the other make one file, each page on its own paper; a file
+    // dropped before it is complete leaves the earlier one as it was and nothing beside it.
+    void pdfDeVariosDocumentos() {
+        auto documento = [](const QString& texto, bool deitado) {
+            ReportDefinition d;
+            d.page.landscape = deitado;
+            d.addBand(BandKind::Title, QStringLiteral("T"), 10)
+                .add(label(QStringLiteral("X"), {0, 0, 60, 5}, texto));
+            return Report(d).run();
+        };
+        QTemporaryDir pasta;
+        const QString pdf = pasta.filePath(QStringLiteral("varios.pdf"));
+        {
+            PdfFile arquivo(pdf);
+            arquivo.add(documento(QStringLiteral("primeiro"), false));
+            arquivo.add(documento(QStringLiteral("segundo deitado"), true));
+            arquivo.add(documento(QStringLiteral("terceiro"), false));
+            QCOMPARE(arquivo.pageCount(), 3);
+            QVERIFY(!QFile::exists(pdf));
+            arquivo.commit();
+        }
+        const QStringList paginas = paginasPdf(pdf);
+        QCOMPARE(paginas.size(), 3);
+        QCOMPARE(paginas[0].trimmed(), QStringLiteral("primeiro"));
+        QCOMPARE(paginas[1].trimmed(), QStringLiteral("segundo deitado"));
+        QCOMPARE(paginas[2].trimmed(), QStringLiteral("terceiro"));
+        const QString info = executa(QStringLiteral("pdfinfo"), {"-f", "1", "-l", "3", pdf});
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page +2 size: +842 x 595 pts"))),
+                 qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page +3 size: +595 x 842 pts"))),
+                 qPrintable(info));
+
+        {
+            PdfFile abandonado(pdf);
+            abandonado.add(documento(QStringLiteral("outro"), false));
+        }
+        QCOMPARE(paginasPdf(pdf).size(), 3);
+        QCOMPARE(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("varios.pdf")});
+    }
+
     void impressoraQueNaoExiste() {
         Report r(listagem());
         const Document doc = r.run();
