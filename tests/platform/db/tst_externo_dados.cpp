@@ -937,8 +937,11 @@ private slots:
         q.post();
         q.applyUpdates();
         q.commitUpdates();
+        // An empty text goes back as NULL: the ERP's database holds no empty text (Oracle's rule,
+        // kept by the layer), so a '' read is saved as the NULL the ERP means by it.
         auto state = [](const QString& lit) {
-            return lit == "NULL" ? QStringLiteral("null") : u'[' + lit.mid(1, lit.size() - 2) + u']';
+            return lit == "NULL" || lit == "''" ? QStringLiteral("null")
+                                                : u'[' + lit.mid(1, lit.size() - 2) + u']';
         };
         QCOMPARE(server("SELECT CASE WHEN a IS NULL THEN 'null' ELSE '[' || a || ']' END FROM ext.txt"),
                  state(a));
@@ -994,56 +997,58 @@ private slots:
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("column");
         QTest::addColumn<QString>("literal");
+        QTest::addColumn<bool>("found"); // the update finds the record by its old values
         QTest::newRow("numeric(18,4) max") << "nums"
                                            << "valor"
-                                           << "99999999999999.9999";
+                                           << "99999999999999.9999" << true;
         QTest::newRow("numeric(18,4) -12345678901234.5678") << "nums"
                                                             << "valor"
-                                                            << "-12345678901234.5678";
+                                                            << "-12345678901234.5678" << true;
         QTest::newRow("numeric 0.3") << "nums"
                                      << "livre"
-                                     << "0.3";
+                                     << "0.3" << true;
         QTest::newRow("numeric 38 digits") << "nums"
                                            << "livre"
-                                           << "1234567890123456789012345678.9012345678";
+                                           << "1234567890123456789012345678.9012345678" << true;
         QTest::newRow("bigint max") << "nums"
                                     << "qtd_big"
-                                    << "9223372036854775807";
+                                    << "9223372036854775807" << true;
         QTest::newRow("integer min") << "nums"
                                      << "qtd_int"
-                                     << "-2147483648";
+                                     << "-2147483648" << true;
         QTest::newRow("date 2018-11-04") << "dts"
                                          << "d"
-                                         << "'2018-11-04'";
+                                         << "'2018-11-04'" << true;
         QTest::newRow("timestamp 2016-10-16 00:00") << "dts"
                                                     << "ts"
-                                                    << "'2016-10-16 00:00:00'";
+                                                    << "'2016-10-16 00:00:00'" << true;
         QTest::newRow("timestamp 2017-10-15 00:30") << "dts"
                                                     << "ts"
-                                                    << "'2017-10-15 00:30:00'";
+                                                    << "'2017-10-15 00:30:00'" << true;
         QTest::newRow("timestamp with ms") << "dts"
                                            << "ts"
-                                           << "'2018-11-04 00:30:00.123'";
+                                           << "'2018-11-04 00:30:00.123'" << true;
         QTest::newRow("timestamp with us") << "dts"
                                            << "ts"
-                                           << "'2018-11-04 00:30:00.123456'";
+                                           << "'2018-11-04 00:30:00.123456'" << true;
         QTest::newRow("time 00:00") << "dts"
                                     << "t"
-                                    << "'00:00:00'";
+                                    << "'00:00:00'" << true;
         QTest::newRow("timestamptz") << "dts"
                                      << "tz"
-                                     << "'2018-11-04 03:00:00+00'";
+                                     << "'2018-11-04 03:00:00+00'" << true;
         QTest::newRow("text ''") << "txt"
                                  << "a"
-                                 << "''";
+                                 << "''" << false;
         QTest::newRow("text ' '") << "txt"
                                   << "a"
-                                  << "' '";
+                                  << "' '" << true;
     }
     void oldValuesMatch() {
         QFETCH(QString, table);
         QFETCH(QString, column);
         QFETCH(QString, literal);
+        QFETCH(bool, found);
         f.m_tdb.exec(QStringLiteral("DELETE FROM ext.%1; INSERT INTO ext.%1 (id, %2) VALUES (1, %3)")
                          .arg(table, column, literal));
         UpdateSQL upd(
@@ -1063,10 +1068,17 @@ private slots:
             q.applyUpdates();
             q.commitUpdates();
         });
-        if (c.raised)
-            qInfo("applyUpdates raised: %s %s", qPrintable(c.sqlState), qPrintable(c.message));
-        else
-            qInfo("applyUpdates raised nothing");
+        if (!found) {
+            // An empty text goes as NULL (the ERP's database holds none), so a record whose column
+            // holds '' is not found by its old value: the save says so and the change stays pending.
+            QVERIFY(c.raised);
+            QVERIFY(c.layer);
+            QVERIFY2(c.message.contains(QStringLiteral("0 registros")), qPrintable(c.message));
+            QVERIFY(q.updatesPending());
+            QCOMPARE(server(QStringLiteral("SELECT COALESCE(obs, 'null') FROM ext.%1").arg(table)),
+                     QStringLiteral("null"));
+            return;
+        }
         QCOMPARE(server(QStringLiteral("SELECT COALESCE(obs, 'null') FROM ext.%1").arg(table)),
                  QStringLiteral("x"));
         QVERIFY2(!c.raised, qPrintable(c.message));
