@@ -94,12 +94,6 @@ QByteArray wallClockText(const WallClock& w, const QByteArray& offset = QByteArr
     return dateText(d) + ' ' + timeOfDayText(WallClock(d).usecsTo(w)) + offset + eraText(d);
 }
 
-// A time alone is kept on the platform's day zero; other wall clocks give their time of day.
-QByteArray timeText(const WallClock& w) {
-    const qint64 us = WallClock(WallClock::timeOnlyDay()).usecsTo(w);
-    return timeOfDayText(us >= 0 && us <= WallClock::kUSecsPerDay ? us : WallClock(w.date()).usecsTo(w));
-}
-
 // A date-time parameter: a wall clock as it is; a QDateTime with its offset, so a zoned column
 // gets the instant while a column without zone takes the date and time shown (the server
 // ignores the offset there); a QDateTime for an hour the station's zone skips as shown.
@@ -215,7 +209,7 @@ struct Binding {
                                         ? WallClock(WallClock::timeOnlyDay(), v.toTime())
                                         : wallClockOf(v);
                 if (!w.isValid()) continue;
-                b = timeText(w);
+                b = timeOfDayText(w.timeOfDayUSecs());
                 break;
             }
             default:

@@ -185,8 +185,7 @@ void RowBuilder::addVariant(const QVariant& v, Storage s) {
         break;
     case Storage::Time64:
         if (v.metaType() == QMetaType::fromType<WallClock>()) {
-            const WallClock w = v.value<WallClock>();
-            addInt64(WallClock(w.date()).usecsTo(w));
+            addInt64(v.value<WallClock>().timeOfDayUSecs());
         } else {
             addInt64(qint64(v.toTime().msecsSinceStartOfDay()) * 1000);
         }

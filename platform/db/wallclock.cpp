@@ -71,6 +71,12 @@ QTime WallClock::time() const {
     return isValid() ? QTime::fromMSecsSinceStartOfDay(int(m_us / 1000)) : QTime();
 }
 
+qint64 WallClock::timeOfDayUSecs() const {
+    if (!isValid()) return 0;
+    const qint64 zero = timeOnlyDay().toJulianDay();
+    return m_day == zero + 1 && m_us == 0 ? kWallClockDayUs : m_us;
+}
+
 WallClock WallClock::addDays(qint64 days) const {
     if (!isValid()) return WallClock();
     WallClock w = *this;

@@ -24,6 +24,9 @@ public:
     static WallClock current();
     // The platform's day zero, 30/12/1899: a time of day alone is kept on it.
     static QDate timeOnlyDay() { return QDate(1899, 12, 30); }
+    // Microseconds into the day of a time: on the day zero up to the next midnight (the 24:00:00
+    // a `time` column may hold), otherwise the value's own time of day.
+    qint64 timeOfDayUSecs() const;
 
     bool isValid() const { return m_day != kInvalid; }
     QDate date() const;
