@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 
 namespace brexa::db {
@@ -56,11 +57,6 @@ QByteArray numberText(const QVariant& v) {
     return doubleText(v.toDouble());
 }
 
-QByteArray wallClockText(const WallClock& w) {
-    return (w.date().toString(Qt::ISODate) + u' ' + w.time().toString(QStringLiteral("HH:mm:ss.zzz")))
-        .toLatin1();
-}
-
 // "+hh:mm" of an offset in seconds (the seconds too when there are any).
 QByteArray offsetText(int seconds) {
     const char sign = seconds < 0 ? '-' : '+';
@@ -71,13 +67,47 @@ QByteArray offsetText(int seconds) {
     return t;
 }
 
+// "HH:MM:SS.ffffff" of the microseconds into a day: every digit the server holds, and the
+// 24:00:00 a `time` column may hold.
+QByteArray timeOfDayText(qint64 us) {
+    char buf[32];
+    const int n = std::snprintf(buf, sizeof buf, "%02lld:%02lld:%02lld.%06lld", us / 3600000000LL,
+                                us / 60000000LL % 60, us / 1000000 % 60, us % 1000000);
+    return QByteArray(buf, n);
+}
+
+// "YYYY-MM-DD" in the server's form: four digits or more of year; a year before Christ (a
+// negative QDate year) is written as such and takes " BC" at the very end of the value.
+QByteArray dateText(const QDate& d) {
+    char buf[32];
+    const int n = std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", std::abs(d.year()), d.month(), d.day());
+    return QByteArray(buf, n);
+}
+
+QByteArray eraText(const QDate& d) {
+    return d.year() < 0 ? QByteArrayLiteral(" BC") : QByteArray();
+}
+
+// A date and time without zone, to the microsecond, with the offset given (if any).
+QByteArray wallClockText(const WallClock& w, const QByteArray& offset = QByteArray()) {
+    const QDate d = w.date();
+    return dateText(d) + ' ' + timeOfDayText(WallClock(d).usecsTo(w)) + offset + eraText(d);
+}
+
 // A date-time parameter: a wall clock as it is; a QDateTime with its offset, so a zoned column
 // gets the instant while a column without zone takes the date and time shown (the server
 // ignores the offset there); a QDateTime for an hour the station's zone skips as shown.
 QByteArray dateTimeText(const QVariant& v) {
+    if (v.metaType() == QMetaType::fromType<Instant>()) {
+        // An instant read from a zoned column: the station's date and time with their offset,
+        // to the microsecond.
+        int offset = 0;
+        const WallClock local = v.value<Instant>().toLocalWallClock(&offset);
+        return local.isValid() ? wallClockText(local, offsetText(offset)) : QByteArray();
+    }
     if (v.typeId() == QMetaType::QDateTime) {
         const QDateTime d = v.toDateTime();
-        if (d.isValid()) return wallClockText(WallClock::fromDateTime(d)) + offsetText(d.offsetFromUtc());
+        if (d.isValid()) return wallClockText(WallClock::fromDateTime(d), offsetText(d.offsetFromUtc()));
     }
     const WallClock w = wallClockOf(v);
     return w.isValid() ? wallClockText(w) : QByteArray();
@@ -167,7 +197,7 @@ struct Binding {
             case FieldType::Date: {
                 const QDate d = wallClockOf(v).date();
                 if (!d.isValid()) continue;
-                b = d.toString(Qt::ISODate).toLatin1();
+                b = dateText(d) + eraText(d);
                 break;
             }
             case FieldType::DateTime:
@@ -175,9 +205,11 @@ struct Binding {
                 if (b.isEmpty()) continue;
                 break;
             case FieldType::Time: {
-                const QTime t = v.typeId() == QMetaType::QTime ? v.toTime() : wallClockOf(v).time();
-                if (!t.isValid()) continue;
-                b = t.toString(QStringLiteral("HH:mm:ss.zzz")).toLatin1();
+                const WallClock w = v.typeId() == QMetaType::QTime
+                                        ? WallClock(WallClock::timeOnlyDay(), v.toTime())
+                                        : wallClockOf(v);
+                if (!w.isValid()) continue;
+                b = timeOfDayText(w.timeOfDayUSecs());
                 break;
             }
             default:

@@ -198,6 +198,27 @@ QVariant DataSet::valueAt(int record, const Field& f) const {
     return v;
 }
 
+QVariant DataSet::exactValue(const Field& f) const {
+    if (f.kind() != FieldKind::Data || m_state == State::Inactive) return f.value();
+    if (m_context < 0 && (m_state == State::Edit || m_state == State::Insert)) {
+        // A field the clerk did not set still holds the record as it was read.
+        if (m_state == State::Edit && m_editRow.isValid() && !m_assigned[f.m_column])
+            return rowValue(m_editRow, f);
+        return m_buffer[f.m_column];
+    }
+    const int rec = m_context >= 0 ? m_context : m_cur;
+    if (rec < 0 || rec >= int(m_rows.size()) || !m_rows[rec].isValid()) return QVariant();
+    return rowValue(m_rows[rec], f);
+}
+
+QVariant DataSet::exactValueAt(int record, const Field& f) const {
+    if (record == m_cur) return exactValue(f);
+    if (f.kind() != FieldKind::Data || record < 0 || record >= int(m_rows.size()) ||
+        !m_rows[record].isValid())
+        return valueAt(record, f);
+    return rowValue(m_rows[record], f);
+}
+
 QString DataSet::displayTextAt(int record, const Field& f) const {
     return f.formatValue(valueAt(record, f));
 }
@@ -542,8 +563,15 @@ Row DataSet::buildRow(std::uint32_t id) const {
     std::vector<const Field*> byColumn(m_dataColumns, nullptr);
     for (const auto& f : m_fields)
         if (f->kind() == FieldKind::Data) byColumn[f->m_column] = f.get();
-    for (int c = 0; c < m_dataColumns; ++c)
-        b.addVariant(m_buffer[c], byColumn[c]->m_storage);
+    // A column the edit did not set is copied as it was read, so it goes back to the server
+    // exactly (the microseconds of a time past what the field's own type holds).
+    const bool fromEditRow = m_state == State::Edit && m_editRow.isValid();
+    for (int c = 0; c < m_dataColumns; ++c) {
+        if (fromEditRow && !m_assigned[c])
+            b.addColumnOf(m_editRow, c);
+        else
+            b.addVariant(m_buffer[c], byColumn[c]->m_storage);
+    }
     return b.finish(id);
 }
 

@@ -163,6 +163,10 @@ public:
     // For grids: the value of a field in any record, without moving the cursor.
     QVariant valueAt(int record, const Field& f) const;
     QString displayTextAt(int record, const Field& f) const;
+    // The value as the server holds it, to the microsecond (Row::exactValue): what goes back to
+    // the server for a value the clerk did not change. Of the current record, or of `record`.
+    QVariant exactValue(const Field& f) const;
+    QVariant exactValueAt(int record, const Field& f) const;
     bool isNullAt(int record, const Field& f) const { return valueAt(record, f).isNull(); }
 
     // The database the dataset writes through (nullptr for an in-memory dataset).
@@ -197,7 +201,8 @@ protected:
     // Makes the data fields those of a result: a field of the same name and type keeps its object
     // (and its formats); calculated and lookup fields stay after them.
     void defineDataFields(const std::vector<ColumnSpec>& columns);
-    QVariant rowValue(const Row& r, const Field& f) const { return r.value(f.m_column, f.m_storage); }
+    // A field's value in a row, exactly as it goes back to the server.
+    QVariant rowValue(const Row& r, const Field& f) const { return r.exactValue(f.m_column, f.m_storage); }
     int columnOf(const Field& f) const { return f.m_column; }
     // Puts a row read again from the server in place of the current record, without a pending change.
     void replaceCurrentRow(const Row& r);

@@ -47,7 +47,7 @@ bool isDoubleVariant(const QVariant& v) {
 
 // Days from 30/12/1899, the platform's date-time number.
 double platformDays(const WallClock& w) {
-    return double(w.date().toJulianDay() - QDate(1899, 12, 30).toJulianDay()) +
+    return double(w.date().toJulianDay() - WallClock::timeOnlyDay().toJulianDay()) +
            w.time().msecsSinceStartOfDay() / 86400000.0;
 }
 
@@ -60,13 +60,15 @@ WallClock wallClockOf(const QVariant& v) {
     case QMetaType::QDateTime:
         return WallClock::fromDateTime(v.toDateTime());
     case QMetaType::QTime:
-        return WallClock(QDate(1899, 12, 30), v.toTime());
+        return WallClock(WallClock::timeOnlyDay(), v.toTime());
     case QMetaType::QString: {
         bool ok = false;
         return textToWallClock(v.toString().replace(u'T', u' '), &ok);
     }
     default:
-        return v.metaType() == QMetaType::fromType<WallClock>() ? v.value<WallClock>() : WallClock();
+        if (v.metaType() == QMetaType::fromType<WallClock>()) return v.value<WallClock>();
+        if (v.metaType() == QMetaType::fromType<Instant>()) return v.value<Instant>().toLocalWallClock();
+        return WallClock();
     }
 }
 
@@ -127,7 +129,7 @@ double Field::asFloat() const {
     case Storage::Date32:
     case Storage::DateTime64:
     case Storage::Instant64:
-    case Storage::Time32:
+    case Storage::Time64:
         return platformDays(wallClockOf(v));
     case Storage::Text: {
         bool ok = false;
@@ -186,7 +188,7 @@ bool Field::asBoolean() const {
 QDateTime Field::asDateTime() const {
     const QVariant v = value();
     if (v.isNull()) return QDateTime();
-    if (m_type == FieldType::Time) return QDateTime(QDate(1899, 12, 30), v.toTime());
+    if (m_type == FieldType::Time) return QDateTime(WallClock::timeOnlyDay(), v.toTime());
     if (hasTimeZone()) return v.toDateTime();
     if (m_storage == Storage::Date32) return WallClock::toDateTime(v.toDate(), QTime(0, 0));
     if (isTextType(m_type)) return asWallClock().toDateTime();
@@ -194,7 +196,8 @@ QDateTime Field::asDateTime() const {
 }
 
 WallClock Field::asWallClock() const {
-    const QVariant v = value();
+    // To the microsecond the server holds, also of a zoned date-time or a time.
+    const QVariant v = m_dataSet->exactValue(*this);
     if (v.isNull()) return WallClock();
     if (isTextType(m_type)) {
         bool ok = false;
@@ -361,14 +364,24 @@ QVariant Field::convert(const QVariant& v) const {
             w = wallClockOf(v);
         }
         if (!w.isValid()) return bad(QStringLiteral("uma data válida"));
-        if (m_type == FieldType::Date) return w.date();
+        // Dates farther than the row store packs them are refused, never wrapped.
+        const auto tooFar = [&] { return outOfRange(formatValue(QVariant::fromValue(w))); };
+        if (m_type == FieldType::Date) {
+            const qint64 day = w.date().toJulianDay();
+            if (day < std::numeric_limits<qint32>::min() || day > std::numeric_limits<qint32>::max())
+                return tooFar();
+            return w.date();
+        }
+        if (!w.fitsTimestamp()) return tooFar();
         if (!hasTimeZone()) return QVariant::fromValue(w);
         // A zoned column holds an instant: a QDateTime is one; a wall clock is read in the
         // station's zone, where it must exist.
-        if (v.typeId() == QMetaType::QDateTime && v.toDateTime().isValid())
-            return v.toDateTime().toLocalTime();
-        const QDateTime local(w.date(), w.time());
+        if (v.metaType() == QMetaType::fromType<Instant>()) return v.value<Instant>().toDateTime();
+        const QDateTime local = v.typeId() == QMetaType::QDateTime && v.toDateTime().isValid()
+                                    ? v.toDateTime().toLocalTime()
+                                    : QDateTime(w.date(), w.time());
         if (!local.isValid()) return bad(QStringLiteral("uma hora que exista no fuso horário da estação"));
+        if (!Instant::fromDateTime(local).isValid()) return tooFar();
         return local;
     }
     case FieldType::Time: {
@@ -419,7 +432,7 @@ QString Field::formatValue(const QVariant& v, bool forEdit) const {
         return fmt.isEmpty() ? dateTimeToText(wallClockOf(v)) : formatDateTime(fmt, wallClockOf(v));
     case FieldType::Time:
         return formatDateTime(fmt.isEmpty() ? QStringLiteral("hh:nn:ss") : fmt,
-                              WallClock(QDate(1899, 12, 30), wallClockOf(v).time()));
+                              WallClock(WallClock::timeOnlyDay(), wallClockOf(v).time()));
     case FieldType::Boolean:
         return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     case FieldType::Blob:

@@ -38,7 +38,9 @@ FieldType typeOfVariant(const QVariant& v) {
         return FieldType::String;
     default:
         if (v.metaType() == QMetaType::fromType<Decimal>()) return FieldType::Decimal;
-        if (v.metaType() == QMetaType::fromType<WallClock>()) return FieldType::DateTime;
+        if (v.metaType() == QMetaType::fromType<WallClock>() ||
+            v.metaType() == QMetaType::fromType<Instant>())
+            return FieldType::DateTime;
         return FieldType::Unknown;
     }
 }
@@ -123,6 +125,7 @@ bool Param::asBoolean() const {
 }
 QDateTime Param::asDateTime() const {
     if (m_value.typeId() == QMetaType::QDateTime) return m_value.toDateTime();
+    if (m_value.metaType() == QMetaType::fromType<Instant>()) return m_value.value<Instant>().toDateTime();
     return wallClockOf(m_value).toDateTime();
 }
 Decimal Param::asDecimal() const {

@@ -3,6 +3,7 @@
 #include "sqltext.h"
 
 #include <charconv>
+#include <cstring>
 
 namespace brexa::db {
 
@@ -185,41 +186,49 @@ inline int digits(const char* p, int n) {
     return v;
 }
 
+// A value before Christ ends in " BC" (after the time and offset of a date-time); it is cut
+// off here and its year counts back (QDate's negative years: -1 is 1 BC, as the server's).
+bool cutEraBC(int& len, const char* p) {
+    if (len < 3 || std::memcmp(p + len - 3, " BC", 3) != 0) return false;
+    len -= 3;
+    return true;
+}
+
 // "YYYY-MM-DD" (DateStyle ISO, the server's default); more than four year digits allowed.
-bool parseDate(const char* p, int len, QDate& d, int& used) {
+bool parseDate(const char* p, int len, bool beforeChrist, QDate& d, int& used) {
     int y = 0, i = 0;
-    while (i < len && p[i] >= '0' && p[i] <= '9')
+    while (i < len && i < 9 && p[i] >= '0' && p[i] <= '9')
         y = y * 10 + (p[i++] - '0');
     if (i < 4 || i + 6 > len || p[i] != '-' || p[i + 3] != '-') return false;
-    d = QDate(y, digits(p + i + 1, 2), digits(p + i + 4, 2));
+    d = QDate(beforeChrist ? -y : y, digits(p + i + 1, 2), digits(p + i + 4, 2));
     used = i + 6;
     return d.isValid();
 }
 
-// "HH:MM:SS[.ffffff]"; returns milliseconds of the day.
-bool parseTime(const char* p, int len, int& ms, int& used) {
+// "HH:MM:SS[.ffffff]"; returns microseconds of the day.
+bool parseTime(const char* p, int len, qint64& us, int& used) {
     if (len < 8 || p[2] != ':' || p[5] != ':') return false;
-    ms = (digits(p, 2) * 3600 + digits(p + 3, 2) * 60 + digits(p + 6, 2)) * 1000;
+    us = qint64(digits(p, 2) * 3600 + digits(p + 3, 2) * 60 + digits(p + 6, 2)) * 1000000;
     int i = 8;
     if (i < len && p[i] == '.') {
         int frac = 0, n = 0;
         ++i;
         while (i < len && p[i] >= '0' && p[i] <= '9') {
-            if (n < 3) {
+            if (n < 6) {
                 frac = frac * 10 + (p[i] - '0');
                 ++n;
             }
             ++i;
         }
-        while (n++ < 3)
+        while (n++ < 6)
             frac *= 10;
-        ms += frac;
+        us += frac;
     }
     used = i;
     return true;
 }
 
-constexpr qint64 kUnixEpochDay = 2440588; // Julian day of 01/01/1970
+constexpr qint64 kServerEpochDay = 2451545; // Julian day of 01/01/2000, where the server counts from
 
 int hexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -307,9 +316,10 @@ public:
                 break;
             case Conv::Date: {
                 QDate d;
-                int used = 0;
-                if (!parseDate(v, len, d, used)) {
-                    m_b.setNull(); // infinity and BC dates have no place in a date field
+                int used = 0, dlen = len;
+                const bool bc = cutEraBC(dlen, v);
+                if (!parseDate(v, dlen, bc, d, used)) {
+                    m_b.setNull(); // infinity has no place in a date field
                     break;
                 }
                 m_b.addInt32(static_cast<std::int32_t>(d.toJulianDay()));
@@ -318,16 +328,19 @@ public:
             case Conv::DateTime:
             case Conv::DateTimeTz: {
                 QDate d;
-                int used = 0, ms = 0, tused = 0;
-                if (!parseDate(v, len, d, used) || used >= len ||
-                    !parseTime(v + used + 1, len - used - 1, ms, tused)) {
+                int used = 0, tused = 0, dlen = len;
+                qint64 us = 0;
+                const bool bc = cutEraBC(dlen, v);
+                if (!parseDate(v, dlen, bc, d, used) || used >= dlen ||
+                    !parseTime(v + used + 1, dlen - used - 1, us, tused)) {
                     m_b.setNull();
                     break;
                 }
+                us += (d.toJulianDay() - kServerEpochDay) * WallClock::kUSecsPerDay;
                 if (m_conv[c] == Conv::DateTimeTz) {
                     // The instant itself: the offset the server wrote ("-03", "+05:30", "-03:06:28").
                     const char* z = v + used + 1 + tused;
-                    const int zl = int(v + len - z);
+                    const int zl = int(v + dlen - z);
                     qint64 offset = 0;
                     if (zl >= 3) {
                         offset = digits(z + 1, 2) * 3600;
@@ -335,16 +348,16 @@ public:
                         if (zl >= 9 && z[6] == ':') offset += digits(z + 7, 2);
                         if (z[0] == '-') offset = -offset;
                     }
-                    m_b.addInt64((d.toJulianDay() - kUnixEpochDay) * 86400000LL + ms - offset * 1000);
-                } else {
-                    m_b.addInt64(d.toJulianDay() * 86400000LL + ms);
+                    us -= offset * 1000000;
                 }
+                m_b.addInt64(us);
                 break;
             }
             case Conv::Time: {
-                int ms = 0, used = 0;
-                if (!parseTime(v, len, ms, used)) bad(v);
-                m_b.addInt32(ms);
+                qint64 us = 0;
+                int used = 0;
+                if (!parseTime(v, len, us, used)) bad(v);
+                m_b.addInt64(us);
                 break;
             }
             case Conv::Text:
@@ -454,7 +467,7 @@ void Query::takeMasterValues() {
         Param& p = m_params[i];
         if (const Field* f = m_master->findField(p.name())) {
             p.setDataType(f->dataType());
-            p.setValue(storedValue(*f, f->value()));
+            p.setValue(storedValue(*f, m_master->exactValue(*f)));
         }
     }
     m_masterRecord = m_master->recordIdentity();
@@ -466,7 +479,8 @@ bool Query::masterValuesDiffer(int record) const {
         const Param& p = m_params[i];
         if (const Field* f = m_master->findField(p.name())) {
             const QVariant a = p.value();
-            const QVariant b = storedValue(*f, record == -1 ? f->value() : m_master->valueAt(record, *f));
+            const QVariant b =
+                storedValue(*f, record == -1 ? m_master->exactValue(*f) : m_master->exactValueAt(record, *f));
             if (a.isNull() != b.isNull() || (!a.isNull() && a != b && a.toString() != b.toString()))
                 return true;
         }
@@ -621,7 +635,7 @@ bool Query::refreshRecord(const QString& keyFields) {
         where += (i ? QStringLiteral(" AND ") : QString()) + quoteIdentifier(f.serverName()) +
                  QStringLiteral(" = :") + pname;
         Param& p = params.add(pname, f.dataType());
-        p.setValue(storedValue(f, f.value()));
+        p.setValue(storedValue(f, exactValue(f)));
     }
     const QString text = QStringLiteral("SELECT * FROM (\n") + m_sql.text() +
                          QStringLiteral("\n) brexa_registro WHERE ") + where;

@@ -74,7 +74,7 @@ Storage storageOf(FieldType t, bool zoned) {
     case FieldType::DateTime:
         return zoned ? Storage::Instant64 : Storage::DateTime64;
     case FieldType::Time:
-        return Storage::Time32;
+        return Storage::Time64;
     case FieldType::Blob:
         return Storage::Blob;
     default:
@@ -100,11 +100,11 @@ QVariant Row::value(int c, Storage s) const {
     case Storage::Date32:
         return QDate::fromJulianDay(fixed<std::int32_t>(c));
     case Storage::DateTime64:
-        return QVariant::fromValue(WallClock::fromMSecs(fixed<std::int64_t>(c)));
+        return QVariant::fromValue(WallClock::fromUSecs(fixed<std::int64_t>(c)));
     case Storage::Instant64:
-        return QDateTime::fromMSecsSinceEpoch(fixed<std::int64_t>(c));
-    case Storage::Time32:
-        return QTime::fromMSecsSinceStartOfDay(fixed<std::int32_t>(c));
+        return Instant::fromUSecs(fixed<std::int64_t>(c)).toDateTime();
+    case Storage::Time64:
+        return QTime::fromMSecsSinceStartOfDay(int(fixed<std::int64_t>(c) / 1000));
     case Storage::Blob:
         return bytes(c).toByteArray();
     case Storage::Text:
@@ -112,6 +112,18 @@ QVariant Row::value(int c, Storage s) const {
     }
     const QByteArrayView b = bytes(c);
     return QString::fromUtf8(b.data(), b.size());
+}
+
+QVariant Row::exactValue(int c, Storage s) const {
+    if (isNull(c)) return QVariant();
+    switch (s) {
+    case Storage::Instant64:
+        return QVariant::fromValue(Instant::fromUSecs(fixed<std::int64_t>(c)));
+    case Storage::Time64:
+        return QVariant::fromValue(WallClock(WallClock::timeOnlyDay()).addUSecs(fixed<std::int64_t>(c)));
+    default:
+        return value(c, s);
+    }
 }
 
 void RowBuilder::begin(int ncols) {
@@ -164,13 +176,19 @@ void RowBuilder::addVariant(const QVariant& v, Storage s) {
         addInt32(static_cast<std::int32_t>(v.toDate().toJulianDay()));
         break;
     case Storage::DateTime64:
-        addInt64(v.value<WallClock>().toMSecs());
+        addInt64(v.value<WallClock>().toUSecs());
         break;
     case Storage::Instant64:
-        addInt64(v.toDateTime().toMSecsSinceEpoch());
+        addInt64(v.metaType() == QMetaType::fromType<Instant>()
+                     ? v.value<Instant>().toUSecs()
+                     : Instant::fromDateTime(v.toDateTime()).toUSecs());
         break;
-    case Storage::Time32:
-        addInt32(v.toTime().msecsSinceStartOfDay());
+    case Storage::Time64:
+        if (v.metaType() == QMetaType::fromType<WallClock>()) {
+            addInt64(v.value<WallClock>().timeOfDayUSecs());
+        } else {
+            addInt64(qint64(v.toTime().msecsSinceStartOfDay()) * 1000);
+        }
         break;
     case Storage::Blob: {
         const QByteArray b = v.toByteArray();
@@ -183,6 +201,15 @@ void RowBuilder::addVariant(const QVariant& v, Storage s) {
         break;
     }
     }
+}
+
+void RowBuilder::addColumnOf(const Row& r, int c) {
+    if (r.isNull(c)) {
+        setNull();
+        return;
+    }
+    const QByteArrayView b = r.bytes(c);
+    addBytes(b.data(), std::size_t(b.size()));
 }
 
 Row RowBuilder::finish(std::uint32_t id) {

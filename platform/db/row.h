@@ -25,9 +25,9 @@ enum class Storage : std::uint8_t {
     Double,     // double
     Decimal,    // Decimal, packed (Decimal::pack)
     Date32,     // QDate: Julian day
-    DateTime64, // WallClock: milliseconds from the Julian day 0
-    Instant64,  // QDateTime in the station's zone: milliseconds since 1970 UTC
-    Time32,     // QTime: milliseconds of the day
+    DateTime64, // WallClock: microseconds from 2000-01-01 (WallClock::toUSecs)
+    Instant64,  // QDateTime in the station's zone: microseconds from 2000-01-01 UTC (Instant)
+    Time64,     // QTime: microseconds of the day
     Text,       // QString, as UTF-8
     Blob,       // QByteArray
 };
@@ -68,8 +68,12 @@ public:
         return v;
     }
 
-    // Value of column c packed as `s`.
+    // Value of column c packed as `s`, in the field's own type (value() of Field).
     QVariant value(int c, Storage s) const;
+    // The same to the server's microsecond, where the field's own type stops at the millisecond:
+    // an Instant for a zoned date-time, a WallClock on 30/12/1899 for a time. This is what goes
+    // back to the server.
+    QVariant exactValue(int c, Storage s) const;
 
 private:
     friend class RowBuilder;
@@ -114,9 +118,11 @@ public:
     void addDouble(double v) { addFixed(v); }
     void addDecimal(const Decimal& v);
     void addBytes(const char* p, std::size_t n);
-    // Packs a QVariant already converted to the field's type (Field::convert) as storage s;
-    // a null or invalid variant is NULL.
+    // Packs a QVariant already converted to the field's type (Field::convert), or its exact form
+    // (Row::exactValue), as storage s; a null or invalid variant is NULL.
     void addVariant(const QVariant& v, Storage s);
+    // Column c of `r` as it is packed there.
+    void addColumnOf(const Row& r, int c);
     Row finish(std::uint32_t id);
 
 private:

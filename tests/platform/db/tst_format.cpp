@@ -400,6 +400,21 @@ private slots:
         QCOMPARE(w.addDays(1).msecsTo(w.addDays(2)), qint64(86400000));
         QCOMPARE(w.addDays(-1).daysTo(w), qint64(1));
     }
+
+    // Microseconds carry across midnight both ways and order the values.
+    void wallClockMicroseconds() {
+        const WallClock last = WallClock(QDate(2018, 11, 3), QTime(23, 59, 59, 999)).addUSecs(999);
+        const WallClock first = last.addUSecs(2);
+        QCOMPARE(first.date(), QDate(2018, 11, 4));
+        QCOMPARE(first.time(), QTime(0, 0));
+        QCOMPARE(first.microsecond(), 1);
+        QCOMPARE(last.usecsTo(first), qint64(2));
+        QVERIFY(last < first);
+        QCOMPARE(first.addUSecs(-2), last);
+        QCOMPARE(WallClock::fromUSecs(first.toUSecs()), first);
+        QCOMPARE(WallClock::fromUSecs(-1),
+                 WallClock(QDate(1999, 12, 31), QTime(23, 59, 59, 999)).addUSecs(999));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestFormat)

@@ -342,6 +342,89 @@ private slots:
         if (column != "t") QCOMPARE(count(), 2);
     }
 
+    // Dates and times go back with every digit the server holds, also at their types' limits:
+    // untouched when another column is saved, found again by their old values, as a master's
+    // key for its detail and as the key a record is read again by.
+    void dateTimesToTheMicrosecond_data() {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("literal");
+        QTest::addColumn<QString>("text"); // the server's text (a zoned value in UTC)
+        auto row = [](const char* tag, const char* c, const char* lit, const char* text) {
+            QTest::newRow(tag) << c << lit << text;
+        };
+        row("timestamp: microseconds on a skipped midnight", "ts", "2018-11-04 00:00:00.123456",
+            "2018-11-04 00:00:00.123456");
+        row("timestamp: one microsecond", "ts", "2016-10-16 00:00:00.000001", "2016-10-16 00:00:00.000001");
+        row("timestamp: largest", "ts", "294276-12-31 23:59:59.999999", "294276-12-31 23:59:59.999999");
+        row("timestamp: smallest", "ts", "4714-11-24 00:00:00 BC", "4714-11-24 00:00:00 BC");
+        row("time: last microsecond", "t", "23:59:59.999999", "23:59:59.999999");
+        row("time: 24:00", "t", "24:00:00", "24:00:00");
+        row("timestamptz: a microsecond after the skip", "tz", "2018-11-04 03:00:00.000001+00",
+            "2018-11-04 03:00:00.000001");
+        row("timestamptz: largest", "tz", "294276-12-31 23:59:59.999999+00", "294276-12-31 23:59:59.999999");
+        row("date: largest", "d", "5874897-12-31", "5874897-12-31");
+        row("date: smallest", "d", "4714-11-24 BC", "4714-11-24 BC");
+    }
+    void dateTimesToTheMicrosecond() {
+        QFETCH(QString, column);
+        QFETCH(QString, literal);
+        QFETCH(QString, text);
+        const QString expr =
+            column == "tz" ? "CAST(tz AT TIME ZONE 'UTC' AS text)" : "CAST(" + column + " AS text)";
+        auto now = [&] { return m_tdb.value(QString("SELECT %1 FROM t_val WHERE id = 1").arg(expr)); };
+        m_tdb.exec(QString("UPDATE t_val SET %1 = '%2' WHERE id = 1").arg(column, literal));
+        QCOMPARE(now(), text);
+        UpdateSQL upd(
+            QString("UPDATE t_val SET %1 = :%1, obs = :OBS WHERE id = :OLD_ID AND %1 IS NOT DISTINCT "
+                    "FROM :OLD_%1")
+                .arg(column),
+            {}, {});
+        Query q(*m_db);
+        q.setSQL(QString("SELECT id, %1, obs FROM t_val WHERE id = 1").arg(column));
+        q.setCachedUpdates(true);
+        q.setUpdateObject(&upd);
+        q.open();
+        q.edit();
+        q.fieldByName("obs").setAsString("x");
+        save(q);
+        QCOMPARE(now(), text);
+        QCOMPARE(server("obs", 1), QString("x"));
+        Query detail(*m_db);
+        detail.setSQL(QString("SELECT id FROM t_val WHERE %1 = :%1").arg(column));
+        detail.setMasterSource(&q);
+        detail.open();
+        QCOMPARE(detail.recordCount(), 1);
+        QVERIFY(q.refreshRecord(column));
+        QCOMPARE(q.fieldByName("obs").asString(), QString("x"));
+    }
+
+    // The screens' getters keep Qt's types, to the millisecond; asWallClock has the microseconds.
+    void microsecondsThroughTheGetters() {
+        m_tdb.exec("UPDATE t_val SET ts = '2018-11-04 00:30:00.123456', t = '13:14:15.999999',"
+                   " tz = '2018-11-04 03:00:00.000999+00' WHERE id = 1");
+        auto q = record(1);
+        const Field& ts = q->fieldByName("ts");
+        QCOMPARE(ts.asWallClock(), WallClock(QDate(2018, 11, 4), QTime(0, 30, 0, 123)).addUSecs(456));
+        QCOMPARE(ts.asTime(), QTime(0, 30, 0, 123));
+        QCOMPARE(ts.asDateTime().time(), QTime(0, 30, 0, 123));
+        QCOMPARE(ts.displayText(), QString("04/11/2018 00:30:00"));
+        const Field& t = q->fieldByName("t");
+        QCOMPARE(t.value().typeId(), QMetaType::QTime);
+        QCOMPARE(t.asTime(), QTime(13, 14, 15, 999));
+        QCOMPARE(t.asWallClock().microsecond(), 999999);
+        QCOMPARE(t.displayText(), QString("13:14:15"));
+        const Field& tz = q->fieldByName("tz");
+        QCOMPARE(tz.value().typeId(), QMetaType::QDateTime);
+        QCOMPARE(tz.asDateTime(), QDateTime(QDate(2018, 11, 4), QTime(3, 0), Qt::UTC));
+        QCOMPARE(tz.asWallClock(), WallClock(QDate(2018, 11, 4), QTime(1, 0)).addUSecs(999));
+        // A wall clock as a parameter takes its microseconds with it.
+        Query find(*m_db);
+        find.setSQL("SELECT count(*) n FROM t_val WHERE ts = :V");
+        find.paramByName("V").setAsWallClock(ts.asWallClock());
+        find.open();
+        QCOMPARE(find.fieldByName("n").asInteger(), 1);
+    }
+
     // Zoned columns hold instants: shown in the station's zone, written back as the same instant
     // whatever zone the session has.
     void zonedInstants_data() {
