@@ -51,6 +51,9 @@ else()
   set(BREXA_PCH OFF)
 endif()
 option(BREXA_UNITY "Compile the units of a library in batches" ON)
+# Test classes are long tables of cases: the optimiser costs three times their parsing and buys a
+# test run nothing (the tests wait on the server). Line tables are kept for a failing test's trace.
+set(BREXA_TEST_COMPILE_OPTIONS $<$<COMPILE_LANGUAGE:CXX>:-O0> $<$<COMPILE_LANGUAGE:CXX>:-g1>)
 
 # The Qt modules every test class sees, so QTEST_MAIN makes the same application object in each
 # and one compiled header fits them all.
@@ -107,12 +110,16 @@ function(brexa_setup_build)
                  ${CMAKE_SOURCE_DIR}/tests/support/testregistry.h ${CMAKE_SOURCE_DIR}/tests/support/testrun.h)
 
   add_library(brexa_pch OBJECT ${CMAKE_SOURCE_DIR}/cmake/pch/pch.cpp)
+  # The header sets hold no class of their own: nothing for moc to do.
+  set_target_properties(brexa_pch PROPERTIES AUTOMOC OFF)
   target_link_libraries(brexa_pch PRIVATE Qt6::Core)
   target_include_directories(brexa_pch SYSTEM PRIVATE $<TARGET_PROPERTY:Qt6::Widgets,INTERFACE_INCLUDE_DIRECTORIES>
                              $<TARGET_PROPERTY:PkgConfig::PQ,INTERFACE_INCLUDE_DIRECTORIES>)
   target_precompile_headers(brexa_pch PRIVATE ${pchKey} ${CMAKE_SOURCE_DIR}/cmake/pch/brexa_pch.h)
 
   add_library(brexa_test_pch OBJECT ${CMAKE_SOURCE_DIR}/cmake/pch/pch.cpp)
+  set_target_properties(brexa_test_pch PROPERTIES AUTOMOC OFF)
+  target_compile_options(brexa_test_pch PRIVATE ${BREXA_TEST_COMPILE_OPTIONS})
   target_link_libraries(brexa_test_pch PRIVATE Qt6::Test ${BREXA_TEST_QT} PkgConfig::PQ)
   target_precompile_headers(brexa_test_pch PRIVATE ${testPchKey} ${CMAKE_SOURCE_DIR}/cmake/pch/brexa_pch.h
                             <QtTest/QtTest> ${CMAKE_SOURCE_DIR}/tests/support/testregistry.h)
@@ -240,6 +247,7 @@ function(brexa_add_test name)
                                                 RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     endif()
     add_library(${name} OBJECT ${T_SOURCES})
+    target_compile_options(${name} PRIVATE ${BREXA_TEST_COMPILE_OPTIONS})
     target_link_libraries(${name} PRIVATE brexa_testsupport ${T_LIBS})
     set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
     if(BREXA_PCH)
@@ -254,6 +262,12 @@ function(brexa_add_test name)
     add_test(NAME ${name} COMMAND ${suite} ${class} WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
   else()
     add_executable(${name} ${T_SOURCES})
+    target_compile_options(${name} PRIVATE ${BREXA_TEST_COMPILE_OPTIONS})
+    if(BREXA_PCH)
+      target_precompile_headers(${name} REUSE_FROM brexa_test_pch)
+      set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+      target_compile_options(${name} PRIVATE -fPIC)
+    endif()
     target_link_libraries(${name} PRIVATE brexa_testsupport ${T_LIBS})
     add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
   endif()
