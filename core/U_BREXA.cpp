@@ -629,8 +629,10 @@ void FocaControle(QWidget* campo) {
             else
                 pilha->setCurrentWidget(w);
         }
-        if (w->focusPolicy() != Qt::NoFocus && w->isEnabled()) w->setFocus();
     }
+    // Only the control takes the focus: focusing a page or panel on the way would be leaving the
+    // control, and run its exit check again.
+    if (campo->focusPolicy() != Qt::NoFocus && campo->isEnabled()) campo->setFocus();
 }
 
 namespace {
