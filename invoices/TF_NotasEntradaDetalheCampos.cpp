@@ -239,6 +239,8 @@ void TF_NotasEntradaDetalhe::CategoriaExit() {
     const auto fim = qScopeGuard([this] { m_categoriaMudou = false; });
     MostraFolders();
     Valida_UF_Destino();
+    // An item changed from now on follows the new category's rules.
+    passaChavesCategoriaItens();
     ExibeChaveAcesso();
 }
 

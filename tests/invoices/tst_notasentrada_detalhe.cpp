@@ -71,6 +71,10 @@ INSERT INTO brexa_mat.categoria_nota_entrada
   (sequencial_categoria_entrada, descricao, utiliza_permissao_usuario, devolucao, id_modelo_documento_efd,
    servicos, estoque, frete, livro_fiscal, imprime_nota_devolucao)
   VALUES (17, 'Compras para estoque', 0, 0, 2, 0, 1, 0, 1, 0);
+INSERT INTO brexa_mat.categoria_nota_entrada
+  (sequencial_categoria_entrada, descricao, utiliza_permissao_usuario, devolucao, id_modelo_documento_efd,
+   estoque, livro_fiscal, realizar_apontamento_ret_rem)
+  VALUES (18, 'Retorno de armazenagem', 0, 0, 2, 1, 1, 1);
 INSERT INTO brexa_mat.unidade_medida VALUES ('UN', 'Unidade');
 INSERT INTO brexa_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_ncm) VALUES (1, '0201.30.00');
 INSERT INTO brexa_mat.material (codigo_material, nome, codigo_unidade_medida, id_classificacao_fiscal, tipo_material)
@@ -695,6 +699,43 @@ private slots:
         QCOMPARE(valor("SELECT total_produtos || ' ' || valor_total FROM brexa_mat.nota_entrada "
                        "WHERE sequencial_nota_entrada = 30"),
                  totais);
+    }
+
+    // A category changed on the open invoice rules the goods items changed afterwards: one that
+    // records returns by remittance note refuses an item without its note, and nothing is stored.
+    void itemSegueCategoriaNova() {
+        const QString gravado = QStringLiteral(
+            "SELECT valor_mercadoria || ' ' || sequencial_categoria_entrada FROM brexa_mat.item_entrada i "
+            "JOIN brexa_mat.nota_entrada n USING (sequencial_nota_entrada) WHERE sequencial_item_entrada = "
+            "30");
+        const QString antes = valor(gravado);
+        QVERIFY(antes.endsWith(QStringLiteral(" 17")));
+        auto q = nota(30);
+        bool ficou = false;
+        naNota(*q, false, [&](TF_NotasEntradaDetalhe& f) {
+            campo(f, "SEQUENCIAL_CATEGORIA_ENTRADA").setValue(18);
+            widgets::FieldLink::bringToFront(f.DBEdit28);
+            QVERIFY(widgets::FieldLink::of(f.DBEdit28)->tryExit());
+            quandoAbrir<TF_NotasEntradaDetalheItem>([&](TF_NotasEntradaDetalheItem* i) {
+                i->MainTable->fieldByName("PERCENTUAL_DESCONTO_ITEM").setValue(10);
+                QWidget* desconto = i->findChild<QWidget*>(QStringLiteral("DBEdit12"));
+                widgets::FieldLink::bringToFront(desconto);
+                QVERIFY(widgets::FieldLink::of(desconto)->tryExit());
+                i->B_Grava->click();
+                ficou = i->isVisible();
+                m_mensagens->answer(MsgDlgBtn::No);
+                i->B_Sair->click();
+            });
+            f.b_modifica_item->click();
+        });
+        QVERIFY(ficou);
+        QVERIFY2(
+            m_mensagens->texts().contains(
+                "Operação não permitida! A Categoria Nota Entrada está configurada para Realizar apontamento "
+                "de Retorno por Nota de Remessa, portanto, torna-se obrigatório o preenchimento da Nota "
+                "Remessa!"),
+            qPrintable(m_mensagens->texts().join('\n')));
+        QCOMPARE(valor(gravado), antes);
     }
 
     // The demo database: each invoice of the last days, of every kind, opens on the form and
