@@ -652,6 +652,8 @@ private slots:
         naNota(*q, false, [&](TF_NotasEntradaDetalhe& f) {
             db::Query& itens = *f.itemEntrada();
             QCOMPARE(itens.recordCount(), 1);
+            // The clerk renumbered the invoice before changing the item.
+            campo(f, "NOTA_ENTRADA").setAsInteger(3030);
             quandoAbrir<TF_NotasEntradaDetalheItem>([&](TF_NotasEntradaDetalheItem* i) {
                 abriu = true;
                 // The clerk types the new purchase quantity and goes on through the goods value.
@@ -699,6 +701,13 @@ private slots:
         QCOMPARE(valor("SELECT total_produtos || ' ' || valor_total FROM brexa_mat.nota_entrada "
                        "WHERE sequencial_nota_entrada = 30"),
                  totais);
+        // The renumbering is in the audit log once, whichever save stored it.
+        QCOMPARE(valor("SELECT nota_entrada FROM brexa_mat.nota_entrada WHERE sequencial_nota_entrada = 30"),
+                 QStringLiteral("3030"));
+        QCOMPARE(valor("SELECT count(*) || ' ' || max(split_part(observacao, ' - Usuário', 1)) FROM "
+                       "brexa.log_brexa"),
+                 QStringLiteral("1 (Alteração) Numero Antigo da Nota: 30 - Numero Novo da Nota: 3030"));
+        m_tdb.exec("UPDATE brexa_mat.nota_entrada SET nota_entrada = 30 WHERE sequencial_nota_entrada = 30");
     }
 
     // A category changed on the open invoice rules the goods items changed afterwards: one that
