@@ -89,20 +89,19 @@ extern const char* const Almoxarifado;             // ALMOXARIFADO
 // The remittance note of the item (NOTA, FORNECEDOR, MATERIAL), every value bound.
 extern const char* const NotaRemessa;
 
-// Searches (the dialog takes the statement as text; the numbers spliced are the module's own
-// integers read from the item and header rows).
+// Searches; the codes of the item and header rows they list by are bound.
 extern const char* const PesquisaMaterial;
-extern const char* const PesquisaMaterialFornecedor; // %1: the supplier's code
-extern const char* const PesquisaAlmoxarifado;       // %1: the company's code
-extern const char* const PesquisaNotaRemessa;        // %1: the supplier's code, %2: the material's code
-extern const char* const PesquisaCfop; // %1: the condition on TIPO_NATUREZA ("1=1" for every CFOP)
+extern const char* const PesquisaMaterialFornecedor; // CODIGO_FORNECEDOR
+extern const char* const PesquisaAlmoxarifado;       // empresa
+extern const char* const PesquisaNotaRemessa;        // CODIGO_FORNECEDOR, CODIGO_MATERIAL
+extern const char* const PesquisaCfop;               // TIPO_NATUREZA (NULL lists every CFOP)
 extern const char* const PesquisaSituacaoIcms;
 extern const char* const PesquisaSituacaoIpi;
-extern const char* const PesquisaBaseCredito; // %1: the CFOP
-extern const char* const PesquisaTipoCredito; // %1: the CFOP
+extern const char* const PesquisaBaseCredito; // CODIGO_NATUREZA_OPERACAO
+extern const char* const PesquisaTipoCredito; // CODIGO_NATUREZA_OPERACAO
 extern const char* const PesquisaSituacaoPisCofins;
 
-// Every statement above as it runs (the searches with sample numbers), with its name.
+// Every statement above, with its name.
 std::span<const sql::Comando> comandos();
 
 } // namespace sqlitem

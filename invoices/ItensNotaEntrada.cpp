@@ -435,18 +435,33 @@ void ItensNotaEntrada::gravaCabecalhoPadrao() {
 
 void ItensNotaEntrada::gravacaoAplicada() {
     if (!v_AlterouQuery || !v_ConfirmaAlteracao) return;
-    SOMAICMSST();
-    // The tax lines first: the header is saved last, so a failure of either leaves nothing of the
-    // other behind in the header's cache.
-    db::Query gera(QStringLiteral("Data_Base"));
-    gera.setSQL(QString::fromUtf8(sqlitem::GeraTributacaoItem));
-    gera.paramByName(QStringLiteral("sequencial_nota"))
-        .setValue(m_cabecalho.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).value());
-    gera.execSQL();
-    if (gravaCabecalho)
-        gravaCabecalho();
-    else
-        gravaCabecalhoPadrao();
+    // A failure undoes the whole save in the database; the header row then shows again the
+    // ICMS-ST total it had, not one of an item that was not stored.
+    const bool cabecalhoNavegando = m_cabecalho.state() == db::DataSet::State::Browse;
+    db::Field& totalSt = m_cabecalho.fieldByName(QStringLiteral("SUBSTITUICAO_ICMS"));
+    const QVariant totalStAntes = totalSt.value();
+    try {
+        SOMAICMSST();
+        // The tax lines first: the header is saved last, so a failure of either leaves nothing of
+        // the other behind in the header's cache.
+        db::Query gera(QStringLiteral("Data_Base"));
+        gera.setSQL(QString::fromUtf8(sqlitem::GeraTributacaoItem));
+        gera.paramByName(QStringLiteral("sequencial_nota"))
+            .setValue(m_cabecalho.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).value());
+        gera.execSQL();
+        if (gravaCabecalho)
+            gravaCabecalho();
+        else
+            gravaCabecalhoPadrao();
+    } catch (...) {
+        if (m_cabecalho.state() != db::DataSet::State::Browse) {
+            if (cabecalhoNavegando && !m_cabecalho.updatesPending())
+                m_cabecalho.cancel();
+            else if (totalSt.value() != totalStAntes)
+                totalSt.setValue(totalStAntes);
+        }
+        throw;
+    }
 }
 
 void ItensNotaEntrada::b_modifica_itemClick() {

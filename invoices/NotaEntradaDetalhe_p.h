@@ -1,5 +1,6 @@
 #pragma once
-// What the invoice form's own sources share: one-off statements run with their values bound.
+// What the invoice form's and the goods-item form's sources share: one-off statements and the
+// search dialogs run with their values bound.
 #include "db/query.h"
 
 #include <QVariant>
@@ -30,5 +31,13 @@ inline void executaComandoNota(const char* texto, Valores valores) {
         q.paramByName(QString::fromLatin1(nome)).setValue(valor);
     q.execSQL();
 }
+
+// The oldest search dialog over the statement, its values bound: column `resultado` of the row
+// chosen, null when cancelled.
+QVariant pesquisaAntigaNota(const char* texto, int resultado, bool palavra, Valores valores = {});
+
+// The "5" search dialog with its search panel over the statement, its values bound.
+QVariant pesquisaCincoNota(const QString& texto, int resultado, int campo, int operador,
+                           Valores valores = {});
 
 } // namespace brexa::invoices::detalhe

@@ -1,7 +1,7 @@
 #include "TF_NotasEntradaDetalhe.h"
 
-#include "NotaEntradaDetalhe_p.h"
 #include "ItensNotaEntrada.h"
+#include "NotaEntradaDetalhe_p.h"
 #include "NotasEntradaSql.h"
 #include "TelasNotaEntrada.h"
 
@@ -928,11 +928,14 @@ void TF_NotasEntradaDetalhe::FormShow() {
 
     if (m_somenteConsulta || NO_Update) aplicaSomenteConsulta();
 
-    // The category's switches the item form's tax rules read.
+    passaChavesCategoriaItens();
+    ItensNota->v_AlterouQuery = ItensNota->v_ConfirmaAlteracao = false;
+}
+
+void TF_NotasEntradaDetalhe::passaChavesCategoriaItens() {
     ItensNota->vnotaTransferenciaICMS = vnotaTransferenciaICMS;
     ItensNota->V_PossuiRegimeEspecial = V_PossuiRegimeEspecial;
     ItensNota->vRealizaApontamentoRetornoNotaRemessa = vRealizaApontamentoRetornoNotaRemessa;
-    ItensNota->v_AlterouQuery = ItensNota->v_ConfirmaAlteracao = false;
 }
 
 void TF_NotasEntradaDetalhe::aplicaSomenteConsulta() {

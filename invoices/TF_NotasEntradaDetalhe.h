@@ -298,6 +298,8 @@ private:
     // The party edit bound to CGC_CLIENTE (true) or CGC_FORNECEDOR.
     void ligaParte(bool cliente);
     void aplicaSomenteConsulta();
+    // The category's switches handed to the goods items' rules, as the header now has them.
+    void passaChavesCategoriaItens();
 
     // --- header fields (TF_NotasEntradaDetalheCampos.cpp) ---
     void ligaCampos();

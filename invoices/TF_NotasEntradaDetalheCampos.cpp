@@ -22,11 +22,13 @@ namespace brexa::invoices {
 
 using detalhe::abreConsultaNota;
 using detalhe::executaComandoNota;
+using detalhe::pesquisaAntigaNota;
+using detalhe::pesquisaCincoNota;
 
-namespace {
+namespace detalhe {
 
 // The oldest search dialog over the statement, its values bound.
-QVariant pesquisaAntigaNota(const char* texto, int resultado, bool palavra, detalhe::Valores valores = {}) {
+QVariant pesquisaAntigaNota(const char* texto, int resultado, bool palavra, Valores valores) {
     framework::TF_PesquisaGlobal* d = framework::F_PesquisaGlobal;
     if (!d) return {};
     d->Query->close();
@@ -39,8 +41,7 @@ QVariant pesquisaAntigaNota(const char* texto, int resultado, bool palavra, deta
 }
 
 // The "5" search dialog with its search panel over the statement, its values bound.
-QVariant pesquisaCincoNota(const QString& texto, int resultado, int campo, int operador,
-                           detalhe::Valores valores = {}) {
+QVariant pesquisaCincoNota(const QString& texto, int resultado, int campo, int operador, Valores valores) {
     framework::TF_PesquisaGlobal5* d = framework::F_PesquisaGlobal5;
     if (!d) return {};
     d->Query->close();
@@ -50,7 +51,7 @@ QVariant pesquisaCincoNota(const QString& texto, int resultado, int campo, int o
     return d->Open(texto, resultado, campo, operador, framework::pgWordSearch, QString());
 }
 
-} // namespace
+} // namespace detalhe
 
 void TF_NotasEntradaDetalhe::recusa(const QString& texto, int tipo, QWidget* foco) {
     MessageDlg(texto, MsgDlgType(tipo), MsgDlgBtn::OK);
@@ -238,6 +239,8 @@ void TF_NotasEntradaDetalhe::CategoriaExit() {
     const auto fim = qScopeGuard([this] { m_categoriaMudou = false; });
     MostraFolders();
     Valida_UF_Destino();
+    // An item changed from now on follows the new category's rules.
+    passaChavesCategoriaItens();
     ExibeChaveAcesso();
 }
 

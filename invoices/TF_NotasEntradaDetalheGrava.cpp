@@ -46,9 +46,6 @@ int inteiroNota(const db::Field& f) {
 void TF_NotasEntradaDetalhe::B_GravaClick() {
     if (!emEdicao()) m_notas->edit();
     ExecutaOnExit();
-    // The renumbering is recorded by the save that stores it, inside its transaction.
-    m_renumerada = m_notas->fieldByName(QStringLiteral("NOTA_ENTRADA")).asInteger() != numero_antigo;
-    const auto fim = qScopeGuard([this] { m_renumerada = false; });
     TF_DetailGrid2::B_GravaClick();
 }
 
@@ -62,6 +59,10 @@ void TF_NotasEntradaDetalhe::gravaCabecalho(bool saiDoCampo) {
     if (saiDoCampo) ExecutaOnExit();
     db::Query& nota = *m_notas;
     if (!emEdicao()) nota.edit();
+    // The renumbering is recorded by the save that stores it, inside its transaction, whichever
+    // road saves the header (its own button or a goods item's save).
+    m_renumerada = nota.fieldByName(QStringLiteral("NOTA_ENTRADA")).asInteger() != numero_antigo;
+    const auto fim = qScopeGuard([this] { m_renumerada = false; });
     try {
         framework::GravaRegistro(nota, OnCommit, [this] { Altera(); });
     } catch (const db::DatabaseError& e) {

@@ -122,6 +122,7 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(ItensNotaEntrada& itens, 
     consulta(Q_NF_Origem, "Q_NF_Origem", sqlitem::Q_NF_Origem);
     consulta(Q_NF_Complementar, "Q_NF_Complementar", sqlitem::Q_NF_Complementar);
     consulta(Q_BaseCreditoCFOP, "Q_BaseCreditoCFOP", sqlitem::Q_BaseCreditoCFOP);
+    consulta(Q_Bloqueado, "Q_Bloqueado", sqlitem::Q_Bloqueado);
     montaTela();
     ligaHandlers();
     B_Novo->setVisible(false);

@@ -12,12 +12,15 @@
 #include "db/query.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QPointer>
 
 class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPainter;
+class QStyleOptionViewItem;
 class QTabWidget;
 class QWidget;
 
@@ -72,6 +75,7 @@ public:
     db::Query* Q_NF_Origem = nullptr;
     db::Query* Q_NF_Complementar = nullptr;
     db::Query* Q_BaseCreditoCFOP = nullptr;
+    db::Query* Q_Bloqueado = nullptr;
 
     // --- controls the invoice form's checks and the tests reach ---
     QTabWidget* PageControl1 = nullptr;
@@ -169,6 +173,9 @@ public:
     void b_tipo_creditoClick();
     void b_sit_pis_cofinsClick();
     void B_RubroClick();
+    // Cell drawing of the material search's grid while b_fornecedorClick has it open: a blocked
+    // material's row in red, the selected cell of the focused grid in white.
+    bool CorGridPesquisa(QPainter* painter, QStyleOptionViewItem& opcao, int registro, int coluna);
 
     // Brings the control's tab in front and focuses it.
     void foca(const char* nome);
@@ -189,10 +196,13 @@ private:
     void regraPisCofinsClassificacao(bool mudou);
     // The ICMS-ST withheld value edit re-bound to another field.
     void religaValorRetido(const QString& campo);
-    QString pesquisa(const QString& sql, int resultado, int campoPadrao);
+    // Whether the material is blocked, read once per code while the material search is open.
+    bool materialBloqueado(const QVariant& codigo);
 
     ItensNotaEntrada& m_nota;
     QString m_campoValorRetido = QStringLiteral("VALOR_ICMS_ST");
+    QHash<QString, bool> m_bloqueados;
+    bool m_falhaBloqueioMostrada = false;
 };
 
 class TextosItemNota {

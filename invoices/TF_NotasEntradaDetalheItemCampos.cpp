@@ -5,6 +5,7 @@
 #include "ItemEntradaDados.h"
 #include "ItemEntradaSql.h"
 #include "ItensNotaEntrada.h"
+#include "NotaEntradaDetalhe_p.h"
 
 #include "U_BREXA.h"
 #include "pesquisa/TF_PesquisaGlobal.h"
@@ -14,11 +15,16 @@
 #include "dialogs/Guard.h"
 #include "dialogs/Messages.h"
 #include "widgets/dbcontrols.h"
+#include "widgets/dbgrid.h"
 #include "widgets/fieldlink.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QScopeGuard>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 
 namespace brexa::invoices {
@@ -802,6 +808,10 @@ void TF_NotasEntradaDetalheItem::DBEdit23Exit(bool peloClerk) {
             if (!dados::DecimalDe(i, c).zero()) dados::GravaDecimal(i, c, t::Decimal());
     chamaSituacao(C::DBEdit23Exit, mudou);
     Valor_Unitario();
+    // The rate comes next for a situation that takes one.
+    if (QWidget* aliquota = controle(QStringLiteral("DBEdit18"));
+        aliquota && aliquota->isVisible() && aliquota->isEnabled() && aliquota->focusPolicy() != Qt::NoFocus)
+        aliquota->setFocus(Qt::OtherFocusReason);
     if (mudou && emEdicao() && !dados::DecimalDe(i, "VALOR_ICMS_DESTACADO_NFE").zero())
         dados::GravaDecimal(i, "VALOR_ICMS_DESTACADO_NFE", t::Decimal());
     HabilitaIcmsDestacado(V_CodigoTipoTributacao);
@@ -996,27 +1006,67 @@ void TF_NotasEntradaDetalheItem::DBEditRubroExit() {
 // ---------------------------------------------------------------------------------------------------
 // Searches
 
-QString TF_NotasEntradaDetalheItem::pesquisa(const QString& sql, int resultado, int campoPadrao) {
-    if (!framework::F_PesquisaGlobal5) return QString();
-    const QVariant v = framework::F_PesquisaGlobal5->Open(sql, resultado, campoPadrao, 1,
-                                                          framework::pgWordSearch, QString());
-    return v.isNull() ? QString() : v.toString();
-}
-
 namespace {
 
 // A value chosen in a search written into the edit's field, its exit run as typing would.
-void escolhe(QWidget* edit, const QString& valor) {
-    if (valor.isEmpty() || !edit) return;
+void escolheNaPesquisa(QWidget* edit, const QVariant& valor) {
+    if (valor.isNull() || !edit) return;
     if (widgets::FieldLink* l = widgets::FieldLink::of(edit)) l->pick(valor);
+}
+
+// The word search of the "5" dialog with the first column and operator preselected.
+QVariant pesquisaItem(const char* sql, int resultado, detalhe::Valores valores = {}, int campoPadrao = 1) {
+    return detalhe::pesquisaCincoNota(QString::fromUtf8(sql), resultado, campoPadrao, 1, valores);
 }
 
 } // namespace
 
 void TF_NotasEntradaDetalheItem::b_almoxarifadoClick() {
-    const qint64 empresa = cab().fieldByName(QStringLiteral("CODIGO_EMPRESA")).asInteger();
-    escolhe(controle(QStringLiteral("DBEdit11")),
-            pesquisa(QString::fromUtf8(sqlitem::PesquisaAlmoxarifado).arg(empresa), 2, 1));
+    escolheNaPesquisa(controle(QStringLiteral("DBEdit11")),
+                      detalhe::pesquisaAntigaNota(
+                          sqlitem::PesquisaAlmoxarifado, 2, false,
+                          {{"empresa", cab().fieldByName(QStringLiteral("CODIGO_EMPRESA")).value()}}));
+}
+
+bool TF_NotasEntradaDetalheItem::materialBloqueado(const QVariant& codigo) {
+    const QString chave = codigo.toString();
+    if (const auto i = m_bloqueados.constFind(chave); i != m_bloqueados.cend()) return *i;
+    bool bloqueado = false;
+    try {
+        Q_Bloqueado->close();
+        Q_Bloqueado->paramByName(QStringLiteral("CODIGO_MATERIAL")).setValue(codigo);
+        Q_Bloqueado->open();
+        bloqueado = !Q_Bloqueado->isEmpty() &&
+                    Q_Bloqueado->fieldByName(QStringLiteral("BLOQUEADO")).asString() == QLatin1String("B");
+        Q_Bloqueado->close();
+    } catch (const db::DatabaseError&) {
+        // Painting cannot stop for an error: the row is drawn as it is and the error is shown once
+        // the grid has been painted.
+        if (!m_falhaBloqueioMostrada) {
+            m_falhaBloqueioMostrada = true;
+            QTimer::singleShot(0, this,
+                               [e = std::current_exception()] { guard([e] { std::rethrow_exception(e); }); });
+        }
+    }
+    m_bloqueados.insert(chave, bloqueado);
+    return bloqueado;
+}
+
+bool TF_NotasEntradaDetalheItem::CorGridPesquisa(QPainter*, QStyleOptionViewItem& opcao, int registro, int) {
+    framework::TF_PesquisaGlobal5* d = framework::F_PesquisaGlobal5;
+    if (!d) return false;
+    if ((opcao.state & QStyle::State_Selected) && d->DBGrid1->hasFocus()) {
+        opcao.palette.setColor(QPalette::Text, Qt::white);
+        opcao.palette.setColor(QPalette::HighlightedText, Qt::white);
+        return false;
+    }
+    const db::Field* codigo = d->Query->findField(QStringLiteral("Código"));
+    if (codigo && registro >= 0 && registro < d->Query->recordCount() &&
+        materialBloqueado(d->Query->valueAt(registro, *codigo))) {
+        opcao.palette.setColor(QPalette::Text, Qt::red);
+        opcao.palette.setColor(QPalette::HighlightedText, Qt::red);
+    }
+    return false;
 }
 
 void TF_NotasEntradaDetalheItem::b_fornecedorClick() {
@@ -1024,72 +1074,81 @@ void TF_NotasEntradaDetalheItem::b_fornecedorClick() {
     const bool porFornecedor =
         core::LeConfiguracao(QStringLiteral("utiliza_material_fornecedor")).toInt() == 1 &&
         !fornecedor.isNull();
-    const QString sql =
-        porFornecedor ? QString::fromUtf8(sqlitem::PesquisaMaterialFornecedor).arg(fornecedor.asInteger())
-                      : QString::fromUtf8(sqlitem::PesquisaMaterial);
-    const QString valor = pesquisa(sql, 2, 1);
+    QVariant valor;
+    if (framework::TF_PesquisaGlobal5* d = framework::F_PesquisaGlobal5) {
+        // The blocked materials in red while the search is open; the grid's own drawing after.
+        widgets::DBGrid* grade = d->DBGrid1;
+        const auto anterior = grade->drawCell;
+        m_bloqueados.clear();
+        m_falhaBloqueioMostrada = false;
+        grade->drawCell = [this](QPainter* p, QStyleOptionViewItem& o, int r, int c) {
+            return CorGridPesquisa(p, o, r, c);
+        };
+        const auto volta = qScopeGuard([grade, anterior] { grade->drawCell = anterior; });
+        valor = porFornecedor ? pesquisaItem(sqlitem::PesquisaMaterialFornecedor, 2,
+                                             {{"CODIGO_FORNECEDOR", fornecedor.value()}})
+                              : pesquisaItem(sqlitem::PesquisaMaterial, 2);
+    }
     if (!ds().fieldByName(QStringLiteral("CODIGO_MATERIAL")).readOnly())
-        escolhe(controle(QStringLiteral("DBEdit1")), valor);
+        escolheNaPesquisa(controle(QStringLiteral("DBEdit1")), valor);
 }
 
 void TF_NotasEntradaDetalheItem::btnNotaRemessaClick() {
     if (!btnNotaRemessa->isEnabled()) return;
     foca("edtNotaRemessa");
-    escolhe(controle(QStringLiteral("edtNotaRemessa")),
-            pesquisa(QString::fromUtf8(sqlitem::PesquisaNotaRemessa)
-                         .arg(cab().fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).asInteger())
-                         .arg(ds().fieldByName(QStringLiteral("CODIGO_MATERIAL")).asInteger()),
-                     1, 1));
+    escolheNaPesquisa(
+        controle(QStringLiteral("edtNotaRemessa")),
+        pesquisaItem(sqlitem::PesquisaNotaRemessa, 1,
+                     {{"CODIGO_FORNECEDOR", cab().fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).value()},
+                      {"CODIGO_MATERIAL", ds().fieldByName(QStringLiteral("CODIGO_MATERIAL")).value()}}));
 }
 
 void TF_NotasEntradaDetalheItem::b_cfopClick() {
+    // No type lists every CFOP (a freight invoice).
     const QString tipo = t::TipoNaturezaDaNota(dados::LeCabecalho(cab()));
-    // The type is one of the module's own three codes.
-    const QString condicao =
-        tipo.isEmpty() ? QStringLiteral("1=1") : QStringLiteral("N.TIPO_NATUREZA = '%1'").arg(tipo);
     foca("DBEdit22");
-    escolhe(controle(QStringLiteral("DBEdit22")),
-            pesquisa(QString::fromUtf8(sqlitem::PesquisaCfop).arg(condicao), 2, 1));
+    escolheNaPesquisa(controle(QStringLiteral("DBEdit22")),
+                      pesquisaItem(sqlitem::PesquisaCfop, 2, {{"TIPO_NATUREZA", tipo}}));
 }
 
 void TF_NotasEntradaDetalheItem::b_STributariaClick() {
     foca("DBEdit23");
-    escolhe(controle(QStringLiteral("DBEdit23")),
-            pesquisa(QString::fromUtf8(sqlitem::PesquisaSituacaoIcms), 2, 1));
+    escolheNaPesquisa(controle(QStringLiteral("DBEdit23")), pesquisaItem(sqlitem::PesquisaSituacaoIcms, 2));
 }
 
 void TF_NotasEntradaDetalheItem::SpeedButton11Click() {
     foca("DBEdit38");
-    escolhe(controle(QStringLiteral("DBEdit38")),
-            pesquisa(QString::fromUtf8(sqlitem::PesquisaSituacaoIpi), 2, 1));
+    escolheNaPesquisa(controle(QStringLiteral("DBEdit38")), pesquisaItem(sqlitem::PesquisaSituacaoIpi, 2));
 }
 
 void TF_NotasEntradaDetalheItem::b_base_creditoClick() {
     foca("DBEdit49");
-    escolhe(controle(QStringLiteral("DBEdit49")),
-            pesquisa(QString::fromUtf8(sqlitem::PesquisaBaseCredito)
-                         .arg(ds().fieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).asInteger()),
-                     1, 2));
+    escolheNaPesquisa(controle(QStringLiteral("DBEdit49")),
+                      pesquisaItem(sqlitem::PesquisaBaseCredito, 1,
+                                   {{"CODIGO_NATUREZA_OPERACAO",
+                                     ds().fieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).value()}},
+                                   2));
 }
 
 void TF_NotasEntradaDetalheItem::b_tipo_creditoClick() {
     foca("DBEdit50");
-    escolhe(controle(QStringLiteral("DBEdit50")),
-            pesquisa(QString::fromUtf8(sqlitem::PesquisaTipoCredito)
-                         .arg(ds().fieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).asInteger()),
-                     1, 2));
+    escolheNaPesquisa(controle(QStringLiteral("DBEdit50")),
+                      pesquisaItem(sqlitem::PesquisaTipoCredito, 1,
+                                   {{"CODIGO_NATUREZA_OPERACAO",
+                                     ds().fieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).value()}},
+                                   2));
 }
 
 void TF_NotasEntradaDetalheItem::b_sit_pis_cofinsClick() {
     foca("DBEdit51");
-    escolhe(controle(QStringLiteral("DBEdit51")),
-            pesquisa(QString::fromUtf8(sqlitem::PesquisaSituacaoPisCofins), 1, 2));
+    escolheNaPesquisa(controle(QStringLiteral("DBEdit51")),
+                      pesquisaItem(sqlitem::PesquisaSituacaoPisCofins, 1, {}, 2));
 }
 
 void TF_NotasEntradaDetalheItem::B_RubroClick() {
     foca("DBEditRubro");
-    escolhe(controle(QStringLiteral("DBEditRubro")),
-            pesquisa(QString::fromUtf8(sqlitem::PesquisaSituacaoIcms), 2, 1));
+    escolheNaPesquisa(controle(QStringLiteral("DBEditRubro")),
+                      pesquisaItem(sqlitem::PesquisaSituacaoIcms, 2));
 }
 
 } // namespace brexa::invoices

@@ -37,9 +37,11 @@ bool ProximaColunaGrid(QWidget* foco) {
 }
 
 bool ProximoControle(QWidget* form) {
+    QWidget* antes = form->focusWidget();
     if (!widgets::FieldLink::mayLeave(form)) return false;
     QWidget* foco = form->focusWidget();
-    if (!foco) return true;
+    // An exit step that placed the focus itself keeps it there.
+    if (!foco || foco != antes) return true;
     // The next control that Tab would reach in this window.
     for (QWidget* w = foco->nextInFocusChain(); w && w != foco; w = w->nextInFocusChain()) {
         if (w->window() != form->window() || !w->isVisibleTo(form->window()) || !w->isEnabled()) continue;

@@ -107,7 +107,9 @@ protected:
             QWidget* target = clickFocusTarget(clicked ? clicked : top);
             if (!target || target == focus) return false;
         }
-        return !link->tryExit();
+        if (!link->tryExit()) return true;
+        // An exit step that placed the focus itself keeps it there: the Tab that left is spent.
+        return t == QEvent::KeyPress && QApplication::focusWidget() != focus;
     }
 
 private:

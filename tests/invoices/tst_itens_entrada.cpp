@@ -10,6 +10,10 @@
 #include "boundfixture.h"
 #include "quandoabrir.h"
 
+#include "pesquisa/Pesquisas.h"
+#include "pesquisa/TF_PesquisaGlobal.h"
+#include "pesquisa/TF_PesquisaGlobal2.h"
+
 #include "db/decimal.h"
 #include "dialogs/Guard.h"
 #include "dialogs/RecordingMessages.h"
@@ -17,7 +21,11 @@
 #include "widgets/dbgrid.h"
 #include "widgets/fieldlink.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QScopeGuard>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QtTest>
@@ -76,6 +84,29 @@ INSERT INTO brexa_mat.item_entrada
    base_diferencial_aliquota, valor_diferencial_aliquota)
 VALUES (1, 1, 7, 1, '02013000', 10, 10, 10, 'UN', 'UN', 10, 100, 100, 2102, 1, 101, '000', 18, 100, 18,
         '49', 0, 100, 0, 50, 50, 1.65, 7.6, 100, 100, 1.65, 7.60, 1, 1, 1, 1.65, 7.6, 18, 7.275, 'U', 100, 0);
+-- What the searches tell apart: another company's warehouse, a blocked material with the supplier's
+-- code, a second entry CFOP with its own credits, and remittance notes of another category or
+-- material.
+INSERT INTO brexa_mat.almoxarifado VALUES (3, 'Câmara fria', 1), (2, 'Filial', 2);
+INSERT INTO brexa_mat.material (codigo_material, nome, codigo_unidade_medida, id_classificacao_fiscal, tipo_material)
+  VALUES (8, 'Carne suína', 'UN', 1, 'M');
+INSERT INTO brexa_mat.material_fornecedor VALUES (8, 100, 'SU-8');
+INSERT INTO brexa.bloqueio VALUES (8, 'M');
+INSERT INTO brexa_mat.natureza_operacao (codigo_natureza_operacao, nome, tipo_natureza, operacao)
+  VALUES (2949, 'Outra entrada de mercadoria', 'FE', 'E');
+INSERT INTO brexa_fis.base_credito_pis_cofins VALUES (3, 'Aquisição de bens utilizados como insumo');
+INSERT INTO brexa_fis.tipo_credito_pis_cofins VALUES (102, 'Alíquotas diferenciadas');
+INSERT INTO brexa_fis.base_credito_cfop VALUES (3, 2102), (1, 2949);
+INSERT INTO brexa_fis.tipo_credito_cfop VALUES (102, 2102), (101, 2949);
+INSERT INTO brexa_ven.categoria_pedido (id_categoria_pedido, descricao, remessa_armazenagem)
+  VALUES (1, 'Remessa para armazenagem', 1), (2, 'Venda', 0);
+INSERT INTO brexa_fin.cliente (codigo_cliente, razao_social, id_entidade) VALUES (300, 'Fornecedor Um Ltda', 1000);
+INSERT INTO brexa_ven.produto (sequencial_produto, codigo_material) VALUES (70, 7), (80, 8);
+INSERT INTO brexa_mat.nota_saida
+  (sequencial_nota_saida, codigo_empresa, nota_saida, serie, situacao, data_saida, codigo_cliente, id_categoria_pedido)
+VALUES (901, 1, 5001, '1', 'I', '2018-10-01', 300, 1), (902, 1, 5002, '1', 'I', '2018-10-02', 300, 2),
+       (903, 1, 5003, '1', 'I', '2018-10-03', 300, 1);
+INSERT INTO brexa_ven.item_saida_produto VALUES (901, 70), (902, 70), (903, 80);
 )SQL";
 
 // The invoice form's part this unit needs: the header row, the item list and its grid.
@@ -147,6 +178,7 @@ private slots:
         qputenv("PGTZ", "America/Sao_Paulo");
         tzset();
         bindAfter(QString::fromUtf8(kFixtureItens));
+        framework::CriaPesquisas(nullptr);
         setExceptionHandler([this](const std::exception_ptr& e) {
             try {
                 std::rethrow_exception(e);
@@ -156,6 +188,7 @@ private slots:
         });
     }
     void cleanupTestCase() {
+        framework::LiberaPesquisas();
         setExceptionHandler(nullptr);
         setMessageService(nullptr);
         release();
@@ -172,15 +205,6 @@ private slots:
         for (const sql::Comando& c : sqlitem::comandos())
             QTest::newRow(c.nome) << QString::fromUtf8(c.texto);
         QTest::newRow("sqlItemEntrada") << QString::fromUtf8(sql::Q_Item_Entrada);
-        QTest::newRow("PesquisaMaterialFornecedor")
-            << QString::fromUtf8(sqlitem::PesquisaMaterialFornecedor).arg(100);
-        QTest::newRow("PesquisaAlmoxarifado") << QString::fromUtf8(sqlitem::PesquisaAlmoxarifado).arg(1);
-        QTest::newRow("PesquisaNotaRemessa")
-            << QString::fromUtf8(sqlitem::PesquisaNotaRemessa).arg(100).arg(7);
-        QTest::newRow("PesquisaCfop")
-            << QString::fromUtf8(sqlitem::PesquisaCfop).arg(QStringLiteral("N.TIPO_NATUREZA = 'FE'"));
-        QTest::newRow("PesquisaBaseCredito") << QString::fromUtf8(sqlitem::PesquisaBaseCredito).arg(2102);
-        QTest::newRow("PesquisaTipoCredito") << QString::fromUtf8(sqlitem::PesquisaTipoCredito).arg(2102);
         for (const char* coluna : {"compra_grade", "utiliza_material_fornecedor", "plano_contas_unificado"})
             QTest::newRow(coluna) << QStringLiteral("SELECT %1 FROM BREXA.CONFIG_BREXA").arg(coluna);
     }
@@ -267,7 +291,7 @@ private slots:
     }
 
     // A new ICMS situation: the rate, the reduction and the value release follow it, and so do
-    // the values.
+    // the values; the clerk goes on to the rate when the situation takes one.
     void situacaoIcms_data() {
         QTest::addColumn<QString>("cst");
         QTest::addColumn<QString>("aliquota");
@@ -295,8 +319,16 @@ private slots:
         Anfitriao a;
         bool feito = false;
         quandoAbrir<TF_NotasEntradaDetalheItem>([&](TF_NotasEntradaDetalheItem* f) {
-            QVERIFY(sai(f, "DBEdit23", "CODIGO_SITUACAO_TRIBUTARIA", cst));
+            // The clerk types the code and leaves with Tab.
+            QWidget* edit = ctl(f, "DBEdit23");
+            QApplication::setActiveWindow(f);
+            widgets::FieldLink::bringToFront(edit);
+            a.itens.fieldByName("CODIGO_SITUACAO_TRIBUTARIA").setValue(cst);
+            QTest::keyClick(edit, Qt::Key_Tab);
             QCOMPARE(dec(a.itens, "ICMS"), aliquota);
+            // A situation that takes a rate leads to it; otherwise Tab goes on past it.
+            QCOMPARE(f->focusWidget() == ctl(f, "DBEdit18"), aliquotaHabilitada);
+            QVERIFY(f->focusWidget() != edit);
             QCOMPARE(dec(a.itens, "VALOR_ICMS_NFE"), valor);
             QCOMPARE(ctl(f, "DBEdit18")->isEnabled(), aliquotaHabilitada);
             QCOMPARE(ctl(f, "DBEdit20")->isEnabled(), reducaoHabilitada);
@@ -338,6 +370,269 @@ private slots:
         });
         a.modifica->click();
         QVERIFY(feito);
+    }
+
+    // Each search lists what fits the item and its invoice, with the codes it lists by bound to
+    // the statement's parameters, and writes the chosen code back through the field's exit.
+    void pesquisas_data() {
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<bool>("antiga"); // the oldest dialog, else the "5" one
+        QTest::addColumn<QString>("preparo");
+        QTest::addColumn<bool>("materialGravavel");
+        QTest::addColumn<QString>("parametro");
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QStringList>("listados");
+        QTest::addColumn<QString>("escolhido");
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("esperado");
+        QTest::addColumn<QString>("descricao");
+        QTest::addColumn<QString>("textoDescricao");
+        const QString porFornecedor =
+            QStringLiteral("UPDATE brexa.config_brexa SET utiliza_material_fornecedor = 1");
+        QTest::newRow("warehouses of the invoice's company")
+            << "b_almoxarifado" << true << QString() << false << "empresa"
+            << "1" << QStringList{"1", "3"} << "3"
+            << "CODIGO_ALMOXARIFADO"
+            << "3"
+            << "NOME_ALMOXARIFADO"
+            << "Câmara fria";
+        QTest::newRow("materials with the supplier's codes")
+            << "b_fornecedor" << false << porFornecedor << true << "CODIGO_FORNECEDOR"
+            << "100" << QStringList{"7", "8"} << "8"
+            << "CODIGO_MATERIAL"
+            << "8"
+            << "NOME_MATERIAL"
+            << "Carne suína";
+        QTest::newRow("a material that may not change keeps its code")
+            << "b_fornecedor" << false << porFornecedor << false << "CODIGO_FORNECEDOR"
+            << "100" << QStringList{"7", "8"} << "8"
+            << "CODIGO_MATERIAL"
+            << "7"
+            << "NOME_MATERIAL"
+            << "Carne bovina";
+        QTest::newRow("remittance notes of the supplier for the material")
+            << "btnNotaRemessa" << false << QString() << false << "CODIGO_MATERIAL"
+            << "7" << QStringList{"5001"} << "5001"
+            << "NOTA_REMESSA"
+            << "5001"
+            << "SEQUENCIAL_NOTA_SAIDA"
+            << "901";
+        QTest::newRow("CFOPs of an interstate invoice")
+            << "b_cfop" << false << QString() << false << "TIPO_NATUREZA"
+            << "FE" << QStringList{"2102", "2949", "6102"} << "2949"
+            << "CODIGO_NATUREZA_OPERACAO"
+            << "2949"
+            << "DESCRICAO_NATUREZA_OPERACAO"
+            << "Outra entrada de mercadoria";
+        QTest::newRow("ICMS situations") << "b_STributaria" << false << QString() << false << QString()
+                                         << QString() << QStringList{"000", "020", "040"} << "040"
+                                         << "CODIGO_SITUACAO_TRIBUTARIA"
+                                         << "040"
+                                         << "DESCRICAO_SITUACAO_TRIBUTARIA"
+                                         << "Isenta";
+        QTest::newRow("IPI situations of entries")
+            << "SpeedButton11" << false << QString() << false << QString() << QString()
+            << QStringList{"00", "49"} << "00"
+            << "SITUACAO_TRIBUTARIA_IPI"
+            << "00"
+            << "DESCRICAO_SITUACAO_IPI"
+            << "Entrada com recuperação de crédito";
+        QTest::newRow("credit bases of the item's CFOP")
+            << "b_base_credito" << false << QString() << false << "CODIGO_NATUREZA_OPERACAO"
+            << "2102" << QStringList{"1", "3"} << "3"
+            << "CODIGO_BASE_CREDITO"
+            << "3"
+            << "DESCRICAO_BASE_CREDITO"
+            << "Aquisição de bens utilizados como insumo";
+        QTest::newRow("credit types of the item's CFOP")
+            << "b_tipo_credito" << false << QString() << false << "CODIGO_NATUREZA_OPERACAO"
+            << "2102" << QStringList{"101", "102"} << "102"
+            << "CODIGO_TIPO_CREDITO"
+            << "102"
+            << "DESCRICAO_TIPO_CREDITO"
+            << "Alíquotas diferenciadas";
+        QTest::newRow("PIS/COFINS situations of entries")
+            << "b_sit_pis_cofins" << false << QString() << false << QString() << QString()
+            << QStringList{"50", "70"} << "70"
+            << "SITUACAO_TRIBUTARIA_PIS"
+            << "70"
+            << "DESCRICAO_SITUACAO_PIS_COFINS"
+            << "Aquisição sem direito a crédito";
+        QTest::newRow("IVA categories") << "B_Rubro" << false << QString() << false << QString() << QString()
+                                        << QStringList{"000", "020", "040"} << "020"
+                                        << "CODIGO_SITUACAO_TRIBUTARIA"
+                                        << "020"
+                                        << "DESCRICAO_SITUACAO_TRIBUTARIA"
+                                        << "Com redução de base";
+    }
+    void pesquisas() {
+        QFETCH(QString, botao);
+        QFETCH(bool, antiga);
+        QFETCH(QString, preparo);
+        QFETCH(bool, materialGravavel);
+        QFETCH(QString, parametro);
+        QFETCH(QString, codigo);
+        QFETCH(QStringList, listados);
+        QFETCH(QString, escolhido);
+        QFETCH(QString, campo);
+        QFETCH(QString, esperado);
+        QFETCH(QString, descricao);
+        QFETCH(QString, textoDescricao);
+        if (!preparo.isEmpty()) m_tdb.exec(preparo);
+        const auto desfaz = qScopeGuard(
+            [this] { m_tdb.exec("UPDATE brexa.config_brexa SET utiliza_material_fornecedor = 0"); });
+        Anfitriao a;
+        QStringList vistos;
+        QVariant ligado;
+        QString texto, gravado, descrito;
+        bool escolheu = false, feito = false;
+        const auto escolhe = [&](framework::TF_PesquisaBase* d) {
+            db::Query& q = *d->Query;
+            texto = q.sql().text();
+            if (db::Param* p = parametro.isEmpty() ? nullptr : q.findParam(parametro)) ligado = p->value();
+            const db::Field& resultado = q.field(d->ResultField - 1);
+            for (q.first(); !q.eof(); q.next())
+                vistos << resultado.asString().trimmed();
+            for (q.first(); !q.eof() && resultado.asString().trimmed() != escolhido;)
+                q.next();
+            escolheu = !q.eof();
+            d->B_OK->click();
+        };
+        quandoAbrir<TF_NotasEntradaDetalheItem>([&](TF_NotasEntradaDetalheItem* f) {
+            a.itens.fieldByName("CODIGO_MATERIAL").setReadOnly(!materialGravavel);
+            if (antiga)
+                quandoAbrir<framework::TF_PesquisaGlobal>(
+                    [&](framework::TF_PesquisaGlobal* d) { escolhe(d); });
+            else
+                quandoAbrir<framework::TF_PesquisaGlobal5>(
+                    [&](framework::TF_PesquisaGlobal5* d) { escolhe(d); });
+            // The form keeps the material, warehouse and remittance searches off while it shows;
+            // their handlers are the form's all the same.
+            auto* b = ctl<QToolButton>(f, qPrintable(botao));
+            QVERIFY(b);
+            b->setEnabled(true);
+            b->click();
+            gravado = a.itens.fieldByName(campo).asString().trimmed();
+            descrito = a.itens.fieldByName(descricao).asString().trimmed();
+            feito = true;
+            a.itens.cancel();
+            f->QDialog::done(QDialog::Rejected);
+        });
+        a.modifica->click();
+        QVERIFY(feito);
+        QVERIFY2(m_erros.isEmpty(), qPrintable(m_erros.join('\n')));
+        QVERIFY(escolheu);
+        vistos.sort();
+        QCOMPARE(vistos, listados);
+        if (!parametro.isEmpty()) {
+            QCOMPARE(ligado.toString(), codigo);
+            QVERIFY2(texto.contains(u':' + parametro, Qt::CaseInsensitive), qPrintable(texto));
+        }
+        QCOMPARE(gravado, esperado);
+        QCOMPARE(descrito, textoDescricao);
+    }
+
+    // The material search shows a blocked material in red and the selected cell of the focused grid
+    // in white; once it is closed the grid draws as before.
+    void materialBloqueadoEmVermelho() {
+        Anfitriao a;
+        QColor bloqueado, livre, selecionado;
+        bool comGancho = false, semGancho = false, feito = false;
+        quandoAbrir<TF_NotasEntradaDetalheItem>([&](TF_NotasEntradaDetalheItem* f) {
+            quandoAbrir<framework::TF_PesquisaGlobal5>([&](framework::TF_PesquisaGlobal5* d) {
+                widgets::DBGrid* g = d->DBGrid1;
+                comGancho = bool(g->drawCell);
+                g->viewport()->repaint();
+                const auto cor = [&](int registro, bool selecionada) {
+                    QStyleOptionViewItem o;
+                    o.palette.setColor(QPalette::Text, Qt::black);
+                    o.palette.setColor(QPalette::HighlightedText, Qt::black);
+                    if (selecionada) o.state |= QStyle::State_Selected;
+                    if (g->drawCell) g->drawCell(nullptr, o, registro, 0);
+                    return o.palette.color(selecionada ? QPalette::HighlightedText : QPalette::Text);
+                };
+                const db::Field& codigo = d->Query->fieldByName(QStringLiteral("Código"));
+                QApplication::setActiveWindow(d);
+                g->setFocus();
+                for (int r = 0; r < d->Query->recordCount(); ++r) {
+                    if (d->Query->valueAt(r, codigo).toInt() == 8) {
+                        bloqueado = cor(r, false);
+                        selecionado = cor(r, true);
+                    } else {
+                        livre = cor(r, false);
+                    }
+                }
+                d->B_Cancela->click();
+            });
+            f->b_fornecedor->setEnabled(true);
+            f->b_fornecedor->click();
+            semGancho = !framework::F_PesquisaGlobal5->DBGrid1->drawCell;
+            feito = true;
+            f->QDialog::done(QDialog::Rejected);
+        });
+        a.modifica->click();
+        QVERIFY(feito);
+        QVERIFY2(m_erros.isEmpty(), qPrintable(m_erros.join('\n')));
+        QVERIFY(comGancho);
+        QCOMPARE(bloqueado, QColor(Qt::red));
+        QCOMPARE(livre, QColor(Qt::black));
+        QCOMPARE(selecionado, QColor(Qt::white));
+        QVERIFY(semGancho);
+    }
+
+    // Leaving the form of a lot-controlled item: with the update right the clerk is held while the
+    // lots do not add up to the stock quantity and the empty lots are deleted once they do; a
+    // clerk who may only look leaves at once and no lot is touched.
+    void lotesAoFechar_data() {
+        QTest::addColumn<int>("noUpdate");
+        QTest::addColumn<QString>("lote");
+        QTest::addColumn<bool>("fecha");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<QString>("lotes");
+        const QString divergente = QStringLiteral("Quantidade da Nota divergente da Quantidade do Lote!");
+        QTest::newRow("may update, lots add up") << 0 << "10.0000" << true << QString() << "1";
+        QTest::newRow("may update, lots short") << 0 << "9.9999" << false << divergente << "2";
+        QTest::newRow("view only, lots add up") << 1 << "10.0000" << true << QString() << "2";
+        QTest::newRow("view only, lots short") << 1 << "9.9999" << true << QString() << "2";
+    }
+    void lotesAoFechar() {
+        QFETCH(int, noUpdate);
+        QFETCH(QString, lote);
+        QFETCH(bool, fecha);
+        QFETCH(QString, mensagem);
+        QFETCH(QString, lotes);
+        m_tdb.exec(QStringLiteral(
+                       "UPDATE brexa_mat.material SET utiliza_lote_validade = 'S' WHERE codigo_material = 7; "
+                       "INSERT INTO brexa_mat.lote_validade (id_lote_validade, sequencial_item_entrada, "
+                       "quantidade) VALUES (1, 1, %1), (2, 1, 0); "
+                       "INSERT INTO brexa.direito_usuario VALUES ('OPERADOR', 0, %2, 0)")
+                       .arg(lote)
+                       .arg(noUpdate));
+        const auto desfaz = qScopeGuard([this] {
+            m_tdb.exec("DELETE FROM brexa_mat.lote_validade; DELETE FROM brexa.direito_usuario; "
+                       "UPDATE brexa_mat.material SET utiliza_lote_validade = 'N'");
+        });
+        Anfitriao a;
+        bool aberto = true;
+        db::DataSet::State estado = db::DataSet::State::Browse;
+        quandoAbrir<TF_NotasEntradaDetalheItem>([&](TF_NotasEntradaDetalheItem* f) {
+            f->B_Sair->click();
+            aberto = f->isVisible();
+            estado = a.itens.state();
+            if (aberto) {
+                a.itens.cancel();
+                f->QDialog::done(QDialog::Rejected);
+            }
+        });
+        a.modifica->click();
+        QVERIFY2(m_erros.isEmpty(), qPrintable(m_erros.join('\n')));
+        QCOMPARE(!aberto, fecha);
+        QCOMPARE(m_mensagens->texts().join('\n'), mensagem);
+        if (!fecha) QCOMPARE(estado, db::DataSet::State::Edit);
+        QCOMPARE(valor("SELECT count(*) FROM brexa_mat.lote_validade"), lotes);
+        QCOMPARE(valor("SELECT string_agg(CAST(quantidade AS text), ' ' ORDER BY id_lote_validade) FROM "
+                       "brexa_mat.lote_validade"),
+                 lotes == u"1" ? lote : lote + QStringLiteral(" 0.0000"));
     }
 
     // Opening and leaving without a change neither asks nor regenerates anything.
@@ -386,13 +681,16 @@ private slots:
                    "DELETE FROM brexa_mat.tributacao_entrada");
     }
 
-    // A failure of the tax lines' generation undoes the item and the header, and the form stays
-    // open with what was typed.
+    // A failure of the tax lines' generation undoes the item and the header, the form stays open
+    // with what was typed and the header row shows what it showed.
     void falhaDesfazTudo() {
-        m_tdb.exec("CREATE FUNCTION brexa_mat.recusa_tributacao() RETURNS trigger LANGUAGE plpgsql AS "
-                   "$$ BEGIN RAISE EXCEPTION 'tributação recusada'; END $$; "
-                   "CREATE TRIGGER recusa BEFORE INSERT ON brexa_mat.tributacao_entrada "
-                   "FOR EACH ROW EXECUTE FUNCTION brexa_mat.recusa_tributacao()");
+        m_tdb.exec(
+            "CREATE FUNCTION brexa_mat.recusa_tributacao() RETURNS trigger LANGUAGE plpgsql AS "
+            "$$ BEGIN RAISE EXCEPTION 'tributação recusada'; END $$; "
+            "CREATE TRIGGER recusa BEFORE INSERT ON brexa_mat.tributacao_entrada "
+            "FOR EACH ROW EXECUTE FUNCTION brexa_mat.recusa_tributacao(); "
+            // An ICMS-ST total the save would correct from the stored items.
+            "UPDATE brexa_mat.nota_entrada SET substituicao_icms = 5 WHERE sequencial_nota_entrada = 1");
         Anfitriao a;
         bool aberto = false;
         QString estado;
@@ -407,8 +705,14 @@ private slots:
             f->QDialog::done(QDialog::Rejected);
         });
         a.modifica->click();
-        m_tdb.exec("DROP TRIGGER recusa ON brexa_mat.tributacao_entrada; DROP FUNCTION "
-                   "brexa_mat.recusa_tributacao()");
+        m_tdb.exec(
+            "DROP TRIGGER recusa ON brexa_mat.tributacao_entrada; DROP FUNCTION "
+            "brexa_mat.recusa_tributacao(); "
+            "UPDATE brexa_mat.nota_entrada SET substituicao_icms = 0 WHERE sequencial_nota_entrada = 1");
+        // The header shows what it showed before the save.
+        QCOMPARE(a.cabecalho.state(), db::DataSet::State::Browse);
+        QCOMPARE(dec(a.cabecalho, "SUBSTITUICAO_ICMS"), QStringLiteral("5.00"));
+        QCOMPARE(a.cabecalho.updatesPending(), false);
         QVERIFY(aberto);
         QCOMPARE(estado, QStringLiteral("90.00"));
         QCOMPARE(m_erros.size(), 1);

@@ -2,11 +2,14 @@
 // rights, the header's validations in their order, the save that reaches the table with the
 // server's recomputation, a save the server refuses or whose session ends, the second country's
 // stamped invoices, and the tabs an invoice shows by its category and origin.
+#include "ItensNotaEntrada.h"
 #include "NotasEntradaSql.h"
 #include "TF_NotasEntrada.h"
 #include "TF_NotasEntradaDetalhe.h"
+#include "TF_NotasEntradaDetalheItem.h"
 #include "TelasNotaEntrada.h"
 #include "notas_fixture.h"
+#include "quandoabrir.h"
 
 #include "U_BREXA.h"
 #include "boundfixture.h"
@@ -61,6 +64,54 @@ INSERT INTO brexa_fis.controle_timbrado (id_controle_timbrado, codigo_fornecedor
 INSERT INTO brexa_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, data_emissao)
   VALUES (2024, 1, '2024-03-20');
 INSERT INTO brexa_ven.pedido (sequencial_pedido, numero_pedido, data_faturamento) VALUES (1, 123, '2024-03-15');
+-- A stock purchase from the supplier in RS with one goods item taxed at 18 %, its tax lines and
+-- totals as the server made them.
+UPDATE brexa_ven.entidade SET tipo_entidade = 'J' WHERE id_entidade = 1000;
+INSERT INTO brexa_mat.categoria_nota_entrada
+  (sequencial_categoria_entrada, descricao, utiliza_permissao_usuario, devolucao, id_modelo_documento_efd,
+   servicos, estoque, frete, livro_fiscal, imprime_nota_devolucao)
+  VALUES (17, 'Compras para estoque', 0, 0, 2, 0, 1, 0, 1, 0);
+INSERT INTO brexa_mat.categoria_nota_entrada
+  (sequencial_categoria_entrada, descricao, utiliza_permissao_usuario, devolucao, id_modelo_documento_efd,
+   estoque, livro_fiscal, realizar_apontamento_ret_rem)
+  VALUES (18, 'Retorno de armazenagem', 0, 0, 2, 1, 1, 1);
+INSERT INTO brexa_mat.unidade_medida VALUES ('UN', 'Unidade');
+INSERT INTO brexa_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_ncm) VALUES (1, '0201.30.00');
+INSERT INTO brexa_mat.material (codigo_material, nome, codigo_unidade_medida, id_classificacao_fiscal, tipo_material)
+  VALUES (7, 'Carne bovina', 'UN', 1, 'M');
+INSERT INTO brexa_mat.almoxarifado VALUES (1, 'Central', 1);
+INSERT INTO brexa_mat.natureza_operacao (codigo_natureza_operacao, nome, tipo_natureza, operacao)
+  VALUES (2102, 'Compra para comercialização', 'FE', 'E');
+INSERT INTO brexa_fis.base_credito_pis_cofins VALUES (1, 'Aquisição de bens para revenda');
+INSERT INTO brexa_fis.tipo_credito_pis_cofins VALUES (101, 'Alíquota básica');
+INSERT INTO brexa_fis.base_credito_cfop VALUES (1, 2102);
+INSERT INTO brexa_fis.tipo_credito_cfop VALUES (101, 2102);
+INSERT INTO brexa_fis.situacao_tributaria
+  (codigo_situacao_tributaria, descricao, codigo_tipo_tributacao, substituicao_tributaria, codigo_tipo_reducao, diferimento)
+  VALUES ('000', 'Tributada integralmente', 1, 0, 0, 0);
+INSERT INTO brexa_fis.situacao_tributaria_ipi (codigo_situacao_ipi, descricao, operacao, codigo_tipo_tributacao)
+  VALUES ('49', 'Outras entradas', 'E', 3);
+INSERT INTO brexa_fis.situacao_tributaria_pis_cofins
+  (codigo_situacao_pis_cofins, descricao, operacao, codigo_tipo_tributacao, incide_custo_medio)
+  VALUES (50, 'Operação com direito a crédito', 'E', 1, 1);
+INSERT INTO brexa_mat.nota_entrada
+  (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, data_emissao, data_entrada, situacao,
+   origem, sequencial_categoria_entrada, codigo_fornecedor, codigo_indice, id_modelo_documento_efd,
+   total_produtos, valor_total)
+VALUES (30, 1, 30, '1', 'NF', '2024-03-09', '2024-03-10', 'F', 'M', 17, 100, 1, 2, 100, 100);
+INSERT INTO brexa_mat.item_entrada
+  (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, codigo_almoxarifado, ncm,
+   quantidade, quantidade_conversao, quantidade_und, codigo_unidade_medida, unidade_entrada,
+   valor_unitario_item, valor_mercadoria, valor_total, codigo_natureza_operacao, codigo_base_credito,
+   codigo_tipo_credito, codigo_situacao_tributaria, icms, base_calculo_icms, valor_icms_nfe,
+   situacao_tributaria_ipi, ipi, base_calculo_ipi, valor_ipi_nfe,
+   situacao_tributaria_pis, situacao_tributaria_cofins, aliquota_percentual_pis, aliquota_percentual_cofins,
+   base_calculo_pis, base_calculo_cofins, valor_pis_nfe, valor_cofins_nfe, credita_icms, credita_pis, credita_cofins,
+   aliquota_pis, aliquota_cofins, valor_icms_destacado_nfe, valor_unitario, forma_calculo_difal,
+   base_diferencial_aliquota, valor_diferencial_aliquota)
+VALUES (30, 30, 7, 1, '02013000', 10, 10, 10, 'UN', 'UN', 10, 100, 100, 2102, 1, 101, '000', 18, 100, 18,
+        '49', 0, 100, 0, 50, 50, 1.65, 7.6, 100, 100, 1.65, 7.60, 1, 1, 1, 1.65, 7.6, 18, 7.275, 'U', 100, 0);
+CALL pkg_tributacao_entrada.gera_tributacao_item(30);
 )SQL";
 
 // What each test starts from.
@@ -558,6 +609,142 @@ private slots:
             QVERIFY(!core::RegistroAlterado(f.Q_Nota_Entrada()));
         });
         QVERIFY2(m_mensagens->texts().isEmpty(), qPrintable(m_mensagens->texts().join('\n')));
+    }
+
+    // A goods item changed from the invoice form (a double click on its row): the item, the
+    // server's tax lines and the header's totals are saved together. When the server refuses the
+    // tax lines none of it is stored, the item form stays in edit with what was typed, and once
+    // the clerk leaves it the invoice form shows and saves the invoice as it was.
+    void itemPelaNota_data() {
+        QTest::addColumn<bool>("recusa");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("linhaIcms");
+        QTest::addColumn<QString>("totais");
+        QTest::newRow("tax lines refused") << true << "10.0000 100.00 100.00 18.00"
+                                           << "100.00 18.00"
+                                           << "100.00 100.00";
+        QTest::newRow("saved") << false << "20.0000 200.00 200.00 36.00"
+                               << "200.00 36.00"
+                               << "200.00 200.00";
+    }
+    void itemPelaNota() {
+        QFETCH(bool, recusa);
+        QFETCH(QString, item);
+        QFETCH(QString, linhaIcms);
+        QFETCH(QString, totais);
+        if (recusa)
+            m_tdb.exec("CREATE OR REPLACE FUNCTION brexa_mat.teste_recusa_tributacao() RETURNS trigger "
+                       "LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION 'tributação recusada'; END $$; "
+                       "CREATE TRIGGER teste_recusa BEFORE INSERT ON brexa_mat.tributacao_entrada "
+                       "FOR EACH ROW EXECUTE FUNCTION brexa_mat.teste_recusa_tributacao()");
+        const auto desfaz = qScopeGuard(
+            [this] { m_tdb.exec("DROP TRIGGER IF EXISTS teste_recusa ON brexa_mat.tributacao_entrada"); });
+        const auto sai = [](TF_NotasEntradaDetalheItem* i, const char* edit, const char* nome, int valor) {
+            i->MainTable->fieldByName(QString::fromLatin1(nome)).setValue(valor);
+            QWidget* w = i->findChild<QWidget*>(QString::fromLatin1(edit));
+            widgets::FieldLink::bringToFront(w);
+            return widgets::FieldLink::of(w)->tryExit();
+        };
+        auto q = nota(30);
+        bool abriu = false, ficou = false;
+        QString digitado, itemNaTela, totalNaTela;
+        db::DataSet::State estado = db::DataSet::State::Browse;
+        naNota(*q, false, [&](TF_NotasEntradaDetalhe& f) {
+            db::Query& itens = *f.itemEntrada();
+            QCOMPARE(itens.recordCount(), 1);
+            // The clerk renumbered the invoice before changing the item.
+            campo(f, "NOTA_ENTRADA").setAsInteger(3030);
+            quandoAbrir<TF_NotasEntradaDetalheItem>([&](TF_NotasEntradaDetalheItem* i) {
+                abriu = true;
+                // The clerk types the new purchase quantity and goes on through the goods value.
+                QVERIFY(sai(i, "DBEdit13", "QUANTIDADE_CONVERSAO", 20));
+                QVERIFY(sai(i, "DBEdit14", "VALOR_MERCADORIA", 200));
+                i->B_Grava->click();
+                ficou = i->isVisible();
+                estado = itens.state();
+                digitado = itens.fieldByName("QUANTIDADE_CONVERSAO").asDecimal().toString();
+                if (ficou) {
+                    // Leaving without saving.
+                    m_mensagens->answer(MsgDlgBtn::No);
+                    i->B_Sair->click();
+                }
+            });
+            widgets::DBGrid* grade = f.gradeItens();
+            QTest::mouseDClick(grade->viewport(), Qt::LeftButton, {},
+                               grade->visualRect(grade->model()->index(0, 1)).center());
+            QVERIFY(abriu);
+            itemNaTela = itens.fieldByName("QUANTIDADE_CONVERSAO").asDecimal().toString();
+            totalNaTela = campo(f, "TOTAL_PRODUTOS").asDecimal().toString();
+            // The invoice form saves what it holds.
+            f.B_Grava->click();
+            QVERIFY2(!f.isVisible(), qPrintable(m_mensagens->texts().join('\n')));
+        });
+        QCOMPARE(ficou, recusa);
+        if (recusa) {
+            QCOMPARE(estado, db::DataSet::State::Edit);
+            QCOMPARE(digitado, QStringLiteral("20.0000"));
+            QCOMPARE(m_erros.size(), 1);
+            QVERIFY2(m_erros.first().contains(QStringLiteral("tributação recusada")),
+                     qPrintable(m_erros.first()));
+            m_erros.clear();
+        }
+        QCOMPARE(itemNaTela, item.section(u' ', 0, 0));
+        QCOMPARE(totalNaTela, totais.section(u' ', 0, 0));
+        QCOMPARE(valor("SELECT quantidade_conversao || ' ' || valor_mercadoria || ' ' || base_calculo_icms "
+                       "|| ' ' || "
+                       "valor_icms_nfe FROM brexa_mat.item_entrada WHERE sequencial_item_entrada = 30"),
+                 item);
+        QCOMPARE(valor("SELECT string_agg(base_calculo || ' ' || imposto_calculado, ';') FROM "
+                       "brexa_mat.tributacao_entrada WHERE sequencial_nota_entrada = 30 AND "
+                       "codigo_tipo_imposto = 1"),
+                 linhaIcms);
+        QCOMPARE(valor("SELECT total_produtos || ' ' || valor_total FROM brexa_mat.nota_entrada "
+                       "WHERE sequencial_nota_entrada = 30"),
+                 totais);
+        // The renumbering is in the audit log once, whichever save stored it.
+        QCOMPARE(valor("SELECT nota_entrada FROM brexa_mat.nota_entrada WHERE sequencial_nota_entrada = 30"),
+                 QStringLiteral("3030"));
+        QCOMPARE(valor("SELECT count(*) || ' ' || max(split_part(observacao, ' - Usuário', 1)) FROM "
+                       "brexa.log_brexa"),
+                 QStringLiteral("1 (Alteração) Numero Antigo da Nota: 30 - Numero Novo da Nota: 3030"));
+        m_tdb.exec("UPDATE brexa_mat.nota_entrada SET nota_entrada = 30 WHERE sequencial_nota_entrada = 30");
+    }
+
+    // A category changed on the open invoice rules the goods items changed afterwards: one that
+    // records returns by remittance note refuses an item without its note, and nothing is stored.
+    void itemSegueCategoriaNova() {
+        const QString gravado = QStringLiteral(
+            "SELECT valor_mercadoria || ' ' || sequencial_categoria_entrada FROM brexa_mat.item_entrada i "
+            "JOIN brexa_mat.nota_entrada n USING (sequencial_nota_entrada) WHERE sequencial_item_entrada = "
+            "30");
+        const QString antes = valor(gravado);
+        QVERIFY(antes.endsWith(QStringLiteral(" 17")));
+        auto q = nota(30);
+        bool ficou = false;
+        naNota(*q, false, [&](TF_NotasEntradaDetalhe& f) {
+            campo(f, "SEQUENCIAL_CATEGORIA_ENTRADA").setValue(18);
+            widgets::FieldLink::bringToFront(f.DBEdit28);
+            QVERIFY(widgets::FieldLink::of(f.DBEdit28)->tryExit());
+            quandoAbrir<TF_NotasEntradaDetalheItem>([&](TF_NotasEntradaDetalheItem* i) {
+                i->MainTable->fieldByName("PERCENTUAL_DESCONTO_ITEM").setValue(10);
+                QWidget* desconto = i->findChild<QWidget*>(QStringLiteral("DBEdit12"));
+                widgets::FieldLink::bringToFront(desconto);
+                QVERIFY(widgets::FieldLink::of(desconto)->tryExit());
+                i->B_Grava->click();
+                ficou = i->isVisible();
+                m_mensagens->answer(MsgDlgBtn::No);
+                i->B_Sair->click();
+            });
+            f.b_modifica_item->click();
+        });
+        QVERIFY(ficou);
+        QVERIFY2(
+            m_mensagens->texts().contains(
+                "Operação não permitida! A Categoria Nota Entrada está configurada para Realizar apontamento "
+                "de Retorno por Nota de Remessa, portanto, torna-se obrigatório o preenchimento da Nota "
+                "Remessa!"),
+            qPrintable(m_mensagens->texts().join('\n')));
+        QCOMPARE(valor(gravado), antes);
     }
 
     // The demo database: each invoice of the last days, of every kind, opens on the form and
