@@ -235,7 +235,7 @@ void ItensNotaEntrada::Q_Item_EntradaBeforePost() {
         for (const t::Mensagem& m : r.mensagens)
             dados::Mostra(m);
         if (!r.valido) {
-            if (form) form->foca(edit);
+            if (form) form->foca(r.foco.isEmpty() ? edit : qPrintable(r.foco));
             throw Abort();
         }
     };

@@ -81,11 +81,13 @@ ResultadoValidacao ValidaSituacaoIpi(bool mostra, const AlvoSituacao& alvo,
         if (alvo.aliquota <= 0) {
             recusa(r, QCoreApplication::translate(
                           "Tributos", "A alíquota de IPI deve ser maior que zero. Por favor verifique!"));
+            r.foco = alvo.editAliquota;
             return r;
         }
         if (alvo.valor <= 0) {
             recusa(r, QCoreApplication::translate(
                           "Tributos", "O valor de IPI deve ser maior que zero. Por favor verifique!"));
+            r.foco = alvo.editValor;
             return r;
         }
     }
@@ -121,12 +123,14 @@ ResultadoValidacao ValidaSituacaoPisCofins(bool mostra, const AlvoSituacao& pis,
             recusa(r,
                    QCoreApplication::translate(
                        "Tributos", "A alíquota de PIS/Cofins deve ser maior que zero. Por favor verifique!"));
+            r.foco = pis.aliquota <= 0 ? pis.editAliquota : cofins.editAliquota;
             caixas();
             return r;
         }
         if (pis.valor <= 0 || cofins.valor <= 0) {
             recusa(r, QCoreApplication::translate(
                           "Tributos", "O valor de PIS/Cofins deve ser maior que zero. Por favor verifique!"));
+            r.foco = pis.valor <= 0 ? pis.editValor : cofins.editValor;
             caixas();
             return r;
         }

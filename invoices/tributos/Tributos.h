@@ -401,6 +401,9 @@ struct ResultadoValidacao {
     std::vector<Mensagem> mensagens;
     EstadosControles controles;
     bool zeraAliquotaEValor = false;
+    // The edit a refusal is about (objectName: the rate or value edit of the target); empty: the
+    // situation code's own.
+    QString foco;
 };
 
 // The edits and the release box a check works on (objectName; `liberacao` empty when absent) and

@@ -2528,8 +2528,8 @@ UPDATE brexa_mat.nota_entrada SET total_produtos = %1, valor_total = %1 WHERE se
     QCOMPARE(c.valor(item.arg("iva_caixa IS NULL")), QString("t"));
     QCOMPARE(c.valor("SELECT total_produtos FROM brexa_mat.nota_entrada WHERE sequencial_nota_entrada = 10"),
              vm);
-    // The empty text the clerk never saw stays an empty text.
-    QCOMPARE(c.valor(item.arg("iva_inciso IS NOT NULL AND iva_inciso = ''")), QString("t"));
+    // An empty text is the ERP database's NULL (it holds no empty text apart from NULL).
+    QCOMPARE(c.valor(item.arg("iva_inciso IS NULL")), QString("t"));
 }
 
 void TstExternoItens::cadeiaCircularTermina() {
