@@ -891,8 +891,8 @@ void TF_NotasEntradaDetalhe::FormShow() {
 
     // 15
     HabilitaDesabilitaTributacao();
-    v_AlterouQuery = false;
-    v_ConfirmaAlteracao = false;
+    // The goods items' handshake lives with the item list.
+    ItensNota->v_AlterouQuery = ItensNota->v_ConfirmaAlteracao = false;
     if (abaNotaVisivel(PageControl1, TabSheet4)) {
         b_adiciona_outros_impostos->setEnabled(false);
         b_modifica_outros_impostos->setEnabled(false);
@@ -929,7 +929,6 @@ void TF_NotasEntradaDetalhe::FormShow() {
     if (m_somenteConsulta || NO_Update) aplicaSomenteConsulta();
 
     passaChavesCategoriaItens();
-    ItensNota->v_AlterouQuery = ItensNota->v_ConfirmaAlteracao = false;
 }
 
 void TF_NotasEntradaDetalhe::passaChavesCategoriaItens() {

@@ -73,8 +73,6 @@ public:
     bool somenteConsulta() const { return m_somenteConsulta; }
 
     // --- Form state ------------------------------------------------------------------------------
-    bool v_AlterouQuery = false;
-    bool v_ConfirmaAlteracao = false;
     int GERAR_ITEM_ENTRADA = 0;
     bool alterou_tributacao = false;
     qint64 numero_antigo = 0;
