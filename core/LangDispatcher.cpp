@@ -1,6 +1,7 @@
 #include "LangDispatcher.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 namespace brexa::core {
 
@@ -9,20 +10,22 @@ TLangDispatcher::TLangDispatcher(QObject* parent) : QObject(parent) {
 }
 
 TLangDispatcher::~TLangDispatcher() {
-    if (m_translator && QCoreApplication::instance()) QCoreApplication::removeTranslator(m_translator.get());
+    if (QCoreApplication::instance())
+        for (auto& t : m_translators) QCoreApplication::removeTranslator(t.get());
 }
 
 void TLangDispatcher::setActiveLanguage(int language) {
     if (language < 1 || language > 3) language = 1;
-    if (m_translator) {
-        QCoreApplication::removeTranslator(m_translator.get());
-        m_translator.reset();
-    }
-    static const char* const files[] = {nullptr, ":/i18n/notasentrada_es.qm", ":/i18n/notasentrada_en.qm"};
-    if (const char* file = files[language - 1]) {
-        auto t = std::make_unique<QTranslator>();
-        if (t->load(QString::fromLatin1(file)) && QCoreApplication::installTranslator(t.get()))
-            m_translator = std::move(t);
+    for (auto& t : m_translators) QCoreApplication::removeTranslator(t.get());
+    m_translators.clear();
+    static const char* const suffixes[] = {nullptr, "*_es.qm", "*_en.qm"};
+    if (const char* suffix = suffixes[language - 1]) {
+        const QDir folder(QStringLiteral(":/i18n"));
+        for (const QString& file : folder.entryList({QString::fromLatin1(suffix)}, QDir::Files, QDir::Name)) {
+            auto t = std::make_unique<QTranslator>();
+            if (t->load(folder.filePath(file)) && QCoreApplication::installTranslator(t.get()))
+                m_translators.push_back(std::move(t));
+        }
     }
     m_active = language;
     emit languageChanged(language);

@@ -1,12 +1,14 @@
 #pragma once
 // The module's language dispatcher: three languages in this order, 1 Portuguese (the texts of
 // the source), 2 Spanish, 3 English. Switching installs the matching Qt translator and tells
-// the forms bound to it.
+// the forms bound to it. Each area keeps its texts in its own file pair under translations/
+// (`<name>_es.ts`, `<name>_en.ts`); every file of the chosen language is installed.
 #include <QObject>
 #include <QStringList>
 #include <QTranslator>
 
 #include <memory>
+#include <vector>
 
 namespace brexa::core {
 
@@ -27,7 +29,7 @@ signals:
 
 private:
     int m_active = 1;
-    std::unique_ptr<QTranslator> m_translator;
+    std::vector<std::unique_ptr<QTranslator>> m_translators;
 };
 
 } // namespace brexa::core
