@@ -12,7 +12,8 @@
 
 namespace brexa::db {
 class DataSet;
-}
+class Query;
+} // namespace brexa::db
 
 namespace brexa::edocs {
 

@@ -246,9 +246,10 @@ bool NFeFake::trata(const QByteArray& metodo, const QByteArray& caminho, const Q
         return true;
     }
     if (operacao == "status" && metodo == "GET") {
-        *resposta = (QStringLiteral("AMBIENTE=") + ambiente + d + QStringLiteral("MODOATUAL=") + modo + d +
-                     QStringLiteral("SCAN=107") + d + QStringLiteral("Serviço SVC em Operação") + d +
-                     QStringLiteral("NORMAL=107") + d + QStringLiteral("Serviço em Operação") +
+        // The status text has a layout of its own, whatever the answers' delimiter.
+        *resposta = (QStringLiteral("AMBIENTE=") + ambiente + QStringLiteral("|MODOATUAL=") + modo +
+                     QStringLiteral("|SCAN=107|Serviço SVC em Operação") +
+                     QStringLiteral("|NORMAL=107|Serviço em Operação") +
                      QStringLiteral("\r\n[Estatística]\r\nEnviadas=%1").arg(lotes.size()))
                         .toUtf8();
         return true;
