@@ -2,11 +2,14 @@
 
 #include "ErroEdoc.h"
 
+#include "DataModule_Library.h"
 #include "U_BREXA.h"
 #include "db/field.h"
 #include "db/query.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QSettings>
 
 namespace brexa::edocs {
 
@@ -404,6 +407,11 @@ QString CategoriaNotaEntrada() {
 }
 
 } // namespace sqltx2
+
+QString CodigoCSRTInstalacao() {
+    const QString ini = QDir(core::TDataModule_Library::hostFolder()).filePath(QStringLiteral("notasentrada.ini"));
+    return QSettings(ini, QSettings::IniFormat).value(QStringLiteral("ResponsavelTecnico/CSRT")).toString().trimmed();
+}
 
 QStringList TiposReferenciaNFe() {
     // Complement of an incoming note, indirect export, return, incoming and outgoing documents,

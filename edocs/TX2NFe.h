@@ -66,6 +66,11 @@ struct ContextoTX2NFe {
     std::function<void(QStringList&, qint64 idItem)> incluiCartaoItem;
 };
 
+// The technical responsible's CSRT code of this installation: [ResponsavelTecnico] CSRT of
+// "notasentrada.ini" beside the host (a protected setting, read only when a hash is sent); empty
+// when not configured.
+QString CodigoCSRTInstalacao();
+
 // The SQL of the tag queries (each ends with its key column).
 namespace sqltx2 {
 QString TagsNFe();
