@@ -28,7 +28,9 @@ QString limpaRotulo(QString texto) {
 QString aposMarcador(const QString& texto, const QString& marcador, int pular = 0) {
     const qsizetype i = texto.indexOf(marcador);
     if (i < 0)
-        throw ErroEdoc(trRet("Resposta de status do Manager eDoc sem o marcador \"%1\".").arg(marcador));
+        throw ErroEdoc(trRet(QT_TRANSLATE_NOOP("brexa::edocs::RetornoNFe",
+                                               "Resposta de status do Manager eDoc sem o marcador \"%1\"."))
+                           .arg(marcador));
     return texto.mid(i + marcador.size() + pular);
 }
 
@@ -58,18 +60,22 @@ QString LetraSituacao(const QString& situacao, const QString& descricaoRetorno, 
     else if (s == QLatin1String("DENEGADA"))
         letra = QStringLiteral("G");
     else if (s == QLatin1String("REJEITADA"))
-        letra = (motivo.contains(QLatin1String("AUTORIZADO")) || epec) ? QStringLiteral("P") : QStringLiteral("D");
+        letra = (motivo.contains(QLatin1String("AUTORIZADO")) || epec) ? QStringLiteral("P")
+                                                                       : QStringLiteral("D");
     else if (s == QLatin1String("INUTILIZADA"))
         letra = QStringLiteral("D");
-    if (motivo.contains(QLatin1String("INDEVIDO")) || motivo.contains(QLatin1String("EXISTE CT-E JA AUTORIZADO")) ||
-        motivo.contains(QLatin1String("LOTE EM PROCESSAMENTO")) || motivo.contains(QLatin1String("DUPLICIDADE")))
+    if (motivo.contains(QLatin1String("INDEVIDO")) ||
+        motivo.contains(QLatin1String("EXISTE CT-E JA AUTORIZADO")) ||
+        motivo.contains(QLatin1String("LOTE EM PROCESSAMENTO")) ||
+        motivo.contains(QLatin1String("DUPLICIDADE")))
         letra = QStringLiteral("P");
     return letra;
 }
 
 QString RecortaXMLProcessado(const QString& resto, AbaDocumento aba) {
     const QString xml = resto.mid(9);
-    const QString tag = aba == AbaDocumento::CTe ? QStringLiteral("</cteProc>") : QStringLiteral("</nfeProc>");
+    const QString tag =
+        aba == AbaDocumento::CTe ? QStringLiteral("</cteProc>") : QStringLiteral("</nfeProc>");
     const qsizetype fim = xml.indexOf(tag);
     if (fim < 0) return {};
     return xml.left(fim + tag.size());
@@ -81,8 +87,12 @@ TRetornoManager InterpretaRetornoNFe(const QString& retorno, double id, const QS
     TRetornoManager r;
     r.id_documento = id;
     if (delimitador.isEmpty() || retorno.count(delimitador) < 4)
-        throw ErroEdoc(trRet("Atenção! O Manager eDoc encontrou problemas com este documento! Verifique! ") +
-                       QLatin1Char('\r') + trRet("A resposta não traz os campos esperados."));
+        throw ErroEdoc(
+            trRet(QT_TRANSLATE_NOOP(
+                "brexa::edocs::RetornoNFe",
+                "Atenção! O Manager eDoc encontrou problemas com este documento! Verifique! ")) +
+            QLatin1Char('\r') +
+            trRet(QT_TRANSLATE_NOOP("brexa::edocs::RetornoNFe", "A resposta não traz os campos esperados.")));
     LeitorRetorno leitor(retorno, delimitador);
     r.protocolo = leitor.proximo();
     r.defineChaveAcesso(leitor.proximo());
@@ -132,16 +142,20 @@ TRetornoManager ProcessaRetornoManager(double id, const QString& retorno, const 
     r.id_documento = id;
     if (r.EPEC && r.codigoRetorno == QLatin1String("468"))
         r.descricaoRetorno += QLatin1Char('\r') +
-                              trRet("Por Favor Aguarde o Compartilhamento do Evento EPEC pela Sefaz Nacional e "
-                                    "Realize a Trasmissão da NFe Novamente.");
+                              trRet(QT_TRANSLATE_NOOP(
+                                  "brexa::edocs::RetornoNFe",
+                                  "Por Favor Aguarde o Compartilhamento do Evento EPEC pela Sefaz Nacional e "
+                                  "Realize a Trasmissão da NFe Novamente."));
     if (sucesso) {
         const bool mdfe = formaEmissao == QLatin1String("CONTINGENCIA");
-        r.codigoRetorno = (formaEmissao == QLatin1String("FS-DA") || mdfe) ? QStringLiteral("999")
-                                                                             : QStringLiteral("124");
+        r.codigoRetorno =
+            (formaEmissao == QLatin1String("FS-DA") || mdfe) ? QStringLiteral("999") : QStringLiteral("124");
         r.situacao = QStringLiteral("P");
         r.descricaoSituacao = QStringLiteral("Processamento");
-        r.descricaoRetorno = mdfe ? trRet("MDFe emitido em Contingência")
-                                  : trRet("NFe emitida em Contingência ") + formaEmissao;
+        r.descricaoRetorno =
+            mdfe ? trRet(QT_TRANSLATE_NOOP("brexa::edocs::RetornoNFe", "MDFe emitido em Contingência"))
+                 : trRet(QT_TRANSLATE_NOOP("brexa::edocs::RetornoNFe", "NFe emitida em Contingência ")) +
+                       formaEmissao;
         r.descricaoFormaEmissao = formaEmissao;
     }
     return r;
@@ -160,8 +174,10 @@ AcaoRetornoNFe PlanoRetornoNFe(const TRetornoManager& retorno, bool reenviar) {
 
 LinhaLog ExibeRetornoNFe(const TRetornoManager& retorno, const QString& documento) {
     const QString& s = retorno.situacao;
-    const QString inicio = documento + QStringLiteral(": ") + retorno.numero_documento + QStringLiteral(" : ");
-    const QString comCodigo = inicio + trRet("Código ") + retorno.codigoRetorno.trimmed() + QStringLiteral("  ") +
+    const QString inicio =
+        documento + QStringLiteral(": ") + retorno.numero_documento + QStringLiteral(" : ");
+    const QString comCodigo = inicio + trRet(QT_TRANSLATE_NOOP("brexa::edocs::RetornoNFe", "Código ")) +
+                              retorno.codigoRetorno.trimmed() + QStringLiteral("  ") +
                               retorno.descricaoRetorno;
     const QString& modo = retorno.descricaoFormaEmissao;
     const bool contingencia = modo == QLatin1String("FS-DA") || modo == QLatin1String("DPEC") ||
@@ -301,7 +317,8 @@ bool DeveConsultarStatus(int codigoPais, bool atualizaHabilitado, int codigoModo
 }
 
 QString TextoDocumentosPendentes(int quantidade) {
-    return trRet("Documentos em Contingência não Autorizados: %s (Transmitir)")
+    return trRet(QT_TRANSLATE_NOOP("brexa::edocs::RetornoNFe",
+                                   "Documentos em Contingência não Autorizados: %s (Transmitir)"))
         .replace(QStringLiteral("%s"), QString::number(quantidade));
 }
 
@@ -309,17 +326,25 @@ std::optional<QString> ValidaSelecaoEnvioNFe(const QString& operacao, int quanti
                                              const QStringList& foraDaRegra, int codigoModo,
                                              const QString& motivo) {
     // An empty selection stops at its own warning: there is nothing further to check.
-    if (quantidade == 0) return trRet("Atenção! Selecione uma nota para prosseguir! ");
+    if (quantidade == 0)
+        return trRet(
+            QT_TRANSLATE_NOOP("brexa::edocs::RetornoNFe", "Atenção! Selecione uma nota para prosseguir! "));
     const bool envio = operacao == QLatin1String("E");
     if (envio && quantidade > kMaximoNotasLote)
-        return trRet("Atenção! Envio não permitido, selecione no máximo 50 NFe´s");
+        return trRet(QT_TRANSLATE_NOOP("brexa::edocs::RetornoNFe",
+                                       "Atenção! Envio não permitido, selecione no máximo 50 NFe´s"));
     if (!foraDaRegra.isEmpty())
-        return envio ? trRet("Atenção! Somente é permitido enviar NFe em Digitação!\rUtilize o botão resolver "
-                             "caso tenha NFe em Processamento.")
-                     : trRet("Atenção! Somente é permitido resolver NFe em Processamento!\rUtilize o botão "
-                             "enviar caso tenha NFe em Digitação.");
+        return envio ? trRet(QT_TRANSLATE_NOOP(
+                           "brexa::edocs::RetornoNFe",
+                           "Atenção! Somente é permitido enviar NFe em Digitação!\rUtilize o botão resolver "
+                           "caso tenha NFe em Processamento."))
+                     : trRet(QT_TRANSLATE_NOOP(
+                           "brexa::edocs::RetornoNFe",
+                           "Atenção! Somente é permitido resolver NFe em Processamento!\rUtilize o botão "
+                           "enviar caso tenha NFe em Digitação."));
     if (envio && codigoModo != 1 && motivo.trimmed().isEmpty())
-        return trRet("Atenção! Informe o motivo da Contingência para prosseguir! ");
+        return trRet(QT_TRANSLATE_NOOP("brexa::edocs::RetornoNFe",
+                                       "Atenção! Informe o motivo da Contingência para prosseguir! "));
     return std::nullopt;
 }
 
@@ -335,7 +360,8 @@ std::optional<QString> VerificaSelecao(ChecagemSelecao checagem, const QList<Lin
             break;
         case ChecagemSelecao::Autorizada:
             quebra = l.situacao != QLatin1String("A") &&
-                     ((l.situacao != QLatin1String("D") && l.situacao != QLatin1String("P")) || l.formaEmissao == 1);
+                     ((l.situacao != QLatin1String("D") && l.situacao != QLatin1String("P")) ||
+                      l.formaEmissao == 1);
             break;
         }
         if (quebra) lista << l.numero;
@@ -344,20 +370,29 @@ std::optional<QString> VerificaSelecao(ChecagemSelecao checagem, const QList<Lin
     if (!lista.isEmpty()) {
         switch (checagem) {
         case ChecagemSelecao::ReenviarEmail:
-            return trRet("Para a(s) nota(s) %1 selecionada(s) não é permitido envio de email! Somente é permitido "
-                         "enviar e-mail de notas fiscais Autorizadas ou Canceladas! ")
+            return trRet(QT_TRANSLATE_NOOP("brexa::edocs::RetornoNFe",
+                                           "Para a(s) nota(s) %1 selecionada(s) não é permitido envio de "
+                                           "email! Somente é permitido "
+                                           "enviar e-mail de notas fiscais Autorizadas ou Canceladas! "))
                 .arg(numeros);
         case ChecagemSelecao::ExportaXml:
-            return trRet("A(s) nota(s) %1 selecionada(s) não podem ser exportadas! Somente é permitido exportar "
-                         "XML de notas fiscais Autorizadas ou Canceladas! ")
+            return trRet(QT_TRANSLATE_NOOP("brexa::edocs::RetornoNFe",
+                                           "A(s) nota(s) %1 selecionada(s) não podem ser exportadas! Somente "
+                                           "é permitido exportar "
+                                           "XML de notas fiscais Autorizadas ou Canceladas! "))
                 .arg(numeros);
         case ChecagemSelecao::Autorizada:
-            return trRet("Não é permitido a impressão dos Documentos da(s) nota(s) %1 pois somente é permitido a "
-                         "impressão de Documentos de notas fiscais Autorizadas ou Emitidas em Contingência! ")
+            return trRet(QT_TRANSLATE_NOOP("brexa::edocs::RetornoNFe",
+                                           "Não é permitido a impressão dos Documentos da(s) nota(s) %1 pois "
+                                           "somente é permitido a "
+                                           "impressão de Documentos de notas fiscais Autorizadas ou Emitidas "
+                                           "em Contingência! "))
                 .arg(numeros);
         }
     }
-    if (linhas.isEmpty()) return trRet("Atenção! Selecione uma nota para prosseguir! ");
+    if (linhas.isEmpty())
+        return trRet(
+            QT_TRANSLATE_NOOP("brexa::edocs::RetornoNFe", "Atenção! Selecione uma nota para prosseguir! "));
     return std::nullopt;
 }
 

@@ -76,7 +76,7 @@ std::optional<QString> XMLParaGravar(const QString& xmlDaResposta, const QString
 // --- Status and mode -------------------------------------------------------------------------
 struct StatusServico {
     QString ambiente;
-    QString modo;       // as the service wrote it
+    QString modo;        // as the service wrote it
     int indiceModo = -1; // entry of the mode list, -1 when the text is unknown
     QString scan;
     QString normal;

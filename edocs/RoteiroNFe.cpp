@@ -28,9 +28,9 @@ db::Database& baseDados() {
 const QString kCamposLote = QStringLiteral(
     "?Campos=nprotenvio,chave,cstat,xmotivo,situacao,envemail,email,dtCancelamento,dtAutorizacao,nnf,serie,"
     "nprotcanc,xmldestinatario&Visao=TspdNFe&Filtro=lote=");
-const QString kCamposChave = QStringLiteral(
-    "?limite=1&Campos=nprotenvio,chave,cstat,motivo,situacao,envemail,email,dtCancelamento,dtAutorizacao,numero,"
-    "serie,nprotcanc&Filtro=chave=");
+const QString kCamposChave = QStringLiteral("?limite=1&Campos=nprotenvio,chave,cstat,motivo,situacao,"
+                                            "envemail,email,dtCancelamento,dtAutorizacao,numero,"
+                                            "serie,nprotcanc&Filtro=chave=");
 
 } // namespace
 
@@ -57,7 +57,8 @@ QString RoteiroNFe::SqlForaDaRegra() {
 QList<NotaSelecionada> RoteiroNFe::selecionarNFe(const QList<qint64>& ids) {
     core::LimpaClausulaIn(1);
     core::LimpaClausulaIn(10);
-    for (const qint64 id : ids) core::InsereClausulaIn(1, double(id));
+    for (const qint64 id : ids)
+        core::InsereClausulaIn(1, double(id));
     db::Query q;
     q.setSQL(SqlNFeSelecionada());
     q.open();
@@ -86,9 +87,11 @@ std::optional<QString> RoteiroNFe::ValidaSelecaoEnvioNFe(const QString& operacao
         q.paramByName(QStringLiteral("situacao"))
             .setAsString(operacao == QLatin1String("E") ? QStringLiteral("D") : QStringLiteral("P"));
         q.open();
-        for (q.first(); !q.eof(); q.next()) fora << q.field(0).asString();
+        for (q.first(); !q.eof(); q.next())
+            fora << q.field(0).asString();
     }
-    return edocs::ValidaSelecaoEnvioNFe(operacao, int(notas.size()), fora, forma.codigo, forma.MotivoContingencia);
+    return edocs::ValidaSelecaoEnvioNFe(operacao, int(notas.size()), fora, forma.codigo,
+                                        forma.MotivoContingencia);
 }
 
 void RoteiroNFe::exec(const QString& sql, const std::function<void(db::Query&)>& binds,
@@ -109,94 +112,112 @@ void RoteiroNFe::exec(const QString& sql, const std::function<void(db::Query&)>&
 }
 
 void RoteiroNFe::SetaNFeEmProcessamento(qint64 id) {
-    exec(QStringLiteral("UPDATE brexa_nfe.nota_fiscal SET situacao = 'P', usuario_transmissao = TRIM(USER) "
-                        "WHERE id_nota_fiscal = :id_nota"),
-         [&](db::Query& q) { q.paramByName(QStringLiteral("id_nota")).setAsInteger(id); },
-         trRot("Problemas ao setar a NFe em processamento"));
+    exec(
+        QStringLiteral("UPDATE brexa_nfe.nota_fiscal SET situacao = 'P', usuario_transmissao = TRIM(USER) "
+                       "WHERE id_nota_fiscal = :id_nota"),
+        [&](db::Query& q) { q.paramByName(QStringLiteral("id_nota")).setAsInteger(id); },
+        trRot(QT_TRANSLATE_NOOP("brexa::edocs::RoteiroNFe", "Problemas ao setar a NFe em processamento")));
 }
 
 void RoteiroNFe::SetaNFeDigitacao(qint64 id) {
-    exec(QStringLiteral("UPDATE brexa_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = :id_nota"),
-         [&](db::Query& q) { q.paramByName(QStringLiteral("id_nota")).setAsInteger(id); },
-         trRot("Problemas ao setar a NFe em digitação"));
+    exec(
+        QStringLiteral("UPDATE brexa_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = :id_nota"),
+        [&](db::Query& q) { q.paramByName(QStringLiteral("id_nota")).setAsInteger(id); },
+        trRot(QT_TRANSLATE_NOOP("brexa::edocs::RoteiroNFe", "Problemas ao setar a NFe em digitação")));
 }
 
 void RoteiroNFe::SetaNFeAutorizada(const TRetornoManager& r) {
-    exec(QStringLiteral("UPDATE brexa_nfe.nota_fiscal SET situacao = 'A',\n"
-                        "  data_autorizacao = CAST(to_timestamp(:data, 'DD/MM/YYYY HH24:MI:SS') AS timestamp),\n"
-                        "  numero_protocolo = :protocolo\n"
-                        "WHERE id_nota_fiscal = :id_nota"),
-         [&](db::Query& q) {
-             q.paramByName(QStringLiteral("data")).setAsString(r.dataAutorizacao);
-             q.paramByName(QStringLiteral("protocolo")).setAsString(r.protocolo);
-             q.paramByName(QStringLiteral("id_nota")).setAsInteger(qint64(r.id_documento));
-         },
-         trRot("Problemas ao setar a NFe para Autorizada"));
+    exec(
+        QStringLiteral(
+            "UPDATE brexa_nfe.nota_fiscal SET situacao = 'A',\n"
+            "  data_autorizacao = CAST(to_timestamp(:data, 'DD/MM/YYYY HH24:MI:SS') AS timestamp),\n"
+            "  numero_protocolo = :protocolo\n"
+            "WHERE id_nota_fiscal = :id_nota"),
+        [&](db::Query& q) {
+            q.paramByName(QStringLiteral("data")).setAsString(r.dataAutorizacao);
+            q.paramByName(QStringLiteral("protocolo")).setAsString(r.protocolo);
+            q.paramByName(QStringLiteral("id_nota")).setAsInteger(qint64(r.id_documento));
+        },
+        trRot(QT_TRANSLATE_NOOP("brexa::edocs::RoteiroNFe", "Problemas ao setar a NFe para Autorizada")));
 }
 
 void RoteiroNFe::SetaNFeDenegada(qint64 id) {
-    exec(QStringLiteral("CALL pkg_nota_fiscal.denegar_nfe_facade(:id_nota)"),
-         [&](db::Query& q) { q.paramByName(QStringLiteral("id_nota")).setAsInteger(id); },
-         trRot("Problemas ao setar a situação da NFe para Denegada!"));
+    exec(
+        QStringLiteral("CALL pkg_nota_fiscal.denegar_nfe_facade(:id_nota)"),
+        [&](db::Query& q) { q.paramByName(QStringLiteral("id_nota")).setAsInteger(id); },
+        trRot(QT_TRANSLATE_NOOP("brexa::edocs::RoteiroNFe",
+                                "Problemas ao setar a situação da NFe para Denegada!")));
 }
 
 void RoteiroNFe::ValidaRegraTransportadora(qint64 id) {
-    exec(QStringLiteral("CALL pkg_nota_fiscal.validaregratransportadora(:id_nota)"),
-         [&](db::Query& q) { q.paramByName(QStringLiteral("id_nota")).setAsInteger(id); },
-         trRot("Problemas na Validação"));
+    exec(
+        QStringLiteral("CALL pkg_nota_fiscal.validaregratransportadora(:id_nota)"),
+        [&](db::Query& q) { q.paramByName(QStringLiteral("id_nota")).setAsInteger(id); },
+        trRot(QT_TRANSLATE_NOOP("brexa::edocs::RoteiroNFe", "Problemas na Validação")));
 }
 
 void RoteiroNFe::SetaFormaEmissaoNota(qint64 id, int formaEmissao) {
-    exec(QStringLiteral("CALL pkg_nota_fiscal.setarformaemissao(:p_id_nota, :p_forma_emissao, :p_justificativa)"),
-         [&](db::Query& q) {
-             q.paramByName(QStringLiteral("p_id_nota")).setAsInteger(id);
-             q.paramByName(QStringLiteral("p_forma_emissao")).setAsInteger(formaEmissao);
-             q.paramByName(QStringLiteral("p_justificativa")).setAsString(forma.MotivoContingencia);
-         },
-         trRot("Problemas ao setar a forma de Emissão para Contingência! "));
+    exec(
+        QStringLiteral(
+            "CALL pkg_nota_fiscal.setarformaemissao(:p_id_nota, :p_forma_emissao, :p_justificativa)"),
+        [&](db::Query& q) {
+            q.paramByName(QStringLiteral("p_id_nota")).setAsInteger(id);
+            q.paramByName(QStringLiteral("p_forma_emissao")).setAsInteger(formaEmissao);
+            q.paramByName(QStringLiteral("p_justificativa")).setAsString(forma.MotivoContingencia);
+        },
+        trRot(QT_TRANSLATE_NOOP("brexa::edocs::RoteiroNFe",
+                                "Problemas ao setar a forma de Emissão para Contingência! ")));
 }
 
 void RoteiroNFe::GravaXMLNFe(const TRetornoManager& r) {
     QString buscado;
     if (r.xmlDestinatario.isEmpty())
-        buscado = m_cliente.get(QStringLiteral("/ManagerAPIWeb/nfe/xml?ChaveNota=") + CodificaURL(r.chaveAcesso));
+        buscado =
+            m_cliente.get(QStringLiteral("/ManagerAPIWeb/nfe/xml?ChaveNota=") + CodificaURL(r.chaveAcesso));
     const std::optional<QString> xml = XMLParaGravar(r.xmlDestinatario, buscado);
     if (!xml) {
         // The note stays authorised with what it had; the clerk learns the XML is still missing.
-        log(trRot("NFe %1: o XML do destinatário não foi obtido do Manager eDoc e não foi gravado.")
+        log(trRot(QT_TRANSLATE_NOOP(
+                      "brexa::edocs::RoteiroNFe",
+                      "NFe %1: o XML do destinatário não foi obtido do Manager eDoc e não foi gravado."))
                 .arg(r.numero_documento),
             CorLog::Vermelho);
         return;
     }
-    exec(QStringLiteral("UPDATE brexa_nfe.nota_fiscal SET arquivo_nfe = :xml WHERE id_nota_fiscal = :id_nota"),
-         [&](db::Query& q) {
-             q.paramByName(QStringLiteral("xml")).setAsMemo(*xml);
-             q.paramByName(QStringLiteral("id_nota")).setAsInteger(qint64(r.id_documento));
-         },
-         trRot("Problemas ao gravar o XML da NFe"));
+    exec(
+        QStringLiteral("UPDATE brexa_nfe.nota_fiscal SET arquivo_nfe = :xml WHERE id_nota_fiscal = :id_nota"),
+        [&](db::Query& q) {
+            q.paramByName(QStringLiteral("xml")).setAsMemo(*xml);
+            q.paramByName(QStringLiteral("id_nota")).setAsInteger(qint64(r.id_documento));
+        },
+        trRot(QT_TRANSLATE_NOOP("brexa::edocs::RoteiroNFe", "Problemas ao gravar o XML da NFe")));
 }
 
 void RoteiroNFe::DescartaNFe(const QString& chave, qint64) {
     try {
         FormularioManager f;
         f.adicionaLinha(QStringLiteral("chaveNota=") + CodificaURL(chave));
-        validaException(m_cliente.post(QStringLiteral("/ManagerAPIWeb/nfe/descarta"), f), m_cliente.delimitador());
+        validaException(m_cliente.post(QStringLiteral("/ManagerAPIWeb/nfe/descarta"), f),
+                        m_cliente.delimitador());
     } catch (const std::exception& e) {
-        throw ErroEdoc(trRot("Problemas ao descartar NFe do Manager e-Doc!") + TextoErro(e));
+        throw ErroEdoc(trRot(QT_TRANSLATE_NOOP("brexa::edocs::RoteiroNFe",
+                                               "Problemas ao descartar NFe do Manager e-Doc!")) +
+                       TextoErro(e));
     }
 }
 
 QString RoteiroNFe::DescricaoSituacao(const QString& letra) {
     db::Query q;
-    q.setSQL(QStringLiteral("SELECT substr(brexa_nfe.descricao_situacao(:situacao, 'NF'), 1, 100) descricao"));
+    q.setSQL(
+        QStringLiteral("SELECT substr(brexa_nfe.descricao_situacao(:situacao, 'NF'), 1, 100) descricao"));
     q.paramByName(QStringLiteral("situacao")).setAsString(letra);
     q.open();
     return q.eof() ? QString() : q.field(0).asString();
 }
 
 TRetornoManager RoteiroNFe::ConsultaNFe(const QString& chave, double id) {
-    const QString retorno = m_cliente.get(QStringLiteral("/ManagerAPIWeb/nfe/consulta") + kCamposChave +
-                                          CodificaURL(chave));
+    const QString retorno =
+        m_cliente.get(QStringLiteral("/ManagerAPIWeb/nfe/consulta") + kCamposChave + CodificaURL(chave));
     validaException(retorno, m_cliente.delimitador());
     return InterpretaRetornoNFe(retorno, id, m_cliente.delimitador(), aba, &RoteiroNFe::DescricaoSituacao);
 }
@@ -204,13 +225,15 @@ TRetornoManager RoteiroNFe::ConsultaNFe(const QString& chave, double id) {
 TRetornoManager RoteiroNFe::ProcessaRetornoManager(qint64 id, const QString& chave, const QString& retorno,
                                                    const QString& formaEmissao, bool consultar) {
     try {
-        const TRetornoManager lido =
-            consultar ? ConsultaNFe(chave, double(id))
-                      : InterpretaRetornoNFe(retorno, double(id), m_cliente.delimitador(), aba,
-                                             &RoteiroNFe::DescricaoSituacao);
+        const TRetornoManager lido = consultar
+                                         ? ConsultaNFe(chave, double(id))
+                                         : InterpretaRetornoNFe(retorno, double(id), m_cliente.delimitador(),
+                                                                aba, &RoteiroNFe::DescricaoSituacao);
         return edocs::ProcessaRetornoManager(double(id), retorno, formaEmissao, lido);
     } catch (const std::exception& e) {
-        throw ErroEdoc(trRot("Atenção! O Manager eDoc encontrou problemas com esta NFe! Verifique! ") +
+        throw ErroEdoc(trRot(QT_TRANSLATE_NOOP(
+                           "brexa::edocs::RoteiroNFe",
+                           "Atenção! O Manager eDoc encontrou problemas com esta NFe! Verifique! ")) +
                        QLatin1Char('\r') + TextoErro(e));
     }
 }
@@ -237,7 +260,8 @@ void RoteiroNFe::AplicaRetornoNFe(const TRetornoManager& r, bool reenviar) {
                 rpl.execSQL();
                 db::Query q(d);
                 q.setSQL(QStringLiteral(
-                    "UPDATE brexa_nfe.nota_fiscal SET situacao = 'C', numero_protocolo_cancelamento = :protocolo,\n"
+                    "UPDATE brexa_nfe.nota_fiscal SET situacao = 'C', numero_protocolo_cancelamento = "
+                    ":protocolo,\n"
                     "  data_cancelamento = CAST(to_timestamp(:data, 'DD/MM/YYYY HH24:MI:SS') AS timestamp)\n"
                     "WHERE id_nota_fiscal = :id_nota"));
                 q.paramByName(QStringLiteral("protocolo")).setAsString(r.protocoloCancelamento);
@@ -278,17 +302,23 @@ void RoteiroNFe::AplicaRetornoNFe(const TRetornoManager& r, bool reenviar) {
 TRetornoManager RoteiroNFe::EnviaLoteNFe(const QList<NotaSelecionada>& notas) {
     if (ValorConfiguracao(m_cliente.get(QStringLiteral("/ManagerAPIWeb/nfe/modo?GetConfig=1")),
                           QStringLiteral("NumeroAutomatico")) == QLatin1String("1"))
-        throw ErroEdoc(trRot("Atenção! Operação não permitida!") + QLatin1Char('\r') +
-                       trRot("    O ducumento NF-e está com numeração") + QLatin1Char('\r') +
-                       trRot("      automática ativa no ManagerEdoc."));
+        throw ErroEdoc(
+            trRot(QT_TRANSLATE_NOOP("brexa::edocs::RoteiroNFe", "Atenção! Operação não permitida!")) +
+            QLatin1Char('\r') +
+            trRot(QT_TRANSLATE_NOOP("brexa::edocs::RoteiroNFe", "    O ducumento NF-e está com numeração")) +
+            QLatin1Char('\r') +
+            trRot(QT_TRANSLATE_NOOP("brexa::edocs::RoteiroNFe", "      automática ativa no ManagerEdoc.")));
     if (abaOrdemCompra) {
         bool entrada = false, saida = false;
-        for (const NotaSelecionada& n : notas) (n.tipo_documento == 0 ? entrada : saida) = true;
+        for (const NotaSelecionada& n : notas)
+            (n.tipo_documento == 0 ? entrada : saida) = true;
         if (entrada && saida)
-            throw ErroEdoc(trRot("Por favor, selecione e envie primeiro a Nota de Entrada e depois a Nota de "
-                                 "Devolução!"));
+            throw ErroEdoc(trRot(QT_TRANSLATE_NOOP(
+                "brexa::edocs::RoteiroNFe",
+                "Por favor, selecione e envie primeiro a Nota de Entrada e depois a Nota de "
+                "Devolução!")));
     }
-    log(trRot("Montando lote de envio NFe..."));
+    log(trRot(QT_TRANSLATE_NOOP("brexa::edocs::RoteiroNFe", "Montando lote de envio NFe...")));
     QStringList lote;
     const qint64 numeroLote = IniciaLoteNFe(lote);
     lote << QStringLiteral("Formato=tx2");
@@ -306,15 +336,16 @@ TRetornoManager RoteiroNFe::EnviaLoteNFe(const QList<NotaSelecionada>& notas) {
         n.chave_acesso = nfe.chave_acesso;
         enviadas << n;
         lote << nfe.NFe;
-        log(trRot("NFe %1 adicionado ao lote.").arg(n.numero_documento));
+        log(trRot(QT_TRANSLATE_NOOP("brexa::edocs::RoteiroNFe", "NFe %1 adicionado ao lote."))
+                .arg(n.numero_documento));
     }
-    log(trRot("Enviando Lote...aguardando retorno da SEFAZ"));
+    log(trRot(QT_TRANSLATE_NOOP("brexa::edocs::RoteiroNFe", "Enviando Lote...aguardando retorno da SEFAZ")));
     FormularioManager f;
     f.adicionaLinha(QStringLiteral("arquivo=") + CodificaURL(TextoTX2(lote)));
     validaException(m_cliente.post(QStringLiteral("/ManagerAPIWeb/nfe/envia"), f), m_cliente.delimitador());
-    log(trRot("Processando retorno..."));
-    const QString retorno =
-        m_cliente.get(QStringLiteral("/ManagerAPIWeb/nfe/consulta") + kCamposLote + QString::number(numeroLote));
+    log(trRot(QT_TRANSLATE_NOOP("brexa::edocs::RoteiroNFe", "Processando retorno...")));
+    const QString retorno = m_cliente.get(QStringLiteral("/ManagerAPIWeb/nfe/consulta") + kCamposLote +
+                                          QString::number(numeroLote));
     TRetornoManager ultimo;
     for (const QString& linha : LinhasRetornoLote(retorno)) {
         const QString chave = ChaveLinhaLote(linha, m_cliente.delimitador());
@@ -323,19 +354,22 @@ TRetornoManager RoteiroNFe::EnviaLoteNFe(const QList<NotaSelecionada>& notas) {
         if (nota == enviadas.cend()) continue;
         // A line that cannot be handled is that note's failure: the others' answers still apply.
         try {
-            ultimo = ProcessaRetornoManager(nota->id_nota_fiscal, nota->chave_acesso, linha, forma.descricao, false);
+            ultimo = ProcessaRetornoManager(nota->id_nota_fiscal, nota->chave_acesso, linha, forma.descricao,
+                                            false);
             AplicaRetornoNFe(ultimo, true);
             const LinhaLog l = ExibeRetornoNFe(ultimo, QStringLiteral("NFe"));
             log(l.texto, l.cor);
         } catch (const std::exception& e) {
-            log(trRot("NFe %1: ").arg(nota->numero_documento) + TextoErro(e), CorLog::Vermelho);
+            log(trRot(QT_TRANSLATE_NOOP("brexa::edocs::RoteiroNFe", "NFe %1: ")).arg(nota->numero_documento) +
+                    TextoErro(e),
+                CorLog::Vermelho);
         }
     }
     return ultimo;
 }
 
 TRetornoManager RoteiroNFe::EnviaNFe(qint64 id, const QString& chave) {
-    log(trRot("Envio NFe..."));
+    log(trRot(QT_TRANSLATE_NOOP("brexa::edocs::RoteiroNFe", "Envio NFe...")));
     QStringList lote;
     const qint64 numeroLote = IniciaLoteNFe(lote);
     lote << QStringLiteral("Formato=tx2");
@@ -344,15 +378,14 @@ TRetornoManager RoteiroNFe::EnviaNFe(qint64 id, const QString& chave) {
     nfe.id_nota = id;
     MontaTX2NFe(nfe, contextoTX2);
     lote << nfe.NFe << QStringLiteral("ignorarmodo=true");
-    log(trRot("Enviando NFe...aguardando retorno da SEFAZ"));
+    log(trRot(QT_TRANSLATE_NOOP("brexa::edocs::RoteiroNFe", "Enviando NFe...aguardando retorno da SEFAZ")));
     FormularioManager f;
     f.adicionaLinha(QStringLiteral("arquivo=") + CodificaURL(TextoTX2(lote)));
     validaException(m_cliente.post(QStringLiteral("/ManagerAPIWeb/nfe/envia"), f), m_cliente.delimitador());
-    log(trRot("Processando retorno..."));
-    const QStringList linhas = LinhasRetornoLote(
-        m_cliente.get(QStringLiteral("/ManagerAPIWeb/nfe/consulta") + kCamposLote + QString::number(numeroLote)));
-    const TRetornoManager r =
-        ProcessaRetornoManager(id, chave, linhas.value(0), forma.descricao, false);
+    log(trRot(QT_TRANSLATE_NOOP("brexa::edocs::RoteiroNFe", "Processando retorno...")));
+    const QStringList linhas = LinhasRetornoLote(m_cliente.get(QStringLiteral("/ManagerAPIWeb/nfe/consulta") +
+                                                               kCamposLote + QString::number(numeroLote)));
+    const TRetornoManager r = ProcessaRetornoManager(id, chave, linhas.value(0), forma.descricao, false);
     AplicaRetornoNFe(r, false);
     const LinhaLog l = ExibeRetornoNFe(r, QStringLiteral("NFe"));
     log(l.texto, l.cor);
@@ -360,13 +393,13 @@ TRetornoManager RoteiroNFe::EnviaNFe(qint64 id, const QString& chave) {
 }
 
 void RoteiroNFe::ResolveNFe(qint64 id, const QString& chave) {
-    log(trRot("Consultando NFe ..."));
+    log(trRot(QT_TRANSLATE_NOOP("brexa::edocs::RoteiroNFe", "Consultando NFe ...")));
     TRetornoManager r = ConsultaNFe(chave, double(id));
     if (ResolveEnviaParaResolver(r.situacao)) {
-        log(trRot("Setando parâmetros ..."));
+        log(trRot(QT_TRANSLATE_NOOP("brexa::edocs::RoteiroNFe", "Setando parâmetros ...")));
         FormularioManager f;
         f.adicionaLinha(QStringLiteral("chaveNota=") + CodificaURL(chave));
-        log(trRot("Resolvendo NFe..."));
+        log(trRot(QT_TRANSLATE_NOOP("brexa::edocs::RoteiroNFe", "Resolvendo NFe...")));
         QString retorno;
         try {
             retorno = m_cliente.post(QStringLiteral("/ManagerAPIWeb/nfe/resolve"), f);
@@ -381,7 +414,7 @@ void RoteiroNFe::ResolveNFe(qint64 id, const QString& chave) {
         }
         r = ProcessaRetornoManager(id, chave, retorno, QString(), true);
     }
-    log(trRot("Processando retorno..."));
+    log(trRot(QT_TRANSLATE_NOOP("brexa::edocs::RoteiroNFe", "Processando retorno...")));
     AplicaRetornoNFe(r, true);
     const LinhaLog l = ExibeRetornoNFe(r, QStringLiteral("NFe"));
     log(l.texto, l.cor);
@@ -403,9 +436,9 @@ void RoteiroNFe::resolverNFeFacade(const QList<NotaSelecionada>& notas) {
             if (!n.chave_acesso.trimmed().isEmpty()) {
                 ResolveNFe(n.id_nota_fiscal, n.chave_acesso);
             } else {
-                log(trRot("Resolvendo NFe..."));
+                log(trRot(QT_TRANSLATE_NOOP("brexa::edocs::RoteiroNFe", "Resolvendo NFe...")));
                 SetaNFeDigitacao(n.id_nota_fiscal);
-                log(trRot("NFe Resolvida!!"));
+                log(trRot(QT_TRANSLATE_NOOP("brexa::edocs::RoteiroNFe", "NFe Resolvida!!")));
             }
         } catch (const std::exception& e) {
             log(TextoErro(e), CorLog::Vermelho);
@@ -415,7 +448,7 @@ void RoteiroNFe::resolverNFeFacade(const QList<NotaSelecionada>& notas) {
 }
 
 StatusServico RoteiroNFe::AtualizaStatusNFe() {
-    log(trRot("Consultando Status do Serviço..."));
+    log(trRot(QT_TRANSLATE_NOOP("brexa::edocs::RoteiroNFe", "Consultando Status do Serviço...")));
     const QString retorno = m_cliente.get(QStringLiteral("/ManagerAPIWeb/nfe/status"));
     validaException(retorno, m_cliente.delimitador());
     return ValidaStatus(retorno);
@@ -423,15 +456,20 @@ StatusServico RoteiroNFe::AtualizaStatusNFe() {
 
 QString RoteiroNFe::AlteraModoNFe(const QString& descricao) {
     const QString modo = ModoServico(descricao);
-    log(trRot("Solicitando alteração de modo ..."));
-    const QString retorno = m_cliente.get(QStringLiteral("/ManagerAPIWeb/nfe/modo?Modo=") + CodificaURL(modo));
-    log(trRot("recuperando retorno ..."));
+    log(trRot(QT_TRANSLATE_NOOP("brexa::edocs::RoteiroNFe", "Solicitando alteração de modo ...")));
+    const QString retorno =
+        m_cliente.get(QStringLiteral("/ManagerAPIWeb/nfe/modo?Modo=") + CodificaURL(modo));
+    log(trRot(QT_TRANSLATE_NOOP("brexa::edocs::RoteiroNFe", "recuperando retorno ...")));
     validaException(retorno, m_cliente.delimitador());
     log(ValidaModo(retorno, m_cliente.delimitador()));
     if (modo.compare(QLatin1String("NORMAL"), Qt::CaseInsensitive) != 0)
-        return trRot("Modo de Emissão alterado com sucesso para Contingência ") + descricao + QLatin1Char('\r') +
-               trRot("Informe o Motivo da Contingência.");
-    return trRot("Modo de Emissão alterado com sucesso para ") + descricao;
+        return trRot(QT_TRANSLATE_NOOP("brexa::edocs::RoteiroNFe",
+                                       "Modo de Emissão alterado com sucesso para Contingência ")) +
+               descricao + QLatin1Char('\r') +
+               trRot(QT_TRANSLATE_NOOP("brexa::edocs::RoteiroNFe", "Informe o Motivo da Contingência."));
+    return trRot(
+               QT_TRANSLATE_NOOP("brexa::edocs::RoteiroNFe", "Modo de Emissão alterado com sucesso para ")) +
+           descricao;
 }
 
 } // namespace brexa::edocs

@@ -43,7 +43,8 @@ public:
     static QString SqlForaDaRegra();
     QList<NotaSelecionada> selecionarNFe(const QList<qint64>& ids);
     // The send ("E") or resolve ("R") checks on the current selection; the refusal's text.
-    std::optional<QString> ValidaSelecaoEnvioNFe(const QString& operacao, const QList<NotaSelecionada>& notas);
+    std::optional<QString> ValidaSelecaoEnvioNFe(const QString& operacao,
+                                                 const QList<NotaSelecionada>& notas);
 
     // --- Setters: each commits its own change ---
     void SetaNFeEmProcessamento(qint64 id);

@@ -6,8 +6,7 @@
 namespace brexa::edocs {
 
 QString ValorCampoTX2(const QString& texto) {
-    static const QRegularExpression quebra(
-        QStringLiteral("\r\n|[\r\n\v\f\u0085\u2028\u2029]"));
+    static const QRegularExpression quebra(QStringLiteral("\r\n|[\r\n\v\f\u0085\u2028\u2029]"));
     const QStringList linhas = texto.split(quebra);
     QString resultado;
     for (const QString& linha : linhas)

@@ -94,7 +94,8 @@ QString TagsNFe() {
         "  v.\"CNPJ_E02\" \"CNPJ_E02\",\n"
         "  v.\"CPF_E03\" \"CPF_E03\",\n"
         "  v.\"idEstrangeiro_E03a\" \"idEstrangeiro_E03a\",\n"
-        "  CASE WHEN coalesce(p.identificacao_ambiente_nfe, 2) = 2 THEN 'NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL' ELSE v.\"xNome_E04\" END \"xNome_E04\",\n"
+        "  CASE WHEN coalesce(p.identificacao_ambiente_nfe, 2) = 2 THEN 'NF-E EMITIDA EM AMBIENTE DE "
+        "HOMOLOGACAO - SEM VALOR FISCAL' ELSE v.\"xNome_E04\" END \"xNome_E04\",\n"
         "  v.\"indIEDest_E16a\" \"indIEDest_E16a\",\n"
         "  v.\"xLgr_E06\" \"xLgr_E06\",\n"
         "  v.\"nro_E07\" \"nro_E07\",\n"
@@ -110,8 +111,10 @@ QString TagsNFe() {
         "  v.\"IE_E17\" \"IE_E17\",\n"
         "  v.\"ISUF_E18\" \"ISUF_E18\",\n"
         "  substr(trim(v.\"email_E19\"), 1, 60) \"email_E19\",\n"
-        "  CASE WHEN v.\"vBC_W03\" IS NULL OR (v.\"CRT_C21\" = '1' AND :existeCST900 = 0) THEN '0' ELSE v.\"vBC_W03\" END \"vBC_W03\",\n"
-        "  CASE WHEN v.\"vICMS_W04\" IS NULL OR (v.\"CRT_C21\" = '1' AND :existeCST900 = 0) THEN '0' ELSE v.\"vICMS_W04\" END \"vICMS_W04\",\n"
+        "  CASE WHEN v.\"vBC_W03\" IS NULL OR (v.\"CRT_C21\" = '1' AND :existeCST900 = 0) THEN '0' ELSE "
+        "v.\"vBC_W03\" END \"vBC_W03\",\n"
+        "  CASE WHEN v.\"vICMS_W04\" IS NULL OR (v.\"CRT_C21\" = '1' AND :existeCST900 = 0) THEN '0' ELSE "
+        "v.\"vICMS_W04\" END \"vICMS_W04\",\n"
         "  coalesce(v.\"vICMSDeson_W04a\", '0') \"vICMSDeson_W04a\",\n"
         "  coalesce(v.\"vBCST_W05\", '0') \"vBCST_W05\",\n"
         "  coalesce(v.\"vST_W06\", '0') \"vST_W06\",\n"
@@ -165,8 +168,12 @@ QString TagsNFe() {
         "  v.\"XCONTATO_ZD04\" \"XCONTATO_ZD04\",\n"
         "  v.\"EMAIL_ZD05\" \"EMAIL_ZD05\",\n"
         "  v.\"FONE_ZD06\" \"FONE_ZD06\",\n"
-        "  CASE WHEN coalesce(p.envia_hash_resp_tecnico, 0) = 1 AND brexa_pdv.datavigencianotatecnica(p.codigo_empresa, '2020.005', '1.20') <= brexa.sysdate() THEN CAST(p.id_csrt_resp_tecnico AS varchar) END \"idCSRT_ZD08\",\n"
-        "  CASE WHEN coalesce(p.envia_hash_resp_tecnico, 0) = 1 AND brexa_pdv.datavigencianotatecnica(p.codigo_empresa, '2020.005', '1.20') <= brexa.sysdate() THEN CAST(:hashCSRT AS varchar) END \"hashCSRT_ZD09\",\n"
+        "  CASE WHEN coalesce(p.envia_hash_resp_tecnico, 0) = 1 AND "
+        "brexa_pdv.datavigencianotatecnica(p.codigo_empresa, '2020.005', '1.20') <= brexa.sysdate() THEN "
+        "CAST(p.id_csrt_resp_tecnico AS varchar) END \"idCSRT_ZD08\",\n"
+        "  CASE WHEN coalesce(p.envia_hash_resp_tecnico, 0) = 1 AND "
+        "brexa_pdv.datavigencianotatecnica(p.codigo_empresa, '2020.005', '1.20') <= brexa.sysdate() THEN "
+        "CAST(:hashCSRT AS varchar) END \"hashCSRT_ZD09\",\n"
         "  v.id_nota \"id_nota\"\n"
         "FROM brexa_nfe.vw_nfe2 v\n"
         "JOIN brexa_nfe.parametros p ON p.codigo_empresa = v.codigo_empresa\n"
@@ -180,7 +187,9 @@ QString TagsNFeItem() {
         "SELECT\n"
         "  CAST(row_number() OVER (ORDER BY v.id_item_nota) AS varchar) \"nItem_H02\",\n"
         "  v.\"cProd_I02\" \"cProd_I02\",\n"
-        "  CASE WHEN CAST(:caixas AS numeric) = 1 AND coalesce(v.qtd_expedida, 0) > 0 AND coalesce(v.qtd_embalagem, 0) > 1 AND v.gtin_caixa IS NOT NULL THEN v.gtin_caixa ELSE v.\"cEAN_I03\" END \"cEAN_I03\",\n"
+        "  CASE WHEN CAST(:caixas AS numeric) = 1 AND coalesce(v.qtd_expedida, 0) > 0 AND "
+        "coalesce(v.qtd_embalagem, 0) > 1 AND v.gtin_caixa IS NOT NULL THEN v.gtin_caixa ELSE v.\"cEAN_I03\" "
+        "END \"cEAN_I03\",\n"
         "  v.\"cBarra_I03a\" \"cBarra_I03a\",\n"
         "  v.\"xProd_I04\" \"xProd_I04\",\n"
         "  v.\"NCM_I05\" \"NCM_I05\",\n"
@@ -190,9 +199,14 @@ QString TagsNFeItem() {
         "  v.\"cBenef_I05f\" \"cBenef_I05f\",\n"
         "  v.\"EXTIPI_I06\" \"EXTIPI_I06\",\n"
         "  v.\"CFOP_I08\" \"CFOP_I08\",\n"
-        "  CASE WHEN CAST(:caixas AS numeric) = 1 AND coalesce(v.qtd_expedida, 0) > 0 AND coalesce(v.qtd_embalagem, 0) > 1 THEN 'CX' ELSE v.\"uCom_I09\" END \"uCom_I09\",\n"
-        "  CASE WHEN CAST(:caixas AS numeric) = 1 AND coalesce(v.qtd_expedida, 0) > 0 AND coalesce(v.qtd_embalagem, 0) > 1 THEN to_char(v.qtd_expedida / v.qtd_embalagem, 'FM99999999990.0000') ELSE v.\"qCom_I10\" END \"qCom_I10\",\n"
-        "  CASE WHEN CAST(:caixas AS numeric) = 1 AND coalesce(v.qtd_expedida, 0) > 0 AND coalesce(v.qtd_embalagem, 0) > 1 THEN to_char(CAST(v.\"vUnCom_I10a\" AS numeric) * v.qtd_embalagem, 'FM99999999990.0000000000') ELSE v.\"vUnCom_I10a\" END \"vUnCom_I10a\",\n"
+        "  CASE WHEN CAST(:caixas AS numeric) = 1 AND coalesce(v.qtd_expedida, 0) > 0 AND "
+        "coalesce(v.qtd_embalagem, 0) > 1 THEN 'CX' ELSE v.\"uCom_I09\" END \"uCom_I09\",\n"
+        "  CASE WHEN CAST(:caixas AS numeric) = 1 AND coalesce(v.qtd_expedida, 0) > 0 AND "
+        "coalesce(v.qtd_embalagem, 0) > 1 THEN to_char(v.qtd_expedida / v.qtd_embalagem, "
+        "'FM99999999990.0000') ELSE v.\"qCom_I10\" END \"qCom_I10\",\n"
+        "  CASE WHEN CAST(:caixas AS numeric) = 1 AND coalesce(v.qtd_expedida, 0) > 0 AND "
+        "coalesce(v.qtd_embalagem, 0) > 1 THEN to_char(CAST(v.\"vUnCom_I10a\" AS numeric) * v.qtd_embalagem, "
+        "'FM99999999990.0000000000') ELSE v.\"vUnCom_I10a\" END \"vUnCom_I10a\",\n"
         "  v.\"vProd_I11\" \"vProd_I11\",\n"
         "  v.\"cEANTrib_I12\" \"cEANTrib_I12\",\n"
         "  v.\"cBarraTrib_I71\" \"cBarraTrib_I71\",\n"
@@ -290,8 +304,9 @@ QString TagsNFeItem() {
 }
 
 QString ExisteCST900() {
-    return QStringLiteral("SELECT MAX(1) existe FROM brexa_nfe.vw_item_nfe2 v "
-                          "WHERE v.id_nota = :id_nota AND (v.\"CSOSN_N12a\" = '900' OR v.\"CST_N12\" = '90')");
+    return QStringLiteral(
+        "SELECT MAX(1) existe FROM brexa_nfe.vw_item_nfe2 v "
+        "WHERE v.id_nota = :id_nota AND (v.\"CSOSN_N12a\" = '900' OR v.\"CST_N12\" = '90')");
 }
 
 QString Referencia(const QString& tipo) {
@@ -306,15 +321,14 @@ QString Referencia(const QString& tipo) {
     else if (tipo == QLatin1String("EC"))
         campos = QStringLiteral("  r.modelo \"mod_BA21\", r.n_ecf \"nECF_BA22\", r.n_coo \"nCOO_BA23\",\n");
     else
-        campos = QStringLiteral(
-            "  r.ref_nfe \"refNFe_BA02\",\n"
-            "  CASE WHEN r.ref_nfe IS NULL THEN r.cuf END \"cUF_BA04\",\n"
-            "  CASE WHEN r.ref_nfe IS NULL THEN r.aamm END \"AAMM_BA05\",\n"
-            "  CASE WHEN r.ref_nfe IS NULL THEN r.cnpj END \"CNPJ_BA06\",\n"
-            "  CASE WHEN r.ref_nfe IS NULL THEN r.modelo END \"mod_BA07\",\n"
-            "  CASE WHEN r.ref_nfe IS NULL THEN r.serie END \"serie_BA08\",\n"
-            "  CASE WHEN r.ref_nfe IS NULL THEN r.numero END \"nNF_BA09\",\n"
-            "  r.ref_cte \"refCTe_BA19\",\n");
+        campos = QStringLiteral("  r.ref_nfe \"refNFe_BA02\",\n"
+                                "  CASE WHEN r.ref_nfe IS NULL THEN r.cuf END \"cUF_BA04\",\n"
+                                "  CASE WHEN r.ref_nfe IS NULL THEN r.aamm END \"AAMM_BA05\",\n"
+                                "  CASE WHEN r.ref_nfe IS NULL THEN r.cnpj END \"CNPJ_BA06\",\n"
+                                "  CASE WHEN r.ref_nfe IS NULL THEN r.modelo END \"mod_BA07\",\n"
+                                "  CASE WHEN r.ref_nfe IS NULL THEN r.serie END \"serie_BA08\",\n"
+                                "  CASE WHEN r.ref_nfe IS NULL THEN r.numero END \"nNF_BA09\",\n"
+                                "  r.ref_cte \"refCTe_BA19\",\n");
     // The kind is one of the writer's own literals (TiposReferenciaNFe), never outside text.
     return QStringLiteral("SELECT\n") + campos +
            QStringLiteral("  r.id_referencia \"id_referencia\"\n"
@@ -337,26 +351,29 @@ QString Fatura() {
 }
 
 QString Duplicatas() {
-    return QStringLiteral("SELECT d.numero \"nDup_Y08\", to_char(d.vencimento, 'YYYY-MM-DD') \"dVenc_Y09\",\n"
-                          "  to_char(d.valor, 'FM999999999999990.00') \"vDup_Y10\", d.id_nota_fiscal \"id_nota\"\n"
-                          "FROM brexa_nfe.nota_fiscal_duplicata d\n"
-                          "WHERE d.id_nota_fiscal = :id_nota\n"
-                          "ORDER BY d.vencimento, d.numero");
+    return QStringLiteral(
+        "SELECT d.numero \"nDup_Y08\", to_char(d.vencimento, 'YYYY-MM-DD') \"dVenc_Y09\",\n"
+        "  to_char(d.valor, 'FM999999999999990.00') \"vDup_Y10\", d.id_nota_fiscal \"id_nota\"\n"
+        "FROM brexa_nfe.nota_fiscal_duplicata d\n"
+        "WHERE d.id_nota_fiscal = :id_nota\n"
+        "ORDER BY d.vencimento, d.numero");
 }
 
 QString Exportacao() {
-    return QStringLiteral("SELECT CAST(NULL AS varchar) \"UFEmbarq_ZA02\", CAST(NULL AS varchar) \"xLocEmbarq_ZA03\",\n"
-                          "  x.uf_saida \"UFSaidaPais_ZA02\", x.local_exportacao \"xLocExporta_ZA03\",\n"
-                          "  x.id_nota_fiscal \"id_nota\"\n"
-                          "FROM brexa_nfe.nota_fiscal_exportacao x\n"
-                          "WHERE x.id_nota_fiscal = :id_nota");
+    return QStringLiteral(
+        "SELECT CAST(NULL AS varchar) \"UFEmbarq_ZA02\", CAST(NULL AS varchar) \"xLocEmbarq_ZA03\",\n"
+        "  x.uf_saida \"UFSaidaPais_ZA02\", x.local_exportacao \"xLocExporta_ZA03\",\n"
+        "  x.id_nota_fiscal \"id_nota\"\n"
+        "FROM brexa_nfe.nota_fiscal_exportacao x\n"
+        "WHERE x.id_nota_fiscal = :id_nota");
 }
 
 QString ObsCont() {
-    return QStringLiteral("SELECT o.campo \"xCampo_Z05\", o.texto \"xTexto_Z06\", o.id_nota_fiscal \"id_nota\"\n"
-                          "FROM brexa_nfe.nota_fiscal_obs_contribuinte o\n"
-                          "WHERE o.id_nota_fiscal = :id_nota\n"
-                          "ORDER BY o.campo");
+    return QStringLiteral(
+        "SELECT o.campo \"xCampo_Z05\", o.texto \"xTexto_Z06\", o.id_nota_fiscal \"id_nota\"\n"
+        "FROM brexa_nfe.nota_fiscal_obs_contribuinte o\n"
+        "WHERE o.id_nota_fiscal = :id_nota\n"
+        "ORDER BY o.campo");
 }
 
 QString Pagamento() {
@@ -372,7 +389,8 @@ QString ItemDI() {
         "SELECT d.numero_di \"nDI_I19\", to_char(d.data_di, 'YYYY-MM-DD') \"dDI_I20\",\n"
         "  d.local_desembaraco \"xLocDesemb_I21\", d.uf_desembaraco \"UFDesemb_I22\",\n"
         "  d.uf_terceiro \"ufTerceiro_I23e\", to_char(d.data_desembaraco, 'YYYY-MM-DD') \"dDesemb_I23\",\n"
-        "  d.via_transporte \"tpViaTransp_I23a\", to_char(d.valor_afrmm, 'FM999999999999990.00') \"vAFRMM_I23b\",\n"
+        "  d.via_transporte \"tpViaTransp_I23a\", to_char(d.valor_afrmm, 'FM999999999999990.00') "
+        "\"vAFRMM_I23b\",\n"
         "  d.tipo_intermedio \"tpIntermedio_I23c\", d.cnpj_adquirente \"cnpj_I23d\",\n"
         "  d.codigo_exportador \"cExportador_I24\", d.id_item_nota \"id_item_nota\"\n"
         "FROM brexa_nfe.item_nota_di d\n"
@@ -393,7 +411,8 @@ QString ItemDIAdicoes() {
 }
 
 QString GravaTX2() {
-    return QStringLiteral("UPDATE brexa_nfe.nota_fiscal SET arquivo_tx2 = :arquivo WHERE id_nota_fiscal = :id_nota");
+    return QStringLiteral(
+        "UPDATE brexa_nfe.nota_fiscal SET arquivo_tx2 = :arquivo WHERE id_nota_fiscal = :id_nota");
 }
 
 QString CategoriaNotaEntrada() {
@@ -409,16 +428,20 @@ QString CategoriaNotaEntrada() {
 } // namespace sqltx2
 
 QString CodigoCSRTInstalacao() {
-    const QString ini = QDir(core::TDataModule_Library::hostFolder()).filePath(QStringLiteral("notasentrada.ini"));
-    return QSettings(ini, QSettings::IniFormat).value(QStringLiteral("ResponsavelTecnico/CSRT")).toString().trimmed();
+    const QString ini =
+        QDir(core::TDataModule_Library::hostFolder()).filePath(QStringLiteral("notasentrada.ini"));
+    return QSettings(ini, QSettings::IniFormat)
+        .value(QStringLiteral("ResponsavelTecnico/CSRT"))
+        .toString()
+        .trimmed();
 }
 
 QStringList TiposReferenciaNFe() {
     // Complement of an incoming note, indirect export, return, incoming and outgoing documents,
     // fiscal coupons, coupons, producer notes, returns of indirect exports.
-    return {QStringLiteral("CE"), QStringLiteral("XI"), QStringLiteral("DV"), QStringLiteral("EN"),
-            QStringLiteral("SA"), QStringLiteral("EC"), QStringLiteral("CU"), QStringLiteral("PR"),
-            QStringLiteral("DX")};
+    return {QStringLiteral("CE"), QStringLiteral("XI"), QStringLiteral("DV"),
+            QStringLiteral("EN"), QStringLiteral("SA"), QStringLiteral("EC"),
+            QStringLiteral("CU"), QStringLiteral("PR"), QStringLiteral("DX")};
 }
 
 namespace {
@@ -530,15 +553,17 @@ void ValidaSeriePessoaFisica(const QString& serie, bool pessoaFisica) {
     bool ok = false;
     const int n = serie.trimmed().toInt(&ok);
     if (ok && n >= 920 && n <= 969) return;
-    throw ErroEdoc(trTX2("Atenção! Série %1 não permitida para emitente Pessoa Física. Para este tipo de "
-                         "emitente utilize série entre 920 e 969")
+    throw ErroEdoc(trTX2(QT_TRANSLATE_NOOP(
+                             "brexa::edocs::TX2NFe",
+                             "Atenção! Série %1 não permitida para emitente Pessoa Física. Para este tipo de "
+                             "emitente utilize série entre 920 e 969"))
                        .arg(serie));
 }
 
 void ValidaCategoriaNotaEntrada(const QString& tpNF, qint64 idNota,
                                 const std::function<void(const QString&)>& log) {
     if (tpNF.trimmed() != QLatin1String("0")) return;
-    if (log) log(trTX2("Validando Categoria da Nota de Entrada"));
+    if (log) log(trTX2(QT_TRANSLATE_NOOP("brexa::edocs::TX2NFe", "Validando Categoria da Nota de Entrada")));
     db::Query q;
     q.setSQL(sqltx2::CategoriaNotaEntrada());
     q.paramByName(QStringLiteral("id_nota")).setAsInteger(idNota);
@@ -547,12 +572,14 @@ void ValidaCategoriaNotaEntrada(const QString& tpNF, qint64 idNota,
         !q.fieldByName(QStringLiteral("sequencial_categoria_entrada")).isNull() &&
         q.fieldByName(QStringLiteral("atualiza_estoque_entrada")).asString() == QLatin1String("N") &&
         q.fieldByName(QStringLiteral("tipo_movimentacao_cancelamento")).isNull())
-        throw ErroEdoc(trTX2("Atenção! Operação não permitida! É necessário parametrizar o Tipo de "
-                             "Movimentação de Estorno(Saída) na Categoria da Nota!") +
-                       QLatin1Char('\r') + trTX2("Categoria de Entrada: ") +
-                       q.fieldByName(QStringLiteral("sequencial_categoria_entrada")).asString() +
-                       QLatin1Char('-') + q.fieldByName(QStringLiteral("descricao")).asString());
-    if (log) log(trTX2("Categoria da Nota de Entrada Validada!!"));
+        throw ErroEdoc(
+            trTX2(QT_TRANSLATE_NOOP("brexa::edocs::TX2NFe",
+                                    "Atenção! Operação não permitida! É necessário parametrizar o Tipo de "
+                                    "Movimentação de Estorno(Saída) na Categoria da Nota!")) +
+            QLatin1Char('\r') + trTX2(QT_TRANSLATE_NOOP("brexa::edocs::TX2NFe", "Categoria de Entrada: ")) +
+            q.fieldByName(QStringLiteral("sequencial_categoria_entrada")).asString() + QLatin1Char('-') +
+            q.fieldByName(QStringLiteral("descricao")).asString());
+    if (log) log(trTX2(QT_TRANSLATE_NOOP("brexa::edocs::TX2NFe", "Categoria da Nota de Entrada Validada!!")));
 }
 
 qint64 IniciaLoteNFe(QStringList& tx2) {
@@ -585,18 +612,22 @@ void MontaTX2NFe(TNFe& nfe, const ContextoTX2NFe& contexto) {
     const QString idA03 = tags.eof() ? QString() : tags.fieldByName(QStringLiteral("ID_A03")).asString();
     nfe.chave_acesso = idA03.mid(3, 44);
     if (nfe.chave_acesso.trimmed().isEmpty())
-        throw ErroEdoc(trTX2("Atenção! A Chave de acesso não foi gerada corretamente!"));
+        throw ErroEdoc(trTX2(QT_TRANSLATE_NOOP("brexa::edocs::TX2NFe",
+                                               "Atenção! A Chave de acesso não foi gerada corretamente!")));
     if (contexto.enviaHashRespTecnico == 1) {
         const QString codigo = contexto.codigoCSRT ? contexto.codigoCSRT() : QString();
         if (codigo.isEmpty())
-            throw ErroEdoc(trTX2("Atenção! O código CSRT do responsável técnico não está configurado nesta "
-                                 "instalação."));
+            throw ErroEdoc(trTX2(
+                QT_TRANSLATE_NOOP("brexa::edocs::TX2NFe",
+                                  "Atenção! O código CSRT do responsável técnico não está configurado nesta "
+                                  "instalação.")));
         tags.close();
         tags.paramByName(QStringLiteral("hashCSRT")).setAsString(HashCSRT(codigo, nfe.chave_acesso));
         tags.open();
     }
     for (tags.first(); !tags.eof(); tags.next()) {
-        ValidaCategoriaNotaEntrada(tags.fieldByName(QStringLiteral("tpNF_B11")).asString(), idNota, contexto.log);
+        ValidaCategoriaNotaEntrada(tags.fieldByName(QStringLiteral("tpNF_B11")).asString(), idNota,
+                                   contexto.log);
         ValidaSeriePessoaFisica(tags.fieldByName(QStringLiteral("serie_B07")).asString(),
                                 contexto.emitentePessoaFisica);
         GravaCamposTX2(nfe.NFe, tags);

@@ -104,7 +104,8 @@ void GravaTX2NotaFiscal(const TNFe& nfe);
 
 // Incoming notes (tpNF 0) of origin 'ES' whose category neither moves stock nor has a reversal
 // movement type are refused.
-void ValidaCategoriaNotaEntrada(const QString& tpNF, qint64 idNota, const std::function<void(const QString&)>& log);
+void ValidaCategoriaNotaEntrada(const QString& tpNF, qint64 idNota,
+                                const std::function<void(const QString&)>& log);
 
 // A natural-person issuer may use only the series 920 to 969.
 void ValidaSeriePessoaFisica(const QString& serie, bool pessoaFisica);

@@ -84,7 +84,8 @@ void NFeFake::carrega(const QJsonObject& o) {
     numeracaoAutomatica = o.value(QLatin1String("numeracao_automatica")).toBool();
     if (o.contains(QLatin1String("padrao"))) padrao = desfechoDe(o.value(QLatin1String("padrao")).toObject());
     const QJsonObject docs = o.value(QLatin1String("documentos")).toObject();
-    for (auto it = docs.begin(); it != docs.end(); ++it) porChave.insert(it.key(), desfechoDe(it.value().toObject()));
+    for (auto it = docs.begin(); it != docs.end(); ++it)
+        porChave.insert(it.key(), desfechoDe(it.value().toObject()));
 }
 
 void NFeFake::recebe(const DocumentoTX2& d, const QString& lote, bool ignorarModo) {
@@ -99,7 +100,8 @@ void NFeFake::recebe(const DocumentoTX2& d, const QString& lote, bool ignorarMod
         e.cStat = QStringLiteral("100");
         e.motivo = QStringLiteral("Autorizado o uso da NF-e");
         e.protocolo = QStringLiteral("1352400000%1").arg(++m_protocolo, 5, 10, QLatin1Char('0'));
-        e.dataAutorizacao = QStringLiteral("05/03/2024 10:%1:00").arg(m_protocolo % 60, 2, 10, QLatin1Char('0'));
+        e.dataAutorizacao =
+            QStringLiteral("05/03/2024 10:%1:00").arg(m_protocolo % 60, 2, 10, QLatin1Char('0'));
         e.xml = QStringLiteral("<nfeProc versao=\"4.00\"><NFe><infNFe Id=\"NFe%1\"/></NFe><protNFe><infProt>"
                                "<chNFe>%1</chNFe><nProt>%2</nProt></infProt></protNFe></nfeProc>")
                     .arg(d.chave, e.protocolo);
@@ -149,21 +151,33 @@ QString NFeFake::linhaConsulta(const QString& chave, const QStringList& campos) 
     QStringList valores;
     for (const QString& c : campos) {
         const QString n = c.trimmed().toLower();
-        if (n == QLatin1String("nprotenvio")) valores << e.protocolo;
-        else if (n == QLatin1String("chave")) valores << chave;
-        else if (n == QLatin1String("cstat")) valores << e.cStat;
-        else if (n == QLatin1String("xmotivo") || n == QLatin1String("motivo")) valores << e.motivo;
-        else if (n == QLatin1String("situacao")) valores << e.situacao;
-        else if (n == QLatin1String("envemail")) valores << QStringLiteral("0");
-        else if (n == QLatin1String("email") || n == QLatin1String("dtcancelamento") || n == QLatin1String("nprotcanc"))
+        if (n == QLatin1String("nprotenvio"))
+            valores << e.protocolo;
+        else if (n == QLatin1String("chave"))
+            valores << chave;
+        else if (n == QLatin1String("cstat"))
+            valores << e.cStat;
+        else if (n == QLatin1String("xmotivo") || n == QLatin1String("motivo"))
+            valores << e.motivo;
+        else if (n == QLatin1String("situacao"))
+            valores << e.situacao;
+        else if (n == QLatin1String("envemail"))
+            valores << QStringLiteral("0");
+        else if (n == QLatin1String("email") || n == QLatin1String("dtcancelamento") ||
+                 n == QLatin1String("nprotcanc"))
             valores << QString();
-        else if (n == QLatin1String("dtautorizacao")) valores << e.dataAutorizacao;
-        else if (n == QLatin1String("nnf") || n == QLatin1String("numero")) valores << e.numero;
-        else if (n == QLatin1String("serie")) valores << e.serie;
+        else if (n == QLatin1String("dtautorizacao"))
+            valores << e.dataAutorizacao;
+        else if (n == QLatin1String("nnf") || n == QLatin1String("numero"))
+            valores << e.numero;
+        else if (n == QLatin1String("serie"))
+            valores << e.serie;
         // The XML on one line, wrapped as the service stores it.
         else if (n == QLatin1String("xmldestinatario"))
-            valores << (e.xml.isEmpty() ? QString() : QStringLiteral("<![CDATA[") + e.xml + QStringLiteral("]]>"));
-        else valores << QString();
+            valores << (e.xml.isEmpty() ? QString()
+                                        : QStringLiteral("<![CDATA[") + e.xml + QStringLiteral("]]>"));
+        else
+            valores << QString();
     }
     return valores.join(delimitador);
 }
@@ -189,7 +203,8 @@ bool NFeFake::trata(const QByteArray& metodo, const QByteArray& caminho, const Q
                 return true;
             }
         }
-        for (const DocumentoTX2& doc : lote.documentos) recebe(doc, lote.numeroLote, lote.ignorarModo);
+        for (const DocumentoTX2& doc : lote.documentos)
+            recebe(doc, lote.numeroLote, lote.ignorarModo);
         *resposta = (QStringLiteral("Lote") + d + lote.numeroLote + d + QStringLiteral("recebido")).toUtf8();
         return true;
     }
@@ -240,7 +255,8 @@ bool NFeFake::trata(const QByteArray& metodo, const QByteArray& caminho, const Q
         const QString chave = CampoFormulario(q, QStringLiteral("ChaveNota"));
         const Estado e = documentos.value(chave);
         if (e.xml.isEmpty())
-            excecao(QStringLiteral("EspdManNFeException"), QStringLiteral("XML da NF-e %1 não encontrado").arg(chave));
+            excecao(QStringLiteral("EspdManNFeException"),
+                    QStringLiteral("XML da NF-e %1 não encontrado").arg(chave));
         else
             *resposta = e.xml.toUtf8();
         return true;

@@ -36,9 +36,9 @@ LoteTX2 LeTX2(const QString& texto);
 struct DesfechoNFe {
     enum class Tipo { Autoriza, Rejeita, Denega, Processando, Epec124, Fsda999, Excecao };
     Tipo tipo = Tipo::Autoriza;
-    QString cStat;       // Rejeita
-    QString motivo;      // Rejeita, Excecao (its message)
-    QString classe;      // Excecao: the exception class
+    QString cStat;            // Rejeita
+    QString motivo;           // Rejeita, Excecao (its message)
+    QString classe;           // Excecao: the exception class
     bool perdeHandle = false; // resolve answers EspdManNFeHandleNotFoundException
 };
 

@@ -50,8 +50,7 @@ QColor corDe(CorLog cor) {
     return QColor(0, 0, 0);
 }
 
-template <typename T>
-T* cria(QWidget* pai, const char* nome) {
+template <typename T> T* cria(QWidget* pai, const char* nome) {
     auto* w = new T(pai);
     w->setObjectName(QString::fromLatin1(nome));
     return w;
@@ -65,7 +64,8 @@ QPushButton* botao(QWidget* pai, const char* nome, const QString& texto) {
 
 } // namespace
 
-TF_eDoc::TF_eDoc(QWidget* parent) : TF_Single_Form5(parent), m_cliente(std::make_unique<ClienteManagerEdoc>()) {
+TF_eDoc::TF_eDoc(QWidget* parent)
+    : TF_Single_Form5(parent), m_cliente(std::make_unique<ClienteManagerEdoc>()) {
     setObjectName(QStringLiteral("F_eDoc"));
     setWindowTitle(tr("Gerenciador e-Doc"));
     resize(997, 607);
@@ -122,8 +122,10 @@ void TF_eDoc::montaTela() {
     gc->addWidget(cria<QLabel>(GroupCancelamento, "PROTOCOLO_CANCELAMENTO"));
     gc->addWidget(cria<QLabel>(GroupCancelamento, "USUARIO_CANCELAMENTO"));
     gNFe->addWidget(GroupCancelamento, linha / 2 + 1, 0, 1, 4);
-    for (QWidget* t : {TabSheetCTe, TabSheetNFSe, TabSheetRomaneio, TabSheetOrdemCompra, TabSheetViagem, TabSheetMDFe})
-        (new QVBoxLayout(t))->addWidget(new QLabel(tr("Disponível em uma próxima versão do gerenciador."), t));
+    for (QWidget* t :
+         {TabSheetCTe, TabSheetNFSe, TabSheetRomaneio, TabSheetOrdemCompra, TabSheetViagem, TabSheetMDFe})
+        (new QVBoxLayout(t))
+            ->addWidget(new QLabel(tr("Disponível em uma próxima versão do gerenciador."), t));
     btnObservacoesRomaneio = botao(TabSheetRomaneio, "btnObservacoesRomaneio", tr("Observações"));
     btnObservacoesCompraGado = botao(TabSheetOrdemCompra, "btnObservacoesCompraGado", tr("Observações"));
 
@@ -158,17 +160,19 @@ void TF_eDoc::montaTela() {
     btnEncerra->setVisible(false);
     BtnMonitoramento = botao(Panel1, "BtnMonitoramento", tr("Monitoramento"));
     btnTermoCompromisso = botao(Panel1, "btnTermoCompromisso", tr("Termo Compromisso"));
-    const QList<QPushButton*> acoes = {btnEnvia,   btnResolve,    btnCancela,         btnImprime,
-                                       btnPreview, btnReenvia,    btnExporta,         btnInutiliza,
-                                       btnDocumentos, BtnCertificados, btnComprovante, btnEncerra,
+    const QList<QPushButton*> acoes = {btnEnvia,         btnResolve,         btnCancela,     btnImprime,
+                                       btnPreview,       btnReenvia,         btnExporta,     btnInutiliza,
+                                       btnDocumentos,    BtnCertificados,    btnComprovante, btnEncerra,
                                        BtnMonitoramento, btnTermoCompromisso};
-    for (int i = 0; i < acoes.size(); ++i) gp->addWidget(acoes[i], 1 + i / 6, i % 6);
+    for (int i = 0; i < acoes.size(); ++i)
+        gp->addWidget(acoes[i], 1 + i / 6, i % 6);
 
     auto* pnlGerenciador = cria<QWidget>(Panel1, "pnlGerenciador");
     gp->addWidget(pnlGerenciador, 4, 0, 1, 6);
     auto* hg = new QHBoxLayout(pnlGerenciador);
     pnlStatusComunicacaoManager = cria<QWidget>(pnlGerenciador, "pnlStatusComunicacaoManager");
-    MemoMensagemFalhaComunicacao = cria<QPlainTextEdit>(pnlStatusComunicacaoManager, "MemoMensagemFalhaComunicacao");
+    MemoMensagemFalhaComunicacao =
+        cria<QPlainTextEdit>(pnlStatusComunicacaoManager, "MemoMensagemFalhaComunicacao");
     MemoMensagemFalhaComunicacao->setReadOnly(true);
     MemoMensagemFalhaComunicacao->setStyleSheet(QStringLiteral("background: #FF0000; color: white;"));
     (new QVBoxLayout(pnlStatusComunicacaoManager))->addWidget(MemoMensagemFalhaComunicacao);
@@ -235,7 +239,8 @@ void TF_eDoc::montaTela() {
     btnImprimeNota = botao(Pnl_Impressao, "btnImprimeNota", tr("Imprime"));
     BtnCancelaIntegral = botao(Pnl_Impressao, "BtnCancelaIntegral", tr("Integral"));
     BtnCancelaFormulario = botao(Pnl_Impressao, "BtnCancelaFormulario", tr("Formulário"));
-    for (QPushButton* b : {btnImprimeNota, BtnCancelaIntegral, BtnCancelaFormulario}) hi->addWidget(b);
+    for (QPushButton* b : {btnImprimeNota, BtnCancelaIntegral, BtnCancelaFormulario})
+        hi->addWidget(b);
     Pnl_Impressao->setVisible(false);
 
     pnlVerificaCertificado = cria<QWidget>(this, "pnlVerificaCertificado");
@@ -285,11 +290,28 @@ void TF_eDoc::montaTela() {
     connect(comboModo, &QComboBox::currentIndexChanged, this,
             [this](int i) { guard([this, i] { comboModoChange(i); }); });
     liga(PageControl1, &QTabWidget::currentChanged, &TF_eDoc::PageControl1Change);
-    for (QPushButton* b : {btnCancela, btnImprime, btnPreview, btnReenvia, btnExporta, btnInutiliza, btnDocumentos,
-                           BtnCertificados, btnComprovante, btnEncerra, BtnMonitoramento, btnTermoCompromisso,
-                           btnContingencia, b_InverterSelecao, b_DesmarcarTodos, b_SelecionarTodos,
-                           btnExportaRomaneioExcel, btnObservacoesRomaneio, btnObservacoesCompraGado,
-                           btnImprimeNota, BtnCancelaIntegral, BtnCancelaFormulario})
+    for (QPushButton* b : {btnCancela,
+                           btnImprime,
+                           btnPreview,
+                           btnReenvia,
+                           btnExporta,
+                           btnInutiliza,
+                           btnDocumentos,
+                           BtnCertificados,
+                           btnComprovante,
+                           btnEncerra,
+                           BtnMonitoramento,
+                           btnTermoCompromisso,
+                           btnContingencia,
+                           b_InverterSelecao,
+                           b_DesmarcarTodos,
+                           b_SelecionarTodos,
+                           btnExportaRomaneioExcel,
+                           btnObservacoesRomaneio,
+                           btnObservacoesCompraGado,
+                           btnImprimeNota,
+                           BtnCancelaIntegral,
+                           BtnCancelaFormulario})
         liga(b, &QPushButton::clicked, &TF_eDoc::naoDisponivel);
 }
 
@@ -310,8 +332,10 @@ QString TF_eDoc::SqlNFe() {
         "       CASE WHEN n.tipo_documento = 1 THEN 'Saída' ELSE 'Entrada' END tipo,\n"
         "       substr(brexa_nfe.descricao_situacao(n.situacao, 'NF'), 1, 100) situacao_nota,\n"
         "       substr(brexa_nfe.descricao_forma_emissao(n.forma_emissao), 1, 100) modo,\n"
-        "       n.numero_protocolo || ' - ' || to_char(n.data_autorizacao, 'dd/mm/yyyy HH24:MI:SS') protocolo,\n"
-        "       n.numero_protocolo_cancelamento || ' - ' || to_char(n.data_cancelamento, 'dd/mm/yyyy HH24:MI:SS')\n"
+        "       n.numero_protocolo || ' - ' || to_char(n.data_autorizacao, 'dd/mm/yyyy HH24:MI:SS') "
+        "protocolo,\n"
+        "       n.numero_protocolo_cancelamento || ' - ' || to_char(n.data_cancelamento, 'dd/mm/yyyy "
+        "HH24:MI:SS')\n"
         "         protocolo_cancelamento,\n"
         "       pkg_nota_fiscal.linha_digitavel_nota(n.id_nota_fiscal) linha_digitavel\n"
         "  FROM brexa_nfe.nota_fiscal n\n"
@@ -323,9 +347,11 @@ QString TF_eDoc::SqlNFe() {
 
 QString TF_eDoc::SqlParametrosVendas() {
     return QStringLiteral(
-        "SELECT CASE WHEN v.utiliza_monitoramento_viagem = 1 AND v.layout_integracao = 'R' THEN 1 ELSE 0 END\n"
+        "SELECT CASE WHEN v.utiliza_monitoramento_viagem = 1 AND v.layout_integracao = 'R' THEN 1 ELSE 0 "
+        "END\n"
         "         utiliza_monitoramento_viagem,\n"
-        "       v.imprime_recibo_pgto_entrega, v.utiliza_nfe, v.integra_safe_trace, v.nao_enviar_transp_op_intermun,\n"
+        "       v.imprime_recibo_pgto_entrega, v.utiliza_nfe, v.integra_safe_trace, "
+        "v.nao_enviar_transp_op_intermun,\n"
         "       v.id_documento_termo_compromisso, e.tipo_pessoa, coalesce(v.permite_contigencia_fsda, 1)\n"
         "         permite_contigencia_fsda\n"
         "  FROM brexa_ven.parametros v\n"
@@ -334,14 +360,13 @@ QString TF_eDoc::SqlParametrosVendas() {
 }
 
 QString TF_eDoc::SqlContaEPEC() {
-    return QStringLiteral(
-        "SELECT count(*) quantidade\n"
-        "  FROM brexa_nfe.nota_fiscal n\n"
-        " WHERE n.codigo_empresa = :codigo_empresa\n"
-        "   AND substr(n.chave_acesso, 21, 2) = '55'\n"
-        "   AND n.chave_acesso IS NOT NULL\n"
-        "   AND n.situacao = 'P'\n"
-        "   AND n.forma_emissao = 4");
+    return QStringLiteral("SELECT count(*) quantidade\n"
+                          "  FROM brexa_nfe.nota_fiscal n\n"
+                          " WHERE n.codigo_empresa = :codigo_empresa\n"
+                          "   AND substr(n.chave_acesso, 21, 2) = '55'\n"
+                          "   AND n.chave_acesso IS NOT NULL\n"
+                          "   AND n.situacao = 'P'\n"
+                          "   AND n.forma_emissao = 4");
 }
 
 int TF_eDoc::codigoPaisEmpresa() const {
@@ -349,7 +374,8 @@ int TF_eDoc::codigoPaisEmpresa() const {
 }
 
 bool TF_eDoc::preparaNFe(qint64 idNotaFiscal) {
-    for (QWidget* t : {TabSheetMDFe, TabSheetCTe, TabSheetNFSe, TabSheetOrdemCompra, TabSheetViagem, TabSheetRomaneio})
+    for (QWidget* t :
+         {TabSheetMDFe, TabSheetCTe, TabSheetNFSe, TabSheetOrdemCompra, TabSheetViagem, TabSheetRomaneio})
         PageControl1->setTabVisible(PageControl1->indexOf(t), false);
     btnExportaRomaneioExcel->setVisible(false);
     PageControl1->setTabVisible(PageControl1->indexOf(TabSheetNFe), true);
@@ -363,7 +389,8 @@ bool TF_eDoc::preparaNFe(qint64 idNotaFiscal) {
     Q_NFe->paramByName(QStringLiteral("id_nota_fiscal")).setAsInteger(idNotaFiscal);
     Q_NFe->open();
     if (Q_NFe->isEmpty()) {
-        MessageDlg(tr("Nenhum documento eletrônico (Próprio) a ser gerenciado"), MsgDlgType::Warning, MsgDlgBtn::OK);
+        MessageDlg(tr("Nenhum documento eletrônico (Próprio) a ser gerenciado"), MsgDlgType::Warning,
+                   MsgDlgBtn::OK);
         return false;
     }
     const QVariant empresa = Q_NFe->fieldByName(QStringLiteral("codigo_empresa")).value();
@@ -372,7 +399,8 @@ bool TF_eDoc::preparaNFe(qint64 idNotaFiscal) {
     Q_ParametrosVendas->paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresa);
     Q_ParametrosVendas->open();
     const auto flag = [&](const char* c) {
-        return !Q_ParametrosVendas->isEmpty() && Q_ParametrosVendas->fieldByName(QString::fromLatin1(c)).asInteger() == 1;
+        return !Q_ParametrosVendas->isEmpty() &&
+               Q_ParametrosVendas->fieldByName(QString::fromLatin1(c)).asInteger() == 1;
     };
     utilizaSistemaMonitoramento = flag("utiliza_monitoramento_viagem");
     utilizaIntegracaoSafeTrace = flag("integra_safe_trace");
@@ -413,11 +441,14 @@ void TF_eDoc::mostraNFe() {
         const db::Field* f = Q_NFe->findField(nome.toLower());
         if (!f) continue;
         if (nome == QLatin1String("VALOR_TOTAL"))
-            l->setText(f->isNull() ? QString() : QLocale(QLocale::Portuguese, QLocale::Brazil).toString(f->asFloat(), 'f', 2));
+            l->setText(f->isNull()
+                           ? QString()
+                           : QLocale(QLocale::Portuguese, QLocale::Brazil).toString(f->asFloat(), 'f', 2));
         else
             l->setText(f->asString());
     }
-    GroupCancelamento->setVisible(Q_NFe->fieldByName(QStringLiteral("situacao")).asString() == QLatin1String("C"));
+    GroupCancelamento->setVisible(Q_NFe->fieldByName(QStringLiteral("situacao")).asString() ==
+                                  QLatin1String("C"));
 }
 
 TNFe TF_eDoc::gerenciarNFe(qint64 idNotaFiscal) {
@@ -449,13 +480,15 @@ void TF_eDoc::FormShow() {
     pnlAlerta->setVisible(false);
     pnlAlerta->setEnabled(false);
     if (!m_utilizaNFe) return;
-    vPermiteContigenciaFSDA = Q_ParametrosVendas && !Q_ParametrosVendas->isEmpty()
-                                  ? Q_ParametrosVendas->fieldByName(QStringLiteral("permite_contigencia_fsda")).asInteger() == 1
-                                  : true;
+    vPermiteContigenciaFSDA =
+        Q_ParametrosVendas && !Q_ParametrosVendas->isEmpty()
+            ? Q_ParametrosVendas->fieldByName(QStringLiteral("permite_contigencia_fsda")).asInteger() == 1
+            : true;
     CarregaModosNFe();
     ConsultaModoInicial();
-    BtnCertificados->setVisible(Q_NFe->fieldByName(QStringLiteral("origem")).asString() == QLatin1String("A") &&
-                                Q_NFe->fieldByName(QStringLiteral("situacao")).asString() == QLatin1String("A"));
+    BtnCertificados->setVisible(
+        Q_NFe->fieldByName(QStringLiteral("origem")).asString() == QLatin1String("A") &&
+        Q_NFe->fieldByName(QStringLiteral("situacao")).asString() == QLatin1String("A"));
     btnTermoCompromisso->setVisible(false);
     BtnMonitoramento->setVisible(utilizaSistemaMonitoramento);
     if (m_parametros.ativa_controle_epec == 1 && m_parametros.controle_epec_intervalo > 0) {
@@ -497,9 +530,10 @@ void TF_eDoc::exibirLog(const QString& texto, CorLog cor) {
     // In the second country's mode the clerk is also told of each error at once; progress and
     // success lines are not errors.
     if (cor == CorLog::Vermelho && !texto.isEmpty() && codigoPaisEmpresa() == 5860)
-        MessageDlg(tr("Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o erro retornado.") +
-                       QLatin1Char('\r') + texto,
-                   MsgDlgType::Warning, MsgDlgBtn::OK);
+        MessageDlg(
+            tr("Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o erro retornado.") +
+                QLatin1Char('\r') + texto,
+            MsgDlgType::Warning, MsgDlgBtn::OK);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
@@ -509,8 +543,8 @@ void TF_eDoc::HabilitaBotoesAcao(bool habilitar, int manterExtras) {
                            btnObservacoesCompraGado, btnDocumentos, btnTermoCompromisso, btnComprovante})
         b->setEnabled(habilitar);
     if (manterExtras == 1)
-        for (QPushButton* b : {btnObservacoesRomaneio, btnObservacoesCompraGado, btnDocumentos, btnTermoCompromisso,
-                               btnComprovante})
+        for (QPushButton* b : {btnObservacoesRomaneio, btnObservacoesCompraGado, btnDocumentos,
+                               btnTermoCompromisso, btnComprovante})
             b->setEnabled(true);
 }
 
@@ -547,8 +581,9 @@ RoteiroNFe TF_eDoc::roteiro() {
 
 void TF_eDoc::btnEnviaClick() {
     if (FSemControle) {
-        MessageDlg(tr("Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! Processo sem Controle."),
-                   MsgDlgType::Warning, MsgDlgBtn::OK);
+        MessageDlg(
+            tr("Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! Processo sem Controle."),
+            MsgDlgType::Warning, MsgDlgBtn::OK);
         throw Abort();
     }
     HabilitaBotoesAcao(false);
@@ -634,7 +669,8 @@ bool TF_eDoc::VerificaCertificadoVencido(const QString& retorno) {
 }
 
 void TF_eDoc::AtualizaStatusNFe() {
-    if (!DeveConsultarStatus(codigoPaisEmpresa(), btnAtualizaStatus->isEnabled(), FormaEmissaoSelecionada().codigo))
+    if (!DeveConsultarStatus(codigoPaisEmpresa(), btnAtualizaStatus->isEnabled(),
+                             FormaEmissaoSelecionada().codigo))
         return;
     btnAtualizaStatus->setEnabled(false);
     exibirLog(tr("Consultando Status do Serviço..."), CorLog::Preto);
@@ -672,7 +708,8 @@ void TF_eDoc::ConsultaModoInicial() {
         AtualizaStatusServico();
     } catch (const std::exception&) {
         FSemControle = true;
-        ExibeFalhaComunicacao(true, tr("Atenção! Falha de comunicação com o Manager eDoc! Verifique se ele está ativo."));
+        ExibeFalhaComunicacao(
+            true, tr("Atenção! Falha de comunicação com o Manager eDoc! Verifique se ele está ativo."));
     }
 }
 

@@ -52,8 +52,9 @@ public:
 
     // Components (objectNames as on the form).
     QTabWidget* PageControl1 = nullptr;
-    QWidget *TabSheetNFe = nullptr, *TabSheetCTe = nullptr, *TabSheetNFSe = nullptr, *TabSheetRomaneio = nullptr,
-            *TabSheetOrdemCompra = nullptr, *TabSheetViagem = nullptr, *TabSheetMDFe = nullptr;
+    QWidget *TabSheetNFe = nullptr, *TabSheetCTe = nullptr, *TabSheetNFSe = nullptr,
+            *TabSheetRomaneio = nullptr, *TabSheetOrdemCompra = nullptr, *TabSheetViagem = nullptr,
+            *TabSheetMDFe = nullptr;
     QWidget *Panel1 = nullptr, *Panel4 = nullptr, *Pnl_Impressao = nullptr, *pnlVerificaCertificado = nullptr,
             *pnlAlerta = nullptr, *pnlStatusComunicacaoManager = nullptr, *pnlDocumentoContingencia = nullptr;
     QLabel *lblInfoCertificado = nullptr, *lblTextoDocumentosPendentes = nullptr, *lblAmbiente = nullptr,
@@ -65,8 +66,8 @@ public:
                 *btnEncerra = nullptr, *BtnMonitoramento = nullptr, *btnTermoCompromisso = nullptr,
                 *btnAtualizaStatus = nullptr, *btnContingencia = nullptr, *b_InverterSelecao = nullptr,
                 *b_DesmarcarTodos = nullptr, *b_SelecionarTodos = nullptr, *btnExportaRomaneioExcel = nullptr,
-                *btnObservacoesRomaneio = nullptr, *btnObservacoesCompraGado = nullptr, *btnImprimeNota = nullptr,
-                *BtnCancelaIntegral = nullptr, *BtnCancelaFormulario = nullptr;
+                *btnObservacoesRomaneio = nullptr, *btnObservacoesCompraGado = nullptr,
+                *btnImprimeNota = nullptr, *BtnCancelaIntegral = nullptr, *BtnCancelaFormulario = nullptr;
     QGroupBox *GroupCancelamento = nullptr, *GroupBoxEdoc = nullptr, *GroupBoxMotivoContingencia = nullptr;
     QComboBox *comboModo = nullptr, *ComboBoxMotivoContingencia = nullptr, *ComboBoxImpressoras = nullptr;
     QCheckBox* CheckUtilizaImpressaoEdoc = nullptr;

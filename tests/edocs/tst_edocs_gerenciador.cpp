@@ -29,11 +29,15 @@ const QString kChave = QStringLiteral("35240312345678000195550010000031011000031
 
 QString fixture(quint16 porta) {
     return QStringLiteral(
-               "INSERT INTO brexa_fis.empresa (codigo_empresa, razao_social, cgc, uf) VALUES (73, 'Frigorífico', "
+               "INSERT INTO brexa_fis.empresa (codigo_empresa, razao_social, cgc, uf) VALUES (73, "
+               "'Frigorífico', "
                "'12.345.678/0001-95', 'BA');"
-               "INSERT INTO brexa_ven.parametros (codigo_empresa, utiliza_nfe, permite_contigencia_fsda) VALUES (73, 1, 0);"
-               "INSERT INTO brexa_nfe.parametros (codigo_empresa, edoc_host, edoc_porta, edoc_grupo, edoc_usuario, "
-               "edoc_senha, edoc_delimitador, edoc_motivos_contingencia) VALUES (73, '127.0.0.1', %1, 'G1', 'fiscal', "
+               "INSERT INTO brexa_ven.parametros (codigo_empresa, utiliza_nfe, permite_contigencia_fsda) "
+               "VALUES (73, 1, 0);"
+               "INSERT INTO brexa_nfe.parametros (codigo_empresa, edoc_host, edoc_porta, edoc_grupo, "
+               "edoc_usuario, "
+               "edoc_senha, edoc_delimitador, edoc_motivos_contingencia) VALUES (73, '127.0.0.1', %1, 'G1', "
+               "'fiscal', "
                "'S3gr3d0', '|', 'SEFAZ fora;Sem internet');"
                "INSERT INTO brexa_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, serie, numero_documento, "
                "chave_acesso, situacao, tipo_documento, forma_emissao) VALUES "
@@ -46,7 +50,8 @@ QList<QPair<QString, QColor>> linhasLog(QTextEdit* log) {
     QList<QPair<QString, QColor>> linhas;
     for (QTextBlock b = log->document()->begin(); b.isValid(); b = b.next()) {
         const auto fragmentos = b.begin();
-        const QColor cor = fragmentos.atEnd() ? QColor() : fragmentos.fragment().charFormat().foreground().color();
+        const QColor cor =
+            fragmentos.atEnd() ? QColor() : fragmentos.fragment().charFormat().foreground().color();
         linhas.append({b.text(), cor});
     }
     return linhas;
@@ -60,11 +65,13 @@ class TstEdocsGerenciador : public QObject, BoundFixture {
 
     int pedidos(const QByteArray& caminho) const {
         int n = 0;
-        for (const auto& r : m_fake.requisicoes()) n += r.caminho == caminho;
+        for (const auto& r : m_fake.requisicoes())
+            n += r.caminho == caminho;
         return n;
     }
     QString situacao() {
-        return m_tdb.value(QStringLiteral("SELECT situacao FROM brexa_nfe.nota_fiscal WHERE id_nota_fiscal = 7301"));
+        return m_tdb.value(
+            QStringLiteral("SELECT situacao FROM brexa_nfe.nota_fiscal WHERE id_nota_fiscal = 7301"));
     }
 
 private slots:
@@ -108,22 +115,27 @@ private slots:
         f.btnEnvia->click();
         QCOMPARE(situacao(), QStringLiteral("A"));
         const auto linhas = linhasLog(f.RichProgresso);
-        QVERIFY(linhas.contains(qMakePair(QStringLiteral("Montando lote de envio NFe..."), QColor(Qt::black))));
-        QVERIFY(linhas.contains(qMakePair(QStringLiteral("NFe 3101 adicionado ao lote."), QColor(Qt::black))));
-        QVERIFY(linhas.contains(qMakePair(QStringLiteral("NFe: 3101 : Autorizado o uso da NF-e"), QColor(0, 128, 0))));
+        QVERIFY(
+            linhas.contains(qMakePair(QStringLiteral("Montando lote de envio NFe..."), QColor(Qt::black))));
+        QVERIFY(
+            linhas.contains(qMakePair(QStringLiteral("NFe 3101 adicionado ao lote."), QColor(Qt::black))));
+        QVERIFY(linhas.contains(
+            qMakePair(QStringLiteral("NFe: 3101 : Autorizado o uso da NF-e"), QColor(0, 128, 0))));
         QVERIFY(f.btnEnvia->isEnabled());
         QCOMPARE(f.findChild<QLabel*>(QStringLiteral("SITUACAO_NOTA"))->text(), QStringLiteral("Autorizada"));
         // A second send is refused by the situation check, with one warning.
         f.btnEnvia->click();
         QCOMPARE(m_mensagens->texts(),
-                 QStringList{QStringLiteral("Atenção! Somente é permitido enviar NFe em Digitação!\rUtilize o botão "
-                                            "resolver caso tenha NFe em Processamento.")});
+                 QStringList{
+                     QStringLiteral("Atenção! Somente é permitido enviar NFe em Digitação!\rUtilize o botão "
+                                    "resolver caso tenha NFe em Processamento.")});
         QVERIFY(f.btnEnvia->isEnabled());
         f.close();
     }
 
     void fsdaDesabilitadoEModo() {
-        m_tdb.exec(QStringLiteral("UPDATE brexa_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 7301"));
+        m_tdb.exec(
+            QStringLiteral("UPDATE brexa_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 7301"));
         TF_eDoc f;
         QVERIFY(f.preparaNFe(7301));
         f.show();
@@ -152,19 +164,22 @@ private slots:
     }
 
     void servicoFora() {
-        m_tdb.exec(QStringLiteral("UPDATE brexa_nfe.parametros SET edoc_porta = 1 WHERE codigo_empresa = 73"));
+        m_tdb.exec(
+            QStringLiteral("UPDATE brexa_nfe.parametros SET edoc_porta = 1 WHERE codigo_empresa = 73"));
         TF_eDoc f;
         QVERIFY(f.preparaNFe(7301));
         f.show();
         QVERIFY(f.FSemControle);
         QVERIFY(f.pnlStatusComunicacaoManager->isVisibleTo(&f));
-        QCOMPARE(f.MemoMensagemFalhaComunicacao->toPlainText(),
-                 QStringLiteral("Atenção! Falha de comunicação com o Manager eDoc! Verifique se ele está ativo."));
+        QCOMPARE(
+            f.MemoMensagemFalhaComunicacao->toPlainText(),
+            QStringLiteral("Atenção! Falha de comunicação com o Manager eDoc! Verifique se ele está ativo."));
         m_mensagens->clear();
         f.btnEnvia->click();
         QCOMPARE(m_mensagens->texts(),
-                 QStringList{QStringLiteral("Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! Processo "
-                                            "sem Controle.")});
+                 QStringList{QStringLiteral(
+                     "Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! Processo "
+                     "sem Controle.")});
         QCOMPARE(situacao(), QStringLiteral("D"));
         f.close();
         m_tdb.exec(QStringLiteral("UPDATE brexa_nfe.parametros SET edoc_porta = %1 WHERE codigo_empresa = 73")
@@ -172,7 +187,8 @@ private slots:
     }
 
     void semNFeNenhumPedido() {
-        m_tdb.exec(QStringLiteral("UPDATE brexa_ven.parametros SET utiliza_nfe = 0 WHERE codigo_empresa = 73"));
+        m_tdb.exec(
+            QStringLiteral("UPDATE brexa_ven.parametros SET utiliza_nfe = 0 WHERE codigo_empresa = 73"));
         TF_eDoc f;
         QVERIFY(f.preparaNFe(7301));
         f.show();
@@ -180,13 +196,15 @@ private slots:
         QVERIFY(f.Pnl_Impressao->isVisibleTo(&f));
         QVERIFY(!f.Panel1->isVisibleTo(&f));
         f.close();
-        m_tdb.exec(QStringLiteral("UPDATE brexa_ven.parametros SET utiliza_nfe = 1 WHERE codigo_empresa = 73"));
+        m_tdb.exec(
+            QStringLiteral("UPDATE brexa_ven.parametros SET utiliza_nfe = 1 WHERE codigo_empresa = 73"));
     }
 
     void notaOculta() {
         TF_eDoc f;
         QVERIFY(!f.preparaNFe(999999));
-        QCOMPARE(m_mensagens->texts(), QStringList{QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado")});
+        QCOMPARE(m_mensagens->texts(),
+                 QStringList{QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado")});
     }
 };
 

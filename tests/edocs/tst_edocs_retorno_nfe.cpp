@@ -17,9 +17,18 @@ const QString kChaveEPEC = QStringLiteral("3524031234567800019555001000001234400
 
 QString resposta(const QString& chave, const QString& cstat, const QString& motivo, const QString& situacao,
                  const QString& d = QStringLiteral("|")) {
-    return QStringList{QStringLiteral("135240000000001"), chave, cstat, motivo, situacao, QStringLiteral("1"),
-                       QStringLiteral("a@b.example"), QString(), QStringLiteral("05/03/2024 10:01:00"),
-                       QStringLiteral("1234"), QStringLiteral("1"), QString()}
+    return QStringList{QStringLiteral("135240000000001"),
+                       chave,
+                       cstat,
+                       motivo,
+                       situacao,
+                       QStringLiteral("1"),
+                       QStringLiteral("a@b.example"),
+                       QString(),
+                       QStringLiteral("05/03/2024 10:01:00"),
+                       QStringLiteral("1234"),
+                       QStringLiteral("1"),
+                       QString()}
         .join(d);
 }
 } // namespace
@@ -32,19 +41,21 @@ private slots:
         QTest::addColumn<QVariantList>("valores");
         QTest::addColumn<QStringList>("esperado");
         QTest::newRow("so a chave") << QStringList{"id_nota"} << QVariantList{1} << QStringList{};
-        QTest::newRow("nulo omitido") << QStringList{"a_B01", "b_B02", "id"}
-                                      << QVariantList{QVariant(), QStringLiteral("x"), 9}
-                                      << QStringList{"b_B02=x"};
-        QTest::newRow("brancos dao nome=") << QStringList{"xCpl_C08", "id"} << QVariantList{QStringLiteral("   "), 9}
-                                           << QStringList{"xCpl_C08="};
+        QTest::newRow("nulo omitido")
+            << QStringList{"a_B01", "b_B02", "id"} << QVariantList{QVariant(), QStringLiteral("x"), 9}
+            << QStringList{"b_B02=x"};
+        QTest::newRow("brancos dao nome=")
+            << QStringList{"xCpl_C08", "id"} << QVariantList{QStringLiteral("   "), 9}
+            << QStringList{"xCpl_C08="};
         QTest::newRow("varias linhas") << QStringList{"infCpl_Z03", "id"}
                                        << QVariantList{QStringLiteral("  Linha 1 \r\n linha 2\n\nfim\r"), 9}
                                        << QStringList{"infCpl_Z03=Linha 1 linha 2  fim"};
-        QTest::newRow("quebras unicode") << QStringList{"xProd_I04", "id"}
-                                         << QVariantList{QStringLiteral("A\u2028B\vC\u0085D"), 9}
-                                         << QStringList{"xProd_I04=A B C D"};
-        QTest::newRow("igual no valor") << QStringList{"xTexto_Z06", "id"} << QVariantList{QStringLiteral("a=b"), 9}
-                                        << QStringList{"xTexto_Z06=a=b"};
+        QTest::newRow("quebras unicode")
+            << QStringList{"xProd_I04", "id"} << QVariantList{QStringLiteral("A\u2028B\vC\u0085D"), 9}
+            << QStringList{"xProd_I04=A B C D"};
+        QTest::newRow("igual no valor")
+            << QStringList{"xTexto_Z06", "id"} << QVariantList{QStringLiteral("a=b"), 9}
+            << QStringList{"xTexto_Z06=a=b"};
         QTest::newRow("vazio") << QStringList{} << QVariantList{} << QStringList{};
     }
     void campos() {
@@ -52,11 +63,13 @@ private slots:
         QFETCH(QVariantList, valores);
         QFETCH(QStringList, esperado);
         LinhaTX2Valores linha;
-        for (int i = 0; i < nomes.size(); ++i) linha.coluna(nomes[i], valores[i]);
+        for (int i = 0; i < nomes.size(); ++i)
+            linha.coluna(nomes[i], valores[i]);
         QStringList tx2{QStringLiteral("INCLUIR")};
         GravaCamposTX2(tx2, linha);
         QCOMPARE(tx2.mid(1), esperado);
-        for (const QString& l : tx2) QVERIFY(!l.contains(QLatin1Char('\n')) && !l.contains(QLatin1Char('\r')));
+        for (const QString& l : tx2)
+            QVERIFY(!l.contains(QLatin1Char('\n')) && !l.contains(QLatin1Char('\r')));
     }
 
     void hashCSRT_data() {
@@ -64,9 +77,9 @@ private slots:
         QTest::addColumn<QString>("chave");
         QTest::addColumn<QString>("hash");
         // The published example of the technical-responsible hash.
-        QTest::newRow("exemplo publicado NT 2018.005")
-            << "G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO" << "41180678393592000146558900000006041028190697"
-            << "aWv6LeEM4X6u4+qBI2OYZ8grigw=";
+        QTest::newRow("exemplo publicado NT 2018.005") << "G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO"
+                                                       << "41180678393592000146558900000006041028190697"
+                                                       << "aWv6LeEM4X6u4+qBI2OYZ8grigw=";
     }
     void hashCSRT() {
         QFETCH(QString, csrt);
@@ -81,29 +94,54 @@ private slots:
         QTest::addColumn<QString>("motivo");
         QTest::addColumn<QString>("situacao");
         QTest::addColumn<QString>("letra");
-        QTest::newRow("autorizada") << kChave << "Autorizado o uso da NF-e" << "AUTORIZADA" << "A";
-        QTest::newRow("cancelada") << kChave << "Cancelamento homologado" << "cancelada" << "C";
-        QTest::newRow("denegada") << kChave << "Uso denegado" << "DENEGADA" << "G";
-        QTest::newRow("encerrada") << kChave << "Encerrado" << "ENCERRADA" << "E";
-        QTest::newRow("rejeitada") << kChave << "Rejeicao: CNPJ invalido" << "REJEITADA" << "D";
+        QTest::newRow("autorizada") << kChave << "Autorizado o uso da NF-e"
+                                    << "AUTORIZADA"
+                                    << "A";
+        QTest::newRow("cancelada") << kChave << "Cancelamento homologado"
+                                   << "cancelada"
+                                   << "C";
+        QTest::newRow("denegada") << kChave << "Uso denegado"
+                                  << "DENEGADA"
+                                  << "G";
+        QTest::newRow("encerrada") << kChave << "Encerrado"
+                                   << "ENCERRADA"
+                                   << "E";
+        QTest::newRow("rejeitada") << kChave << "Rejeicao: CNPJ invalido"
+                                   << "REJEITADA"
+                                   << "D";
         QTest::newRow("rejeitada ja autorizado") << kChave << "Rejeicao: NF-e ja autorizada, uso Autorizado"
-                                                 << "REJEITADA" << "P";
-        QTest::newRow("rejeitada EPEC") << kChaveEPEC << "Rejeicao: qualquer" << "REJEITADA" << "P";
-        QTest::newRow("inutilizada") << kChave << "Inutilizada" << "INUTILIZADA" << "D";
-        QTest::newRow("duplicidade") << kChave << "Rejeicao: Duplicidade de NF-e" << "AUTORIZADA" << "P";
-        QTest::newRow("lote em processamento") << kChave << "Lote em processamento" << "REJEITADA" << "P";
-        QTest::newRow("indevido") << kChave << "Uso indevido" << "DENEGADA" << "P";
-        QTest::newRow("desconhecida fica") << kChave << "?" << "QUALQUER" << "QUALQUER";
-        QTest::newRow("vazia") << kChave << "Em fila" << "" << "";
+                                                 << "REJEITADA"
+                                                 << "P";
+        QTest::newRow("rejeitada EPEC") << kChaveEPEC << "Rejeicao: qualquer"
+                                        << "REJEITADA"
+                                        << "P";
+        QTest::newRow("inutilizada") << kChave << "Inutilizada"
+                                     << "INUTILIZADA"
+                                     << "D";
+        QTest::newRow("duplicidade") << kChave << "Rejeicao: Duplicidade de NF-e"
+                                     << "AUTORIZADA"
+                                     << "P";
+        QTest::newRow("lote em processamento") << kChave << "Lote em processamento"
+                                               << "REJEITADA"
+                                               << "P";
+        QTest::newRow("indevido") << kChave << "Uso indevido"
+                                  << "DENEGADA"
+                                  << "P";
+        QTest::newRow("desconhecida fica") << kChave << "?"
+                                           << "QUALQUER"
+                                           << "QUALQUER";
+        QTest::newRow("vazia") << kChave << "Em fila"
+                               << ""
+                               << "";
     }
     void situacao() {
         QFETCH(QString, chave);
         QFETCH(QString, motivo);
         QFETCH(QString, situacao);
         QFETCH(QString, letra);
-        const TRetornoManager r = InterpretaRetornoNFe(resposta(chave, "100", motivo, situacao), 7,
-                                                       QStringLiteral("|"), AbaDocumento::NFe,
-                                                       [](const QString& l) { return QStringLiteral("desc ") + l; });
+        const TRetornoManager r = InterpretaRetornoNFe(
+            resposta(chave, "100", motivo, situacao), 7, QStringLiteral("|"), AbaDocumento::NFe,
+            [](const QString& l) { return QStringLiteral("desc ") + l; });
         QCOMPARE(r.situacao, letra);
         QCOMPARE(r.descricaoSituacao, letra.isEmpty() ? QString() : QStringLiteral("desc ") + letra);
         QCOMPARE(r.id_documento, 7.0);
@@ -121,7 +159,8 @@ private slots:
         QCOMPARE(t.dataAutorizacao, QStringLiteral("05/03/2024 10:01:00"));
         QCOMPARE(t.xmlDestinatario, QStringLiteral("<?xml v><nfeProc><NFe>a|b</NFe></nfeProc>"));
         // Without the closing tag nothing is kept.
-        QCOMPARE(RecortaXMLProcessado(QStringLiteral("123456789<nfeProc>cortado"), AbaDocumento::NFe), QString());
+        QCOMPARE(RecortaXMLProcessado(QStringLiteral("123456789<nfeProc>cortado"), AbaDocumento::NFe),
+                 QString());
         QCOMPARE(RecortaXMLProcessado(QStringLiteral("123456789<cteProc/></cteProc>x"), AbaDocumento::CTe),
                  QStringLiteral("<cteProc/></cteProc>"));
         // An answer without its first five fields is refused.
@@ -134,15 +173,24 @@ private slots:
         QTest::addColumn<QString>("retorno");
         QTest::addColumn<QString>("forma");
         QTest::addColumn<bool>("sucesso");
-        QTest::newRow("FS-DA") << "NF-e registrada | 999" << "FS-DA" << true;
-        QTest::newRow("FS-DA sem 999") << "REGISTRADA" << "FS-DA" << false;
-        QTest::newRow("MDF-e") << "registrada" << "CONTINGENCIA" << true;
-        QTest::newRow("DPEC") << "DPEC 124 recebido" << "DPEC" << true;
-        QTest::newRow("DPEC sem recebido") << "DPEC 124" << "DPEC" << false;
-        QTest::newRow("EPEC recebido") << "EPEC|124|Recebido pelo sistema" << "EPEC" << true;
-        QTest::newRow("EPEC enviado") << "epec 124 enviado" << "EPEC" << true;
-        QTest::newRow("EPEC sem 124") << "EPEC recebido" << "EPEC" << false;
-        QTest::newRow("Normal") << "REGISTRADA 999" << "Normal" << false;
+        QTest::newRow("FS-DA") << "NF-e registrada | 999"
+                               << "FS-DA" << true;
+        QTest::newRow("FS-DA sem 999") << "REGISTRADA"
+                                       << "FS-DA" << false;
+        QTest::newRow("MDF-e") << "registrada"
+                               << "CONTINGENCIA" << true;
+        QTest::newRow("DPEC") << "DPEC 124 recebido"
+                              << "DPEC" << true;
+        QTest::newRow("DPEC sem recebido") << "DPEC 124"
+                                           << "DPEC" << false;
+        QTest::newRow("EPEC recebido") << "EPEC|124|Recebido pelo sistema"
+                                       << "EPEC" << true;
+        QTest::newRow("EPEC enviado") << "epec 124 enviado"
+                                      << "EPEC" << true;
+        QTest::newRow("EPEC sem 124") << "EPEC recebido"
+                                      << "EPEC" << false;
+        QTest::newRow("Normal") << "REGISTRADA 999"
+                                << "Normal" << false;
     }
     void contingencia() {
         QFETCH(QString, retorno);
@@ -197,13 +245,27 @@ private slots:
         QTest::addColumn<QString>("modo");
         QTest::addColumn<QString>("texto");
         QTest::addColumn<int>("cor");
-        QTest::newRow("A verde") << "A" << "" << "NFe: 1234 : Autorizado" << int(CorLog::Verde);
-        QTest::newRow("C verde") << "C" << "" << "NFe: 1234 : Autorizado" << int(CorLog::Verde);
-        QTest::newRow("P contingencia verde") << "P" << "FS-DA" << "NFe: 1234 : Autorizado" << int(CorLog::Verde);
-        QTest::newRow("P vermelho") << "P" << "" << "NFe: 1234 : Código 100  Autorizado" << int(CorLog::Vermelho);
-        QTest::newRow("D vermelho") << "D" << "" << "NFe: 1234 : Código 100  Autorizado" << int(CorLog::Vermelho);
-        QTest::newRow("G vermelho") << "G" << "EPEC" << "NFe: 1234 : Código 100  Autorizado" << int(CorLog::Vermelho);
-        QTest::newRow("outra preto") << "Z" << "" << "NFe: 1234 : Código 100  Autorizado" << int(CorLog::Preto);
+        QTest::newRow("A verde") << "A"
+                                 << ""
+                                 << "NFe: 1234 : Autorizado" << int(CorLog::Verde);
+        QTest::newRow("C verde") << "C"
+                                 << ""
+                                 << "NFe: 1234 : Autorizado" << int(CorLog::Verde);
+        QTest::newRow("P contingencia verde") << "P"
+                                              << "FS-DA"
+                                              << "NFe: 1234 : Autorizado" << int(CorLog::Verde);
+        QTest::newRow("P vermelho") << "P"
+                                    << ""
+                                    << "NFe: 1234 : Código 100  Autorizado" << int(CorLog::Vermelho);
+        QTest::newRow("D vermelho") << "D"
+                                    << ""
+                                    << "NFe: 1234 : Código 100  Autorizado" << int(CorLog::Vermelho);
+        QTest::newRow("G vermelho") << "G"
+                                    << "EPEC"
+                                    << "NFe: 1234 : Código 100  Autorizado" << int(CorLog::Vermelho);
+        QTest::newRow("outra preto") << "Z"
+                                     << ""
+                                     << "NFe: 1234 : Código 100  Autorizado" << int(CorLog::Preto);
     }
     void linhaLog() {
         QFETCH(QString, situacao);
@@ -240,8 +302,10 @@ private slots:
     void resolve() {
         QVERIFY(ResolvePermitidoNoModo(1) && ResolvePermitidoNoModo(3));
         QVERIFY(!ResolvePermitidoNoModo(4) && !ResolvePermitidoNoModo(5));
-        for (const char* s : {"P", "", "REGISTRADA", "ENVIADA", "RECEBIDA"}) QVERIFY(ResolveEnviaParaResolver(s));
-        for (const char* s : {"A", "D", "G", "C"}) QVERIFY(!ResolveEnviaParaResolver(s));
+        for (const char* s : {"P", "", "REGISTRADA", "ENVIADA", "RECEBIDA"})
+            QVERIFY(ResolveEnviaParaResolver(s));
+        for (const char* s : {"A", "D", "G", "C"})
+            QVERIFY(!ResolveEnviaParaResolver(s));
         QVERIFY(!ResolveDescartaAposFalha("EspdManNFeHandleNotFoundException Handle 3 nao encontrado"));
         QVERIFY(!ResolveDescartaAposFalha("Erro: certificado vencido em 01/01/2024"));
         QVERIFY(ResolveDescartaAposFalha("EspdManException erro qualquer"));
@@ -262,19 +326,32 @@ private slots:
         QTest::addColumn<int>("indice");
         QTest::addColumn<QString>("scan");
         QTest::addColumn<QString>("normal");
-        QTest::newRow("normal") << "AMBIENTE=Homologacao|MODOATUAL=Normal|SCAN=107|Em operacao;NORMAL=107|Servico em "
-                                   "Operacao\r\n[Estatística]\r\nEnviadas=3"
-                                << "Homologacao" << "Normal" << 0 << "Em operacao" << "Servico em Operacao";
+        QTest::newRow("normal")
+            << "AMBIENTE=Homologacao|MODOATUAL=Normal|SCAN=107|Em operacao;NORMAL=107|Servico em "
+               "Operacao\r\n[Estatística]\r\nEnviadas=3"
+            << "Homologacao"
+            << "Normal" << 0 << "Em operacao"
+            << "Servico em Operacao";
         QTest::newRow("FS") << "AMBIENTE=Producao|MODOATUAL=FS|SCAN=108|Parado|NORMAL=109|Parado sem previsao"
-                            << "Producao" << "FS" << 1 << "Parado" << "Parado sem previsao";
-        QTest::newRow("FSDA") << "AMBIENTE=P|MODOATUAL=FSDA|SCAN=000|x|NORMAL=000|y" << "P" << "FSDA" << 1 << "x"
+                            << "Producao"
+                            << "FS" << 1 << "Parado"
+                            << "Parado sem previsao";
+        QTest::newRow("FSDA") << "AMBIENTE=P|MODOATUAL=FSDA|SCAN=000|x|NORMAL=000|y"
+                              << "P"
+                              << "FSDA" << 1 << "x"
                               << "y";
-        QTest::newRow("SVCRS") << "AMBIENTE=P|MODOATUAL=SVCRS|SCAN=000|x|NORMAL=000|y" << "P" << "SVCRS" << 2 << "x"
+        QTest::newRow("SVCRS") << "AMBIENTE=P|MODOATUAL=SVCRS|SCAN=000|x|NORMAL=000|y"
+                               << "P"
+                               << "SVCRS" << 2 << "x"
                                << "y";
-        QTest::newRow("EPEC") << "AMBIENTE=P|MODOATUAL=EPEC|SCAN=000|x|NORMAL=000|y" << "P" << "EPEC" << 3 << "x"
+        QTest::newRow("EPEC") << "AMBIENTE=P|MODOATUAL=EPEC|SCAN=000|x|NORMAL=000|y"
+                              << "P"
+                              << "EPEC" << 3 << "x"
                               << "y";
-        QTest::newRow("desconhecido") << "AMBIENTE=P|MODOATUAL=Outro|SCAN=000|x|NORMAL=000|y" << "P" << "Outro" << -1
-                                      << "x" << "y";
+        QTest::newRow("desconhecido") << "AMBIENTE=P|MODOATUAL=Outro|SCAN=000|x|NORMAL=000|y"
+                                      << "P"
+                                      << "Outro" << -1 << "x"
+                                      << "y";
     }
     void status() {
         QFETCH(QString, retorno);
@@ -291,14 +368,17 @@ private slots:
         QCOMPARE(s.normal, normal);
     }
     void statusSemMarcador() {
-        QVERIFY_THROWS_EXCEPTION(std::exception, ValidaStatus(QStringLiteral("107|Servico em Operacao|NORMAL")));
+        QVERIFY_THROWS_EXCEPTION(std::exception,
+                                 ValidaStatus(QStringLiteral("107|Servico em Operacao|NORMAL")));
         QVERIFY_THROWS_EXCEPTION(std::exception, ValidaStatus(QStringLiteral("AMBIENTE=P|MODOATUAL=Normal")));
     }
 
     void modos() {
-        QCOMPARE(ValidaModo(QStringLiteral("OK| Modo alterado para EPEC "), "|"), QStringLiteral("Modo alterado para EPEC"));
-        QCOMPARE(ValorConfiguracao(QStringLiteral("Versao=4.00\r\nNumeroAutomatico=1\r\n"), "NumeroAutomatico"),
-                 QStringLiteral("1"));
+        QCOMPARE(ValidaModo(QStringLiteral("OK| Modo alterado para EPEC "), "|"),
+                 QStringLiteral("Modo alterado para EPEC"));
+        QCOMPARE(
+            ValorConfiguracao(QStringLiteral("Versao=4.00\r\nNumeroAutomatico=1\r\n"), "NumeroAutomatico"),
+            QStringLiteral("1"));
         QCOMPARE(ValorConfiguracao(QStringLiteral("Versao=4.00"), "NumeroAutomatico"), QString());
         QCOMPARE(FormaEmissaoDaLista(0, "Normal").codigo, 1);
         QCOMPARE(FormaEmissaoDaLista(1, "FS-DA").codigo, 5);
@@ -308,17 +388,23 @@ private slots:
         QCOMPARE(FormaEmissaoDaLista(-1, "").descricao, QStringLiteral("Normal"));
         QCOMPARE(ModoServico("FS-DA"), QStringLiteral("FSDA"));
         QCOMPARE(ModoServico("SVC-RS"), QStringLiteral("SVCRS"));
-        QCOMPARE(MotivosContingencia(" Sefaz fora ;; ;Sem internet;"), (QStringList{"Sefaz fora", "Sem internet"}));
-        QCOMPARE(TextoDocumentosPendentes(2), QStringLiteral("Documentos em Contingência não Autorizados: 2 (Transmitir)"));
+        QCOMPARE(MotivosContingencia(" Sefaz fora ;; ;Sem internet;"),
+                 (QStringList{"Sefaz fora", "Sem internet"}));
+        QCOMPARE(TextoDocumentosPendentes(2),
+                 QStringLiteral("Documentos em Contingência não Autorizados: 2 (Transmitir)"));
     }
 
     void svc_data() {
         QTest::addColumn<QString>("uf");
         QTest::addColumn<QString>("svc");
-        QTest::newRow("Bahia") << "BA" << "SVC-RS";
-        QTest::newRow("São Paulo") << "SP" << "SVC-AN";
-        QTest::newRow("Rio Grande do Sul") << "RS" << "SVC-AN";
-        QTest::newRow("Amazonas") << "AM" << "SVC-RS";
+        QTest::newRow("Bahia") << "BA"
+                               << "SVC-RS";
+        QTest::newRow("São Paulo") << "SP"
+                                   << "SVC-AN";
+        QTest::newRow("Rio Grande do Sul") << "RS"
+                                           << "SVC-AN";
+        QTest::newRow("Amazonas") << "AM"
+                                  << "SVC-RS";
     }
     void svc() {
         QFETCH(QString, uf);
@@ -364,19 +450,25 @@ private slots:
         QTest::addColumn<QString>("aviso");
         QTest::newRow("vazia so um aviso") << "E" << 0 << QStringList{"1"} << 5 << ""
                                            << "Atenção! Selecione uma nota para prosseguir! ";
-        QTest::newRow("50 passam") << "E" << 50 << QStringList{} << 1 << "" << "";
+        QTest::newRow("50 passam") << "E" << 50 << QStringList{} << 1 << ""
+                                   << "";
         QTest::newRow("51 recusadas") << "E" << 51 << QStringList{"1"} << 5 << ""
                                       << "Atenção! Envio não permitido, selecione no máximo 50 NFe´s";
-        QTest::newRow("resolver 51") << "R" << 51 << QStringList{} << 1 << "" << "";
-        QTest::newRow("fora da regra envio") << "E" << 2 << QStringList{"1"} << 1 << ""
-                                             << "Atenção! Somente é permitido enviar NFe em Digitação!\rUtilize o "
-                                                "botão resolver caso tenha NFe em Processamento.";
-        QTest::newRow("fora da regra resolve") << "R" << 2 << QStringList{"1"} << 1 << ""
-                                               << "Atenção! Somente é permitido resolver NFe em Processamento!\r"
-                                                  "Utilize o botão enviar caso tenha NFe em Digitação.";
-        QTest::newRow("contingencia sem motivo") << "E" << 1 << QStringList{} << 4 << "  "
-                                                 << "Atenção! Informe o motivo da Contingência para prosseguir! ";
-        QTest::newRow("contingencia com motivo") << "E" << 1 << QStringList{} << 4 << "Sefaz fora" << "";
+        QTest::newRow("resolver 51") << "R" << 51 << QStringList{} << 1 << ""
+                                     << "";
+        QTest::newRow("fora da regra envio")
+            << "E" << 2 << QStringList{"1"} << 1 << ""
+            << "Atenção! Somente é permitido enviar NFe em Digitação!\rUtilize o "
+               "botão resolver caso tenha NFe em Processamento.";
+        QTest::newRow("fora da regra resolve")
+            << "R" << 2 << QStringList{"1"} << 1 << ""
+            << "Atenção! Somente é permitido resolver NFe em Processamento!\r"
+               "Utilize o botão enviar caso tenha NFe em Digitação.";
+        QTest::newRow("contingencia sem motivo")
+            << "E" << 1 << QStringList{} << 4 << "  "
+            << "Atenção! Informe o motivo da Contingência para prosseguir! ";
+        QTest::newRow("contingencia com motivo") << "E" << 1 << QStringList{} << 4 << "Sefaz fora"
+                                                 << "";
     }
     void selecaoEnvio() {
         QFETCH(QString, operacao);
@@ -391,13 +483,15 @@ private slots:
     void verificaSelecao() {
         const QList<LinhaSelecao> linhas{{"10", "A", 1}, {"11", "D", 1}, {"12", "C", 1}, {"13", "P", 4}};
         // Every row counts, the first ones included.
-        QCOMPARE(VerificaSelecao(ChecagemSelecao::ReenviarEmail, linhas).value_or(""),
-                 QStringLiteral("Para a(s) nota(s) 11,13 selecionada(s) não é permitido envio de email! Somente é "
-                                "permitido enviar e-mail de notas fiscais Autorizadas ou Canceladas! "));
-        QCOMPARE(VerificaSelecao(ChecagemSelecao::Autorizada, linhas).value_or(""),
-                 QStringLiteral("Não é permitido a impressão dos Documentos da(s) nota(s) 11,12 pois somente é "
-                                "permitido a impressão de Documentos de notas fiscais Autorizadas ou Emitidas em "
-                                "Contingência! "));
+        QCOMPARE(
+            VerificaSelecao(ChecagemSelecao::ReenviarEmail, linhas).value_or(""),
+            QStringLiteral("Para a(s) nota(s) 11,13 selecionada(s) não é permitido envio de email! Somente é "
+                           "permitido enviar e-mail de notas fiscais Autorizadas ou Canceladas! "));
+        QCOMPARE(
+            VerificaSelecao(ChecagemSelecao::Autorizada, linhas).value_or(""),
+            QStringLiteral("Não é permitido a impressão dos Documentos da(s) nota(s) 11,12 pois somente é "
+                           "permitido a impressão de Documentos de notas fiscais Autorizadas ou Emitidas em "
+                           "Contingência! "));
         QCOMPARE(VerificaSelecao(ChecagemSelecao::ExportaXml, {}).value_or(""),
                  QStringLiteral("Atenção! Selecione uma nota para prosseguir! "));
         QCOMPARE(VerificaSelecao(ChecagemSelecao::ExportaXml, {{"10", "A", 1}}), std::nullopt);

@@ -28,21 +28,25 @@ const QString kEpec = QStringLiteral("352403123456780001955500100000210440000210
 const QString kResolve = QStringLiteral("35240312345678000195550010000021051000021050");
 
 QString fixture(quint16 porta) {
-    QString sql = QStringLiteral(
-        "INSERT INTO brexa_fis.empresa (codigo_empresa, razao_social, cgc, uf) VALUES (72, 'Frigorífico', "
-        "'12.345.678/0001-95', 'SP');"
-        "INSERT INTO brexa_nfe.parametros (codigo_empresa, edoc_host, edoc_porta, edoc_grupo, edoc_usuario, "
-        "edoc_senha, edoc_delimitador) VALUES (72, '127.0.0.1', %1, 'G1', 'fiscal', 'S3gr3d0', '#|#');")
-                      .arg(porta);
+    QString sql =
+        QStringLiteral(
+            "INSERT INTO brexa_fis.empresa (codigo_empresa, razao_social, cgc, uf) VALUES (72, "
+            "'Frigorífico', "
+            "'12.345.678/0001-95', 'SP');"
+            "INSERT INTO brexa_nfe.parametros (codigo_empresa, edoc_host, edoc_porta, edoc_grupo, "
+            "edoc_usuario, "
+            "edoc_senha, edoc_delimitador) VALUES (72, '127.0.0.1', %1, 'G1', 'fiscal', 'S3gr3d0', '#|#');")
+            .arg(porta);
     const QStringList chaves{kA, kD, kG, kEpec, kResolve};
     for (int i = 0; i < chaves.size(); ++i)
-        sql += QStringLiteral("INSERT INTO brexa_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, serie, "
-                              "numero_documento, chave_acesso, situacao, tipo_documento, forma_emissao, "
-                              "data_criacao) VALUES (%1, 72, '1', %2, '%3', 'D', 1, 1, '2024-03-05 10:0%4:00');")
-                   .arg(7101 + i)
-                   .arg(2101 + i)
-                   .arg(chaves[i])
-                   .arg(i);
+        sql +=
+            QStringLiteral("INSERT INTO brexa_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, serie, "
+                           "numero_documento, chave_acesso, situacao, tipo_documento, forma_emissao, "
+                           "data_criacao) VALUES (%1, 72, '1', %2, '%3', 'D', 1, 1, '2024-03-05 10:0%4:00');")
+                .arg(7101 + i)
+                .arg(2101 + i)
+                .arg(chaves[i])
+                .arg(i);
     return sql;
 }
 
@@ -56,7 +60,8 @@ class TstEdocsRoteiroNFe : public QObject, BoundFixture {
 
     QString valor(const QString& sql) { return m_tdb.value(sql); }
     QString situacao(int id) {
-        return valor(QStringLiteral("SELECT situacao FROM brexa_nfe.nota_fiscal WHERE id_nota_fiscal = %1").arg(id));
+        return valor(
+            QStringLiteral("SELECT situacao FROM brexa_nfe.nota_fiscal WHERE id_nota_fiscal = %1").arg(id));
     }
     bool registrou(const LinhaLog& l) const { return m_log.contains(l); }
 
@@ -109,9 +114,11 @@ private slots:
         QCOMPARE(linhas.at(1), QStringLiteral("Formato=tx2"));
         QCOMPARE(nfe.lotes.first().documentos.size(), 3);
         QCOMPARE(nfe.lotes.first().documentos.at(0).chave, kA);
-        QCOMPARE(linhas.mid(2).join(QStringLiteral("\r\n")),
-                 valor("SELECT string_agg(arquivo_tx2, E'\\r\\n' ORDER BY data_criacao) FROM brexa_nfe.nota_fiscal "
-                       "WHERE id_nota_fiscal IN (7101, 7102, 7103)"));
+        QCOMPARE(
+            linhas.mid(2).join(QStringLiteral("\r\n")),
+            valor(
+                "SELECT string_agg(arquivo_tx2, E'\\r\\n' ORDER BY data_criacao) FROM brexa_nfe.nota_fiscal "
+                "WHERE id_nota_fiscal IN (7101, 7102, 7103)"));
     }
 
     void epecDescartadaEReenviada() {
@@ -135,7 +142,8 @@ private slots:
                        "WHERE id_nota_fiscal = 7104"),
                  QStringLiteral("4;SEFAZ fora do ar"));
         int descartes = 0;
-        for (const auto& r : m_fake.requisicoes()) descartes += r.caminho == "/ManagerAPIWeb/nfe/descarta";
+        for (const auto& r : m_fake.requisicoes())
+            descartes += r.caminho == "/ManagerAPIWeb/nfe/descarta";
         QCOMPARE(descartes, 2); // the rejected note of the lot above, and this one
         nfe.modo = QStringLiteral("Normal");
     }
@@ -157,15 +165,17 @@ private slots:
         QVERIFY(nfe.documentos.contains(kResolve));
         bool vermelha = false;
         for (const LinhaLog& l : m_log)
-            vermelha |= l.cor == CorLog::Vermelho && l.texto.contains(QStringLiteral("EspdManNFeHandleNotFoundException"));
+            vermelha |= l.cor == CorLog::Vermelho &&
+                        l.texto.contains(QStringLiteral("EspdManNFeHandleNotFoundException"));
         QVERIFY(vermelha);
     }
 
     void modoEStatus() {
         RoteiroNFe roteiro(m_cliente, [&](const LinhaLog& l) { m_log << l; });
         QCOMPARE(roteiro.AlteraModoNFe(QStringLiteral("FS-DA")),
-                 QStringLiteral("Modo de Emissão alterado com sucesso para Contingência FS-DA\rInforme o Motivo da "
-                                "Contingência."));
+                 QStringLiteral(
+                     "Modo de Emissão alterado com sucesso para Contingência FS-DA\rInforme o Motivo da "
+                     "Contingência."));
         QCOMPARE(m_fake.nfe().modosPedidos, QStringList{QStringLiteral("FSDA")});
         QVERIFY(registrou({QStringLiteral("Modo alterado para FSDA"), CorLog::Preto}));
         const StatusServico s = roteiro.AtualizaStatusNFe();
@@ -188,9 +198,10 @@ private slots:
         QCOMPARE(situacao(7101), QStringLiteral("C"));
         QCOMPARE(valor("SELECT string_agg(rotina, ',' ORDER BY ordem) FROM brexa_nfe.chamada_manager"),
                  QStringLiteral("enable_replication_mode,disable_replication_mode"));
-        QCOMPARE(valor("SELECT to_char(data_cancelamento, 'DD/MM/YYYY HH24:MI:SS') FROM brexa_nfe.nota_fiscal "
-                       "WHERE id_nota_fiscal = 7101"),
-                 r.dataCancelamento);
+        QCOMPARE(
+            valor("SELECT to_char(data_cancelamento, 'DD/MM/YYYY HH24:MI:SS') FROM brexa_nfe.nota_fiscal "
+                  "WHERE id_nota_fiscal = 7101"),
+            r.dataCancelamento);
     }
 
     void servicoFora() {

@@ -90,12 +90,14 @@ private slots:
         QCOMPARE(nfe.chave_acesso, QStringLiteral("35240312345678000195550010000012341000012347"));
         QVERIFY(avisos.isEmpty());
         // The text stored on the invoice is the one written, lines joined by CR LF.
-        QCOMPARE(m_tdb.value(QStringLiteral("SELECT arquivo_tx2 FROM brexa_nfe.nota_fiscal WHERE id_nota_fiscal = 7001")),
+        QCOMPARE(m_tdb.value(QStringLiteral(
+                     "SELECT arquivo_tx2 FROM brexa_nfe.nota_fiscal WHERE id_nota_fiscal = 7001")),
                  nfe.NFe.join(QStringLiteral("\r\n")));
     }
 
     void hashResponsavelTecnico() {
-        m_tdb.exec(QStringLiteral("UPDATE brexa_nfe.parametros SET envia_hash_resp_tecnico = 1 WHERE codigo_empresa = 71"));
+        m_tdb.exec(QStringLiteral(
+            "UPDATE brexa_nfe.parametros SET envia_hash_resp_tecnico = 1 WHERE codigo_empresa = 71"));
         TNFe nfe;
         nfe.id_nota = 7001;
         ContextoTX2NFe c;
@@ -103,14 +105,16 @@ private slots:
         c.codigoCSRT = [] { return QStringLiteral("G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO"); };
         MontaTX2NFe(nfe, c);
         QVERIFY(nfe.NFe.contains(QStringLiteral("idCSRT_ZD08=1")));
-        QVERIFY(nfe.NFe.contains(QStringLiteral("hashCSRT_ZD09=") +
-                                 HashCSRT(QStringLiteral("G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO"), nfe.chave_acesso)));
+        QVERIFY(nfe.NFe.contains(
+            QStringLiteral("hashCSRT_ZD09=") +
+            HashCSRT(QStringLiteral("G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO"), nfe.chave_acesso)));
         // The code itself is nowhere in the text.
         QVERIFY(!nfe.NFe.join(QString()).contains(QStringLiteral("G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO")));
         // Without the installation's code the note is not written.
         c.codigoCSRT = [] { return QString(); };
         QVERIFY_THROWS_EXCEPTION(ErroEdoc, MontaTX2NFe(nfe, c));
-        m_tdb.exec(QStringLiteral("UPDATE brexa_nfe.parametros SET envia_hash_resp_tecnico = 0 WHERE codigo_empresa = 71"));
+        m_tdb.exec(QStringLiteral(
+            "UPDATE brexa_nfe.parametros SET envia_hash_resp_tecnico = 0 WHERE codigo_empresa = 71"));
         c.enviaHashRespTecnico = 0;
         MontaTX2NFe(nfe, c);
         QVERIFY(!nfe.NFe.join(QString()).contains(QStringLiteral("CSRT")));
@@ -131,22 +135,24 @@ private slots:
     }
 
     void caixasDaInstalacao() {
-        m_tdb.exec(QStringLiteral(
-            "UPDATE brexa_nfe.item_nfe2_dados SET qtd_expedida = 12, qtd_embalagem = 6, gtin_caixa = '17891234567892' "
-            "WHERE id_item_nota = 70012"));
+        m_tdb.exec(QStringLiteral("UPDATE brexa_nfe.item_nfe2_dados SET qtd_expedida = 12, qtd_embalagem = "
+                                  "6, gtin_caixa = '17891234567892' "
+                                  "WHERE id_item_nota = 70012"));
         TNFe nfe;
         nfe.id_nota = 7001;
         MontaTX2NFe(nfe, ContextoTX2NFe{});
         QVERIFY(nfe.NFe.contains(QStringLiteral("uCom_I09=KG")));
         QVERIFY(!nfe.NFe.contains(QStringLiteral("uCom_I09=CX")));
-        m_tdb.exec(QStringLiteral("DELETE FROM brexa.parameters; INSERT INTO brexa.parameters (name) VALUES ('qsnvirk')"));
+        m_tdb.exec(QStringLiteral(
+            "DELETE FROM brexa.parameters; INSERT INTO brexa.parameters (name) VALUES ('qsnvirk')"));
         MontaTX2NFe(nfe, ContextoTX2NFe{});
         QVERIFY(nfe.NFe.contains(QStringLiteral("uCom_I09=CX")));
         QVERIFY(nfe.NFe.contains(QStringLiteral("qCom_I10=2.0000")));
         QVERIFY(nfe.NFe.contains(QStringLiteral("vUnCom_I10a=600.0000000000")));
         QVERIFY(nfe.NFe.contains(QStringLiteral("cEAN_I03=17891234567892")));
-        m_tdb.exec(QStringLiteral("DELETE FROM brexa.parameters; "
-                                  "UPDATE brexa_nfe.item_nfe2_dados SET qtd_expedida = NULL WHERE id_item_nota = 70012"));
+        m_tdb.exec(QStringLiteral(
+            "DELETE FROM brexa.parameters; "
+            "UPDATE brexa_nfe.item_nfe2_dados SET qtd_expedida = NULL WHERE id_item_nota = 70012"));
     }
 
     void loteESeries() {
@@ -166,7 +172,8 @@ private slots:
         m_tdb.exec(QStringLiteral(
             "INSERT INTO brexa_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, "
             "atualiza_estoque_entrada) VALUES (7701, 'Sem estoque', 'N');"
-            "UPDATE brexa_nfe.nota_fiscal SET tipo_documento = 0, origem = 'ES', sequencial_categoria_entrada = 7701 "
+            "UPDATE brexa_nfe.nota_fiscal SET tipo_documento = 0, origem = 'ES', "
+            "sequencial_categoria_entrada = 7701 "
             "WHERE id_nota_fiscal = 7001"));
         TNFe nfe;
         nfe.id_nota = 7001;
@@ -180,11 +187,13 @@ private slots:
             QVERIFY(e.mensagem().endsWith(QStringLiteral("Categoria de Entrada: 7701-Sem estoque")));
         }
         QCOMPARE(log, QStringList{QStringLiteral("Validando Categoria da Nota de Entrada")});
-        m_tdb.exec(QStringLiteral("UPDATE brexa_mat.categoria_nota_entrada SET tipo_movimentacao_cancelamento = 5 "
-                                  "WHERE sequencial_categoria_entrada = 7701"));
+        m_tdb.exec(
+            QStringLiteral("UPDATE brexa_mat.categoria_nota_entrada SET tipo_movimentacao_cancelamento = 5 "
+                           "WHERE sequencial_categoria_entrada = 7701"));
         MontaTX2NFe(nfe, c);
         QCOMPARE(log.last(), QStringLiteral("Categoria da Nota de Entrada Validada!!"));
-        m_tdb.exec(QStringLiteral("UPDATE brexa_nfe.nota_fiscal SET tipo_documento = 1 WHERE id_nota_fiscal = 7001"));
+        m_tdb.exec(QStringLiteral(
+            "UPDATE brexa_nfe.nota_fiscal SET tipo_documento = 1 WHERE id_nota_fiscal = 7001"));
     }
 };
 
