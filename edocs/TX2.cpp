@@ -1,16 +1,30 @@
 #include "TX2.h"
 
 #include <QCryptographicHash>
-#include <QRegularExpression>
+#include <algorithm>
 
 namespace brexa::edocs {
 
+namespace {
+bool quebraLinha(QChar c) {
+    const char16_t u = c.unicode();
+    return u == u'\r' || u == u'\n' || u == u'\v' || u == u'\f' || u == 0x85 || u == 0x2028 || u == 0x2029;
+}
+} // namespace
+
 QString ValorCampoTX2(const QString& texto) {
-    static const QRegularExpression quebra(QStringLiteral("\r\n|[\r\n\v\f\u0085\u2028\u2029]"));
-    const QStringList linhas = texto.split(quebra);
+    // Most values hold no line break: trimmed as they are, without splitting.
+    if (std::none_of(texto.cbegin(), texto.cend(), quebraLinha)) return texto.trimmed();
     QString resultado;
-    for (const QString& linha : linhas)
-        resultado += linha.trimmed() + QLatin1Char(' ');
+    qsizetype inicio = 0;
+    for (qsizetype i = 0; i <= texto.size(); ++i) {
+        if (i < texto.size() && !quebraLinha(texto.at(i))) continue;
+        resultado += QStringView(texto).mid(inicio, i - inicio).trimmed();
+        resultado += QLatin1Char(' ');
+        // CR LF is one break.
+        if (i + 1 < texto.size() && texto.at(i) == u'\r' && texto.at(i + 1) == u'\n') ++i;
+        inicio = i + 1;
+    }
     return resultado.trimmed();
 }
 

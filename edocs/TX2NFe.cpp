@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QHash>
 #include <QSettings>
 
 namespace brexa::edocs {
@@ -394,20 +395,23 @@ QString ItemDI() {
         "  d.tipo_intermedio \"tpIntermedio_I23c\", d.cnpj_adquirente \"cnpj_I23d\",\n"
         "  d.codigo_exportador \"cExportador_I24\", d.id_item_nota \"id_item_nota\"\n"
         "FROM brexa_nfe.item_nota_di d\n"
-        "WHERE d.id_item_nota = :id_item_nota");
+        "WHERE d.id_item_nota IN (SELECT i.id_item_nota FROM brexa_nfe.vw_item_nfe2 i WHERE i.id_nota = "
+        ":id_nota)");
 }
 
 QString ItemDIAdicoes() {
     return QStringLiteral(
         "SELECT CAST(a.numero_adicao AS varchar) \"nAdicao_I26\",\n"
-        "  CAST(row_number() OVER (ORDER BY a.numero_adicao) AS varchar) \"nSeqAdic_I27\",\n"
+        "  CAST(row_number() OVER (PARTITION BY a.id_item_nota ORDER BY a.numero_adicao) AS varchar) "
+        "\"nSeqAdic_I27\",\n"
         "  a.fabricante \"cFabricante_I28\",\n"
         "  CASE WHEN coalesce(a.valor_desconto, 0) <> 0\n"
         "       THEN to_char(a.valor_desconto, 'FM999999999999990.00') END \"vDescDI_I29\",\n"
         "  a.numero_drawback \"nDraw_I29a\", a.id_item_nota \"id_item_nota\"\n"
         "FROM brexa_nfe.item_nota_di_adicao a\n"
-        "WHERE a.id_item_nota = :id_item_nota\n"
-        "ORDER BY a.numero_adicao");
+        "WHERE a.id_item_nota IN (SELECT i.id_item_nota FROM brexa_nfe.vw_item_nfe2 i WHERE i.id_nota = "
+        ":id_nota)\n"
+        "ORDER BY a.id_item_nota, a.numero_adicao");
 }
 
 QString GravaTX2() {
@@ -491,22 +495,43 @@ void escrevePrimeiraLinha(QStringList& tx2, const QString& sql, qint64 idNota) {
     q.close();
 }
 
-void IncluiAdicoesDINFe(QStringList& tx2, qint64 idItem) {
-    db::Query q;
-    q.setSQL(sqltx2::ItemDIAdicoes());
-    q.paramByName(QStringLiteral("id_item_nota")).setAsInteger(idItem);
-    escreveBlocos(tx2, q, QStringLiteral("INCLUIRPARTE=ADI"), QStringLiteral("SALVARPARTE=ADI"));
-}
+// The import declarations of every item of the note with their additions, read once (one
+// statement each, not one per item: a note may have a thousand items), as field lines per item.
+struct DeclaracoesImportacao {
+    QHash<qint64, QStringList> di;
+    QHash<qint64, QList<QStringList>> adicoes;
+};
 
-void IncluiDINFe(QStringList& tx2, qint64 idItem) {
+DeclaracoesImportacao LeDeclaracoesImportacao(qint64 idNota) {
+    DeclaracoesImportacao d;
     db::Query q;
     q.setSQL(sqltx2::ItemDI());
-    q.paramByName(QStringLiteral("id_item_nota")).setAsInteger(idItem);
+    q.paramByName(QStringLiteral("id_nota")).setAsInteger(idNota);
     q.open();
-    if (q.eof()) return;
-    tx2 << QStringLiteral("INCLUIRPARTE=DI");
-    GravaCamposTX2(tx2, q);
-    IncluiAdicoesDINFe(tx2, idItem);
+    for (q.first(); !q.eof(); q.next()) {
+        QStringList linhas;
+        GravaCamposTX2(linhas, q);
+        d.di.insert(q.field(q.fieldCount() - 1).asString().toLongLong(), linhas);
+    }
+    q.close();
+    if (d.di.isEmpty()) return d;
+    q.setSQL(sqltx2::ItemDIAdicoes());
+    q.paramByName(QStringLiteral("id_nota")).setAsInteger(idNota);
+    q.open();
+    for (q.first(); !q.eof(); q.next()) {
+        QStringList linhas;
+        GravaCamposTX2(linhas, q);
+        d.adicoes[q.field(q.fieldCount() - 1).asString().toLongLong()] << linhas;
+    }
+    return d;
+}
+
+void IncluiDINFe(QStringList& tx2, qint64 idItem, const DeclaracoesImportacao& declaracoes) {
+    const auto di = declaracoes.di.constFind(idItem);
+    if (di == declaracoes.di.cend()) return;
+    tx2 << QStringLiteral("INCLUIRPARTE=DI") << *di;
+    for (const QStringList& adicao : declaracoes.adicoes.value(idItem))
+        tx2 << QStringLiteral("INCLUIRPARTE=ADI") << adicao << QStringLiteral("SALVARPARTE=ADI");
     tx2 << QStringLiteral("SALVARPARTE=DI");
 }
 
@@ -519,12 +544,13 @@ void IncluiItensNFe(QStringList& tx2, qint64 idNota, const ContextoTX2NFe& conte
     itens.paramByName(QStringLiteral("caixas"))
         .setAsInteger(core::NomeInstalacao() == QLatin1String("QSNVIRK") ? 1 : 0);
     itens.open();
+    const DeclaracoesImportacao declaracoes = LeDeclaracoesImportacao(idNota);
     const int colunaItem = itens.fieldCount() - 1;
     for (itens.first(); !itens.eof(); itens.next()) {
         const qint64 idItem = itens.field(colunaItem).asString().toLongLong();
         tx2 << QStringLiteral("INCLUIRITEM");
         GravaCamposTX2(tx2, itens);
-        IncluiDINFe(tx2, idItem);
+        IncluiDINFe(tx2, idItem, declaracoes);
         if (contexto.incluiCartaoItem) contexto.incluiCartaoItem(tx2, idItem);
         if (contexto.incluiExportacaoItem) contexto.incluiExportacaoItem(tx2, idItem);
         tx2 << QStringLiteral("SALVARITEM");
