@@ -200,6 +200,22 @@ private slots:
             QStringLiteral("UPDATE brexa_ven.parametros SET utiliza_nfe = 1 WHERE codigo_empresa = 73"));
     }
 
+    void segundoPaisSoErros() {
+        // In the second country's mode only error lines pop up; progress and success do not.
+        m_tdb.exec(QStringLiteral("DELETE FROM brexa.config_brexa; INSERT INTO brexa.config_brexa "
+                                  "(codigo_pais_empresa) VALUES (5860)"));
+        TF_eDoc f;
+        f.exibirLog(QStringLiteral("Montando lote de envio NFe..."), CorLog::Preto);
+        f.exibirLog(QStringLiteral("NFe: 1 : Autorizado"), CorLog::Verde);
+        QVERIFY(m_mensagens->texts().isEmpty());
+        f.exibirLog(QStringLiteral("NFe: 2 : Código 539  Rejeicao"), CorLog::Vermelho);
+        QCOMPARE(m_mensagens->texts(),
+                 QStringList{QStringLiteral(
+                     "Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o "
+                     "erro retornado.\rNFe: 2 : Código 539  Rejeicao")});
+        m_tdb.exec(QStringLiteral("DELETE FROM brexa.config_brexa"));
+    }
+
     void notaOculta() {
         TF_eDoc f;
         QVERIFY(!f.preparaNFe(999999));

@@ -204,6 +204,36 @@ private slots:
             r.dataCancelamento);
     }
 
+    void respostaHostil() {
+        // The lot query answers the first note with a line cut short (its situation and the rest
+        // missing), the second one well: a red line names the first, the second is applied.
+        m_tdb.exec(QStringLiteral(
+            "INSERT INTO brexa_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, serie, numero_documento, "
+            "chave_acesso, "
+            "situacao, tipo_documento, forma_emissao) VALUES "
+            "(7111, 72, '1', 2111, '35240312345678000195550010000021111000021115', 'D', 1, 1),"
+            "(7112, 72, '1', 2112, '35240312345678000195550010000021121000021120', 'D', 1, 1)"));
+        brexa::fakes::RegraFake hostil;
+        hostil.metodo = "GET";
+        hostil.caminho = "/ManagerAPIWeb/nfe/consulta";
+        hostil.contem = "Filtro=lote=";
+        hostil.vezes = 1;
+        hostil.resposta.corpo =
+            "135#|#35240312345678000195550010000021111000021115#|#Rejeicao\r\n"
+            "135240000077777#|#35240312345678000195550010000021121000021120#|#100#|#Autorizado o uso "
+            "da NF-e#|#AUTORIZADA#|#0#|##|##|#05/03/2024 10:11:00#|#2112#|#1#|##|#";
+        m_fake.adicionaRegra(hostil);
+        RoteiroNFe roteiro(m_cliente, [&](const LinhaLog& l) { m_log << l; });
+        roteiro.EnviaNFeFacade(roteiro.selecionarNFe({7111, 7112}));
+        m_fake.limpaRegras();
+        bool vermelha = false;
+        for (const LinhaLog& l : m_log)
+            vermelha |= l.cor == CorLog::Vermelho && l.texto.startsWith(QStringLiteral("NFe 2111: "));
+        QVERIFY(vermelha);
+        QCOMPARE(situacao(7111), QStringLiteral("P"));
+        QCOMPARE(situacao(7112), QStringLiteral("A"));
+    }
+
     void servicoFora() {
         ParametrosEdoc p = LeParametrosEdoc(72);
         p.edoc_porta = QStringLiteral("1");
