@@ -10,6 +10,7 @@
 #include "U_BREXA.h"
 #include "boundfixture.h"
 #include "db/query.h"
+#include "reports/TF_Preview.h"
 #include "dialogs/RecordingMessages.h"
 #include "system/PastaTemporariaPrivada.h"
 #include "system/Shell.h"
@@ -234,7 +235,6 @@ private slots:
     }
 
     void homologacao() {
-        QSKIP("the divergence report's viewer is not yet closed by the test; the run waits on it");
         m_tdb.exec("insert into brexa_fin.homologacao_boleto (id_homologacao_boleto, id_especie_cobranca, sequencial_conta_corrente)"
                    " values (1, 2, 20)");
         m_tdb.exec("update brexa_fin.banco set observacao_boleto = 'Não receber após 30 dias.' where codigo_banco = 104");
@@ -265,7 +265,8 @@ private slots:
             auto* relogio = new QTimer;
             relogio->setInterval(5);
             QObject::connect(relogio, &QTimer::timeout, [relogio, &mostrou] {
-                if (auto* w = QApplication::activeModalWidget()) {
+                framework::TF_Preview* w = framework::F_Preview;
+                if (w && w->isVisible()) {
                     mostrou = true;
                     relogio->stop();
                     relogio->deleteLater();
