@@ -775,7 +775,8 @@ bool TF_eDocImpressaoBoleto::GeraBoletoTitulo(const QString& Origem, int OpcaoVa
     caminho = GerarPDF(gbBoleto, QStringLiteral("X"), Origem, mensagens);
     GravaBoletoGerado(caminho, Origem, mensagens, localPagamento, linhas, linhaDigitavel, Justificativa,
                       q->fieldByName(QStringLiteral("VALOR")).value(), titulo);
-    if (Origem == QLatin1String("A")) return GerarNotificacaoEnvioBoleto(titulo, flags.Envia);
+    // The slip just stored is the file just written: it is attached as it is, not read back.
+    if (Origem == QLatin1String("A")) return GerarNotificacaoEnvioBoleto(titulo, caminho, flags.Envia);
     GerarNotificacaoEnvioBoleto(titulo, caminho, flags.Envia);
     return true;
 }
@@ -882,10 +883,11 @@ bool TF_eDocImpressaoBoleto::GerarNotificacaoEnvioBoleto(double SequencialTitulo
     dados.Anexo = Caminho.isEmpty() ? carregarBoleto(SequencialTitulo) : Caminho;
 
     if (!dados.Destinatarios.trimmed().isEmpty() && !dados.Remetente.trimmed().isEmpty()) {
-        framework::TF_Notify notificador(this);
+        // One sender serves the whole run.
+        if (!m_notificador) m_notificador = std::make_unique<framework::TF_Notify>(this);
         framework::ListaNotificacoes lista;
         lista.add(dados.SequencialTitulo.toString(), MontaNotificacaoBoleto(dados));
-        return notificador.notificar(lista);
+        return m_notificador->notificar(lista);
     }
     // A missing address is logged once per dialog; every such title still reports its failure.
     if (!m_avisoEnderecoExibido && Log) {

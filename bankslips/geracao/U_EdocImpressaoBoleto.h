@@ -25,6 +25,7 @@ class Query;
 
 namespace brexa::framework {
 class TNotificacoes;
+class TF_Notify;
 }
 
 namespace brexa::bankslips {
@@ -113,6 +114,7 @@ private:
     int FEnviaBoletoApenasSeNaoExistir = 0;
     bool m_avisoEnderecoExibido = false;
     QString m_observacaoTitulo; // the current title's observation with its placeholders replaced
+    std::unique_ptr<framework::TF_Notify> m_notificador;
 };
 
 extern QPointer<TF_eDocImpressaoBoleto> F_eDocImpressaoBoleto;
