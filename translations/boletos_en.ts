@@ -142,97 +142,102 @@ and clear the option "Exibir aviso de término da faixa".</translation>
         <translation>&amp;Print</translation>
     </message>
     <message>
-        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="321" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="322" />
         <source>O boleto armazenado do título %1 não é um arquivo PDF e não será aberto.</source>
         <translation>The stored slip of title %1 is not a PDF file and will not be opened.</translation>
     </message>
     <message>
-        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="367" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="368" />
         <source>Não foi possível ler o boleto gerado %1.</source>
         <translation>Could not read the generated slip %1.</translation>
     </message>
     <message>
-        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="435" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="436" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="968" />
         <source>Não há boletos a serem impressos!</source>
         <translation>There are no slips to print!</translation>
     </message>
     <message>
-        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="443" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="444" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="973" />
         <source>O título referente a nota %1 não esta relacionado a nenhum banco!</source>
         <translation>The title of invoice %1 is not related to any bank!</translation>
     </message>
     <message>
-        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="448" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="449" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="978" />
         <source>Não existe Conta Corrente cadastrada no título e nenhuma conta default neste banco!</source>
         <translation>There is no bank account on the title and no default account at this bank!</translation>
     </message>
     <message>
-        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="467" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="468" />
         <source>Atenção! Não é permitido gerar Boleto de Títulos a Receber originados de Notas de Saída não autorizada!</source>
         <translation>Attention! Slips cannot be generated for receivable titles of outgoing invoices that are not authorised!</translation>
     </message>
     <message>
-        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="508" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="509" />
         <source>PAGÁVEL EM QUALQUER BANCO ATÉ O VENCIMENTO</source>
         <translation>PAGÁVEL EM QUALQUER BANCO ATÉ O VENCIMENTO</translation>
     </message>
     <message>
-        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="517" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="518" />
         <source>APÓS O VENCIMENTO PAGUE SOMENTE NO ITAÚ</source>
         <translation>APÓS O VENCIMENTO PAGUE SOMENTE NO ITAÚ</translation>
     </message>
     <message>
-        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="731" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="732" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="1010" />
         <source>O nosso-número %1 do título %2 está fora da faixa da conta corrente: o boleto não foi gerado.</source>
         <translation>The nosso número %1 of title %2 is outside the bank account's range: the slip was not generated.</translation>
     </message>
     <message>
-        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="738" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="739" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="1016" />
         <source>A conta corrente do título %1 usa o componente externo de boletos, que não está disponível.</source>
         <translation>The bank account of title %1 uses the outside slip component, which is not available.</translation>
     </message>
     <message>
-        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="766" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="767" />
         <source>Chave inválida! Não é possível gerar o boleto porque a parametrização homologada foi alterada!</source>
         <translation>Invalid key! The slip cannot be generated because the homologated settings were changed!</translation>
     </message>
     <message>
-        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="791" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="793" />
         <source>Nenhum Boleto a Ser Impresso!</source>
         <translation>No slip to print!</translation>
     </message>
     <message>
-        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="798" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="800" />
         <source>O arquivo dos boletos mesclados não foi gerado.</source>
         <translation>The file of the merged slips was not created.</translation>
     </message>
     <message>
-        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="803" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="805" />
         <source>Não foi possível abrir ou imprimir os boletos mesclados.</source>
         <translation>Could not open or print the merged slips.</translation>
     </message>
     <message>
-        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="808" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="810" />
         <source>Não foi possível mesclar os boletos: %1</source>
         <translation>Could not merge the slips: %1</translation>
     </message>
     <message>
-        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="854" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="856" />
         <source>Esta empresa não está com parâmetros de Notificação configurados.</source>
         <translation>This company has no notification settings.</translation>
     </message>
     <message>
-        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="856" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="858" />
         <source>ATENÇÃO! Esta empresa não está com parâmetros de Notificação configurados.</source>
         <translation>ATTENTION! This company has no notification settings.</translation>
     </message>
     <message>
-        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="904" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="907" />
         <source>É necessário informar o email do remetente(Processo Notificação 1) para a NFe %1 série %2</source>
         <translation>The sender's e-mail (Notification Process 1) must be set for NF-e %1 series %2</translation>
     </message>
     <message>
-        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="908" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="911" />
         <source>É necessário informar o email do destinatário(Grupo Financeiro dos emails da Entidade) para a NFe %1 série %2</source>
         <translation>The recipient's e-mail (the Entity's Financial e-mail group) must be set for NF-e %1 series %2</translation>
     </message>

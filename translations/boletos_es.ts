@@ -142,97 +142,102 @@ y desmarque la opción "Exibir aviso de término da faixa".</translation>
         <translation>&amp;Impresión</translation>
     </message>
     <message>
-        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="321" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="322" />
         <source>O boleto armazenado do título %1 não é um arquivo PDF e não será aberto.</source>
         <translation>El boleto almacenado del título %1 no es un archivo PDF y no se abrirá.</translation>
     </message>
     <message>
-        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="367" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="368" />
         <source>Não foi possível ler o boleto gerado %1.</source>
         <translation>No fue posible leer el boleto generado %1.</translation>
     </message>
     <message>
-        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="435" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="436" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="968" />
         <source>Não há boletos a serem impressos!</source>
         <translation>¡No hay boletos para imprimir!</translation>
     </message>
     <message>
-        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="443" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="444" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="973" />
         <source>O título referente a nota %1 não esta relacionado a nenhum banco!</source>
         <translation>¡El título de la factura %1 no está relacionado con ningún banco!</translation>
     </message>
     <message>
-        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="448" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="449" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="978" />
         <source>Não existe Conta Corrente cadastrada no título e nenhuma conta default neste banco!</source>
         <translation>¡No existe cuenta corriente registrada en el título ni cuenta predeterminada en este banco!</translation>
     </message>
     <message>
-        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="467" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="468" />
         <source>Atenção! Não é permitido gerar Boleto de Títulos a Receber originados de Notas de Saída não autorizada!</source>
         <translation>¡Atención! ¡No se permite generar boletos de títulos a cobrar de facturas de salida no autorizadas!</translation>
     </message>
     <message>
-        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="508" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="509" />
         <source>PAGÁVEL EM QUALQUER BANCO ATÉ O VENCIMENTO</source>
         <translation>PAGÁVEL EM QUALQUER BANCO ATÉ O VENCIMENTO</translation>
     </message>
     <message>
-        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="517" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="518" />
         <source>APÓS O VENCIMENTO PAGUE SOMENTE NO ITAÚ</source>
         <translation>APÓS O VENCIMENTO PAGUE SOMENTE NO ITAÚ</translation>
     </message>
     <message>
-        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="731" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="732" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="1010" />
         <source>O nosso-número %1 do título %2 está fora da faixa da conta corrente: o boleto não foi gerado.</source>
         <translation>El nosso-número %1 del título %2 está fuera del rango de la cuenta corriente: el boleto no se generó.</translation>
     </message>
     <message>
-        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="738" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="739" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="1016" />
         <source>A conta corrente do título %1 usa o componente externo de boletos, que não está disponível.</source>
         <translation>La cuenta corriente del título %1 usa el componente externo de boletos, que no está disponible.</translation>
     </message>
     <message>
-        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="766" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="767" />
         <source>Chave inválida! Não é possível gerar o boleto porque a parametrização homologada foi alterada!</source>
         <translation>¡Clave inválida! ¡No es posible generar el boleto porque la configuración homologada fue modificada!</translation>
     </message>
     <message>
-        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="791" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="793" />
         <source>Nenhum Boleto a Ser Impresso!</source>
         <translation>¡Ningún boleto para imprimir!</translation>
     </message>
     <message>
-        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="798" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="800" />
         <source>O arquivo dos boletos mesclados não foi gerado.</source>
         <translation>El archivo de los boletos combinados no se generó.</translation>
     </message>
     <message>
-        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="803" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="805" />
         <source>Não foi possível abrir ou imprimir os boletos mesclados.</source>
         <translation>No fue posible abrir o imprimir los boletos combinados.</translation>
     </message>
     <message>
-        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="808" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="810" />
         <source>Não foi possível mesclar os boletos: %1</source>
         <translation>No fue posible combinar los boletos: %1</translation>
     </message>
     <message>
-        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="854" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="856" />
         <source>Esta empresa não está com parâmetros de Notificação configurados.</source>
         <translation>Esta empresa no tiene parámetros de notificación configurados.</translation>
     </message>
     <message>
-        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="856" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="858" />
         <source>ATENÇÃO! Esta empresa não está com parâmetros de Notificação configurados.</source>
         <translation>¡ATENCIÓN! Esta empresa no tiene parámetros de notificación configurados.</translation>
     </message>
     <message>
-        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="904" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="907" />
         <source>É necessário informar o email do remetente(Processo Notificação 1) para a NFe %1 série %2</source>
         <translation>Es necesario informar el email del remitente(Proceso Notificación 1) para la NFe %1 serie %2</translation>
     </message>
     <message>
-        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="908" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="911" />
         <source>É necessário informar o email do destinatário(Grupo Financeiro dos emails da Entidade) para a NFe %1 série %2</source>
         <translation>Es necesario informar el email del destinatario(Grupo Financiero de los emails de la Entidad) para la NFe %1 serie %2</translation>
     </message>

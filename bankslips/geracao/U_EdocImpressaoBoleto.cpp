@@ -200,6 +200,7 @@ TF_eDocImpressaoBoleto::TF_eDocImpressaoBoleto(QWidget* parent) : framework::TFi
     B_ImpressaoLaser->setObjectName(QStringLiteral("B_ImpressaoLaser"));
     B_ImpressaoLaser->setText(tr("&Impressão"));
     B_ImpressaoLaser->hide();
+    connect(B_ImpressaoLaser, &QToolButton::clicked, this, [this] { B_ImpressaoLaserClick(); });
     if (B_OK) {
         B_OK->hide();
         B_OK->setEnabled(false);
@@ -951,6 +952,83 @@ std::shared_ptr<framework::TNotificacoes> MontaNotificacaoBoleto(const DadosEmai
         e.adicionarTag(QStringLiteral("<LISTA_ANEXO>"), anexo->nomeArquivo);
     }
     return n;
+}
+
+void TF_eDocImpressaoBoleto::B_ImpressaoLaserClick() {
+    db::Query* q = Q_Impressao_Boleto_Laser;
+    q->close();
+    QString sql = Contexto.Existe && Contexto.AbaNFeVisivel ? sql_boleto_avulso : sql_boleto_laser;
+    sql = core::AlternaSecoesTexto(sql, {QStringLiteral("CRITERIO-00"), QStringLiteral("CRITERIO-01")}, false);
+    sql = core::AlternaSecoesTexto(sql, {QStringLiteral("CRITERIO-01")}, true) + QStringLiteral(" ORDER BY t.nota_saida ");
+    q->setSQL(sql);
+    q->paramByName(QStringLiteral("DATA_BASE")).setAsDate(core::DataHoraServidor());
+    q->paramByName(QStringLiteral("OPCAO_VALOR")).setAsInteger(0);
+    q->open();
+    if (q->isEmpty()) {
+        MessageDlg(tr("Não há boletos a serem impressos!"), MsgDlgType::Error, MsgDlgBtn::OK);
+        throw Abort();
+    }
+    for (; !q->eof(); q->next()) {
+        if (nuloEm(q, "CODIGO_BANCO")) {
+            MessageDlg(tr("O título referente a nota %1 não esta relacionado a nenhum banco!").arg(textoDe(q, "NOTA_SAIDA")),
+                       MsgDlgType::Error, MsgDlgBtn::OK);
+            throw Abort();
+        }
+        if (nuloEm(q, "CONTA_CORRENTE_DEFAULT")) {
+            MessageDlg(tr("Não existe Conta Corrente cadastrada no título e nenhuma conta default neste banco!"),
+                       MsgDlgType::Error, MsgDlgBtn::OK);
+            throw Abort();
+        }
+    }
+    Q_Parametros->close();
+    Q_DadosCedente->close();
+    for (q->first(); !q->eof(); q->next()) {
+        const double titulo = q->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).asFloat();
+        Q_ParametrosFinanceiro->close();
+        Q_ParametrosFinanceiro->paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(q->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
+        Q_ParametrosFinanceiro->open();
+        if (!Q_Parametros->active()) {
+            Q_Parametros->paramByName(QStringLiteral("codigo_empresa")).setValue(q->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
+            Q_Parametros->open();
+            Q_DadosCedente->paramByName(QStringLiteral("EMPRESA")).setValue(q->fieldByName(QStringLiteral("EMPRESA_LOCAL")).value());
+            Q_DadosCedente->open();
+        }
+        Codigo_Banco = q->fieldByName(QStringLiteral("CODIGO_BANCO")).asFloat();
+        Banco_Correspondente = nuloEm(q, "BANCO_CORRESPONDENTE") ? QVariant() : q->fieldByName(QStringLiteral("BANCO_CORRESPONDENTE")).value();
+        Q_AgenciaBoleto->close();
+        Q_AgenciaBoleto->paramByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).setValue(q->fieldByName(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT")).value());
+        Q_AgenciaBoleto->paramByName(QStringLiteral("SEQ_CONTA_CORRESPONDENTE")).setValue(q->fieldByName(QStringLiteral("SEQ_CONTA_CORRESPONDENTE")).value());
+        Q_AgenciaBoleto->open();
+        NumeroBoletoTitulo = GeraNossoNumeroTitulo();
+        const bool correspondente = !Banco_Correspondente.isNull();
+        bool foraDaFaixa = false;
+        VerificaFaixaNossoNumero(correspondente ? Banco_Correspondente : QVariant(Codigo_Banco),
+                                 q->fieldByName(correspondente ? QStringLiteral("SEQ_CONTA_CORRESPONDENTE")
+                                                               : QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT")).value(),
+                                 &foraDaFaixa);
+        if (foraDaFaixa) {
+            MessageDlg(tr("O nosso-número %1 do título %2 está fora da faixa da conta corrente: o boleto não foi gerado.")
+                           .arg(NumeroBoletoTitulo, QString::number(titulo, 'f', 0)),
+                       MsgDlgType::Error, MsgDlgBtn::OK);
+            throw Abort();
+        }
+        if (inteiroDe(q, "UTILIZA_COBREBEMX") == 1) {
+            MessageDlg(tr("A conta corrente do título %1 usa o componente externo de boletos, que não está disponível.")
+                           .arg(QString::number(titulo, 'f', 0)),
+                       MsgDlgType::Error, MsgDlgBtn::OK);
+            throw Abort();
+        }
+        PreencheTitulo(0);
+        // The direct print keeps the plain beneficiary code of every bank.
+        gbBoleto.Cedente.CodigoCedente = FormataCodigoNumerico(textoDe(q, "CODIGO_CEDENTE"), 9);
+        gbBoleto.Cedente.DigitoCodigoCedente = textoDe(q, "DIGITO_CEDENTE");
+        gbBoleto.Cedente.CodigoConvenio = textoDe(q, "CODIGO_EMPRESA_BANCO");
+        gbBoleto.Cedente.Cedente7posicoes = false;
+        if (Imprimir != 0)
+            bankslips::Imprimir(gbBoleto);
+        else
+            bankslips::Visualizar(gbBoleto);
+    }
 }
 
 } // namespace brexa::bankslips

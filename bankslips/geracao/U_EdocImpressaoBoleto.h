@@ -92,6 +92,9 @@ public:
     bool BoletoArmazenado(double SequencialTitulo);
 
     virtual void b_SairClick();
+    // Prints (Imprimir non-zero) or shows each title of the invoices in key 9 straight from the
+    // slip engine, storing nothing. Its button stays hidden: no road of the module shows it.
+    virtual void B_ImpressaoLaserClick();
 
     // The two title-query templates.
     static QString SqlTitulosBoleto(bool avulso);

@@ -290,6 +290,28 @@ private slots:
         m_tdb.exec("delete from brexa_fin.homologacao_boleto");
     }
 
+    void impressaoDiretaNaoArmazena() {
+        selecionaNota();
+        const int slips = conta("select count(*) from brexa_fin.titulo_receber_boleto");
+        TF_eDocImpressaoBoleto f;
+        f.Imprimir = 0;
+        int vistos = 0;
+        auto* relogio = new QTimer;
+        relogio->setInterval(5);
+        QObject::connect(relogio, &QTimer::timeout, [&vistos] {
+            framework::TF_Preview* w = framework::F_Preview;
+            if (w && w->isVisible()) {
+                ++vistos;
+                w->close();
+            }
+        });
+        relogio->start();
+        f.B_ImpressaoLaserClick();
+        relogio->deleteLater();
+        QCOMPARE(vistos, 3);
+        QCOMPARE(conta("select count(*) from brexa_fin.titulo_receber_boleto"), slips);
+    }
+
     void listaVaziaAvisa() {
         TF_eDocImpressaoBoleto f;
         QVERIFY(f.ImprimeBoletosGerados({}));
