@@ -377,7 +377,8 @@ BEGIN
     r := brexa.extenso_centena(milhoes) || CASE WHEN milhoes = 1 THEN ' milhão' ELSE ' milhões' END;
   END IF;
   IF milhares > 0 THEN
-    r := r || CASE WHEN r <> '' THEN ' ' ELSE '' END || brexa.extenso_centena(milhares) || ' mil';
+    r := r || CASE WHEN r <> '' THEN ' ' ELSE '' END ||
+         CASE WHEN milhares = 1 THEN 'mil' ELSE brexa.extenso_centena(milhares) || ' mil' END;
   END IF;
   IF unidades > 0 THEN
     r := r || CASE WHEN r <> '' THEN ' e ' ELSE '' END || brexa.extenso_centena(unidades);

@@ -4,7 +4,7 @@
 <context>
     <name>GerarBoleto</name>
     <message>
-        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="65" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="68" />
         <source>Valor fora do limite do boleto: %1</source>
         <translation>Valor fuera del límite del boleto: %1</translation>
     </message>
@@ -127,119 +127,255 @@ y desmarque la opción "Exibir aviso de término da faixa".</translation>
 <context>
     <name>TF_eDocImpressaoBoleto</name>
     <message>
-        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="194" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="197" />
         <source>Detalhe Nota Faturada</source>
         <translation>Detalle Factura Facturada</translation>
     </message>
     <message>
-        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="197" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="200" />
         <source>&amp;Sair</source>
         <translation>&amp;Salir</translation>
     </message>
     <message>
-        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="201" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="204" />
         <source>&amp;Impressão</source>
         <translation>&amp;Impresión</translation>
     </message>
     <message>
-        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="322" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="348" />
         <source>O boleto armazenado do título %1 não é um arquivo PDF e não será aberto.</source>
         <translation>El boleto almacenado del título %1 no es un archivo PDF y no se abrirá.</translation>
     </message>
     <message>
-        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="368" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="394" />
         <source>Não foi possível ler o boleto gerado %1.</source>
         <translation>No fue posible leer el boleto generado %1.</translation>
     </message>
     <message>
-        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="436" />
-        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="968" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="462" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="994" />
         <source>Não há boletos a serem impressos!</source>
         <translation>¡No hay boletos para imprimir!</translation>
     </message>
     <message>
-        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="444" />
-        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="973" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="470" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="999" />
         <source>O título referente a nota %1 não esta relacionado a nenhum banco!</source>
         <translation>¡El título de la factura %1 no está relacionado con ningún banco!</translation>
     </message>
     <message>
-        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="449" />
-        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="978" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="475" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="1004" />
         <source>Não existe Conta Corrente cadastrada no título e nenhuma conta default neste banco!</source>
         <translation>¡No existe cuenta corriente registrada en el título ni cuenta predeterminada en este banco!</translation>
     </message>
     <message>
-        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="468" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="494" />
         <source>Atenção! Não é permitido gerar Boleto de Títulos a Receber originados de Notas de Saída não autorizada!</source>
         <translation>¡Atención! ¡No se permite generar boletos de títulos a cobrar de facturas de salida no autorizadas!</translation>
     </message>
     <message>
-        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="509" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="535" />
         <source>PAGÁVEL EM QUALQUER BANCO ATÉ O VENCIMENTO</source>
         <translation>PAGÁVEL EM QUALQUER BANCO ATÉ O VENCIMENTO</translation>
     </message>
     <message>
-        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="518" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="544" />
         <source>APÓS O VENCIMENTO PAGUE SOMENTE NO ITAÚ</source>
         <translation>APÓS O VENCIMENTO PAGUE SOMENTE NO ITAÚ</translation>
     </message>
     <message>
-        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="732" />
-        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="1010" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="758" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="1036" />
         <source>O nosso-número %1 do título %2 está fora da faixa da conta corrente: o boleto não foi gerado.</source>
         <translation>El nosso-número %1 del título %2 está fuera del rango de la cuenta corriente: el boleto no se generó.</translation>
     </message>
     <message>
-        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="739" />
-        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="1016" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="765" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="1042" />
         <source>A conta corrente do título %1 usa o componente externo de boletos, que não está disponível.</source>
         <translation>La cuenta corriente del título %1 usa el componente externo de boletos, que no está disponible.</translation>
     </message>
     <message>
-        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="767" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="793" />
         <source>Chave inválida! Não é possível gerar o boleto porque a parametrização homologada foi alterada!</source>
         <translation>¡Clave inválida! ¡No es posible generar el boleto porque la configuración homologada fue modificada!</translation>
     </message>
     <message>
-        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="793" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="819" />
         <source>Nenhum Boleto a Ser Impresso!</source>
         <translation>¡Ningún boleto para imprimir!</translation>
     </message>
     <message>
-        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="800" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="826" />
         <source>O arquivo dos boletos mesclados não foi gerado.</source>
         <translation>El archivo de los boletos combinados no se generó.</translation>
     </message>
     <message>
-        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="805" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="831" />
         <source>Não foi possível abrir ou imprimir os boletos mesclados.</source>
         <translation>No fue posible abrir o imprimir los boletos combinados.</translation>
     </message>
     <message>
-        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="810" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="836" />
         <source>Não foi possível mesclar os boletos: %1</source>
         <translation>No fue posible combinar los boletos: %1</translation>
     </message>
     <message>
-        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="856" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="882" />
         <source>Esta empresa não está com parâmetros de Notificação configurados.</source>
         <translation>Esta empresa no tiene parámetros de notificación configurados.</translation>
     </message>
     <message>
-        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="858" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="884" />
         <source>ATENÇÃO! Esta empresa não está com parâmetros de Notificação configurados.</source>
         <translation>¡ATENCIÓN! Esta empresa no tiene parámetros de notificación configurados.</translation>
     </message>
     <message>
-        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="907" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="933" />
         <source>É necessário informar o email do remetente(Processo Notificação 1) para a NFe %1 série %2</source>
         <translation>Es necesario informar el email del remitente(Proceso Notificación 1) para la NFe %1 serie %2</translation>
     </message>
     <message>
-        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="911" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="937" />
         <source>É necessário informar o email do destinatário(Grupo Financeiro dos emails da Entidade) para a NFe %1 série %2</source>
         <translation>Es necesario informar el email del destinatario(Grupo Financiero de los emails de la Entidad) para la NFe %1 serie %2</translation>
+    </message>
+    <message>
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="1064" />
+        <source>Duplicata</source>
+        <translation>Duplicata</translation>
+    </message>
+    <message>
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="1075" />
+        <source>1ª Via</source>
+        <translation>1ª Vía</translation>
+    </message>
+    <message>
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="1075" />
+        <source>2ª Via</source>
+        <translation>2ª Vía</translation>
+    </message>
+    <message>
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="1081" />
+        <source>DATA DE EMISSÃO:</source>
+        <translation>FECHA DE EMISIÓN:</translation>
+    </message>
+    <message>
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="1084" />
+        <source>F A T U R A</source>
+        <translation>F A C T U R A</translation>
+    </message>
+    <message>
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="1085" />
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="1091" />
+        <source>Valor R$</source>
+        <translation>Valor R$</translation>
+    </message>
+    <message>
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="1087" />
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="1090" />
+        <source>D U P L I C A T A</source>
+        <translation>D U P L I C A T A</translation>
+    </message>
+    <message>
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="1093" />
+        <source>N° Ordem</source>
+        <translation>N° Orden</translation>
+    </message>
+    <message>
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="1095" />
+        <source>VENCIMENTO</source>
+        <translation>VENCIMIENTO</translation>
+    </message>
+    <message>
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="1097" />
+        <source>Desconto de </source>
+        <translation>Descuento de </translation>
+    </message>
+    <message>
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="1099" />
+        <source>até</source>
+        <translation>hasta</translation>
+    </message>
+    <message>
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="1101" />
+        <source>Para uso da Instituição Financeira</source>
+        <translation>Para uso de la Institución Financiera</translation>
+    </message>
+    <message>
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="1102" />
+        <source>Nome Sacado:</source>
+        <translation>Nombre Deudor:</translation>
+    </message>
+    <message>
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="1102" />
+        <source>Endereço:</source>
+        <translation>Dirección:</translation>
+    </message>
+    <message>
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="1102" />
+        <source>Município:</source>
+        <translation>Municipio:</translation>
+    </message>
+    <message>
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="1103" />
+        <source>Estado:</source>
+        <translation>Estado:</translation>
+    </message>
+    <message>
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="1103" />
+        <source>Cep:</source>
+        <translation>CP:</translation>
+    </message>
+    <message>
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="1103" />
+        <source>Praça Pagto.:</source>
+        <translation>Plaza Pago:</translation>
+    </message>
+    <message>
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="1104" />
+        <source>Insc. CNPJ N°:</source>
+        <translation>Insc. CNPJ N°:</translation>
+    </message>
+    <message>
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="1104" />
+        <source>Inscr. Est. N°:</source>
+        <translation>Inscr. Est. N°:</translation>
+    </message>
+    <message>
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="1111" />
+        <source>VALOR POR</source>
+        <translation>VALOR EN</translation>
+    </message>
+    <message>
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="1112" />
+        <source>EXTENSO</source>
+        <translation>LETRAS</translation>
+    </message>
+    <message>
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="1115" />
+        <source>Em ______/_______/_______</source>
+        <translation>El ______/_______/_______</translation>
+    </message>
+    <message>
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="1116" />
+        <source>Data do Aceite</source>
+        <translation>Fecha de Aceptación</translation>
+    </message>
+    <message>
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="1117" />
+        <source>Assinatura do Sacado</source>
+        <translation>Firma del Deudor</translation>
+    </message>
+    <message>
+        <location filename="../bankslips/geracao/U_EdocImpressaoBoleto.cpp" line="1118" />
+        <source>Assinatura do emitente</source>
+        <translation>Firma del emisor</translation>
     </message>
 </context>
 <context>

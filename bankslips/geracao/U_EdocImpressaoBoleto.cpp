@@ -11,7 +11,10 @@
 #include "db/format.h"
 #include "db/query.h"
 #include "dialogs/Messages.h"
+#include "report/Definition.h"
+#include "report/Report.h"
 #include "reports/TF_Notify.h"
+#include "reports/TF_Preview.h"
 #include "system/PastaTemporariaPrivada.h"
 #include "system/PdfMerge.h"
 #include "system/Shell.h"
@@ -266,6 +269,29 @@ TF_eDocImpressaoBoleto::TF_eDocImpressaoBoleto(QWidget* parent) : framework::TFi
         "SELECT /*PRG# 9070*/ m.email FROM brexa_ven.entidade_email m"
         " WHERE m.id_entidade = :ID_ENTIDADE AND m.tipo_mail = 'FI' AND m.email IS NOT NULL"
         " ORDER BY m.id_entidade_email"));
+    Q_Duplicata = consultaBoleto(this, "Q_Duplicata", QStringLiteral(
+        "SELECT /*PRG# 9070*/ x.*, '**' || brexa.extenso(x.valor_duplicata) || '**' valor_extenso FROM ("
+        "SELECT emp.razao_social empresa, emp.endereco || ', ' || emp.numero endereco_empresa, emp.bairro bairro_empresa,"
+        "       emp.cidade || '-' || emp.uf || '             Fone ' || emp.telefone cidade_fone_empresa,"
+        "       'Insc. CNPJ: ' || emp.cgc || '             Insc. Est.: ' || emp.inscricao_estadual cnpj_insc_empresa,"
+        "       ns.nota_saida numero_fatura, ns.valor_total valor_fatura, t.numero_titulo numero_duplicata,"
+        "       CASE WHEN r.sequencial_nota_saida = ns.sequencial_nota_saida THEN t.valor ELSE ns.valor_total END valor_duplicata,"
+        "       t.data_emissao, t.data_vencimento, t.desconto, t.data_desconto,"
+        "       e.nome sacado, e.endereco, e.cidade, e.uf, e.cep, brexa.formata_cnpj(e.cnpj_cpf) cnpj, e.inscricao_estadual,"
+        "       ns.sequencial_nota_saida, emp.logotipo,"
+        "       'Reconheço (cemos) a exatidão desta DUPLICATA DE VENDA MERCANTIL, na importância acima que pagarei à '"
+        "       || emp.razao_social || '., ou à sua ordem na praça e vencimento acima indicados.' mensagem,"
+        "       t.sequencial_titulo_receber"
+        "  FROM brexa_fin.titulo_receber t"
+        "  JOIN brexa_fin.especie_cobranca ec ON ec.id_especie_cobranca = t.id_especie_cobranca"
+        "  JOIN brexa_fin.relacionamento_titulo_receber r ON r.sequencial_titulo_receber = t.sequencial_titulo_receber"
+        "  JOIN brexa_mat.nota_saida ns ON ns.sequencial_nota_saida = r.sequencial_nota_saida"
+        "       OR (r.sequencial_nota_saida IS NULL AND ns.numero_pedido = r.numero_pedido)"
+        "  JOIN brexa_fis.empresa emp ON emp.codigo_empresa = t.codigo_empresa"
+        "  LEFT JOIN brexa_ven.entidade e ON e.id_entidade = t.id_entidade"
+        " WHERE ns.sequencial_nota_saida IN (SELECT numero FROM brexa.clausula_in WHERE chave = 8)"
+        "   AND t.codigo_empresa IN (SELECT codigo_empresa FROM brexa.empresas_permitidas)"
+        ") x ORDER BY x.sacado, x.numero_fatura, x.data_vencimento"));
     FormCreate();
 }
 
@@ -1029,6 +1055,84 @@ void TF_eDocImpressaoBoleto::B_ImpressaoLaserClick() {
         else
             bankslips::Visualizar(gbBoleto);
     }
+}
+
+report::ReportDefinition TF_eDocImpressaoBoleto::DefinicaoDuplicata() {
+    using namespace report;
+    ReportDefinition def;
+    def.name = QStringLiteral("ppRpDuplicata");
+    def.title = tr("Duplicata");
+    def.page.paper = QStringLiteral("A4");
+    def.page.left = def.page.right = def.page.top = def.page.bottom = 6.35;
+    Band& detalhe = def.addBand(BandKind::Detail, QStringLiteral("Detalhe"), 280);
+    detalhe.newPage = true;
+    const QString dinheiro = QStringLiteral("###,###,##0.00");
+    const QString data = QStringLiteral("dd/mm/yyyy");
+    for (int via = 0; via < 2; ++via) {
+        const double y = via * 140.0;
+        const QString s = QString::number(via + 1);
+        auto nome = [&s](const char* n) { return QString::fromLatin1(n) + s; };
+        detalhe.add(label(nome("lblVia"), {170, y, 27, 5}, via == 0 ? tr("1ª Via") : tr("2ª Via")));
+        detalhe.add(image(nome("imgLogo"), {0, y, 30, 20})).field = QStringLiteral("logotipo");
+        detalhe.add(field(nome("fldEmpresa"), {32, y, 130, 5}, QStringLiteral("empresa"))).fontSize(10);
+        detalhe.add(field(nome("fldEndereco"), {32, y + 5, 130, 4}, QStringLiteral("endereco_empresa")));
+        detalhe.add(field(nome("fldCidade"), {32, y + 9, 130, 4}, QStringLiteral("cidade_fone_empresa")));
+        detalhe.add(field(nome("fldCnpj"), {32, y + 13, 130, 4}, QStringLiteral("cnpj_insc_empresa")));
+        detalhe.add(label(nome("lblEmissao"), {140, y + 6, 35, 4}, tr("DATA DE EMISSÃO:")));
+        detalhe.add(field(nome("fldEmissao"), {176, y + 6, 21, 4}, QStringLiteral("data_emissao"), data));
+        detalhe.add(box(nome("boxFatura"), {0, y + 22, 60, 14}));
+        detalhe.add(label(nome("lblFatura"), {1, y + 22, 58, 4}, tr("F A T U R A")));
+        detalhe.add(label(nome("lblValorFatura"), {1, y + 27, 28, 4}, tr("Valor R$")));
+        detalhe.add(field(nome("fldValorFatura"), {1, y + 31, 28, 4}, QStringLiteral("valor_fatura"), dinheiro));
+        detalhe.add(label(nome("lblNumeroFatura"), {31, y + 27, 28, 4}, tr("Número")));
+        detalhe.add(field(nome("fldNumeroFatura"), {31, y + 31, 28, 4}, QStringLiteral("numero_fatura")));
+        detalhe.add(box(nome("boxDuplicata"), {62, y + 22, 60, 14}));
+        detalhe.add(label(nome("lblDuplicata"), {63, y + 22, 58, 4}, tr("D U P L I C A T A")));
+        detalhe.add(label(nome("lblValorDuplicata"), {63, y + 27, 28, 4}, tr("Valor R$")));
+        detalhe.add(field(nome("fldValorDuplicata"), {63, y + 31, 28, 4}, QStringLiteral("valor_duplicata"), dinheiro));
+        detalhe.add(label(nome("lblOrdem"), {93, y + 27, 28, 4}, tr("N° Ordem")));
+        detalhe.add(field(nome("fldOrdem"), {93, y + 31, 28, 4}, QStringLiteral("numero_duplicata")));
+        detalhe.add(label(nome("lblVencimento"), {124, y + 22, 30, 4}, tr("VENCIMENTO")));
+        detalhe.add(field(nome("fldVencimento"), {124, y + 27, 30, 4}, QStringLiteral("data_vencimento"), data));
+        detalhe.add(label(nome("lblDesconto"), {0, y + 38, 20, 4}, tr("Desconto de ")));
+        detalhe.add(field(nome("fldDesconto"), {20, y + 38, 20, 4}, QStringLiteral("desconto"), dinheiro));
+        detalhe.add(label(nome("lblAte"), {41, y + 38, 8, 4}, tr("até")));
+        detalhe.add(field(nome("fldDataDesconto"), {50, y + 38, 22, 4}, QStringLiteral("data_desconto"), data));
+        detalhe.add(label(nome("lblInstituicao"), {124, y + 32, 73, 4}, tr("Para uso da Instituição Financeira")));
+        const char* rotulos[] = {QT_TR_NOOP("Nome Sacado:"), QT_TR_NOOP("Endereço:"), QT_TR_NOOP("Município:"),
+                                 QT_TR_NOOP("Estado:"), QT_TR_NOOP("Cep:"), QT_TR_NOOP("Praça Pagto.:"),
+                                 QT_TR_NOOP("Insc. CNPJ N°:"), QT_TR_NOOP("Inscr. Est. N°:")};
+        const char* campos[] = {"sacado", "endereco", "cidade", "uf", "cep", "cidade", "cnpj", "inscricao_estadual"};
+        for (int i = 0; i < 8; ++i) {
+            detalhe.add(label(nome("lblSacado") + QString::number(i), {0, y + 44 + i * 5.0, 30, 4}, tr(rotulos[i])));
+            detalhe.add(field(nome("fldSacado") + QString::number(i), {31, y + 44 + i * 5.0, 120, 4},
+                              QString::fromLatin1(campos[i])));
+        }
+        detalhe.add(label(nome("lblValorPor"), {0, y + 86, 20, 4}, tr("VALOR POR")));
+        detalhe.add(label(nome("lblExtenso"), {0, y + 90, 20, 4}, tr("EXTENSO")));
+        detalhe.add(memo(nome("memExtenso"), {22, y + 86, 175, 9}, QStringLiteral("valor_extenso")));
+        detalhe.add(memo(nome("memMensagem"), {0, y + 97, 197, 9}, QStringLiteral("mensagem")));
+        detalhe.add(label(nome("lblAceite"), {0, y + 112, 60, 4}, tr("Em ______/_______/_______")));
+        detalhe.add(label(nome("lblDataAceite"), {0, y + 117, 60, 4}, tr("Data do Aceite")));
+        detalhe.add(label(nome("lblAssSacado"), {70, y + 117, 60, 4}, tr("Assinatura do Sacado")));
+        detalhe.add(label(nome("lblAssEmitente"), {140, y + 112, 57, 4}, tr("Assinatura do emitente")));
+        detalhe.add(field(nome("fldEmitente"), {140, y + 117, 57, 4}, QStringLiteral("empresa")));
+    }
+    return def;
+}
+
+void TF_eDocImpressaoBoleto::ImprimeDuplicatas() {
+    Q_Duplicata->close();
+    Q_Duplicata->open();
+    report::Report relatorio(DefinicaoDuplicata());
+    relatorio.setDataSet(Q_Duplicata);
+    try {
+        framework::TF_Preview::Visualiza(relatorio);
+    } catch (...) {
+        Q_Duplicata->close();
+        throw;
+    }
+    Q_Duplicata->close();
 }
 
 } // namespace brexa::bankslips

@@ -16,11 +16,16 @@
 #include <QVariant>
 
 #include <memory>
+#include <stdexcept>
 
 class QToolButton;
 
 namespace brexa::db {
 class Query;
+}
+
+namespace brexa::report {
+struct ReportDefinition;
 }
 
 namespace brexa::framework {
@@ -31,6 +36,12 @@ class TF_Notify;
 namespace brexa::bankslips {
 
 // The e-document manager's log, which the manager registers with the dialog it creates.
+// Raised by the e-document manager when the configured trade-bill print procedure is missing.
+class ErroCarregandoDll : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 class LogManagerEdoc {
 public:
     virtual ~LogManagerEdoc() = default;
@@ -55,6 +66,7 @@ public:
     db::Query* Q_AgenciaBoleto = nullptr;
     db::Query* qryDadosEmail = nullptr;
     db::Query* qryEntidade = nullptr;
+    db::Query* Q_Duplicata = nullptr;
 
     TgbTitulo gbBoleto;
 
@@ -95,6 +107,10 @@ public:
     // Prints (Imprimir non-zero) or shows each title of the invoices in key 9 straight from the
     // slip engine, storing nothing. Its button stays hidden: no road of the module shows it.
     virtual void B_ImpressaoLaserClick();
+    // The trade-bill report ppRpDuplicata of the invoices in key 8: one page per title with two
+    // copies; Imprime shows it in the report viewer.
+    static report::ReportDefinition DefinicaoDuplicata();
+    void ImprimeDuplicatas();
 
     // The two title-query templates.
     static QString SqlTitulosBoleto(bool avulso);

@@ -10,6 +10,8 @@
 #include "U_BREXA.h"
 #include "boundfixture.h"
 #include "db/query.h"
+#include "report/Output.h"
+#include "report/Report.h"
 #include "reports/TF_Preview.h"
 #include "dialogs/RecordingMessages.h"
 #include "system/PastaTemporariaPrivada.h"
@@ -310,6 +312,26 @@ private slots:
         relogio->deleteLater();
         QCOMPARE(vistos, 3);
         QCOMPARE(conta("select count(*) from brexa_fin.titulo_receber_boleto"), slips);
+    }
+
+    void duplicatas() {
+        core::LimpaClausulaIn(8);
+        core::InsereClausulaIn(8, 7001.0);
+        TF_eDocImpressaoBoleto f;
+        f.Q_Duplicata->open();
+        QCOMPARE(f.Q_Duplicata->recordCount(), 3);
+        QCOMPARE(f.Q_Duplicata->fieldByName("valor_extenso").asString(), QStringLiteral("**mil reais e doze centavos**"));
+        report::Report r(TF_eDocImpressaoBoleto::DefinicaoDuplicata());
+        r.setDataSet(f.Q_Duplicata);
+        QTemporaryDir pasta;
+        const QString pdf = pasta.filePath("duplicatas.pdf");
+        report::exportPdf(r, pdf);
+        QCOMPARE(paginasPdf(pdf), 3);
+        const QString texto = textoPdf(pdf);
+        QVERIFY(texto.contains(QString::fromUtf8("1ª Via")));
+        QVERIFY(texto.contains(QString::fromUtf8("2ª Via")));
+        QVERIFY(texto.contains("1.000,12"));
+        core::LimpaClausulaIn(8);
     }
 
     void listaVaziaAvisa() {
