@@ -4,6 +4,7 @@
 // saves the item, the server's tax lines and the header totals in one transaction.
 #include "ItemEntradaSql.h"
 #include "ItensNotaEntrada.h"
+#include "GravacaoNota.h"
 #include "NotasEntradaSql.h"
 #include "TF_NotasEntradaDetalheItem.h"
 
@@ -112,7 +113,7 @@ INSERT INTO brexa_ven.item_saida_produto VALUES (901, 70), (902, 70), (903, 80);
 // The invoice form's part this unit needs: the header row, the item list and its grid.
 struct Anfitriao {
     db::Query cabecalho{QStringLiteral("Data_Base")};
-    db::UpdateSQL updCabecalho{QString::fromUtf8(sql::Upd_Nota_Entrada_Modify), QString(), QString()};
+    db::UpdateSQL updCabecalho = UpdNotaEntrada();
     db::Query itens{QStringLiteral("Data_Base")};
     db::UpdateSQL updItens{QString::fromUtf8(sql::Upd_Item_Entrada_Modify), QString(),
                            QString::fromUtf8(sql::Upd_Item_Entrada_Delete)};
