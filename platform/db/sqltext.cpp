@@ -281,7 +281,19 @@ UpdateStatement splitUpdate(const QString& sql) {
             ++k;
         }
         if (eq <= 0) return out;
-        const QString spelling = text.left(eq).trimmed();
+        // The column as written, comments before it left out.
+        QString spelling;
+        for (qsizetype k = 0; k < eq;) {
+            const qsizetype e = skipLiteral(text, k);
+            if (e >= 0 && (text[k] == u'-' || text[k] == u'/')) {
+                k = e;
+                continue;
+            }
+            const qsizetype fim = e >= 0 ? std::min(e, eq) : k + 1;
+            spelling += QStringView(text).mid(k, fim - k);
+            k = fim;
+        }
+        spelling = spelling.trimmed();
         QString column = spelling;
         if (column.startsWith(u'"') && column.endsWith(u'"') && column.size() >= 2)
             column = column.mid(1, column.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\""));
