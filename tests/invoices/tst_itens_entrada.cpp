@@ -168,8 +168,8 @@ QString dec(const db::DataSet& d, const char* campo) {
     return d.fieldByName(QString::fromLatin1(campo)).asDecimal().toString();
 }
 
-// Invoice 2: twenty goods items of 100 taxed at 18 %, its tax lines and totals as the server made
-// them; the clerks of the concurrent saves each change one of them.
+// Invoice 2: twenty goods items of 100 taxed at 18 % (invoice 1's item), its tax lines and totals as
+// the server made them; the clerks of the concurrent saves each change one of them.
 const char* const kNotaDosEscrivaes = R"SQL(
 DELETE FROM brexa_mat.tributacao_entrada WHERE sequencial_nota_entrada = 2;
 DELETE FROM brexa_mat.item_entrada WHERE sequencial_nota_entrada = 2;
@@ -178,19 +178,12 @@ INSERT INTO brexa_mat.nota_entrada
   (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, data_emissao, data_entrada, situacao,
    origem, sequencial_categoria_entrada, codigo_fornecedor, codigo_indice, observacoes)
 VALUES (2, 1, 124, '1', 'NFE', '2018-11-03', '2018-11-04', 'F', 'M', 10, 100, 1, 'antes');
+-- The items are copies of invoice 1's item.
 INSERT INTO brexa_mat.item_entrada
-  (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, codigo_almoxarifado, ncm,
-   quantidade, quantidade_conversao, quantidade_und, codigo_unidade_medida, unidade_entrada,
-   valor_unitario_item, valor_mercadoria, valor_total, codigo_natureza_operacao, codigo_base_credito,
-   codigo_tipo_credito, codigo_situacao_tributaria, icms, base_calculo_icms, valor_icms_nfe,
-   situacao_tributaria_ipi, ipi, base_calculo_ipi, valor_ipi_nfe,
-   situacao_tributaria_pis, situacao_tributaria_cofins, aliquota_percentual_pis, aliquota_percentual_cofins,
-   base_calculo_pis, base_calculo_cofins, valor_pis_nfe, valor_cofins_nfe, credita_icms, credita_pis, credita_cofins,
-   aliquota_pis, aliquota_cofins, valor_icms_destacado_nfe, valor_unitario, forma_calculo_difal,
-   base_diferencial_aliquota, valor_diferencial_aliquota, valor_icms_st)
-SELECT 100 + g, 2, 7, 1, '02013000', 10, 10, 10, 'UN', 'UN', 10, 100, 100, 2102, 1, 101, '000', 18, 100, 18,
-       '49', 0, 100, 0, 50, 50, 1.65, 7.6, 100, 100, 1.65, 7.60, 1, 1, 1, 1.65, 7.6, 18, 7.275, 'U', 100, 0, 0
-  FROM generate_series(1, 20) g;
+SELECT (jsonb_populate_record(i, jsonb_build_object('sequencial_item_entrada', 100 + g,
+                                                    'sequencial_nota_entrada', 2))).*
+  FROM brexa_mat.item_entrada i, generate_series(1, 20) g
+ WHERE i.sequencial_item_entrada = 1;
 CALL pkg_tributacao_entrada.gera_tributacao_item(2);
 CALL brexa_mat.atualiza_nota_entrada(2);
 )SQL";
