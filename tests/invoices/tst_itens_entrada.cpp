@@ -825,6 +825,62 @@ private slots:
         QCOMPARE(valor("SELECT count(*) FROM brexa_mat.tributacao_entrada"), QStringLiteral("0"));
     }
 
+    // The server gives up an item's save only because of other sessions: the clerk is told in
+    // Portuguese that nothing was saved and to save again, the form stays with what was typed and
+    // nothing is stored; saving again stores it.
+    void recusaRepetivel_data() {
+        QTest::addColumn<QString>("condicao");
+        QTest::addColumn<QString>("textoServidor");
+        QTest::newRow("deadlock") << "deadlock_detected" << "deadlock detected";
+        QTest::newRow("serialization") << "serialization_failure"
+                                       << "could not serialize access due to concurrent update";
+        QTest::newRow("lock not available") << "lock_not_available" << "could not obtain lock on row";
+    }
+    void recusaRepetivel() {
+        QFETCH(QString, condicao);
+        QFETCH(QString, textoServidor);
+        m_tdb.exec(QStringLiteral("CREATE FUNCTION brexa_mat.outra_sessao() RETURNS trigger LANGUAGE plpgsql AS "
+                                  "$$ BEGIN RAISE EXCEPTION '%1' USING ERRCODE = '%2'; END $$; "
+                                  "CREATE TRIGGER outra_sessao BEFORE INSERT ON brexa_mat.tributacao_entrada "
+                                  "FOR EACH ROW EXECUTE FUNCTION brexa_mat.outra_sessao()")
+                       .arg(textoServidor, condicao));
+        const auto desfaz = qScopeGuard([this] {
+            m_tdb.exec("DROP TRIGGER IF EXISTS outra_sessao ON brexa_mat.tributacao_entrada; "
+                       "DROP FUNCTION IF EXISTS brexa_mat.outra_sessao(); "
+                       "UPDATE brexa_mat.item_entrada SET valor_mercadoria = 100, base_calculo_icms = 100, "
+                       "valor_icms_nfe = 18, percentual_desconto_item = 0, base_calculo_pis = 100, "
+                       "base_calculo_cofins = 100, valor_pis_nfe = 1.65, valor_cofins_nfe = 7.60 "
+                       "WHERE sequencial_item_entrada = 1; "
+                       "UPDATE brexa_mat.nota_entrada SET total_produtos = 100, valor_total = 100; "
+                       "DELETE FROM brexa_mat.tributacao_entrada");
+        });
+        Anfitriao a;
+        bool aberto = false, gravouDepois = false;
+        QString digitado, guardado;
+        quandoAbrir<TF_NotasEntradaDetalheItem>([&](TF_NotasEntradaDetalheItem* f) {
+            QVERIFY(sai(f, "DBEdit12", "PERCENTUAL_DESCONTO_ITEM", 10));
+            f->B_Grava->click();
+            aberto = f->isVisible();
+            digitado = dec(a.itens, "VALOR_MERCADORIA");
+            guardado = valor("SELECT valor_mercadoria FROM brexa_mat.item_entrada WHERE sequencial_item_entrada = 1");
+            m_tdb.exec("DROP TRIGGER outra_sessao ON brexa_mat.tributacao_entrada");
+            f->B_Grava->click();
+            gravouDepois = !f->isVisible();
+        });
+        a.modifica->click();
+        QVERIFY2(m_erros.isEmpty(), qPrintable(m_erros.join('\n')));
+        QVERIFY(aberto);
+        QCOMPARE(digitado, QStringLiteral("90.00"));
+        QCOMPARE(guardado, QStringLiteral("100.00"));
+        QCOMPARE(m_mensagens->texts(),
+                 QStringList{QStringLiteral("A gravação não foi feita: outro usuário gravava os mesmos dados neste "
+                                            "momento. Nada do que foi digitado se perdeu; grave novamente.")});
+        QCOMPARE(m_mensagens->records().first().type, MsgDlgType::Warning);
+        QVERIFY(gravouDepois);
+        QCOMPARE(valor("SELECT valor_mercadoria FROM brexa_mat.item_entrada WHERE sequencial_item_entrada = 1"),
+                 QStringLiteral("90.00"));
+    }
+
     // With no ICMS situation the relief value cannot be released: ticking its box leaves the
     // box unticked and the value read-only on button face in grey, as every value not released;
     // with a situation the value is released, light yellow in black.
