@@ -12,7 +12,8 @@ void TravaNotaEntrada(const QVariant& sequencialNotaEntrada) {
     db::Database* banco = trava.database();
     // Outside a transaction the lock would end with the statement and hold nothing back.
     if (!banco || !banco->inTransaction())
-        throw db::DatabaseError(QStringLiteral("A nota de entrada só pode ser travada dentro de uma transação"));
+        throw db::DatabaseError(
+            QStringLiteral("A nota de entrada só pode ser travada dentro de uma transação"));
     trava.setSQL(QString::fromUtf8(sql::Q_TravaNotaEntrada));
     trava.paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setValue(sequencialNotaEntrada);
     trava.open();
@@ -20,7 +21,8 @@ void TravaNotaEntrada(const QVariant& sequencialNotaEntrada) {
 }
 
 db::UpdateSQL UpdNotaEntrada() {
-    db::UpdateSQL u(QString::fromUtf8(sql::Upd_Nota_Entrada_Modify), QString::fromUtf8(sql::Upd_Nota_Entrada_Insert),
+    db::UpdateSQL u(QString::fromUtf8(sql::Upd_Nota_Entrada_Modify),
+                    QString::fromUtf8(sql::Upd_Nota_Entrada_Insert),
                     QString::fromUtf8(sql::Upd_Nota_Entrada_Delete));
     u.setChangedColumnsOnly(true);
     u.setRecomputedFields({QStringLiteral("SUBSTITUICAO_ICMS")});

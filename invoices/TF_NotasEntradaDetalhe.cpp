@@ -88,7 +88,9 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(db::Query& notas, QWidget* parent
     Novo1->setVisible(false);
     Novo1->setEnabled(false);
     OnCommit = [this](bool excluindo) { aposGravar(excluindo); };
-    OnLock = [this] { TravaNotaEntrada(m_notas->fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).value()); };
+    OnLock = [this] {
+        TravaNotaEntrada(m_notas->fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).value());
+    };
 
     Q_Item_Entrada = consulta("Q_Item_Entrada", sql::Q_Item_Entrada);
     Q_Item_Entrada->setCachedUpdates(true);

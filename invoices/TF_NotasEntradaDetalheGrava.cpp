@@ -65,7 +65,8 @@ void TF_NotasEntradaDetalhe::gravaCabecalho(bool saiDoCampo) {
     m_renumerada = nota.fieldByName(QStringLiteral("NOTA_ENTRADA")).asInteger() != numero_antigo;
     const auto fim = qScopeGuard([this] { m_renumerada = false; });
     try {
-        framework::GravaRegistro(nota, OnCommit, [this] { Altera(); }, OnLock);
+        framework::GravaRegistro(
+            nota, OnCommit, [this] { Altera(); }, OnLock);
     } catch (const db::DatabaseError& e) {
         if (!e.isConnectionLost()) throw;
         MessageDlg(

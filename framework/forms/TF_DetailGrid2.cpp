@@ -68,7 +68,8 @@ void TF_DetailGrid2::Altera() {
 
 void TF_DetailGrid2::Grava() {
     ExecutaOnExit();
-    GravaRegistro(*MainTable, OnCommit, [this] { Altera(); }, OnLock);
+    GravaRegistro(
+        *MainTable, OnCommit, [this] { Altera(); }, OnLock);
 }
 
 void TF_DetailGrid2::Cancela() {

@@ -72,7 +72,8 @@ void TF_DetailGrid5::Altera() {
 }
 
 void TF_DetailGrid5::Grava() {
-    GravaRegistro(*MainTable, OnCommit, [this] { Altera(); }, OnLock);
+    GravaRegistro(
+        *MainTable, OnCommit, [this] { Altera(); }, OnLock);
 }
 
 void TF_DetailGrid5::Cancela() {

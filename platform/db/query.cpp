@@ -632,7 +632,8 @@ QString Query::guardedModify(const QString& modify, const Row& oldRow, const Row
         if (!escrito) continue;
         written << a.text;
         if (listed(recomputed, a.column) ||
-            std::any_of(a.params.begin(), a.params.end(), [&](const QString& p) { return listed(recomputed, p); }))
+            std::any_of(a.params.begin(), a.params.end(),
+                        [&](const QString& p) { return listed(recomputed, p); }))
             continue;
         // The column is compared with the field read from it, or with the one field it is made of.
         const Field* f = findField(a.column);

@@ -149,8 +149,8 @@ private:
     QString guardedModify(const QString& modify, const Row& oldRow, const Row& newRow,
                           QStringList* checkedColumns, QStringList* checks) const;
     // After a guarded modify touched no row: the conflict to raise, naming what another session did.
-    [[noreturn]] void raiseConflict(const QString& modify, const Row& oldRow, const QStringList& checkedColumns,
-                                    const QStringList& checks);
+    [[noreturn]] void raiseConflict(const QString& modify, const Row& oldRow,
+                                    const QStringList& checkedColumns, const QStringList& checks);
     void takeMasterValues();
     void masterChanged();
     // Whether the master's values at `record` (-1: its current values, -2: a new blank record)

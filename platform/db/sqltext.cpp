@@ -246,7 +246,8 @@ UpdateStatement splitUpdate(const QString& sql) {
             if (updateEnd < 0) {
                 if (word.compare(QLatin1String("update"), Qt::CaseInsensitive) != 0) return out;
                 updateEnd = j;
-            } else if (depth == 0 && setEnd < 0 && word.compare(QLatin1String("set"), Qt::CaseInsensitive) == 0) {
+            } else if (depth == 0 && setEnd < 0 &&
+                       word.compare(QLatin1String("set"), Qt::CaseInsensitive) == 0) {
                 setStart = i;
                 setEnd = j;
             } else if (depth == 0 && setEnd >= 0 &&

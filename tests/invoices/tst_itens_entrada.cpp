@@ -3,9 +3,9 @@
 // discount, value or situation with its bases and controls, keeps the clerk in a refused CFOP, and
 // saves the item, the server's tax lines and the header totals in one transaction; clerks in
 // processes of their own saving items of one invoice at once queue behind its lock.
+#include "GravacaoNota.h"
 #include "ItemEntradaSql.h"
 #include "ItensNotaEntrada.h"
-#include "GravacaoNota.h"
 #include "NotasEntradaSql.h"
 #include "TF_NotasEntradaDetalheItem.h"
 
@@ -230,7 +230,8 @@ int escrivaoNotaEntrada(int argc, char* argv[]) {
             if (!a.itens.locate(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), item))
                 saida << QStringLiteral("ERRO item %1 não encontrado").arg(item);
             quandoAbrir<TF_NotasEntradaDetalheItem>([&](TF_NotasEntradaDetalheItem* f) {
-                const QVariant aliquota = QVariant::fromValue(*db::Decimal::fromString(aliquotaDoEscrivao(item)));
+                const QVariant aliquota =
+                    QVariant::fromValue(*db::Decimal::fromString(aliquotaDoEscrivao(item)));
                 if (!sai(f, "DBEdit18", "ICMS", aliquota)) saida << QStringLiteral("ERRO alíquota");
                 std::puts("PRONTO");
                 std::fflush(stdout);
@@ -831,19 +832,22 @@ private slots:
     void recusaRepetivel_data() {
         QTest::addColumn<QString>("condicao");
         QTest::addColumn<QString>("textoServidor");
-        QTest::newRow("deadlock") << "deadlock_detected" << "deadlock detected";
+        QTest::newRow("deadlock") << "deadlock_detected"
+                                  << "deadlock detected";
         QTest::newRow("serialization") << "serialization_failure"
                                        << "could not serialize access due to concurrent update";
-        QTest::newRow("lock not available") << "lock_not_available" << "could not obtain lock on row";
+        QTest::newRow("lock not available") << "lock_not_available"
+                                            << "could not obtain lock on row";
     }
     void recusaRepetivel() {
         QFETCH(QString, condicao);
         QFETCH(QString, textoServidor);
-        m_tdb.exec(QStringLiteral("CREATE FUNCTION brexa_mat.outra_sessao() RETURNS trigger LANGUAGE plpgsql AS "
-                                  "$$ BEGIN RAISE EXCEPTION '%1' USING ERRCODE = '%2'; END $$; "
-                                  "CREATE TRIGGER outra_sessao BEFORE INSERT ON brexa_mat.tributacao_entrada "
-                                  "FOR EACH ROW EXECUTE FUNCTION brexa_mat.outra_sessao()")
-                       .arg(textoServidor, condicao));
+        m_tdb.exec(
+            QStringLiteral("CREATE FUNCTION brexa_mat.outra_sessao() RETURNS trigger LANGUAGE plpgsql AS "
+                           "$$ BEGIN RAISE EXCEPTION '%1' USING ERRCODE = '%2'; END $$; "
+                           "CREATE TRIGGER outra_sessao BEFORE INSERT ON brexa_mat.tributacao_entrada "
+                           "FOR EACH ROW EXECUTE FUNCTION brexa_mat.outra_sessao()")
+                .arg(textoServidor, condicao));
         const auto desfaz = qScopeGuard([this] {
             m_tdb.exec("DROP TRIGGER IF EXISTS outra_sessao ON brexa_mat.tributacao_entrada; "
                        "DROP FUNCTION IF EXISTS brexa_mat.outra_sessao(); "
@@ -862,7 +866,8 @@ private slots:
             f->B_Grava->click();
             aberto = f->isVisible();
             digitado = dec(a.itens, "VALOR_MERCADORIA");
-            guardado = valor("SELECT valor_mercadoria FROM brexa_mat.item_entrada WHERE sequencial_item_entrada = 1");
+            guardado = valor(
+                "SELECT valor_mercadoria FROM brexa_mat.item_entrada WHERE sequencial_item_entrada = 1");
             m_tdb.exec("DROP TRIGGER outra_sessao ON brexa_mat.tributacao_entrada");
             f->B_Grava->click();
             gravouDepois = !f->isVisible();
@@ -873,12 +878,14 @@ private slots:
         QCOMPARE(digitado, QStringLiteral("90.00"));
         QCOMPARE(guardado, QStringLiteral("100.00"));
         QCOMPARE(m_mensagens->texts(),
-                 QStringList{QStringLiteral("A gravação não foi feita: outro usuário gravava os mesmos dados neste "
-                                            "momento. Nada do que foi digitado se perdeu; grave novamente.")});
+                 QStringList{
+                     QStringLiteral("A gravação não foi feita: outro usuário gravava os mesmos dados neste "
+                                    "momento. Nada do que foi digitado se perdeu; grave novamente.")});
         QCOMPARE(m_mensagens->records().first().type, MsgDlgType::Warning);
         QVERIFY(gravouDepois);
-        QCOMPARE(valor("SELECT valor_mercadoria FROM brexa_mat.item_entrada WHERE sequencial_item_entrada = 1"),
-                 QStringLiteral("90.00"));
+        QCOMPARE(
+            valor("SELECT valor_mercadoria FROM brexa_mat.item_entrada WHERE sequencial_item_entrada = 1"),
+            QStringLiteral("90.00"));
     }
 
     // With no ICMS situation the relief value cannot be released: ticking its box leaves the
@@ -948,7 +955,8 @@ private slots:
         for (int i = 0; i < escrivaes; ++i) {
             auto p = std::make_unique<QProcess>();
             p->setProgram(QCoreApplication::applicationFilePath());
-            p->setArguments({QStringLiteral("EscrivaoNotaEntrada"), m_tdb.conninfo(), QString::number(101 + i)});
+            p->setArguments(
+                {QStringLiteral("EscrivaoNotaEntrada"), m_tdb.conninfo(), QString::number(101 + i)});
             p->start();
             processos.push_back(std::move(p));
         }
@@ -983,15 +991,16 @@ private slots:
             const QString aliquota = i <= escrivaes ? aliquotaDoEscrivao(100 + i) : QStringLiteral("18.00");
             esperado << aliquota + QStringLiteral("00 ") + aliquota;
         }
-        QCOMPARE(valor("SELECT string_agg(icms || ' ' || valor_icms_nfe, ';' ORDER BY sequencial_item_entrada) "
-                       "FROM brexa_mat.item_entrada WHERE sequencial_nota_entrada = 2"),
-                 esperado.join(';'));
+        QCOMPARE(
+            valor("SELECT string_agg(icms || ' ' || valor_icms_nfe, ';' ORDER BY sequencial_item_entrada) "
+                  "FROM brexa_mat.item_entrada WHERE sequencial_nota_entrada = 2"),
+            esperado.join(';'));
         // The server's tax lines are those the stored items give.
-        const QString linhas =
-            QStringLiteral("SELECT string_agg(concat_ws(' ', codigo_tipo_imposto, codigo_tipo_tributacao, "
-                           "codigo_natureza_operacao, aliquota, base_calculo, imposto_creditado, "
-                           "imposto_calculado), ';' ORDER BY codigo_tipo_imposto, aliquota, codigo_tipo_tributacao) "
-                           "FROM brexa_mat.tributacao_entrada WHERE sequencial_nota_entrada = 2 AND origem = 'A'");
+        const QString linhas = QStringLiteral(
+            "SELECT string_agg(concat_ws(' ', codigo_tipo_imposto, codigo_tipo_tributacao, "
+            "codigo_natureza_operacao, aliquota, base_calculo, imposto_creditado, "
+            "imposto_calculado), ';' ORDER BY codigo_tipo_imposto, aliquota, codigo_tipo_tributacao) "
+            "FROM brexa_mat.tributacao_entrada WHERE sequencial_nota_entrada = 2 AND origem = 'A'");
         PGconn* outra = m_tdb.connect();
         test::execOn(outra, QStringLiteral("BEGIN"));
         const QString gravadas = test::queryValue(outra, linhas);
@@ -1004,9 +1013,10 @@ private slots:
                        "AND origem = 'A' AND codigo_tipo_imposto = 1 AND aliquota = 18"),
                  QString::number(escrivaes < 20 ? 1 : 0));
         // The header: the items' totals and the other clerk's remarks.
-        QCOMPARE(valor("SELECT n.total_produtos || ' ' || n.substituicao_icms || ' ' || n.valor_total || ' ' || "
-                       "n.observacoes FROM brexa_mat.nota_entrada n WHERE n.sequencial_nota_entrada = 2"),
-                 QStringLiteral("2000.00 0.00 2000.00 Conferida por Bia"));
+        QCOMPARE(
+            valor("SELECT n.total_produtos || ' ' || n.substituicao_icms || ' ' || n.valor_total || ' ' || "
+                  "n.observacoes FROM brexa_mat.nota_entrada n WHERE n.sequencial_nota_entrada = 2"),
+            QStringLiteral("2000.00 0.00 2000.00 Conferida por Bia"));
     }
 };
 

@@ -2,8 +2,8 @@
 // rights, the header's validations in their order, the save that reaches the table with the
 // server's recomputation, a save the server refuses or whose session ends, the second country's
 // stamped invoices, and the tabs an invoice shows by its category and origin.
-#include "ItensNotaEntrada.h"
 #include "GravacaoNota.h"
+#include "ItensNotaEntrada.h"
 #include "NotasEntradaSql.h"
 #include "TF_NotasEntrada.h"
 #include "TF_NotasEntradaDetalhe.h"
@@ -800,12 +800,12 @@ private slots:
             << "OBSERVACOES" << QVariant(QStringLiteral("Conferida por Ana")) << "frete = 50"
             << "Conferida por Ana||50.00|366.97"
             << "";
-        QTest::newRow("no one else")
-            << "ESPECIE_VOLUMES" << QVariant(QStringLiteral("CAIXAS")) << ""
-            << "antes|CAIXAS|12.34|329.31"
-            << "";
+        QTest::newRow("no one else") << "ESPECIE_VOLUMES" << QVariant(QStringLiteral("CAIXAS")) << ""
+                                     << "antes|CAIXAS|12.34|329.31"
+                                     << "";
         QTest::newRow("both changed the remarks")
-            << "OBSERVACOES" << QVariant(QStringLiteral("Conferida por Ana")) << "observacoes = 'Conferida por Bia'"
+            << "OBSERVACOES" << QVariant(QStringLiteral("Conferida por Ana"))
+            << "observacoes = 'Conferida por Bia'"
             << "Conferida por Bia||12.34|0.00"
             << "Outro usuário alterou este registro depois que ele foi aberto (OBSERVACOES).";
         QTest::newRow("both changed the freight")
@@ -825,8 +825,9 @@ private slots:
         naNota(*q, false, [&](TF_NotasEntradaDetalhe& f) {
             // The other clerk's session, committed while this one has the invoice open.
             if (!doOutro.isEmpty())
-                m_tdb.exec(QStringLiteral("UPDATE brexa_mat.nota_entrada SET %1 WHERE sequencial_nota_entrada = 1")
-                               .arg(doOutro));
+                m_tdb.exec(
+                    QStringLiteral("UPDATE brexa_mat.nota_entrada SET %1 WHERE sequencial_nota_entrada = 1")
+                        .arg(doOutro));
             campo(f, qPrintable(campoNome)).setValue(digitado);
             f.B_Grava->click();
             QVERIFY(!m_db->inTransaction());
@@ -837,17 +838,20 @@ private slots:
             }
             QVERIFY(f.isVisible());
             QCOMPARE(m_mensagens->texts().size(), 1);
-            QVERIFY2(m_mensagens->texts().first().startsWith(recusa), qPrintable(m_mensagens->texts().first()));
+            QVERIFY2(m_mensagens->texts().first().startsWith(recusa),
+                     qPrintable(m_mensagens->texts().first()));
             QCOMPARE(m_mensagens->records().first().type, MsgDlgType::Warning);
             QCOMPARE(f.Q_Nota_Entrada()->state(), db::DataSet::State::Edit);
             QVERIFY(campo(f, qPrintable(campoNome)).value() != campo(f, qPrintable(campoNome)).oldValue());
         });
-        QCOMPARE(valor("SELECT coalesce(observacoes, '') || '|' || coalesce(especie_volumes, '') || '|' || frete "
-                       "|| '|' || valor_total FROM brexa_mat.nota_entrada WHERE sequencial_nota_entrada = 1"),
-                 gravado);
+        QCOMPARE(
+            valor("SELECT coalesce(observacoes, '') || '|' || coalesce(especie_volumes, '') || '|' || frete "
+                  "|| '|' || valor_total FROM brexa_mat.nota_entrada WHERE sequencial_nota_entrada = 1"),
+            gravado);
         // A saved form shows what is stored, the other clerk's change included.
         if (recusa.isEmpty())
-            QCOMPARE(q->fieldByName("OBSERVACOES").asString() + '|' + q->fieldByName("FRETE").asDecimal().toString(),
+            QCOMPARE(q->fieldByName("OBSERVACOES").asString() + '|' +
+                         q->fieldByName("FRETE").asDecimal().toString(),
                      gravado.section('|', 0, 0) + '|' + gravado.section('|', 2, 2));
     }
 
@@ -887,7 +891,6 @@ private slots:
         QCOMPARE(valor("SELECT observacoes FROM brexa_mat.nota_entrada WHERE sequencial_nota_entrada = 3"),
                  QStringLiteral("Conferida"));
     }
-
 
     // The session ends while the save runs (ended by a second session): the clerk is told in his
     // words, nothing of the save is left in the tables and the form keeps what was typed.
@@ -937,7 +940,6 @@ private slots:
                  QStringLiteral("3/"));
         QCOMPARE(valor("SELECT count(*) FROM brexa.log_brexa"), QStringLiteral("0"));
     }
-
 };
 
 QTEST_MAIN(TstNotasEntradaDetalhe)

@@ -119,8 +119,8 @@ void confereCampos(const ItemEntrada& item, const QStringList& esperados) {
 }
 
 // "control.property=value" with the properties habilitado, somenteLeitura, marcado, visivel (0/1),
-// cor (Janela, Menu, BordaInativa, FaceBotao, Branco, Liberado), fonte (Preta, Cinza, TextoJanela) and campo; "control=" for a control
-// the rule leaves alone.
+// cor (Janela, Menu, BordaInativa, FaceBotao, Branco, Liberado), fonte (Preta, Cinza, TextoJanela) and campo;
+// "control=" for a control the rule leaves alone.
 void confereControles(const EstadosControles& c, const QStringList& esperados) {
     static const QStringList cores = {"Janela", "Menu", "BordaInativa", "FaceBotao", "Branco", "Liberado"};
     for (const QString& e : esperados) {

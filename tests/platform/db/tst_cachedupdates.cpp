@@ -186,22 +186,22 @@ private slots:
         QTest::addColumn<QString>("recomputed"); // fields written unchecked
         QTest::addColumn<QString>("expected");   // the table afterwards
         QTest::addColumn<QString>("refused");    // the start of the conflict; empty: written
-        QTest::newRow("other column kept") << "UPDATE t_prod SET preco = 9 WHERE id = 2" << 2 << "NOME"
-                                           << QVariant("DOIS") << ""
-                                           << "1:um:1.00 2:DOIS:9.00 3:tres:-"
-                                           << "";
+        QTest::newRow("other column kept")
+            << "UPDATE t_prod SET preco = 9 WHERE id = 2" << 2 << "NOME" << QVariant("DOIS") << ""
+            << "1:um:1.00 2:DOIS:9.00 3:tres:-"
+            << "";
         QTest::newRow("same column refused")
             << "UPDATE t_prod SET nome = 'Bia' WHERE id = 2" << 2 << "NOME" << QVariant("DOIS") << ""
             << "1:um:1.00 2:Bia:2.00 3:tres:-"
             << "Outro usuário alterou este registro depois que ele foi aberto (nome).";
-        QTest::newRow("recomputed column written") << "UPDATE t_prod SET preco = 9 WHERE id = 2" << 2 << "PRECO"
-                                                   << QVariant(3.0) << "PRECO"
-                                                   << "1:um:1.00 2:dois:3.00 3:tres:-"
-                                                   << "";
-        QTest::newRow("record deleted") << "DELETE FROM t_prod WHERE id = 2" << 2 << "NOME" << QVariant("DOIS")
-                                        << ""
-                                        << "1:um:1.00 3:tres:-"
-                                        << "Outro usuário excluiu este registro";
+        QTest::newRow("recomputed column written")
+            << "UPDATE t_prod SET preco = 9 WHERE id = 2" << 2 << "PRECO" << QVariant(3.0) << "PRECO"
+            << "1:um:1.00 2:dois:3.00 3:tres:-"
+            << "";
+        QTest::newRow("record deleted")
+            << "DELETE FROM t_prod WHERE id = 2" << 2 << "NOME" << QVariant("DOIS") << ""
+            << "1:um:1.00 3:tres:-"
+            << "Outro usuário excluiu este registro";
         QTest::newRow("nothing changed, nothing written")
             << "UPDATE t_prod SET nome = 'Bia' WHERE id = 2" << 2 << "NOME" << QVariant("dois") << ""
             << "1:um:1.00 2:Bia:2.00 3:tres:-"

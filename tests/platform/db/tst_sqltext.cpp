@@ -93,7 +93,8 @@ private slots:
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QString>("parts"); // target | column:params;... | condition; "-" refused
         QTest::newRow("calls, CASE and text with commas")
-            << "UPDATE t SET a = COALESCE(CAST(:A AS NUMERIC), 0), b = CASE WHEN c = 'x, y' THEN b ELSE :B END,\n"
+            << "UPDATE t SET a = COALESCE(CAST(:A AS NUMERIC), 0), b = CASE WHEN c = 'x, y' THEN b ELSE :B "
+               "END,\n"
                "  d = :D WHERE id = :OLD_ID AND (e, f) = (1, 2)"
             << "t|a:A;b:B;d:D|id = :OLD_ID AND (e, f) = (1, 2)";
         QTest::newRow("quoted column, comment, no WHERE")
