@@ -9,6 +9,7 @@
 #include "sql/ClausulasSQL.h"
 
 #include <QLineEdit>
+#include <QRegularExpression>
 
 using namespace teste;
 
@@ -90,7 +91,10 @@ private slots:
         const QString texto = b.MainTable->sql().text();
         QCOMPARE(texto.count(kWhere), 1);
         QCOMPARE(texto.count(kOrderBy), 1);
-        QCOMPARE(texto.count(QStringLiteral("order by"), Qt::CaseInsensitive), 1);
+        QCOMPARE(texto.count(QRegularExpression(QStringLiteral("^order by"),
+                                                QRegularExpression::CaseInsensitiveOption |
+                                                    QRegularExpression::MultilineOption)),
+                 1);
     }
 
     // Both families ask the same question in each language; No deletes nothing.

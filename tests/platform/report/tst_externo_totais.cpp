@@ -164,15 +164,18 @@ private slots:
     // is the server's total.
     void totaisDeGrupoEPagina_data() {
         QTest::addColumn<QString>("valor");
-        QTest::newRow("alternating 0,10 and 0,20")
-            << QStringLiteral("CASE WHEN i % 2 = 0 THEN 0.10 ELSE 0.20 END");
+        QTest::addColumn<bool>("comGrupo");
+        const QString alternados = QStringLiteral("CASE WHEN i % 2 = 0 THEN 0.10 ELSE 0.20 END");
+        QTest::newRow("alternating 0,10 and 0,20") << alternados << true;
+        QTest::newRow("alternating, no group") << alternados << false;
         QTest::newRow("ten billions with cents, some negative")
-            << QStringLiteral("CASE WHEN i % 3 = 0 THEN -9999999999.99 ELSE 9999999999.99 END + i / 100.0");
+            << QStringLiteral("CASE WHEN i % 3 = 0 THEN -9999999999.99 ELSE 9999999999.99 END + i / 100.0") << true;
         QTest::newRow("a hundred billions and a cent")
-            << QStringLiteral("CASE WHEN i % 7 = 0 THEN 99999999999.99 ELSE 0.01 END");
+            << QStringLiteral("CASE WHEN i % 7 = 0 THEN 99999999999.99 ELSE 0.01 END") << true;
     }
     void totaisDeGrupoEPagina() {
         QFETCH(QString, valor);
+        QFETCH(bool, comGrupo);
         const QString base =
             QStringLiteral("SELECT i / 45 AS G, CAST(%1 AS numeric(15,2)) AS V FROM generate_series(1, 400) i").arg(valor);
         db::Query q(*m_db);
@@ -185,11 +188,13 @@ private slots:
         Band& det = d.addBand(BandKind::Detail, QStringLiteral("Detalhe"), 5);
         det.add(label(QStringLiteral("Rotulo"), {0, 0, 20, 5}, QStringLiteral("Linha")));
         det.add(field(QStringLiteral("Valor"), {60, 0, 80, 5}, QStringLiteral("V"))).align(Qt::AlignRight);
-        Group& g = d.addGroup(QStringLiteral("Grupo"), QStringLiteral("G"), 0, 6);
-        g.footer.add(label(QStringLiteral("RotGrupo"), {0, 0, 50, 5}, QStringLiteral("Total do grupo")));
-        g.footer.add(field(QStringLiteral("SomaGrupo"), {60, 0, 80, 5}, QStringLiteral("V"), br))
-            .total(Aggregate::Sum)
-            .align(Qt::AlignRight);
+        if (comGrupo) {
+            Group& g = d.addGroup(QStringLiteral("Grupo"), QStringLiteral("G"), 0, 6);
+            g.footer.add(label(QStringLiteral("RotGrupo"), {0, 0, 50, 5}, QStringLiteral("Total do grupo")));
+            g.footer.add(field(QStringLiteral("SomaGrupo"), {60, 0, 80, 5}, QStringLiteral("V"), br))
+                .total(Aggregate::Sum)
+                .align(Qt::AlignRight);
+        }
         Band& rod = d.addBand(BandKind::PageFooter, QStringLiteral("Rodape"), 6);
         rod.add(label(QStringLiteral("RotPagina"), {0, 0, 50, 5}, QStringLiteral("Total da pagina")));
         rod.add(field(QStringLiteral("SomaPagina"), {60, 0, 80, 5}, QStringLiteral("V"), br))
@@ -212,7 +217,7 @@ private slots:
         const QRegularExpression reGrupo(QStringLiteral("^\\s*Total do grupo\\s+(-?[\\d.]+,\\d{2})\\s*$"));
         const QRegularExpression rePagina(QStringLiteral("^\\s*Total da pagina\\s+(-?[\\d.]+,\\d{2})\\s*$"));
         const QRegularExpression reGeral(QStringLiteral("^\\s*Total geral\\s+(-?[\\d.]+,\\d{2})\\s*$"));
-        QStringList grupos, gerais;
+        QStringList grupos, gerais, paginasErradas;
         int linhas = 0;
         qint64 somaLinhas = 0;
         for (int p = 1; p <= n; ++p) {
@@ -232,14 +237,17 @@ private slots:
                 }
             }
             somaLinhas += daPagina;
-            QVERIFY2(rodapes.size() == 1, qPrintable(QStringLiteral("page %1: footers %2").arg(p).arg(rodapes.join(u' '))));
-            QCOMPARE(rodapes.first(), deCentavos(daPagina));
+            if (rodapes.size() != 1 || rodapes.first() != deCentavos(daPagina))
+                paginasErradas << QStringLiteral("page %1 of %2: footer %3, its lines add %4")
+                                      .arg(p)
+                                      .arg(n)
+                                      .arg(rodapes.join(u' '), deCentavos(daPagina));
         }
         QCOMPARE(linhas, 400);
 
         // What the server adds, per group and in all.
         QStringList esperados;
-        {
+        if (comGrupo) {
             db::Query s(*m_db);
             s.setSQL(QStringLiteral("SELECT CAST(SUM(V) AS text) AS S FROM (%1) b GROUP BY G ORDER BY G").arg(base));
             s.open();
@@ -251,6 +259,8 @@ private slots:
             comoColuna(m_tdb.value(QStringLiteral("SELECT CAST(SUM(V) AS text) FROM (%1) b").arg(base)), 2);
         QCOMPARE(gerais, QStringList{geral});
         QCOMPARE(deCentavos(somaLinhas), geral);
+        // Each page's footer adds the lines printed on that page, no more and no fewer.
+        QVERIFY2(paginasErradas.isEmpty(), qPrintable(paginasErradas.join(QStringLiteral("; "))));
     }
 
     // Bands that do not fit on the page go to the next one, also with no detail band; a band
