@@ -117,7 +117,7 @@ private slots:
             << "10.000.000.000.000,00";
         QTest::newRow("past 10^13 below zero")
             << valores({"-9999999999999.99", "-0.01"}, d2) << soma << br << "-10.000.000.000.000,00";
-        QTest::newRow("the spec format with thousands")
+        QTest::newRow("a wide format with thousands")
             << valores({"1000000.10", "234567.79"}, d2) << soma << QStringLiteral("###,###,##0.00")
             << "1.234.567,89";
         QTest::newRow("4 decimals kept") << valores({"0.0001", "0.0001", "0.0001"}, d4) << soma
@@ -270,21 +270,25 @@ private slots:
         QTest::addColumn<double>("resumo");
         QTest::addColumn<bool>("novaPagina");
         QTest::addColumn<bool>("comDados");
+        QTest::addColumn<bool>("comDetalhe"); // two lines of 5 mm between them
         QTest::addColumn<int>("esperadas");
         QTest::addColumn<int>("paginaDoResumo");
-        QTest::newRow("250 mm title and 250 mm summary") << 250.0 << 250.0 << false << false << 2 << 2;
-        QTest::newRow("the same over data") << 250.0 << 250.0 << false << true << 2 << 2;
-        QTest::newRow("both fit on one page") << 100.0 << 100.0 << false << false << 1 << 1;
-        QTest::newRow("one millimetre too many") << 140.0 << 138.0 << false << false << 2 << 2;
-        QTest::newRow("summary asks for a new page") << 20.0 << 20.0 << true << false << 2 << 2;
-        QTest::newRow("summary asks for a new page, over data") << 20.0 << 20.0 << true << true << 2 << 2;
-        QTest::newRow("no title, summary asks for a new page") << 0.0 << 20.0 << true << false << 1 << 1;
+        QTest::newRow("250 mm title and 250 mm summary") << 250.0 << 250.0 << false << false << false << 2 << 2;
+        QTest::newRow("the same over data") << 250.0 << 250.0 << false << true << false << 2 << 2;
+        QTest::newRow("the same with two detail lines") << 250.0 << 250.0 << false << true << true << 2 << 2;
+        QTest::newRow("both fit on one page") << 100.0 << 100.0 << false << false << false << 1 << 1;
+        QTest::newRow("one millimetre too many") << 140.0 << 138.0 << false << false << false << 2 << 2;
+        QTest::newRow("exactly the page") << 140.0 << 137.0 << false << false << false << 1 << 1;
+        QTest::newRow("summary asks for a new page") << 20.0 << 20.0 << true << false << false << 2 << 2;
+        QTest::newRow("summary asks for a new page, over data") << 20.0 << 20.0 << true << true << false << 2 << 2;
+        QTest::newRow("no title, summary asks for a new page") << 0.0 << 20.0 << true << false << false << 1 << 1;
     }
     void quebrasSemDetalhe() {
         QFETCH(double, titulo);
         QFETCH(double, resumo);
         QFETCH(bool, novaPagina);
         QFETCH(bool, comDados);
+        QFETCH(bool, comDetalhe);
         QFETCH(int, esperadas);
         QFETCH(int, paginaDoResumo);
         db::Query q(*m_db);
@@ -294,6 +298,9 @@ private slots:
         if (titulo > 0)
             d.addBand(BandKind::Title, QStringLiteral("Titulo"), titulo)
                 .add(label(QStringLiteral("TextoTitulo"), {0, 0, 80, 6}, QStringLiteral("Cabeca do titulo")));
+        if (comDetalhe)
+            d.addBand(BandKind::Detail, QStringLiteral("Detalhe"), 5)
+                .add(field(QStringLiteral("Valor"), {0, 0, 60, 5}, QStringLiteral("V")));
         Band& res = d.addBand(BandKind::Summary, QStringLiteral("Resumo"), resumo);
         res.newPage = novaPagina;
         res.add(label(QStringLiteral("TextoResumo"), {0, 0, 80, 6}, QStringLiteral("Fecho do resumo")));
