@@ -79,6 +79,17 @@ function(_brexa_pch_key name var)
 endfunction()
 
 function(brexa_setup_build)
+  # Linking the module, the host and the test binaries with their debug information is a good
+  # part of a build: the toolchain's faster linker when it has one (lld, else gold).
+  include(CheckLinkerFlag)
+  foreach(ld lld gold)
+    check_linker_flag(CXX -fuse-ld=${ld} BREXA_LINKER_${ld})
+    if(BREXA_LINKER_${ld})
+      add_link_options(-fuse-ld=${ld})
+      break()
+    endif()
+  endforeach()
+
   # QtTest's own paths of a test's folders would make each test's macros differ; a test finds its
   # data beside its source (QFINDTESTDATA) without them.
   set_property(TARGET Qt6::Test PROPERTY INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_LIB)
