@@ -1,18 +1,20 @@
 #include "ClienteHttpJson.h"
 
 #include "DataModule_Library.h"
+#include "RespostaHttp.h"
 
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QNetworkAccessManager>
 #include <QNetworkProxy>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QObject>
 #include <QSettings>
 #include <QSslError>
+#include <QSslSocket>
+#include <QTcpSocket>
 #include <QTimer>
+
+#include <memory>
 
 namespace brexa::integrations {
 
@@ -73,93 +75,137 @@ RespostaJson ClienteHttpJson::envia(const PedidoJson& original) const {
 
 RespostaJson ClienteHttpJson::enviaUma(const PedidoJson& pedido, QUrl* proximo) const {
     RespostaJson r;
-    QNetworkAccessManager rede;
-    rede.setProxy(QNetworkProxy::NoProxy);
-    rede.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
-    QNetworkRequest req(pedido.url);
-    req.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    req.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    req.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-    for (const auto& [nome, valor] : pedido.cabecalhos) req.setRawHeader(nome, valor);
+    const QString endereco = EnderecoSemSegredo(pedido.url);
+    const bool seguro = pedido.url.scheme() == QLatin1String("https");
+    const auto falhou = [&r](RespostaJson::Falha f, const QString& mensagem) {
+        r = {};
+        r.falha = f;
+        r.mensagemFalha = mensagem;
+        return r;
+    };
+    if (!pedido.url.isValid() || pedido.url.host().isEmpty() ||
+        (!seguro && pedido.url.scheme() != QLatin1String("http")))
+        return falhou(RespostaJson::Falha::Rede, QObject::tr("Endereço inválido do serviço: %1").arg(endereco));
+    if (seguro && !QSslSocket::supportsSsl())
+        return falhou(RespostaJson::Falha::Certificado,
+                      QObject::tr("Esta estação não tem suporte a TLS (%1).").arg(endereco));
+
+    edocs::PedidoHttp http;
+    http.metodo = pedido.metodo;
+    http.url = pedido.url;
+    http.cabecalhos = pedido.cabecalhos;
     switch (pedido.autenticacao) {
     case PedidoJson::Autenticacao::Basica:
-        req.setRawHeader("Authorization",
-                         "Basic " + (pedido.usuario + QLatin1Char(':') + pedido.senha).toUtf8().toBase64());
+        http.cabecalhos << qMakePair(QByteArray("Authorization"),
+                                     "Basic " + (pedido.usuario + QLatin1Char(':') + pedido.senha).toUtf8().toBase64());
         break;
     case PedidoJson::Autenticacao::Portador:
-        req.setRawHeader("Authorization", "Bearer " + pedido.token.toUtf8());
+        http.cabecalhos << qMakePair(QByteArray("Authorization"), "Bearer " + pedido.token.toUtf8());
         break;
     case PedidoJson::Autenticacao::Nenhuma:
         break;
     }
-    QNetworkReply* resposta = rede.sendCustomRequest(req, pedido.metodo, pedido.corpo);
+    http.corpo = pedido.corpo;
+    const QByteArray bytes = edocs::MontaPedidoHttp(http);
+
+    // One connection per request, closed after the answer: a connection that breaks is reported,
+    // never used to send the message a second time (a webhook sent twice is two events).
+    std::unique_ptr<QTcpSocket> soquete = seguro ? std::make_unique<QSslSocket>() : std::make_unique<QTcpSocket>();
+    QTcpSocket* s = soquete.get();
+    s->setProxy(QNetworkProxy::NoProxy);
+    edocs::LeitorRespostaHttp leitor(kMaiorResposta);
+    using E = edocs::LeitorRespostaHttp::Estado;
+    E estado = E::Falta;
+    QAbstractSocket::SocketError erroSoquete = QAbstractSocket::UnknownSocketError;
+    QString erroRede;
+    QStringList errosCertificado;
     QEventLoop laco;
     QTimer relogio;
     relogio.setSingleShot(true);
-    bool esgotado = false, excedida = false;
-    QStringList errosCertificado;
-    QObject::connect(resposta, &QNetworkReply::finished, &laco, &QEventLoop::quit);
-    QObject::connect(&relogio, &QTimer::timeout, &laco, [&] {
-        esgotado = true;
-        resposta->abort();
-    });
-    const auto confereTamanho = [&] {
-        const QVariant declarado = resposta->header(QNetworkRequest::ContentLengthHeader);
-        if (resposta->bytesAvailable() > kMaiorResposta ||
-            (declarado.isValid() && declarado.toLongLong() > kMaiorResposta)) {
-            excedida = true;
-            resposta->abort();
-        }
+    const auto termina = [&] {
+        if (laco.isRunning()) laco.quit();
     };
-    QObject::connect(resposta, &QNetworkReply::metaDataChanged, &laco, confereTamanho);
-    QObject::connect(resposta, &QNetworkReply::readyRead, &laco, confereTamanho);
-    // Certificate errors are never ignored: the handshake fails and the reason is kept.
-    QObject::connect(resposta, &QNetworkReply::sslErrors, &laco, [&](const QList<QSslError>& erros) {
-        for (const QSslError& e : erros) errosCertificado << e.errorString();
+    const auto le = [&] {
+        if (estado == E::Falta) estado = leitor.alimenta(s->readAll());
+        if (estado != E::Falta) termina();
+    };
+    QObject::connect(&relogio, &QTimer::timeout, &laco, termina);
+    const auto escreve = [&] { s->write(bytes); };
+    if (seguro) {
+        auto* ssl = static_cast<QSslSocket*>(s);
+        QObject::connect(ssl, &QSslSocket::encrypted, &laco, escreve);
+        // The certificate is verified (chain and name); its errors are never ignored.
+        QObject::connect(ssl, &QSslSocket::sslErrors, &laco, [&](const QList<QSslError>& erros) {
+            for (const QSslError& e : erros) errosCertificado << e.errorString();
+            termina();
+        });
+    } else
+        QObject::connect(s, &QTcpSocket::connected, &laco, escreve);
+    QObject::connect(s, &QTcpSocket::readyRead, &laco, le);
+    QObject::connect(s, &QTcpSocket::disconnected, &laco, [&] {
+        if (!erroRede.isEmpty()) return;
+        le();
+        if (estado == E::Falta) estado = leitor.fecha();
+        termina();
+    });
+    QObject::connect(s, &QTcpSocket::errorOccurred, &laco, [&](QAbstractSocket::SocketError e) {
+        // A close by the other side is judged by what had arrived (disconnected).
+        if (e == QAbstractSocket::RemoteHostClosedError) return;
+        if (erroRede.isEmpty()) {
+            erroSoquete = e;
+            erroRede = s->errorString();
+        }
+        termina();
     });
     relogio.start(m_tempoLimite);
-    if (!resposta->isFinished()) laco.exec(QEventLoop::ExcludeUserInputEvents);
+    if (seguro)
+        static_cast<QSslSocket*>(s)->connectToHostEncrypted(pedido.url.host(), quint16(pedido.url.port(443)));
+    else
+        s->connectToHost(pedido.url.host(), quint16(pedido.url.port(80)));
+    // The screen keeps painting while the service works; the clerk's input waits for the answer.
+    if (estado == E::Falta && erroRede.isEmpty() && errosCertificado.isEmpty())
+        laco.exec(QEventLoop::ExcludeUserInputEvents);
+    const bool esgotado = relogio.isActive() == false && estado == E::Falta && erroRede.isEmpty() &&
+                          errosCertificado.isEmpty();
     relogio.stop();
+    QObject::disconnect(s, nullptr, &laco, nullptr);
+    s->abort();
 
-    const QString endereco = EnderecoSemSegredo(pedido.url);
-    const QVariant status = resposta->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (esgotado) {
-        r.falha = RespostaJson::Falha::TempoEsgotado;
-        r.mensagemFalha = QObject::tr("O serviço não respondeu em %1 segundos (%2).")
-                              .arg(std::chrono::duration_cast<std::chrono::seconds>(m_tempoLimite).count())
-                              .arg(endereco);
-    } else if (excedida) {
-        r.falha = RespostaJson::Falha::Excedida;
-        r.mensagemFalha = QObject::tr("A resposta do serviço excede %1 MB e foi recusada (%2).")
-                              .arg(kMaiorResposta / (1024 * 1024))
-                              .arg(endereco);
-    } else if (!errosCertificado.isEmpty() || resposta->error() == QNetworkReply::SslHandshakeFailedError) {
-        r.falha = RespostaJson::Falha::Certificado;
-        r.mensagemFalha = QObject::tr("O certificado do servidor não foi aceito (%1): %2")
-                              .arg(endereco, errosCertificado.isEmpty() ? resposta->errorString()
-                                                                        : errosCertificado.join(QStringLiteral("; ")));
-    } else if (resposta->error() == QNetworkReply::ConnectionRefusedError) {
-        r.falha = RespostaJson::Falha::Recusada;
-        r.mensagemFalha = QObject::tr("Conexão recusada (%1).").arg(endereco);
-    } else if (!status.isValid()) {
-        r.falha = RespostaJson::Falha::Rede;
-        r.mensagemFalha =
-            QObject::tr("Falha na comunicação com o serviço (%1): %2").arg(endereco, resposta->errorString());
-    } else {
-        r.status = status.toInt();
-        r.corpo = resposta->readAll();
-        if (r.corpo.size() > kMaiorResposta) {
-            r = {};
-            r.falha = RespostaJson::Falha::Excedida;
-            r.mensagemFalha = QObject::tr("A resposta do serviço excede %1 MB e foi recusada (%2).")
-                                  .arg(kMaiorResposta / (1024 * 1024))
-                                  .arg(endereco);
-        } else if (r.status >= 300 && r.status <= 399 && proximo) {
-            const QByteArray local = resposta->rawHeader("Location");
-            if (!local.isEmpty()) *proximo = pedido.url.resolved(QUrl::fromEncoded(local));
-        }
+    if (!errosCertificado.isEmpty() || erroSoquete == QAbstractSocket::SslHandshakeFailedError)
+        return falhou(RespostaJson::Falha::Certificado,
+                      QObject::tr("O certificado do servidor não foi aceito (%1): %2")
+                          .arg(endereco, errosCertificado.isEmpty() ? erroRede
+                                                                    : errosCertificado.join(QStringLiteral("; "))));
+    if (estado == E::Falta && erroSoquete == QAbstractSocket::ConnectionRefusedError)
+        return falhou(RespostaJson::Falha::Recusada, QObject::tr("Conexão recusada (%1).").arg(endereco));
+    if (estado == E::Falta && !erroRede.isEmpty())
+        return falhou(RespostaJson::Falha::Rede,
+                      QObject::tr("Falha na comunicação com o serviço (%1): %2").arg(endereco, erroRede));
+    if (estado == E::Falta || esgotado)
+        return falhou(RespostaJson::Falha::TempoEsgotado,
+                      QObject::tr("O serviço não respondeu em %1 segundos (%2).")
+                          .arg(std::chrono::duration_cast<std::chrono::seconds>(m_tempoLimite).count())
+                          .arg(endereco));
+    if (estado == E::Excedida)
+        return falhou(RespostaJson::Falha::Excedida, QObject::tr("A resposta do serviço excede %1 MB e foi recusada (%2).")
+                                                         .arg(kMaiorResposta / (1024 * 1024))
+                                                         .arg(endereco));
+    if (estado == E::Interrompida)
+        return falhou(RespostaJson::Falha::Rede,
+                      QObject::tr("Falha na comunicação com o serviço (%1): a conexão foi encerrada antes da "
+                                  "resposta completa.")
+                          .arg(endereco));
+    if (estado == E::Invalida)
+        return falhou(RespostaJson::Falha::Rede,
+                      QObject::tr("A resposta do serviço não é uma resposta HTTP válida (%1): %2")
+                          .arg(endereco, leitor.erro()));
+    const edocs::RespostaHttp& resposta = leitor.resposta();
+    r.status = resposta.status;
+    r.corpo = resposta.corpo;
+    if (r.status >= 300 && r.status <= 399 && proximo) {
+        const QByteArray local = resposta.cabecalho("Location");
+        if (!local.isEmpty()) *proximo = pedido.url.resolved(QUrl::fromEncoded(local));
     }
-    delete resposta;
     return r;
 }
 
