@@ -14,10 +14,13 @@ namespace brexa::integrations {
 Q_LOGGING_CATEGORY(lcIntegracao, "brexa.integracao")
 
 namespace {
-const QString kApiNaoInformada = QStringLiteral("URL API não informado.");
-const QString kForaDoPadrao =
-    QStringLiteral("Atenção Json fora do padrão esperado pelo Vexlanta ERP! Campos esperados: status e message, "
-                   "por favor verifique!");
+QString apiNaoInformada() {
+    return QObject::tr("URL API não informado.");
+}
+QString foraDoPadrao() {
+    return QObject::tr("Atenção Json fora do padrão esperado pelo Vexlanta ERP! Campos esperados: status e message, "
+                       "por favor verifique!");
+}
 const QString kSequenciaLog = QStringLiteral("BREXA_MAT.SQ_INTEGRACAO_LOG");
 const QByteArray kAceita = "text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8";
 const QByteArray kAgente = "Mozilla/3.0 (compatible; Indy Library)";
@@ -93,7 +96,7 @@ LeituraRespostaHub LeRespostaHub(const RespostaJson& resposta, const QString& js
     const QString corpo = utf8.decode(resposta.corpo);
     if (resposta.status >= 300) {
         if (resposta.status == 403 && corpo.isEmpty())
-            l.resultado = ErroLocal(QStringLiteral("403 : Permissão negada"));
+            l.resultado = ErroLocal(QObject::tr("403 : Permissão negada"));
         else if (corpo.toUpper().contains(QLatin1String("ERRO")))
             l.resultado = corpo;
         else
@@ -110,7 +113,7 @@ LeituraRespostaHub LeRespostaHub(const RespostaJson& resposta, const QString& js
     const bool padrao = !utf8.hasError() && json && json->eObjeto() && json->membro(QStringLiteral("status")) &&
                         json->membro(QStringLiteral("message"));
     if (!padrao) {
-        falha(kForaDoPadrao, retorno);
+        falha(foraDoPadrao(), retorno);
         return l;
     }
     l.registros << LinhaLogIntegracao{resposta.status, retorno, retorno};
@@ -255,7 +258,7 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
               << QStringLiteral("  FROM brexa_mat.integracao_api WHERE upper(nome) = upper(:NOME) LIMIT 1");
     api.paramByName(QStringLiteral("NOME")).setAsString(ANomeApi);
     api.open();
-    if (api.eof() || api.fieldByName(QStringLiteral("url")).isNull()) return ErroLocal(kApiNaoInformada);
+    if (api.eof() || api.fieldByName(QStringLiteral("url")).isNull()) return ErroLocal(apiNaoInformada());
 
     PedidoJson pedido;
     OperacaoIntegracao op = OperacaoDaLetra(AOperacao);
