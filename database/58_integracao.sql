@@ -135,10 +135,6 @@ ALTER TABLE brexa_ven.recepcao_produto
 ALTER TABLE brexa_ven.produto
   ADD COLUMN IF NOT EXISTS romaneio_composicao           numeric(1),
   ADD COLUMN IF NOT EXISTS apuracao_quantidade_expedida numeric(1);
-CREATE TABLE IF NOT EXISTS brexa_mat.item_nota_entrada (sequencial_item_entrada numeric(10) PRIMARY KEY);
-ALTER TABLE brexa_mat.item_nota_entrada
-  ADD COLUMN IF NOT EXISTS sequencial_nota_entrada numeric(10),
-  ADD COLUMN IF NOT EXISTS codigo_material         numeric(9);
 
 -- --- Card checkout -------------------------------------------------------------------------
 

@@ -84,7 +84,7 @@ QString TReclassificacao::sqlDocumento() {
                    JOIN brexa_pcp.composicao_produto c
                      ON r.sequencial_produto IN (c.sequencial_produto, c.sequencial_produto_pai)
                    JOIN brexa_ven.produto pp ON pp.sequencial_produto = c.sequencial_produto_pai
-                   JOIN brexa_mat.item_nota_entrada it ON it.sequencial_nota_entrada = n.sequencial_nota_entrada
+                   JOIN brexa_mat.item_entrada it ON it.sequencial_nota_entrada = n.sequencial_nota_entrada
                                                       AND it.codigo_material = pp.codigo_material
                   WHERE r.nota_entrada = n.nota_entrada AND r.serie = n.serie
                     AND r.codigo_fornecedor = n.codigo_fornecedor)
@@ -125,7 +125,7 @@ QString TReclassificacao::sqlItens() {
   UNION ALL
   SELECT (SELECT max(pm.codigo_material)
             FROM brexa_ven.produto pm
-            JOIN brexa_mat.item_nota_entrada it ON it.codigo_material = pm.codigo_material
+            JOIN brexa_mat.item_entrada it ON it.codigo_material = pm.codigo_material
            WHERE it.sequencial_nota_entrada = n.sequencial_nota_entrada
              AND (pm.sequencial_produto = r.sequencial_produto
                   OR pm.sequencial_produto IN (SELECT c.sequencial_produto_pai FROM brexa_pcp.composicao_produto c

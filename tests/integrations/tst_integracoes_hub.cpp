@@ -46,6 +46,31 @@ INSERT INTO brexa_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_ped
   VALUES (1, 1, 20, 3, 10.5), (2, 1, 20, 3, 12.25), (3, 1, 10, 3, 5),
          (4, 2, 10, 3, 7),
          (5, 3, 20, 3, 9);
+-- Planning table 600: order of product 10, planned item 20 with two entry lots.
+INSERT INTO brexa_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, operacao, data_criacao)
+  VALUES (600, 1, 'C', DATE '2024-03-05'), (800, 1, 'P', DATE '2024-03-07');
+INSERT INTO brexa_pcp.ordem_producao (id_ordem_producao, id_tabela_pcp, sequencial_produto) VALUES (601, 600, 10), (801, 800, 10);
+INSERT INTO brexa_pcp.item_planejado (id_item_planejado, id_tabela_pcp, sequencial_produto) VALUES (602, 600, 20);
+INSERT INTO brexa_pcp.lote_entrada (id_lote_entrada, id_item_planejado, codigo_almoxarifado, peso)
+  VALUES (603, 602, 2, 1.5), (604, 602, 2, 2.5);
+-- Planning table 800: boning of product 10 (made of 30) weighed once, its outgoing movement of 30.
+UPDATE brexa_ven.produto SET codigo_almoxarifado = 4 WHERE sequencial_produto = 10;
+INSERT INTO brexa_pcp.composicao_produto (id_composicao_produto, sequencial_produto_pai, sequencial_produto, quantidade)
+  VALUES (805, 10, 30, 2);
+INSERT INTO brexa_pec.pesagem_desossa (id_pesagem_desossa, id_ordem_producao, peso) VALUES (802, 801, 7.5), (806, 801, 1);
+INSERT INTO brexa_mat.tipo_movimento_estoque (codigo_tipo_movimento, classificacao) VALUES (1, 'R'), (2, 'T');
+INSERT INTO brexa_mat.movimento_estoque (id_movimento_estoque, entrada_saida, codigo_tipo_movimento, sequencial_produto,
+                                         quantidade, id_documento, id_origem)
+  VALUES (803, 'S', 1, 30, 1, 800, 802), (807, 'S', 2, 30, 1, 800, 806);
+-- Invoice 700: product 30 received, a part of 10, whose material 100 is an item of the invoice.
+INSERT INTO brexa_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, codigo_fornecedor,
+                                    data_entrada)
+  VALUES (700, 1, 4455, '1', NULL, DATE '2024-03-06');
+UPDATE brexa_mat.nota_entrada SET codigo_fornecedor = 0 WHERE sequencial_nota_entrada = 700;
+INSERT INTO brexa_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material) VALUES (701, 700, 100);
+INSERT INTO brexa_ven.recepcao_produto (id_recepcao_produto, nota_entrada, serie, codigo_fornecedor, sequencial_produto,
+                                        codigo_almoxarifado, quantidade, peso)
+  VALUES (702, 4455, '1', 0, 30, 5, 0, 12.5), (703, 4455, '1', 0, 30, 5, 3, 2.5);
 )SQL";
 
 // The message the hub gets for manifest 500 undone, byte for byte.
@@ -333,24 +358,42 @@ private slots:
                  QString("0"));
     }
 
-    // Every statement of the webhook runs against the stand-in for every kind.
-    void consultasDeCadaTipo_data() {
+    // The four kinds: the document and its item lines as the hub would get them.
+    void documentosDeCadaTipo_data() {
         QTest::addColumn<QString>("tipo");
-        QTest::newRow("OP") << "OP";
-        QTest::newRow("NF") << "NF";
-        QTest::newRow("FAT") << "FAT";
-        QTest::newRow("EP") << "EP";
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QByteArray>("dados");
+        QTest::newRow("OP") << "OP" << 600
+                            << QByteArray(R"({"codigo_empresa":1,"data":"2024-03-05","documento":"OP600","itens":[)"
+                                          R"({"codigo_produto_origem":10,"codigo_almoxarifado_origem":2,"id_endereco_origem":" ",)"
+                                          R"("codigo_produto_destino":20,"codigo_almoxarifado_destino":2,"id_endereco_destino":" ",)"
+                                          R"("quantidade":2,"peso":4.000}]})");
+        QTest::newRow("NF") << "NF" << 700
+                            << QByteArray(R"({"codigo_empresa":1,"data":"2024-03-06","documento":"NE700","itens":[)"
+                                          R"({"codigo_produto_origem":100,"codigo_almoxarifado_origem":5,"id_endereco_origem":" ",)"
+                                          R"("codigo_produto_destino":200,"codigo_almoxarifado_destino":5,"id_endereco_destino":" ",)"
+                                          R"("quantidade":2,"peso":15.000}]})");
+        QTest::newRow("FAT") << "FAT" << 500
+                             << QByteArray(R"({"codigo_empresa":1,"data":"2024-03-10","documento":"ROM500","itens":[)"
+                                           R"({"codigo_produto_origem":20,"codigo_almoxarifado_origem":3,"id_endereco_origem":" ",)"
+                                           R"("codigo_produto_destino":10,"codigo_almoxarifado_destino":3,"id_endereco_destino":" ",)"
+                                           R"("quantidade":2,"peso":22.750}]})");
+        QTest::newRow("EP") << "EP" << 800
+                            << QByteArray(R"({"codigo_empresa":1,"data":"2024-03-07","documento":"EP800","itens":[)"
+                                          R"({"codigo_produto_origem":200,"codigo_almoxarifado_origem":4,"id_endereco_origem":" ",)"
+                                          R"("codigo_produto_destino":10,"codigo_almoxarifado_destino":4,"id_endereco_destino":" ",)"
+                                          R"("quantidade":1,"peso":7.500}]})");
     }
-    void consultasDeCadaTipo() {
+    void documentosDeCadaTipo() {
         QFETCH(QString, tipo);
-        for (const QString& sql : {TReclassificacao::sqlDocumento(), TReclassificacao::sqlItens()}) {
-            brexa::db::Query q(*f.m_db);
-            q.setSQL(sql);
-            q.paramByName("ID").setAsInteger(500);
-            q.paramByName("TIPO").setAsString(tipo);
-            q.open();
-            QCOMPARE(q.recordCount(), tipo == "FAT" ? 1 : 0);
-        }
+        QFETCH(int, id);
+        QFETCH(QByteArray, dados);
+        m_hub.adicionaRegra(regra(200, R"({"status":"OK","message":"ok"})"));
+        QCOMPARE(TReclassificacao().Post_Reclassificacao(QString::number(id), "U", tipo, "N"), QString("OK"));
+        QCOMPARE(m_hub.requisicoes().size(), 1);
+        QCOMPARE(m_hub.requisicoes().first().corpo,
+                 R"({"documento":"Reclassificacao","operacao":"update","id_integracao":)" + QByteArray::number(id) +
+                     R"(,"dados":)" + dados + "}");
     }
 };
 
