@@ -196,6 +196,43 @@ private slots:
                      "DELETE FROM brexa_ven.historico_transacao_cartao WHERE data_evento <> TIMESTAMP '2024-03-01 09:00:00'");
     }
 
+    // The capture's and the cancel's reply states: the failure texts, and what is recorded.
+    void estadosDaCaptura_data() {
+        QTest::addColumn<QByteArray>("acao");
+        QTest::addColumn<QByteArray>("status");
+        QTest::addColumn<QString>("resultado");
+        QTest::addColumn<QString>("gravado");
+        const QString erro = QStringLiteral("Erro ao capturar a transação: ");
+        QTest::newRow("capture 1") << QByteArray("capture") << QByteArray("1") << erro + "Transação em processamento" << "";
+        QTest::newRow("capture 6") << QByteArray("capture") << QByteArray("6") << erro + "Transação em processamento" << "";
+        QTest::newRow("capture 3") << QByteArray("capture") << QByteArray("3") << erro + "Transação não autorizada" << "";
+        QTest::newRow("capture 4") << QByteArray("capture") << QByteArray("4") << erro + "Transação expirada" << "";
+        QTest::newRow("capture 5") << QByteArray("capture") << QByteArray("5") << erro + "Transação cancelada pelo logista" << "";
+        QTest::newRow("capture 8") << QByteArray("capture") << QByteArray("8") << erro + "Transação cancelada pelo cliente" << "";
+        QTest::newRow("capture 2") << QByteArray("capture") << QByteArray("2") << "OK" << "V|150.75|2|A";
+        QTest::newRow("capture 7 as text") << QByteArray("capture") << QByteArray("\"7\"") << "OK" << "V|150.75|7|A";
+        QTest::newRow("capture 9 records nothing") << QByteArray("capture") << QByteArray("9") << "OK" << "";
+        QTest::newRow("void 5") << QByteArray("void") << QByteArray("5") << "OK" << "C|150.75|5|C";
+        QTest::newRow("void 3") << QByteArray("void") << QByteArray("3") << "OK" << "C|150.75|3|C";
+        QTest::newRow("void without status") << QByteArray("void") << QByteArray("null") << "CancelarTransacao: a resposta do serviço não traz um \"status\" numérico." << "";
+    }
+    void estadosDaCaptura() {
+        QFETCH(QByteArray, acao);
+        QFETCH(QByteArray, status);
+        QFETCH(QString, resultado);
+        QFETCH(QString, gravado);
+        m_checkout.adicionaRegra(regra("PUT", "/api/public/v2/orders/ORD-1/" + acao, 200, R"({"status":)" + status + "}"));
+        QString retorno;
+        TCieloCheckout c;
+        const QString obtido = acao == "void" ? c.CancelarTransacao("8001", retorno) : c.CapturarTransacao("8001", retorno);
+        QCOMPARE(obtido, resultado);
+        QCOMPARE(valor("SELECT coalesce(string_agg(concat_ws('|', h.operacao, h.valor, h.status, p.cartao_situacao), ';'), '') "
+                       "FROM brexa_ven.historico_transacao_cartao h JOIN brexa_ven.pedido p USING (sequencial_pedido) "
+                       "WHERE h.sequencial_pedido = 8001 AND h.operacao <> 'A'"),
+                 gravado);
+        if (gravado.isEmpty()) QCOMPARE(pedido(8001), QString("lnk-100|ORD-1|A|A"));
+    }
+
     // Refusals before any request.
     void recusasAntesDoEnvio_data() {
         QTest::addColumn<QString>("sql");
