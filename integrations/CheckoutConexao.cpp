@@ -20,66 +20,6 @@ qint64 idDaApi(const QString& texto) {
 }
 } // namespace
 
-ValorJson RespostaExpirada() {
-    const QString agora = QDateTime::currentDateTime().toString(Qt::ISODate);
-    ValorJson pagamento = ValorJson::objeto();
-    pagamento.define(QStringLiteral("$id"), ValorJson::texto(QStringLiteral("3")));
-    pagamento.define(QStringLiteral("price"), ValorJson::texto(QStringLiteral("0")));
-    pagamento.define(QStringLiteral("numberOfPayments"), ValorJson::texto(QStringLiteral("1")));
-    pagamento.define(QStringLiteral("createdDate"), ValorJson::texto(agora));
-    pagamento.define(QStringLiteral("status"), ValorJson::texto(QStringLiteral("EXPIRED")));
-    ValorJson pedido = ValorJson::objeto();
-    pedido.define(QStringLiteral("$id"), ValorJson::texto(QStringLiteral("2")));
-    pedido.define(QStringLiteral("orderNumber"), ValorJson::texto(QString()));
-    pedido.define(QStringLiteral("createdDate"), ValorJson::texto(agora));
-    pedido.define(QStringLiteral("payment"), std::move(pagamento));
-    ValorJson pedidos = ValorJson::lista();
-    pedidos.acrescenta(std::move(pedido));
-    ValorJson r = ValorJson::objeto();
-    r.define(QStringLiteral("$id"), ValorJson::texto(QStringLiteral("1")));
-    r.define(QStringLiteral("productId"), ValorJson::texto(QString()));
-    r.define(QStringLiteral("createdDate"), ValorJson::texto(agora));
-    r.define(QStringLiteral("orders"), std::move(pedidos));
-    return r;
-}
-
-LeituraRespostaCheckout LeRespostaCheckout(const RespostaJson& resposta, bool verificaVigencia, bool dataVigente) {
-    LeituraRespostaCheckout l;
-    const auto falha = [&l](const QString& mensagem) {
-        l.resultado = ErroLocal(QObject::tr("Erro ao executar ") + mensagem);
-        l.registro.retorno = l.resultado;
-        l.registro.mensagem = l.resultado;
-    };
-    if (!resposta.respondeu()) {
-        // No reply: the failure says why, and the log takes the failure's own status.
-        l.registro.status = resposta.falha == RespostaJson::Falha::Recusada ? 10061 : 404;
-        falha(resposta.mensagemFalha);
-        return l;
-    }
-    l.respondeu = true;
-    l.registro.status = resposta.status;
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString corpo = utf8.decode(resposta.corpo);
-    if (utf8.hasError()) {
-        falha(QObject::tr("a resposta do serviço não é UTF-8 válido"));
-        return l;
-    }
-    l.jsonRetorno = corpo;
-    if (resposta.status > 299) {
-        if (verificaVigencia && corpo.isEmpty() && resposta.status == 404 && !dataVigente) {
-            l.jsonRetorno = QString::fromUtf8(RespostaExpirada().escreve());
-            l.resultado = QStringLiteral("OK");
-            return l;
-        }
-        falha(corpo);
-        return l;
-    }
-    l.resultado = QStringLiteral("OK");
-    l.registro.retorno = corpo;
-    l.registro.mensagem = corpo;
-    return l;
-}
-
 TVexlantaCheckoutConn::TVexlantaCheckoutConn() {
     if (!db::Database::find(QStringLiteral("Data_Base")))
         throw ErroIntegracao(QObject::tr("Não foi possível conectar ao banco de dados."));

@@ -16,9 +16,6 @@ namespace brexa::integrations {
 
 namespace {
 
-const QString kVazio = QStringLiteral("Retorno da API vazio. Por favor verifique.");
-constexpr qint64 k360Horas = 360LL * 3600;
-constexpr int kDigitosCentavos = 15; // numeric(15,2): up to 13 digits before the comma
 
 const char* const kSqlPedido = R"SQL(SELECT p.numero_pedido, p.sequencial_pedido, p.id_link, p.order_number_link,
        p.situacao, p.cartao_situacao, p.data_entrega,
@@ -444,110 +441,7 @@ void gravaCaptura(db::Database& c, const QString& nome, const DadosPedido& p, co
     unidade.finish(true);
 }
 
-void procuraCampo(const ValorJson& v, const QString& chave, QString& achado, bool& encontrado) {
-    if (encontrado) return;
-    if (v.eObjeto()) {
-        for (size_t i = 0; i < v.chaves().size() && !encontrado; ++i) {
-            const ValorJson& filho = v.itens()[i];
-            if (v.chaves()[i].trimmed().compare(chave, Qt::CaseInsensitive) == 0) {
-                encontrado = true;
-                achado = filho.tipo() == ValorJson::Tipo::Texto || filho.tipo() == ValorJson::Tipo::Numero ||
-                                 filho.tipo() == ValorJson::Tipo::Booleano
-                             ? filho.valor()
-                             : filho.eNulo() ? QString() : QString::fromUtf8(filho.escreve());
-                return;
-            }
-            procuraCampo(filho, chave, achado, encontrado);
-        }
-    } else if (v.eLista() && !v.itens().empty())
-        procuraCampo(v.itens().front(), chave, achado, encontrado);
-}
-
 } // namespace
-
-// --- Pure rules ----------------------------------------------------------------------------------
-
-int EstadoPagamento(const QString& texto) {
-    const QString t = texto.trimmed().toUpper();
-    if (t == QLatin1String("PENDENTE") || t == QLatin1String("PENDING")) return 1;
-    if (t == QLatin1String("PAGO") || t == QLatin1String("PAID")) return 2;
-    if (t == QLatin1String("NEGADO") || t == QLatin1String("DENIED")) return 3;
-    if (t == QLatin1String("EXPIRADO") || t == QLatin1String("EXPIRED")) return 4;
-    if (t == QLatin1String("CANCELADO") || t == QLatin1String("CANCELED") || t == QLatin1String("ANULADO") ||
-        t == QLatin1String("VOIDED"))
-        return 5;
-    if (t == QStringLiteral("NÃO FINALIZADO") || t == QLatin1String("NOT FINISHED")) return 6;
-    if (t == QLatin1String("AUTORIZADO") || t == QLatin1String("AUTHORIZED")) return 7;
-    if (t == QLatin1String("CHARGEBACK")) return 8;
-    return 0;
-}
-
-std::optional<db::Decimal> CentavosParaValor(const QString& texto, QString* erro) {
-    static const QRegularExpression inteiro(QStringLiteral("\\A([0-9]+)(?:\\.0+)?\\z"));
-    const auto m = inteiro.match(texto.trimmed());
-    if (!m.hasMatch()) {
-        if (erro) *erro = QObject::tr("\"%1\" não é um número inteiro de centavos").arg(texto.left(40));
-        return std::nullopt;
-    }
-    QString digitos = m.captured(1);
-    while (digitos.size() > 1 && digitos.startsWith(QLatin1Char('0'))) digitos.remove(0, 1);
-    if (digitos.size() > kDigitosCentavos) {
-        if (erro) *erro = QObject::tr("\"%1\" excede o maior valor aceito").arg(texto.left(40));
-        return std::nullopt;
-    }
-    const std::optional<db::Decimal> v = db::Decimal::fromString(digitos);
-    if (!v) {
-        if (erro) *erro = QObject::tr("\"%1\" não é um número inteiro de centavos").arg(texto.left(40));
-        return std::nullopt;
-    }
-    return db::Decimal::divide(*v, db::Decimal(100), 2);
-}
-
-QString ValorParaCentavos(const db::Decimal& valor) {
-    return (valor.rounded(2) * db::Decimal(100)).rounded(0).toString();
-}
-
-std::optional<db::WallClock> LeMomentoIso(const QString& texto) {
-    static const QRegularExpression iso(QStringLiteral(
-        "\\A(\\d{4})-(\\d{2})-(\\d{2})[T ](\\d{2}):(\\d{2})(?::(\\d{2})(?:\\.(\\d{1,9}))?)?(Z|[+-]\\d{2}:?\\d{2})?\\z"));
-    const auto m = iso.match(texto.trimmed());
-    if (!m.hasMatch()) return std::nullopt;
-    const QDate data(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-    const int ms = m.captured(7).isEmpty() ? 0 : m.captured(7).left(3).leftJustified(3, QLatin1Char('0')).toInt();
-    const QTime hora(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt(), ms);
-    if (!data.isValid() || !hora.isValid()) return std::nullopt;
-    const QString zona = m.captured(8);
-    // Without an offset the time is the station's wall clock as written (an hour the zone
-    // skips included).
-    if (zona.isEmpty()) return db::WallClock(data, hora);
-    int deslocamento = 0;
-    if (zona != QLatin1String("Z")) {
-        QString z = zona;
-        z.remove(QLatin1Char(':'));
-        deslocamento = (z.mid(1, 2).toInt() * 3600 + z.mid(3, 2).toInt() * 60) * (z.startsWith(QLatin1Char('-')) ? -1 : 1);
-    }
-    // The same instant, as the station's clock shows it.
-    const QDateTime instante(data, hora, QTimeZone(deslocamento));
-    return db::WallClock::fromDateTime(instante.toLocalTime());
-}
-
-db::WallClock Mais360Horas(const db::WallClock& momento) {
-    // Elapsed hours: across a change of the clock the wall time moves by one hour less or more.
-    return db::WallClock::fromDateTime(db::WallClock::toDateTime(momento.date(), momento.time()).addSecs(k360Horas));
-}
-
-bool TokenVencido(const std::optional<db::WallClock>& validade, const db::WallClock& agora) {
-    return !validade || !(agora < *validade);
-}
-
-QString getCamposJsonString(const QString& json, const QString& value) {
-    const std::optional<ValorJson> v = LeJson(json.toLatin1());
-    if (!v || !v->eObjeto()) return {};
-    QString achado;
-    bool encontrado = false;
-    procuraCampo(*v, value.trimmed(), achado, encontrado);
-    return achado;
-}
 
 // --- Operations ----------------------------------------------------------------------------------
 
