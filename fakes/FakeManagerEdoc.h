@@ -101,9 +101,9 @@ signals:
 protected:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
     void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override;
+    void responde(QTcpSocket* socket, const RespostaFake& resposta);
 
 private:
-    void responde(QTcpSocket* socket, const RespostaFake& resposta);
 
     quint16 m_porta = 0;
     bool m_tls = false;
