@@ -129,7 +129,10 @@ private:
     void texto(const Element& e, const QRectF& r, const QString& t);
     QString conteudo(const Element& e);
     db::Field* campo(const Element& e);
-    void acumula();
+    // Adds the current record to the page footer's totals (rodape) and to the others (demais):
+    // the page footer counts a record on the page where it is printed.
+    void acumula(bool rodape, bool demais);
+    bool doRodapePagina(const Element* e) const;
     void zeraGrupo(const Group& g);
     int nivelQueMuda(int de, int para) const;
     double mm(double v) const { return v * kUnitsPerMm; }
@@ -216,11 +219,14 @@ Document Layout::run() {
             if (detalhe && detalhe->visible) {
                 imprimeDetalhe = dispara(*detalhe);
                 if (imprimeDetalhe) {
-                    acumula();
+                    // A detail that does not fit closes the page first: the record belongs
+                    // to the next page's footer total, not to the one it did not reach.
+                    acumula(false, true);
                     imprime(*detalhe);
+                    acumula(true, false);
                 }
             } else {
-                acumula();
+                acumula(true, true);
             }
             // Footers print while the group's last record is still the current one.
             const int proximo = i + 1 < total ? nivelQueMuda(i, i + 1) : 0;
@@ -248,8 +254,17 @@ void Layout::zeraGrupo(const Group& g) {
             if (e.aggregate != Aggregate::None) m_totais[&e].zera();
 }
 
-void Layout::acumula() {
+bool Layout::doRodapePagina(const Element* e) const {
+    const Band* rodape = m_def.band(BandKind::PageFooter);
+    if (!rodape) return false;
+    for (const Element& x : rodape->elements)
+        if (&x == e) return true;
+    return false;
+}
+
+void Layout::acumula(bool rodape, bool demais) {
     for (auto& [e, total] : m_totais) {
+        if (!(doRodapePagina(e) ? rodape : demais)) continue;
         db::Field* f = campo(*e);
         // Without a field, a count counts the records.
         total.soma_(f ? f->value() : QVariant(1));

@@ -264,7 +264,6 @@ private slots:
         QFETCH(QString, pedido);
         QFETCH(int, operacao);
         QFETCH(QString, resultado);
-        f.m_tdb.exec("BEGIN");
         const QString antes = this->pedido(8001) + historico(8001);
         if (!sql.isEmpty()) f.m_tdb.exec(sql);
         QString retorno;
