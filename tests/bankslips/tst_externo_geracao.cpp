@@ -158,7 +158,7 @@ private slots:
         const auto script = [this](const QString& nome, const QString& log) {
             const QString p = m_dir.filePath(nome);
             QFile f(p);
-            f.open(QIODevice::WriteOnly);
+            if (!f.open(QIODevice::WriteOnly)) return QString();
             f.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '%1'\n").arg(log).toUtf8());
             f.close();
             f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
