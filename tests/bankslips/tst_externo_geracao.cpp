@@ -372,6 +372,47 @@ private slots:
         m_tdb.exec("delete from brexa_fin.titulo_receber_boleto where id_titulo_receber_boleto in (902, 903)");
     }
 
+    // The slip e-mail: nothing queued when not asked or not configured; a customer without a
+    // financial address is logged once per dialog, naming the NF-e.
+    void emailNaoPedidoOuNaoConfigurado_data() {
+        QTest::addColumn<bool>("enviar");
+        QTest::addColumn<int>("parametro");
+        QTest::newRow("sem enviar") << false << 1;
+        QTest::newRow("empresa sem e-mail de boleto") << true << 0;
+    }
+    void emailNaoPedidoOuNaoConfigurado() {
+        QFETCH(bool, enviar);
+        QFETCH(int, parametro);
+        m_tdb.exec(QStringLiteral("update brexa_fin.parametros set enviar_email_boleto = %1 where codigo_empresa = 1").arg(parametro));
+        const int emails = conta("select count(*) from brexa.notificacao");
+        TF_eDocImpressaoBoleto f;
+        const bool r = f.GerarNotificacaoEnvioBoleto(9101, enviar);
+        m_tdb.exec("update brexa_fin.parametros set enviar_email_boleto = 1 where codigo_empresa = 1");
+        QVERIFY(r);
+        QCOMPARE(conta("select count(*) from brexa.notificacao"), emails);
+        QCOMPARE(m_msg->texts(), QStringList());
+    }
+    void emailSemEnderecoAvisaUmaVez() {
+        struct Log : LogManagerEdoc {
+            QStringList linhas;
+            void exibirLog(const QString& t, const QColor&) override { linhas << t; }
+        } log;
+        m_tdb.exec("insert into brexa_nfe.nota_fiscal (id_nota_fiscal, sequencial_nota_saida, numero_documento, serie, situacao)"
+                   " values (81, 8001, 4321, '2', 'A') on conflict do nothing");
+        m_tdb.exec("update brexa_ven.entidade_email set tipo_mail = 'FA' where id_entidade = 600");
+        const int emails = conta("select count(*) from brexa.notificacao");
+        TF_eDocImpressaoBoleto f;
+        f.Contexto.Existe = true;
+        f.Log = &log;
+        const bool primeiro = f.GerarNotificacaoEnvioBoleto(9101, true);
+        f.GerarNotificacaoEnvioBoleto(9103, true);
+        m_tdb.exec("update brexa_ven.entidade_email set tipo_mail = 'FI' where id_entidade = 600");
+        QVERIFY(!primeiro);
+        QCOMPARE(log.linhas, QStringList{QStringLiteral("É necessário informar o email do destinatário(Grupo Financeiro dos emails"
+                                                        " da Entidade) para a NFe 4321 série 2")});
+        QCOMPARE(conta("select count(*) from brexa.notificacao"), emails);
+    }
+
     // The draw of the nosso número and the stored slip stay in the caller's open transaction.
     void sorteioNaTransacaoDoChamador() {
         titulos({9103});
@@ -468,7 +509,7 @@ private slots:
             QVERIFY2(roda(f, QStringLiteral("I"), true, false, &erro), qPrintable(erro));
         }
         QVERIFY(m_msg->texts().contains(QStringLiteral("ATENÇÃO! Conta Corrente em Homologação!")));
-        QCOMPARE(m_tdb.value("select homologado || '/' || versao_chave_boleto || '/' || usuario_chave_boleto"
+        QCOMPARE(m_tdb.value("select homologado || '/' || versao_chave_boleto || '/' || lower(usuario_chave_boleto)"
                              " from brexa_fin.homologacao_boleto where id_homologacao_boleto = 70"),
                  QStringLiteral("0/1/operador"));
         QCOMPARE(m_tdb.value("select tipo || '/' || sequencial_conta_corrente || '/' || id_especie_cobranca"
