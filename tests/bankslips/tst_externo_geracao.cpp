@@ -441,6 +441,101 @@ private slots:
         QCOMPARE(m_tdb.value("select count(*) from brexa_fin.titulo_receber_boleto where sequencial_titulo_receber = 9103"), slipsAntes);
     }
 
+    // A run whose first title's e-mail could not be queued is not reported as a success, though
+    // later titles went through.
+    void falhaDeUmTituloNaoViraSucesso() {
+        struct Log : LogManagerEdoc {
+            QStringList linhas;
+            void exibirLog(const QString& t, const QColor&) override { linhas << t; }
+        } log;
+        m_tdb.exec("insert into brexa_nfe.nota_fiscal (id_nota_fiscal, sequencial_nota_saida, numero_documento, serie, situacao)"
+                   " values (81, 8001, 4321, '2', 'A') on conflict do nothing");
+        m_tdb.exec("update brexa_ven.entidade_email set tipo_mail = 'FA' where id_entidade = 600");
+        core::LimpaClausulaIn(9);
+        core::InsereClausulaIn(9, 8001.0);
+        TF_eDocImpressaoBoleto f;
+        f.Faturamento = 1;
+        f.Contexto.Existe = true;
+        f.Log = &log;
+        bool r = true;
+        QString erro;
+        try {
+            r = f.GerarBoleto(QStringLiteral("A"), QStringLiteral("I"), 0, QDate::currentDate(), QString(), true, true, false);
+        } catch (const std::exception& e) {
+            erro = QString::fromUtf8(e.what());
+            r = false;
+        }
+        m_tdb.exec("update brexa_ven.entidade_email set tipo_mail = 'FI' where id_entidade = 600");
+        core::LimpaClausulaIn(9);
+        QCOMPARE(log.linhas.size(), 1);
+        QVERIFY2(!r, "the run answered true though the first title's e-mail was not queued");
+    }
+
+    // With a credit-bureau item set, the slip goes on the item and the title keeps its own.
+    void boletoNoItemSerasa() {
+        m_tdb.exec("insert into brexa_fin.serasa_pefin_item (id_serasa_pefin_item) values (77)");
+        titulos({9103});
+        const int slips = conta("select count(*) from brexa_fin.titulo_receber_boleto");
+        const QString linhaTitulo = m_tdb.value("select linha_digitavel_boleto from brexa_fin.titulo_receber where sequencial_titulo_receber = 9103");
+        TF_eDocImpressaoBoleto f;
+        f.Faturamento = 1;
+        f.ID_SERASA_PEFIN_ITEM = 77;
+        QString erro;
+        QVERIFY2(roda(f, QStringLiteral("I"), true, false, &erro), qPrintable(erro));
+        QCOMPARE(conta("select count(*) from brexa_fin.titulo_receber_boleto"), slips);
+        QCOMPARE(m_tdb.value("select linha_digitavel_boleto from brexa_fin.titulo_receber where sequencial_titulo_receber = 9103"), linhaTitulo);
+        QCOMPARE(m_tdb.value("select substr(encode(boleto_impresso, 'escape'), 1, 5) from brexa_fin.serasa_pefin_item where id_serasa_pefin_item = 77"),
+                 QStringLiteral("%PDF-"));
+        const QString linha = m_tdb.value("select linha_digitavel from brexa_fin.serasa_pefin_item where id_serasa_pefin_item = 77");
+        QCOMPARE(digitos(linha).size(), 47);
+        QVERIFY(linha != linhaTitulo);
+        QCOMPARE(m_tdb.value("select local_pagamento from brexa_fin.serasa_pefin_item where id_serasa_pefin_item = 77"),
+                 QStringLiteral("APÓS O VENCIMENTO PAGUE SOMENTE NO ITAÚ"));
+        QVERIFY(m_tdb.value("select nome_arquivo from brexa_fin.serasa_pefin_item where id_serasa_pefin_item = 77").endsWith(QStringLiteral(".pdf")));
+    }
+
+    // The amount updated to a date: due on that date, with the two fixed lines stored (each cut to
+    // 70 characters) and the justification kept.
+    void valorAtualizadoNaData() {
+        titulos({9103});
+        const QDate base(2026, 12, 20);
+        TF_eDocImpressaoBoleto f;
+        f.Faturamento = 1;
+        bool ok = false;
+        QString erro;
+        try {
+            ok = f.GerarBoleto(QStringLiteral("M"), QStringLiteral("I"), 2, base, QStringLiteral("Pedido do cliente"), true, false, false);
+        } catch (const std::exception& e) {
+            erro = QString::fromUtf8(e.what());
+        }
+        QVERIFY2(ok, qPrintable(erro));
+        const QString ultimo = QStringLiteral(" from brexa_fin.titulo_receber_boleto where sequencial_titulo_receber = 9103"
+                                              " order by data_criacao desc, id_titulo_receber_boleto desc limit 1");
+        QCOMPARE(m_tdb.value("select justificativa" + ultimo), QStringLiteral("Pedido do cliente"));
+        QCOMPARE(m_tdb.value("select valor_boleto" + ultimo), QStringLiteral("1234.5600"));
+        QCOMPARE(m_tdb.value("select linha_instrucao_1" + ultimo),
+                 QStringLiteral("ESTE BOLETO DESTINA-SE A PAGAMENTO EXCLUSIVO ATÉ A DATA EXPRESSA NO CAMPO VENCIMENTO.").left(70));
+        QCOMPARE(m_tdb.value("select linha_instrucao_2" + ultimo),
+                 QStringLiteral("VALOR COBRADO ATUALIZADO COM JUROS, MULTA E DEDUÇÕES DEVIDOS."));
+        QCOMPARE(m_tdb.value("select coalesce(linha_instrucao_3, '') || coalesce(linha_instrucao_8, '')" + ultimo), QString());
+        QVERIFY(textoPdf(f.carregarBoleto(9103)).contains(QStringLiteral("20/12/2026")));
+    }
+
+    // A merge that cannot be made answers false and starts nothing.
+    void mesclaImpossivel() {
+        const QString falso = m_dir.filePath(QStringLiteral("falso.pdf"));
+        QFile f0(falso);
+        QVERIFY(f0.open(QIODevice::WriteOnly));
+        f0.write("#!/bin/sh\n");
+        f0.close();
+        TF_eDocImpressaoBoleto f;
+        const QString bom = f.carregarBoleto(9101);
+        QVERIFY(!f.ImprimeBoletosGerados({bom, m_dir.filePath(QStringLiteral("nao-existe.pdf"))}));
+        QVERIFY(!f.ImprimeBoletosGerados({bom, falso}));
+        QVERIFY(linhasLog(m_logImpressos).isEmpty());
+        QVERIFY(linhasLog(m_logAbertos).isEmpty());
+    }
+
     // The range warning at the boundary, shown offscreen.
     void avisoDaFaixa_data() {
         QTest::addColumn<int>("banco");
