@@ -536,6 +536,70 @@ private slots:
         QVERIFY(linhasLog(m_logAbertos).isEmpty());
     }
 
+    // The manager's road: shown with its NFS-e sheet, the viewing road takes the titles in key 10
+    // and stores them as of origin "M"; without the manager it takes the (empty) key 9.
+    void entradaDoGerenciador_data() {
+        QTest::addColumn<bool>("gerenciador");
+        QTest::newRow("aba NFS-e visível") << true;
+        QTest::newRow("sem gerenciador") << false;
+    }
+    void entradaDoGerenciador() {
+        QFETCH(bool, gerenciador);
+        m_tdb.exec("insert into brexa_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local, id_entidade,"
+                   " codigo_banco, id_especie_cobranca, numero_titulo, data_emissao, data_vencimento, valor)"
+                   " values (9106, 1, 1, 600, 341, 1, '4321/6', '2024-03-05', '2024-08-05', 77.7) on conflict do nothing");
+        m_tdb.exec("insert into brexa_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida, numero_pedido)"
+                   " select 9106, 8001, 71 where not exists (select 1 from brexa_fin.relacionamento_titulo_receber where sequencial_titulo_receber = 9106)");
+        m_tdb.exec("delete from brexa_fin.titulo_receber_boleto where sequencial_titulo_receber = 9106");
+        titulos({9106});
+        TF_eDocImpressaoBoleto f;
+        f.Faturamento = 1;
+        f.Contexto.Existe = gerenciador;
+        f.Contexto.Mostrando = gerenciador;
+        f.Contexto.AbaNFSeVisivel = gerenciador;
+        bool r = false;
+        QString erro;
+        try {
+            r = f.GerenciarGeracaoBoleto(opVisualizar, false, false);
+        } catch (const Abort&) {
+            erro = QStringLiteral("abort");
+        }
+        if (gerenciador) {
+            QVERIFY2(r, qPrintable(erro + " | " + m_msg->texts().join(" | ")));
+            QCOMPARE(m_tdb.value("select origem from brexa_fin.titulo_receber_boleto where sequencial_titulo_receber = 9106"), QStringLiteral("M"));
+        } else {
+            QVERIFY(!r);
+            QCOMPARE(m_msg->texts(), QStringList{QStringLiteral("Não há boletos a serem impressos!")});
+            QCOMPARE(conta("select count(*) from brexa_fin.titulo_receber_boleto where sequencial_titulo_receber = 9106"), 0);
+        }
+    }
+
+    // A title of an invoice that is not approved stops the run unless only the digitable line is asked.
+    void tituloNaoAprovado_data() {
+        QTest::addColumn<bool>("somenteLinha");
+        QTest::newRow("geração") << false;
+        QTest::newRow("somente a linha digitável") << true;
+    }
+    void tituloNaoAprovado() {
+        QFETCH(bool, somenteLinha);
+        m_tdb.exec("update brexa_fin.titulo_receber set situacao_aprovacao = 'P' where sequencial_titulo_receber = 9103");
+        titulos({9103});
+        const int slips = conta("select count(*) from brexa_fin.titulo_receber_boleto where sequencial_titulo_receber = 9103");
+        TF_eDocImpressaoBoleto f;
+        f.Faturamento = 1;
+        bool r = false;
+        try {
+            r = f.GerarBoleto(QStringLiteral("M"), QStringLiteral("I"), 0, QDate::currentDate(), QString(), true, false, somenteLinha);
+        } catch (const Abort&) {
+        }
+        m_tdb.exec("update brexa_fin.titulo_receber set situacao_aprovacao = null where sequencial_titulo_receber = 9103");
+        const QString aviso = QStringLiteral("Atenção! Não é permitido gerar Boleto de Títulos a Receber originados de Notas de Saída não autorizada!");
+        QCOMPARE(r, somenteLinha);
+        QCOMPARE(m_msg->texts().contains(aviso), !somenteLinha);
+        QCOMPARE(conta("select count(*) from brexa_fin.titulo_receber_boleto where sequencial_titulo_receber = 9103"),
+                 somenteLinha ? slips + 1 : slips);
+    }
+
     // The range warning at the boundary, shown offscreen.
     void avisoDaFaixa_data() {
         QTest::addColumn<int>("banco");
