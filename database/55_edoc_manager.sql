@@ -615,6 +615,19 @@ RETURNS timestamp(0) LANGUAGE sql STABLE AS $$
                     WHERE codigo_empresa = p_empresa AND nota_tecnica = p_nota AND versao = p_versao),
                   timestamp '2000-01-01')
 $$;
+-- The form the NF-e header asks: a row may hold for one document model and one environment
+-- letter only (null: every one).
+ALTER TABLE brexa_pdv.vigencia_nota_tecnica ADD COLUMN IF NOT EXISTS modelo_documento varchar(2);
+ALTER TABLE brexa_pdv.vigencia_nota_tecnica ADD COLUMN IF NOT EXISTS ambiente varchar(1);
+CREATE OR REPLACE FUNCTION brexa_pdv.datavigencianotatecnica(p_nota varchar, p_empresa numeric, p_modelo varchar,
+                                                             p_versao varchar, p_ambiente varchar)
+RETURNS timestamp(0) LANGUAGE sql STABLE AS $$
+  SELECT coalesce((SELECT data_vigencia FROM brexa_pdv.vigencia_nota_tecnica
+                    WHERE codigo_empresa = p_empresa AND nota_tecnica = p_nota AND versao = p_versao
+                      AND coalesce(modelo_documento, p_modelo) = p_modelo
+                      AND coalesce(ambiente, upper(substr(p_ambiente, 1, 1))) = upper(substr(p_ambiente, 1, 1))),
+                  timestamp '2000-01-01')
+$$;
 
 -- --- Calls the road makes: each one recorded, in order --------------------------------------
 CREATE SEQUENCE IF NOT EXISTS brexa_nfe.sq_chamada_manager;
@@ -668,6 +681,7 @@ END $$;
 GRANT EXECUTE ON ALL PROCEDURES IN SCHEMA pkg_nota_fiscal TO brexa_user;
 GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA pkg_nota_fiscal TO brexa_user;
 GRANT EXECUTE ON FUNCTION brexa_pdv.datavigencianotatecnica(numeric, varchar, varchar) TO brexa_user;
+GRANT EXECUTE ON FUNCTION brexa_pdv.datavigencianotatecnica(varchar, numeric, varchar, varchar, varchar) TO brexa_user;
 GRANT SELECT ON brexa_nfe.vw_nfe2, brexa_nfe.vw_item_nfe2, brexa_nfe.nfe2_dados, brexa_nfe.item_nfe2_dados,
   brexa_nfe.nota_fiscal_referencia, brexa_nfe.nota_fiscal_fatura, brexa_nfe.nota_fiscal_duplicata,
   brexa_nfe.nota_fiscal_exportacao, brexa_nfe.nota_fiscal_obs_contribuinte, brexa_nfe.nota_fiscal_pagamento,

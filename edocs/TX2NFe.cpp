@@ -1,6 +1,7 @@
 #include "TX2NFe.h"
 
 #include "ErroEdoc.h"
+#include "RetornoNFe.h"
 
 #include "DataModule_Library.h"
 #include "U_BREXA.h"
@@ -41,6 +42,14 @@ void GravaCamposTX2(QStringList& tx2, const db::DataSet& consulta) {
 }
 
 namespace sqltx2 {
+
+// A company that asks for it sends no carrier on an operation between two towns of one state.
+#define TRANSPORTADOR_OMITIDO \
+    "(CAST(:NAO_ENVIA_TRANSP AS numeric) = 1 AND v.\"UF_E12\" = v.\"UF_C12\" AND v.\"cMun_E10\" <> v.\"cMun_C10\")"
+// The date a technical note is in force for the note's company, model and environment.
+#define VIGENCIA(nota, versao) \
+    "brexa_pdv.datavigencianotatecnica('" nota "', p.codigo_empresa, coalesce(v.\"mod_B06\", '55'), '" versao \
+    "', CAST(:AMBIENTE AS varchar))"
 
 QString TagsNFe() {
     // The header of version 4 of the layout, in the service's order; the last column is the key.
@@ -112,8 +121,8 @@ QString TagsNFe() {
         "  v.\"IE_E17\" \"IE_E17\",\n"
         "  v.\"ISUF_E18\" \"ISUF_E18\",\n"
         "  substr(trim(v.\"email_E19\"), 1, 60) \"email_E19\",\n"
-        "  CASE WHEN v.\"vBC_W03\" IS NULL OR (v.\"CRT_C21\" = '1' AND :existeCST900 = 0) THEN '0' ELSE "
-        "v.\"vBC_W03\" END \"vBC_W03\",\n"
+        "  CASE WHEN v.\"vBC_W03\" IS NULL OR (v.\"CRT_C21\" = '1' AND :existeCST900 = 0)\n"
+        "    OR (:existeCST51 = 1 AND v.\"vBC_W03\" IS NULL) THEN '0' ELSE v.\"vBC_W03\" END \"vBC_W03\",\n"
         "  CASE WHEN v.\"vICMS_W04\" IS NULL OR (v.\"CRT_C21\" = '1' AND :existeCST900 = 0) THEN '0' ELSE "
         "v.\"vICMS_W04\" END \"vICMS_W04\",\n"
         "  coalesce(v.\"vICMSDeson_W04a\", '0') \"vICMSDeson_W04a\",\n"
@@ -134,13 +143,13 @@ QString TagsNFe() {
         "  coalesce(v.\"vNF_W16\", '0') \"vNF_W16\",\n"
         "  coalesce(v.\"vTotTrib_W16a\", '0') \"vTotTrib_W16a\",\n"
         "  v.\"modFrete_X02\" \"modFrete_X02\",\n"
-        "  v.\"CNPJ_X04\" \"CNPJ_X04\",\n"
-        "  v.\"CPF_X05\" \"CPF_X05\",\n"
-        "  v.\"xNome_X06\" \"xNome_X06\",\n"
-        "  v.\"IE_X07\" \"IE_X07\",\n"
-        "  v.\"xEnder_X08\" \"xEnder_X08\",\n"
-        "  v.\"xMun_X09\" \"xMun_X09\",\n"
-        "  v.\"UF_X10\" \"UF_X10\",\n"
+        "  CASE WHEN NOT " TRANSPORTADOR_OMITIDO " THEN v.\"CNPJ_X04\" END \"CNPJ_X04\",\n"
+        "  CASE WHEN NOT " TRANSPORTADOR_OMITIDO " THEN v.\"CPF_X05\" END \"CPF_X05\",\n"
+        "  CASE WHEN NOT " TRANSPORTADOR_OMITIDO " THEN v.\"xNome_X06\" END \"xNome_X06\",\n"
+        "  CASE WHEN NOT " TRANSPORTADOR_OMITIDO " THEN v.\"IE_X07\" END \"IE_X07\",\n"
+        "  CASE WHEN NOT " TRANSPORTADOR_OMITIDO " THEN v.\"xEnder_X08\" END \"xEnder_X08\",\n"
+        "  CASE WHEN NOT " TRANSPORTADOR_OMITIDO " THEN v.\"xMun_X09\" END \"xMun_X09\",\n"
+        "  CASE WHEN NOT " TRANSPORTADOR_OMITIDO " THEN v.\"UF_X10\" END \"UF_X10\",\n"
         "  v.\"placa_X19\" \"placa_X19\",\n"
         "  v.\"UF_X20\" \"UF_X20\",\n"
         "  v.\"RNTC_X21\" \"RNTC_X21\",\n"
@@ -170,10 +179,10 @@ QString TagsNFe() {
         "  v.\"EMAIL_ZD05\" \"EMAIL_ZD05\",\n"
         "  v.\"FONE_ZD06\" \"FONE_ZD06\",\n"
         "  CASE WHEN coalesce(p.envia_hash_resp_tecnico, 0) = 1 AND "
-        "brexa_pdv.datavigencianotatecnica(p.codigo_empresa, '2020.005', '1.20') <= brexa.sysdate() THEN "
+        VIGENCIA("2020.005", "1.20") " <= brexa.sysdate() THEN "
         "CAST(p.id_csrt_resp_tecnico AS varchar) END \"idCSRT_ZD08\",\n"
         "  CASE WHEN coalesce(p.envia_hash_resp_tecnico, 0) = 1 AND "
-        "brexa_pdv.datavigencianotatecnica(p.codigo_empresa, '2020.005', '1.20') <= brexa.sysdate() THEN "
+        VIGENCIA("2020.005", "1.20") " <= brexa.sysdate() THEN "
         "CAST(:hashCSRT AS varchar) END \"hashCSRT_ZD09\",\n"
         "  v.id_nota \"id_nota\"\n"
         "FROM brexa_nfe.vw_nfe2 v\n"
@@ -308,6 +317,14 @@ QString ExisteCST900() {
     return QStringLiteral(
         "SELECT MAX(1) existe FROM brexa_nfe.vw_item_nfe2 v "
         "WHERE v.id_nota = :id_nota AND (v.\"CSOSN_N12a\" = '900' OR v.\"CST_N12\" = '90')");
+}
+
+#undef TRANSPORTADOR_OMITIDO
+#undef VIGENCIA
+
+QString ExisteCST51() {
+    return QStringLiteral(
+        "SELECT MAX(1) existe FROM brexa_nfe.vw_item_nfe2 v WHERE v.id_nota = :id_nota AND v.\"CST_N12\" = '51'");
 }
 
 QString Referencia(const QString& tipo) {
@@ -564,12 +581,13 @@ void IncluiPagamentoNFe(QStringList& tx2, qint64 idNota) {
     escreveBlocos(tx2, q, QStringLiteral("INCLUIRPARTE=YA"), QStringLiteral("SALVARPARTE=YA"));
 }
 
-bool existeCST900(qint64 idNota) {
+// 1 when the query finds a row whose `existe` is not null.
+int existe(const QString& sql, qint64 idNota) {
     db::Query q;
-    q.setSQL(sqltx2::ExisteCST900());
+    q.setSQL(sql);
     q.paramByName(QStringLiteral("id_nota")).setAsInteger(idNota);
     q.open();
-    return !q.eof() && !q.field(0).isNull();
+    return !q.eof() && !q.field(0).isNull() ? 1 : 0;
 }
 
 } // namespace
@@ -630,8 +648,11 @@ void MontaTX2NFe(TNFe& nfe, const ContextoTX2NFe& contexto) {
     db::Query tags;
     tags.setSQL(sqltx2::TagsNFe());
     tags.paramByName(QStringLiteral("id_nota")).setAsInteger(idNota);
-    tags.paramByName(QStringLiteral("existeCST900")).setAsInteger(existeCST900(idNota) ? 1 : 0);
+    tags.paramByName(QStringLiteral("existeCST900")).setAsInteger(existe(sqltx2::ExisteCST900(), idNota));
+    tags.paramByName(QStringLiteral("existeCST51")).setAsInteger(existe(sqltx2::ExisteCST51(), idNota));
     tags.paramByName(QStringLiteral("impressora_edoc")).setAsString(contexto.impressoraEdoc);
+    tags.paramByName(QStringLiteral("NAO_ENVIA_TRANSP")).setAsInteger(contexto.naoEnviaTransp);
+    tags.paramByName(QStringLiteral("AMBIENTE")).setAsString(LetraAmbiente(contexto.ambiente));
     // The hash needs the key, which the header query gives: read the key first.
     tags.paramByName(QStringLiteral("hashCSRT")).setAsString(QString());
     tags.open();

@@ -50,6 +50,11 @@ struct ContextoTX2NFe {
     int enviaHashRespTecnico = 0;
     // The printer the service prints the DANFE on ("" for the service's default).
     QString impressoraEdoc;
+    // NAO_ENVIAR_TRANSP_OP_INTERMUN of the company's sales parameters (0 without a row): the
+    // carrier is left out of an operation between two towns of one state.
+    int naoEnviaTransp = 0;
+    // The environment letter of the technical notes' dates (LetraAmbiente of the status label).
+    QString ambiente = QStringLiteral("P");
     // The issuing company is a natural person (series 920 to 969 only).
     bool emitentePessoaFisica = false;
     // The technical responsible's CSRT code, asked only when the hash is sent. It is a protected
@@ -76,6 +81,7 @@ namespace sqltx2 {
 QString TagsNFe();
 QString TagsNFeItem();
 QString ExisteCST900();
+QString ExisteCST51();
 QString Referencia(const QString& tipo);
 QString Fatura();
 QString Duplicatas();

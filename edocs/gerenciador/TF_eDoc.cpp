@@ -571,6 +571,11 @@ RoteiroNFe TF_eDoc::roteiro() {
     r.contextoTX2.emitentePessoaFisica =
         Q_ParametrosVendas && !Q_ParametrosVendas->isEmpty() &&
         Q_ParametrosVendas->fieldByName(QStringLiteral("tipo_pessoa")).asString() == QLatin1String("F");
+    r.contextoTX2.naoEnviaTransp =
+        Q_ParametrosVendas && !Q_ParametrosVendas->isEmpty()
+            ? int(Q_ParametrosVendas->fieldByName(QStringLiteral("nao_enviar_transp_op_intermun")).asInteger())
+            : 0;
+    r.contextoTX2.ambiente = LetraAmbiente(lblAmbiente->text());
     r.contextoTX2.codigoCSRT = [] { return CodigoCSRTInstalacao(); };
     r.contextoTX2.log = [this](const QString& t) { exibirLog(t, CorLog::Preto); };
     r.contextoTX2.falhaGravacao = [this](const QString& m) {

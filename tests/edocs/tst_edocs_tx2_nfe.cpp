@@ -3,6 +3,7 @@
 // the technical responsible's hash, the blank key, the boxes of one installation, and a 990-item
 // note's lines.
 #include "ErroEdoc.h"
+#include "RetornoNFe.h"
 #include "TX2NFe.h"
 
 #include "boundfixture.h"
@@ -194,6 +195,56 @@ private slots:
         QCOMPARE(log.last(), QStringLiteral("Categoria da Nota de Entrada Validada!!"));
         m_tdb.exec(QStringLiteral(
             "UPDATE brexa_nfe.nota_fiscal SET tipo_documento = 1 WHERE id_nota_fiscal = 7001"));
+    }
+
+    // The header's parameters from the form: the carrier left out between two towns of one state
+    // when the company asks for it; the environment letter choosing the technical note's date.
+    void parametrosDoCabecalho_data() {
+        QTest::addColumn<int>("naoEnviaTransp");
+        QTest::addColumn<QString>("municipioDestino");
+        QTest::addColumn<QString>("ufDestino");
+        QTest::addColumn<QString>("rotuloAmbiente");
+        QTest::addColumn<bool>("transportador");
+        QTest::addColumn<bool>("csrt");
+        QTest::newRow("outro município do estado") << 1 << "3550308" << "SP" << "Produção" << false << false;
+        QTest::newRow("mesmo município") << 1 << "3506508" << "SP" << "Produção" << true << false;
+        QTest::newRow("outro estado") << 1 << "4314902" << "RS" << "" << true << false;
+        QTest::newRow("sem o parâmetro") << 0 << "3550308" << "SP" << "Produção" << true << false;
+        QTest::newRow("homologação") << 0 << "3506508" << "SP" << "Homologação" << true << true;
+    }
+    void parametrosDoCabecalho() {
+        QFETCH(int, naoEnviaTransp);
+        QFETCH(QString, municipioDestino);
+        QFETCH(QString, ufDestino);
+        QFETCH(QString, rotuloAmbiente);
+        QFETCH(bool, transportador);
+        QFETCH(bool, csrt);
+        // Note 2020.005 1.20 is in force in homologation only.
+        m_tdb.exec(QStringLiteral(
+                       "UPDATE brexa_nfe.nfe2_dados SET cnpj_x04 = '11222333000181', xnome_x06 = 'Transportes Sul', "
+                       "cmun_c10 = '3506508', cmun_e10 = '%1', uf_e12 = '%2' WHERE id_nota_fiscal = 7001;"
+                       "UPDATE brexa_nfe.parametros SET envia_hash_resp_tecnico = 1 WHERE codigo_empresa = 71;"
+                       "DELETE FROM brexa_pdv.vigencia_nota_tecnica WHERE codigo_empresa = 71;"
+                       "INSERT INTO brexa_pdv.vigencia_nota_tecnica (codigo_empresa, nota_tecnica, versao, "
+                       "data_vigencia, ambiente) VALUES (71, '2020.005', '1.20', '2099-01-01', 'P')")
+                       .arg(municipioDestino, ufDestino));
+        TNFe nfe;
+        nfe.id_nota = 7001;
+        ContextoTX2NFe c;
+        c.enviaHashRespTecnico = 1;
+        c.codigoCSRT = [] { return QStringLiteral("CODIGO-DO-TESTE"); };
+        c.naoEnviaTransp = naoEnviaTransp;
+        c.ambiente = LetraAmbiente(rotuloAmbiente);
+        MontaTX2NFe(nfe, c);
+        m_tdb.exec(QStringLiteral(
+            "UPDATE brexa_nfe.nfe2_dados SET cnpj_x04 = NULL, xnome_x06 = NULL, cmun_c10 = NULL, cmun_e10 = NULL, "
+            "uf_e12 = NULL WHERE id_nota_fiscal = 7001;"
+            "UPDATE brexa_nfe.parametros SET envia_hash_resp_tecnico = 0 WHERE codigo_empresa = 71;"
+            "DELETE FROM brexa_pdv.vigencia_nota_tecnica WHERE codigo_empresa = 71"));
+        QCOMPARE(nfe.NFe.contains(QStringLiteral("CNPJ_X04=11222333000181")), transportador);
+        QCOMPARE(nfe.NFe.contains(QStringLiteral("xNome_X06=Transportes Sul")), transportador);
+        QCOMPARE(nfe.NFe.contains(QStringLiteral("idCSRT_ZD08=1")), csrt);
+        QVERIFY(nfe.NFe.contains(QStringLiteral("modFrete_X02=0")));
     }
 };
 
