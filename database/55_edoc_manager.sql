@@ -27,6 +27,9 @@ ALTER TABLE brexa_mat.categoria_nota_entrada ADD COLUMN IF NOT EXISTS tipo_movim
 
 -- --- The invoice's NF-e ------------------------------------------------------------------------
 ALTER TABLE brexa_nfe.nota_fiscal
+  -- The intermediary of the sale (its CNPJ and its registration with it), part YB of the text.
+  ADD COLUMN IF NOT EXISTS cnpj_intermediador            varchar(14),
+  ADD COLUMN IF NOT EXISTS id_perfil_intermediador       varchar(60),
   ADD COLUMN IF NOT EXISTS tipo_documento                numeric(1),
   ADD COLUMN IF NOT EXISTS forma_emissao                 numeric(1),
   ADD COLUMN IF NOT EXISTS justificativa_contingencia    varchar(256),

@@ -322,6 +322,32 @@ QString ExisteCST900() {
 #undef TRANSPORTADOR_OMITIDO
 #undef VIGENCIA
 
+QString VigenciaIntermediador() {
+    // Note 2020.006 for the note's company, model and environment: in force once its date is past
+    // and later than 01/01/2021.
+    return QStringLiteral(
+        "SELECT CASE WHEN d.data_vigencia > timestamp '2021-01-01 00:00:00' AND brexa.sysdate() >= d.data_vigencia\n"
+        "            THEN 1 ELSE 0 END em_vigor,\n"
+        "       CASE WHEN CAST(brexa.sysdate() AS date) < CAST(d.data_vigencia AS date) THEN 1 ELSE 0 END antes,\n"
+        "       to_char(d.data_vigencia, 'dd/mm/yyyy') data_vigencia, d.tipo_documento\n"
+        "  FROM (SELECT brexa_pdv.datavigencianotatecnica('2020.006', n.codigo_empresa, coalesce(v.\"mod_B06\", '55'),\n"
+        "                 '1.00', CAST(:AMBIENTE AS varchar)) data_vigencia, coalesce(n.tipo_documento, 1) tipo_documento\n"
+        "          FROM brexa_nfe.nota_fiscal n\n"
+        "          JOIN brexa_nfe.vw_nfe2 v ON v.id_nota = n.id_nota_fiscal\n"
+        "         WHERE n.id_nota_fiscal = :id_nota) d");
+}
+
+QString ParteYB() {
+    // The intermediary of the sale, only when the note says one took part; the last column is the key.
+    return QStringLiteral(
+        "SELECT CASE WHEN CAST(:ENVIOU_B25C AS varchar) = '1' THEN n.cnpj_intermediador END \"CNPJ_YB02\",\n"
+        "       CASE WHEN CAST(:ENVIOU_B25C AS varchar) = '1' THEN n.id_perfil_intermediador END "
+        "\"idCadIntTran_YB03\",\n"
+        "       'FIXO' \"CHAVE\"\n"
+        "  FROM brexa_nfe.nota_fiscal n\n"
+        " WHERE n.id_nota_fiscal = :id_nota");
+}
+
 QString ExisteCST51() {
     return QStringLiteral(
         "SELECT MAX(1) existe FROM brexa_nfe.vw_item_nfe2 v WHERE v.id_nota = :id_nota AND v.\"CST_N12\" = '51'");
@@ -574,11 +600,63 @@ void IncluiItensNFe(QStringList& tx2, qint64 idNota, const ContextoTX2NFe& conte
     }
 }
 
-void IncluiPagamentoNFe(QStringList& tx2, qint64 idNota) {
-    db::Query q;
-    q.setSQL(sqltx2::Pagamento());
-    q.paramByName(QStringLiteral("id_nota")).setAsInteger(idNota);
-    escreveBlocos(tx2, q, QStringLiteral("INCLUIRPARTE=YA"), QStringLiteral("SALVARPARTE=YA"));
+// The payment parts YA and the intermediary part YB. Before note 2020.006 is in force the note
+// names no intermediary; the codes 16 to 19 are refused before its date.
+void IncluiPagamentoNFe(QStringList& tx2, qint64 idNota, const ContextoTX2NFe& contexto) {
+    static const QString kIntermed = QStringLiteral("indIntermed_B25c=");
+    qsizetype linhaIntermed = -1;
+    QString intermediador = QStringLiteral("0");
+    for (qsizetype i = 0; i < tx2.size(); ++i)
+        if (tx2[i].startsWith(kIntermed, Qt::CaseInsensitive)) {
+            linhaIntermed = i;
+            bool ok = false;
+            if (tx2[i].mid(kIntermed.size()).trimmed().toInt(&ok) == 1 && ok) intermediador = QStringLiteral("1");
+            break;
+        }
+    db::Query vigencia;
+    vigencia.setSQL(sqltx2::VigenciaIntermediador());
+    vigencia.paramByName(QStringLiteral("id_nota")).setAsInteger(idNota);
+    vigencia.paramByName(QStringLiteral("AMBIENTE")).setAsString(LetraAmbiente(contexto.ambiente));
+    vigencia.open();
+    if (vigencia.eof()) return;
+    const bool antesDaData = vigencia.fieldByName(QStringLiteral("antes")).asInteger() == 1;
+    const QString dataVigencia = vigencia.fieldByName(QStringLiteral("data_vigencia")).asString();
+    const qint64 tipoDocumento = vigencia.fieldByName(QStringLiteral("tipo_documento")).asInteger();
+    if (vigencia.fieldByName(QStringLiteral("em_vigor")).asInteger() != 1) {
+        if (linhaIntermed >= 0) tx2.removeAt(linhaIntermed);
+        intermediador = QStringLiteral("0");
+    }
+    db::Query pagamentos;
+    pagamentos.setSQL(sqltx2::Pagamento());
+    pagamentos.paramByName(QStringLiteral("id_nota")).setAsInteger(idNota);
+    pagamentos.open();
+    if (!pagamentos.eof() && antesDaData) {
+        bool ok = false;
+        const int codigo = pagamentos.fieldByName(QStringLiteral("tPag_YA02")).asString().trimmed().toInt(&ok);
+        if (ok && codigo >= 16 && codigo <= 19) {
+            const QString ambiente = contexto.ambiente.trimmed();
+            throw ErroMeioPagamentoNFe(
+                trTX2(QT_TRANSLATE_NOOP("brexa::edocs::TX2NFe",
+                                        "Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão "
+                                        "válidos a partir do dia %1 para o ambiente de %2."))
+                    .arg(dataVigencia, ambiente.isEmpty() ? LetraAmbiente(ambiente) : ambiente));
+        }
+    }
+    for (; !pagamentos.eof(); pagamentos.next()) {
+        tx2 << QStringLiteral("INCLUIRPARTE=YA");
+        GravaCamposTX2(tx2, pagamentos);
+        tx2 << QStringLiteral("SALVARPARTE=YA");
+    }
+    if (intermediador != QLatin1String("1") || tipoDocumento != 1) return;
+    db::Query yb;
+    yb.setSQL(sqltx2::ParteYB());
+    yb.paramByName(QStringLiteral("id_nota")).setAsInteger(idNota);
+    yb.paramByName(QStringLiteral("ENVIOU_B25C")).setAsString(intermediador);
+    yb.open();
+    if (yb.eof()) return;
+    tx2 << QStringLiteral("INCLUIRPARTE=YB");
+    GravaCamposTX2(tx2, yb);
+    tx2 << QStringLiteral("SALVARPARTE=YB");
 }
 
 // 1 when the query finds a row whose `existe` is not null.
@@ -686,7 +764,7 @@ void MontaTX2NFe(TNFe& nfe, const ContextoTX2NFe& contexto) {
     }
     tags.close();
     IncluiItensNFe(nfe.NFe, idNota, contexto);
-    IncluiPagamentoNFe(nfe.NFe, idNota);
+    IncluiPagamentoNFe(nfe.NFe, idNota, contexto);
     if (contexto.incluiEmail) contexto.incluiEmail(nfe.NFe, idNota);
     nfe.NFe << QStringLiteral("SALVAR");
     try {

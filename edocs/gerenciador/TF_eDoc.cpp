@@ -575,7 +575,7 @@ RoteiroNFe TF_eDoc::roteiro() {
         Q_ParametrosVendas && !Q_ParametrosVendas->isEmpty()
             ? int(Q_ParametrosVendas->fieldByName(QStringLiteral("nao_enviar_transp_op_intermun")).asInteger())
             : 0;
-    r.contextoTX2.ambiente = LetraAmbiente(lblAmbiente->text());
+    r.contextoTX2.ambiente = lblAmbiente->text();
     r.contextoTX2.codigoCSRT = [] { return CodigoCSRTInstalacao(); };
     r.contextoTX2.log = [this](const QString& t) { exibirLog(t, CorLog::Preto); };
     r.contextoTX2.falhaGravacao = [this](const QString& m) {
