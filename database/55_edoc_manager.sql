@@ -693,4 +693,30 @@ GRANT SELECT ON brexa_nfe.vw_nfe2, brexa_nfe.vw_item_nfe2, brexa_nfe.nfe2_dados,
   TO brexa_user;
 GRANT SELECT, UPDATE ON brexa_nfe.nota_fiscal TO brexa_user;
 GRANT USAGE, SELECT ON SEQUENCE brexa_nfe.sq_numero_lote TO brexa_user;
+-- --- Settlements of cattle purchase orders and their ICMS collection guides -------------------
+-- An incoming invoice of a settlement (origin 'FE') belongs to the settlement's purchase order;
+-- a company may require the order's ICMS collection guides to be given.
+CREATE TABLE IF NOT EXISTS brexa_pec.acerto (
+  sequencial_acerto     numeric(10) PRIMARY KEY,
+  id_ordem_compra_gado  numeric(10),
+  codigo_empresa        numeric(4),
+  situacao              varchar(1)
+);
+CREATE TABLE IF NOT EXISTS brexa_pec.acerto_nota_fiscal (
+  sequencial_acerto        numeric(10) NOT NULL,
+  sequencial_nota_entrada  numeric(10) NOT NULL,
+  PRIMARY KEY (sequencial_acerto, sequencial_nota_entrada)
+);
+CREATE TABLE IF NOT EXISTS brexa_pec.parametro_ordem_compra_gado (
+  codigo_empresa              numeric(4) PRIMARY KEY,
+  informar_guia_recolhimento  numeric(1)
+);
+CREATE TABLE IF NOT EXISTS brexa_pec.ordem_compra_guia_rec_icms (
+  id_ordem_compra_gado  numeric(10) NOT NULL,
+  numero_guia           varchar(30) NOT NULL,
+  valor                 numeric(15, 2),
+  PRIMARY KEY (id_ordem_compra_gado, numero_guia)
+);
+GRANT SELECT ON brexa_pec.acerto, brexa_pec.acerto_nota_fiscal, brexa_pec.parametro_ordem_compra_gado,
+  brexa_pec.ordem_compra_guia_rec_icms TO brexa_user;
 RESET ROLE;
