@@ -32,9 +32,20 @@ QString LinhaDataSetTX2::nomeColuna(int i) const {
 }
 
 QVariant LinhaDataSetTX2::valorColuna(int i) const {
+    // One read per column: a view row holds a hundred columns, most of them null. A text
+    // column's value is already its text (what asString gives); others are formatted by the field.
     const db::Field& f = m_ds.field(i);
-    if (f.isNull()) return {};
-    return f.asString();
+    QVariant valor = f.value();
+    if (valor.isNull()) return {};
+    switch (f.dataType()) {
+    case db::FieldType::String:
+    case db::FieldType::FixedChar:
+    case db::FieldType::Memo:
+    case db::FieldType::Unknown:
+        return valor;
+    default:
+        return f.asString();
+    }
 }
 
 void GravaCamposTX2(QStringList& tx2, const db::DataSet& consulta) {
