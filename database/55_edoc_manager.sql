@@ -27,6 +27,9 @@ ALTER TABLE brexa_mat.categoria_nota_entrada ADD COLUMN IF NOT EXISTS tipo_movim
 
 -- --- The invoice's NF-e ------------------------------------------------------------------------
 ALTER TABLE brexa_nfe.nota_fiscal
+  -- The intermediary of the sale (its CNPJ and its registration with it), part YB of the text.
+  ADD COLUMN IF NOT EXISTS cnpj_intermediador            varchar(14),
+  ADD COLUMN IF NOT EXISTS id_perfil_intermediador       varchar(60),
   ADD COLUMN IF NOT EXISTS tipo_documento                numeric(1),
   ADD COLUMN IF NOT EXISTS forma_emissao                 numeric(1),
   ADD COLUMN IF NOT EXISTS justificativa_contingencia    varchar(256),
@@ -615,6 +618,19 @@ RETURNS timestamp(0) LANGUAGE sql STABLE AS $$
                     WHERE codigo_empresa = p_empresa AND nota_tecnica = p_nota AND versao = p_versao),
                   timestamp '2000-01-01')
 $$;
+-- The form the NF-e header asks: a row may hold for one document model and one environment
+-- letter only (null: every one).
+ALTER TABLE brexa_pdv.vigencia_nota_tecnica ADD COLUMN IF NOT EXISTS modelo_documento varchar(2);
+ALTER TABLE brexa_pdv.vigencia_nota_tecnica ADD COLUMN IF NOT EXISTS ambiente varchar(1);
+CREATE OR REPLACE FUNCTION brexa_pdv.datavigencianotatecnica(p_nota varchar, p_empresa numeric, p_modelo varchar,
+                                                             p_versao varchar, p_ambiente varchar)
+RETURNS timestamp(0) LANGUAGE sql STABLE AS $$
+  SELECT coalesce((SELECT data_vigencia FROM brexa_pdv.vigencia_nota_tecnica
+                    WHERE codigo_empresa = p_empresa AND nota_tecnica = p_nota AND versao = p_versao
+                      AND coalesce(modelo_documento, p_modelo) = p_modelo
+                      AND coalesce(ambiente, upper(substr(p_ambiente, 1, 1))) = upper(substr(p_ambiente, 1, 1))),
+                  timestamp '2000-01-01')
+$$;
 
 -- --- Calls the road makes: each one recorded, in order --------------------------------------
 CREATE SEQUENCE IF NOT EXISTS brexa_nfe.sq_chamada_manager;
@@ -668,6 +684,7 @@ END $$;
 GRANT EXECUTE ON ALL PROCEDURES IN SCHEMA pkg_nota_fiscal TO brexa_user;
 GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA pkg_nota_fiscal TO brexa_user;
 GRANT EXECUTE ON FUNCTION brexa_pdv.datavigencianotatecnica(numeric, varchar, varchar) TO brexa_user;
+GRANT EXECUTE ON FUNCTION brexa_pdv.datavigencianotatecnica(varchar, numeric, varchar, varchar, varchar) TO brexa_user;
 GRANT SELECT ON brexa_nfe.vw_nfe2, brexa_nfe.vw_item_nfe2, brexa_nfe.nfe2_dados, brexa_nfe.item_nfe2_dados,
   brexa_nfe.nota_fiscal_referencia, brexa_nfe.nota_fiscal_fatura, brexa_nfe.nota_fiscal_duplicata,
   brexa_nfe.nota_fiscal_exportacao, brexa_nfe.nota_fiscal_obs_contribuinte, brexa_nfe.nota_fiscal_pagamento,
@@ -676,4 +693,30 @@ GRANT SELECT ON brexa_nfe.vw_nfe2, brexa_nfe.vw_item_nfe2, brexa_nfe.nfe2_dados,
   TO brexa_user;
 GRANT SELECT, UPDATE ON brexa_nfe.nota_fiscal TO brexa_user;
 GRANT USAGE, SELECT ON SEQUENCE brexa_nfe.sq_numero_lote TO brexa_user;
+-- --- Settlements of cattle purchase orders and their ICMS collection guides -------------------
+-- An incoming invoice of a settlement (origin 'FE') belongs to the settlement's purchase order;
+-- a company may require the order's ICMS collection guides to be given.
+CREATE TABLE IF NOT EXISTS brexa_pec.acerto (
+  sequencial_acerto     numeric(10) PRIMARY KEY,
+  id_ordem_compra_gado  numeric(10),
+  codigo_empresa        numeric(4),
+  situacao              varchar(1)
+);
+CREATE TABLE IF NOT EXISTS brexa_pec.acerto_nota_fiscal (
+  sequencial_acerto        numeric(10) NOT NULL,
+  sequencial_nota_entrada  numeric(10) NOT NULL,
+  PRIMARY KEY (sequencial_acerto, sequencial_nota_entrada)
+);
+CREATE TABLE IF NOT EXISTS brexa_pec.parametro_ordem_compra_gado (
+  codigo_empresa              numeric(4) PRIMARY KEY,
+  informar_guia_recolhimento  numeric(1)
+);
+CREATE TABLE IF NOT EXISTS brexa_pec.ordem_compra_guia_rec_icms (
+  id_ordem_compra_gado  numeric(10) NOT NULL,
+  numero_guia           varchar(30) NOT NULL,
+  valor                 numeric(15, 2),
+  PRIMARY KEY (id_ordem_compra_gado, numero_guia)
+);
+GRANT SELECT ON brexa_pec.acerto, brexa_pec.acerto_nota_fiscal, brexa_pec.parametro_ordem_compra_gado,
+  brexa_pec.ordem_compra_guia_rec_icms TO brexa_user;
 RESET ROLE;

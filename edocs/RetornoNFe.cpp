@@ -249,6 +249,11 @@ int IndiceModoLista(const QString& modo) {
     return -1;
 }
 
+QString LetraAmbiente(const QString& rotulo) {
+    const QString r = rotulo.trimmed();
+    return r.isEmpty() ? QStringLiteral("P") : r.left(1).toUpper();
+}
+
 QString ValidaModo(const QString& retorno, const QString& delimitador) {
     const qsizetype i = delimitador.isEmpty() ? -1 : retorno.indexOf(delimitador);
     return (i < 0 ? retorno : retorno.mid(i + delimitador.size())).trimmed();

@@ -85,6 +85,9 @@ struct StatusServico {
 // "[Estatística]" (the last optional). A missing marker raises.
 StatusServico ValidaStatus(const QString& retorno);
 int IndiceModoLista(const QString& modo);
+// The environment letter the NF-e queries take: the first letter of the label the status query
+// showed, upper-cased; "P" when the label is empty.
+QString LetraAmbiente(const QString& rotulo);
 // The mode-change answer after its first delimiter, trimmed.
 QString ValidaModo(const QString& retorno, const QString& delimitador);
 // "NumeroAutomatico" of a GetConfig answer (lines or fields "name=value").

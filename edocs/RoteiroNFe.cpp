@@ -126,6 +126,15 @@ void RoteiroNFe::SetaNFeDigitacao(qint64 id) {
         trRot(QT_TRANSLATE_NOOP("brexa::edocs::RoteiroNFe", "Problemas ao setar a NFe em digitação")));
 }
 
+void RoteiroNFe::montaTX2(TNFe& nfe) {
+    try {
+        MontaTX2NFe(nfe, contextoTX2);
+    } catch (const ErroMeioPagamentoNFe&) {
+        SetaNFeDigitacao(nfe.id_nota);
+        throw;
+    }
+}
+
 void RoteiroNFe::SetaNFeAutorizada(const TRetornoManager& r) {
     exec(
         QStringLiteral(
@@ -332,7 +341,7 @@ TRetornoManager RoteiroNFe::EnviaLoteNFe(const QList<NotaSelecionada>& notas) {
         }
         SetaNFeEmProcessamento(n.id_nota_fiscal);
         ValidaRegraTransportadora(n.id_nota_fiscal);
-        MontaTX2NFe(nfe, contextoTX2);
+        montaTX2(nfe);
         n.chave_acesso = nfe.chave_acesso;
         enviadas << n;
         lote << nfe.NFe;
@@ -376,7 +385,7 @@ TRetornoManager RoteiroNFe::EnviaNFe(qint64 id, const QString& chave) {
     SetaNFeEmProcessamento(id);
     TNFe nfe;
     nfe.id_nota = id;
-    MontaTX2NFe(nfe, contextoTX2);
+    montaTX2(nfe);
     lote << nfe.NFe << QStringLiteral("ignorarmodo=true");
     log(trRot(QT_TRANSLATE_NOOP("brexa::edocs::RoteiroNFe", "Enviando NFe...aguardando retorno da SEFAZ")));
     FormularioManager f;

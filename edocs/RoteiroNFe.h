@@ -53,6 +53,8 @@ public:
     void SetaNFeDenegada(qint64 id);
     void ValidaRegraTransportadora(qint64 id);
     void SetaFormaEmissaoNota(qint64 id, int formaEmissao);
+    // One note's text; a refused payment code puts the note back in typing first.
+    void montaTX2(TNFe& nfe);
     void GravaXMLNFe(const TRetornoManager& r);
 
     // --- Service ---

@@ -33,7 +33,15 @@ void GravaCamposTX2(QStringList& tx2, const LinhaTX2& linha) {
     for (int i = 0; i < ultima; ++i) {
         const QVariant valor = linha.valorColuna(i);
         if (valor.isNull()) continue;
-        tx2 << linha.nomeColuna(i) + QLatin1Char('=') + ValorCampoTX2(valor.toString());
+        // Built in one allocation: a note of a thousand items writes a hundred thousand lines.
+        const QString nome = linha.nomeColuna(i);
+        const QString texto = ValorCampoTX2(valor.toString());
+        QString l(nome.size() + 1 + texto.size(), Qt::Uninitialized);
+        QChar* p = l.data();
+        std::copy(nome.cbegin(), nome.cend(), p);
+        p[nome.size()] = QLatin1Char('=');
+        std::copy(texto.cbegin(), texto.cend(), p + nome.size() + 1);
+        tx2 << std::move(l);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "TX2NFe.h"
 
 #include "ErroEdoc.h"
+#include "RetornoNFe.h"
 
 #include "DataModule_Library.h"
 #include "U_BREXA.h"
@@ -31,9 +32,20 @@ QString LinhaDataSetTX2::nomeColuna(int i) const {
 }
 
 QVariant LinhaDataSetTX2::valorColuna(int i) const {
+    // One read per column: a view row holds a hundred columns, most of them null. A text
+    // column's value is already its text (what asString gives); others are formatted by the field.
     const db::Field& f = m_ds.field(i);
-    if (f.isNull()) return {};
-    return f.asString();
+    QVariant valor = f.value();
+    if (valor.isNull()) return {};
+    switch (f.dataType()) {
+    case db::FieldType::String:
+    case db::FieldType::FixedChar:
+    case db::FieldType::Memo:
+    case db::FieldType::Unknown:
+        return valor;
+    default:
+        return f.asString();
+    }
 }
 
 void GravaCamposTX2(QStringList& tx2, const db::DataSet& consulta) {
@@ -41,6 +53,14 @@ void GravaCamposTX2(QStringList& tx2, const db::DataSet& consulta) {
 }
 
 namespace sqltx2 {
+
+// A company that asks for it sends no carrier on an operation between two towns of one state.
+#define TRANSPORTADOR_OMITIDO \
+    "(CAST(:NAO_ENVIA_TRANSP AS numeric) = 1 AND v.\"UF_E12\" = v.\"UF_C12\" AND v.\"cMun_E10\" <> v.\"cMun_C10\")"
+// The date a technical note is in force for the note's company, model and environment.
+#define VIGENCIA(nota, versao) \
+    "brexa_pdv.datavigencianotatecnica('" nota "', p.codigo_empresa, coalesce(v.\"mod_B06\", '55'), '" versao \
+    "', CAST(:AMBIENTE AS varchar))"
 
 QString TagsNFe() {
     // The header of version 4 of the layout, in the service's order; the last column is the key.
@@ -112,8 +132,8 @@ QString TagsNFe() {
         "  v.\"IE_E17\" \"IE_E17\",\n"
         "  v.\"ISUF_E18\" \"ISUF_E18\",\n"
         "  substr(trim(v.\"email_E19\"), 1, 60) \"email_E19\",\n"
-        "  CASE WHEN v.\"vBC_W03\" IS NULL OR (v.\"CRT_C21\" = '1' AND :existeCST900 = 0) THEN '0' ELSE "
-        "v.\"vBC_W03\" END \"vBC_W03\",\n"
+        "  CASE WHEN v.\"vBC_W03\" IS NULL OR (v.\"CRT_C21\" = '1' AND :existeCST900 = 0)\n"
+        "    OR (:existeCST51 = 1 AND v.\"vBC_W03\" IS NULL) THEN '0' ELSE v.\"vBC_W03\" END \"vBC_W03\",\n"
         "  CASE WHEN v.\"vICMS_W04\" IS NULL OR (v.\"CRT_C21\" = '1' AND :existeCST900 = 0) THEN '0' ELSE "
         "v.\"vICMS_W04\" END \"vICMS_W04\",\n"
         "  coalesce(v.\"vICMSDeson_W04a\", '0') \"vICMSDeson_W04a\",\n"
@@ -134,13 +154,13 @@ QString TagsNFe() {
         "  coalesce(v.\"vNF_W16\", '0') \"vNF_W16\",\n"
         "  coalesce(v.\"vTotTrib_W16a\", '0') \"vTotTrib_W16a\",\n"
         "  v.\"modFrete_X02\" \"modFrete_X02\",\n"
-        "  v.\"CNPJ_X04\" \"CNPJ_X04\",\n"
-        "  v.\"CPF_X05\" \"CPF_X05\",\n"
-        "  v.\"xNome_X06\" \"xNome_X06\",\n"
-        "  v.\"IE_X07\" \"IE_X07\",\n"
-        "  v.\"xEnder_X08\" \"xEnder_X08\",\n"
-        "  v.\"xMun_X09\" \"xMun_X09\",\n"
-        "  v.\"UF_X10\" \"UF_X10\",\n"
+        "  CASE WHEN NOT " TRANSPORTADOR_OMITIDO " THEN v.\"CNPJ_X04\" END \"CNPJ_X04\",\n"
+        "  CASE WHEN NOT " TRANSPORTADOR_OMITIDO " THEN v.\"CPF_X05\" END \"CPF_X05\",\n"
+        "  CASE WHEN NOT " TRANSPORTADOR_OMITIDO " THEN v.\"xNome_X06\" END \"xNome_X06\",\n"
+        "  CASE WHEN NOT " TRANSPORTADOR_OMITIDO " THEN v.\"IE_X07\" END \"IE_X07\",\n"
+        "  CASE WHEN NOT " TRANSPORTADOR_OMITIDO " THEN v.\"xEnder_X08\" END \"xEnder_X08\",\n"
+        "  CASE WHEN NOT " TRANSPORTADOR_OMITIDO " THEN v.\"xMun_X09\" END \"xMun_X09\",\n"
+        "  CASE WHEN NOT " TRANSPORTADOR_OMITIDO " THEN v.\"UF_X10\" END \"UF_X10\",\n"
         "  v.\"placa_X19\" \"placa_X19\",\n"
         "  v.\"UF_X20\" \"UF_X20\",\n"
         "  v.\"RNTC_X21\" \"RNTC_X21\",\n"
@@ -170,10 +190,10 @@ QString TagsNFe() {
         "  v.\"EMAIL_ZD05\" \"EMAIL_ZD05\",\n"
         "  v.\"FONE_ZD06\" \"FONE_ZD06\",\n"
         "  CASE WHEN coalesce(p.envia_hash_resp_tecnico, 0) = 1 AND "
-        "brexa_pdv.datavigencianotatecnica(p.codigo_empresa, '2020.005', '1.20') <= brexa.sysdate() THEN "
+        VIGENCIA("2020.005", "1.20") " <= brexa.sysdate() THEN "
         "CAST(p.id_csrt_resp_tecnico AS varchar) END \"idCSRT_ZD08\",\n"
         "  CASE WHEN coalesce(p.envia_hash_resp_tecnico, 0) = 1 AND "
-        "brexa_pdv.datavigencianotatecnica(p.codigo_empresa, '2020.005', '1.20') <= brexa.sysdate() THEN "
+        VIGENCIA("2020.005", "1.20") " <= brexa.sysdate() THEN "
         "CAST(:hashCSRT AS varchar) END \"hashCSRT_ZD09\",\n"
         "  v.id_nota \"id_nota\"\n"
         "FROM brexa_nfe.vw_nfe2 v\n"
@@ -308,6 +328,40 @@ QString ExisteCST900() {
     return QStringLiteral(
         "SELECT MAX(1) existe FROM brexa_nfe.vw_item_nfe2 v "
         "WHERE v.id_nota = :id_nota AND (v.\"CSOSN_N12a\" = '900' OR v.\"CST_N12\" = '90')");
+}
+
+#undef TRANSPORTADOR_OMITIDO
+#undef VIGENCIA
+
+QString VigenciaIntermediador() {
+    // Note 2020.006 for the note's company, model and environment: in force once its date is past
+    // and later than 01/01/2021.
+    return QStringLiteral(
+        "SELECT CASE WHEN d.data_vigencia > timestamp '2021-01-01 00:00:00' AND brexa.sysdate() >= d.data_vigencia\n"
+        "            THEN 1 ELSE 0 END em_vigor,\n"
+        "       CASE WHEN CAST(brexa.sysdate() AS date) < CAST(d.data_vigencia AS date) THEN 1 ELSE 0 END antes,\n"
+        "       to_char(d.data_vigencia, 'dd/mm/yyyy') data_vigencia, d.tipo_documento\n"
+        "  FROM (SELECT brexa_pdv.datavigencianotatecnica('2020.006', n.codigo_empresa, coalesce(v.\"mod_B06\", '55'),\n"
+        "                 '1.00', CAST(:AMBIENTE AS varchar)) data_vigencia, coalesce(n.tipo_documento, 1) tipo_documento\n"
+        "          FROM brexa_nfe.nota_fiscal n\n"
+        "          JOIN brexa_nfe.vw_nfe2 v ON v.id_nota = n.id_nota_fiscal\n"
+        "         WHERE n.id_nota_fiscal = :id_nota) d");
+}
+
+QString ParteYB() {
+    // The intermediary of the sale, only when the note says one took part; the last column is the key.
+    return QStringLiteral(
+        "SELECT CASE WHEN CAST(:ENVIOU_B25C AS varchar) = '1' THEN n.cnpj_intermediador END \"CNPJ_YB02\",\n"
+        "       CASE WHEN CAST(:ENVIOU_B25C AS varchar) = '1' THEN n.id_perfil_intermediador END "
+        "\"idCadIntTran_YB03\",\n"
+        "       'FIXO' \"CHAVE\"\n"
+        "  FROM brexa_nfe.nota_fiscal n\n"
+        " WHERE n.id_nota_fiscal = :id_nota");
+}
+
+QString ExisteCST51() {
+    return QStringLiteral(
+        "SELECT MAX(1) existe FROM brexa_nfe.vw_item_nfe2 v WHERE v.id_nota = :id_nota AND v.\"CST_N12\" = '51'");
 }
 
 QString Referencia(const QString& tipo) {
@@ -557,19 +611,72 @@ void IncluiItensNFe(QStringList& tx2, qint64 idNota, const ContextoTX2NFe& conte
     }
 }
 
-void IncluiPagamentoNFe(QStringList& tx2, qint64 idNota) {
-    db::Query q;
-    q.setSQL(sqltx2::Pagamento());
-    q.paramByName(QStringLiteral("id_nota")).setAsInteger(idNota);
-    escreveBlocos(tx2, q, QStringLiteral("INCLUIRPARTE=YA"), QStringLiteral("SALVARPARTE=YA"));
+// The payment parts YA and the intermediary part YB. Before note 2020.006 is in force the note
+// names no intermediary; the codes 16 to 19 are refused before its date.
+void IncluiPagamentoNFe(QStringList& tx2, qint64 idNota, const ContextoTX2NFe& contexto) {
+    static const QString kIntermed = QStringLiteral("indIntermed_B25c=");
+    qsizetype linhaIntermed = -1;
+    QString intermediador = QStringLiteral("0");
+    for (qsizetype i = 0; i < tx2.size(); ++i)
+        if (tx2[i].startsWith(kIntermed, Qt::CaseInsensitive)) {
+            linhaIntermed = i;
+            bool ok = false;
+            if (tx2[i].mid(kIntermed.size()).trimmed().toInt(&ok) == 1 && ok) intermediador = QStringLiteral("1");
+            break;
+        }
+    db::Query vigencia;
+    vigencia.setSQL(sqltx2::VigenciaIntermediador());
+    vigencia.paramByName(QStringLiteral("id_nota")).setAsInteger(idNota);
+    vigencia.paramByName(QStringLiteral("AMBIENTE")).setAsString(LetraAmbiente(contexto.ambiente));
+    vigencia.open();
+    if (vigencia.eof()) return;
+    const bool antesDaData = vigencia.fieldByName(QStringLiteral("antes")).asInteger() == 1;
+    const QString dataVigencia = vigencia.fieldByName(QStringLiteral("data_vigencia")).asString();
+    const qint64 tipoDocumento = vigencia.fieldByName(QStringLiteral("tipo_documento")).asInteger();
+    if (vigencia.fieldByName(QStringLiteral("em_vigor")).asInteger() != 1) {
+        if (linhaIntermed >= 0) tx2.removeAt(linhaIntermed);
+        intermediador = QStringLiteral("0");
+    }
+    db::Query pagamentos;
+    pagamentos.setSQL(sqltx2::Pagamento());
+    pagamentos.paramByName(QStringLiteral("id_nota")).setAsInteger(idNota);
+    pagamentos.open();
+    if (!pagamentos.eof() && antesDaData) {
+        bool ok = false;
+        const int codigo = pagamentos.fieldByName(QStringLiteral("tPag_YA02")).asString().trimmed().toInt(&ok);
+        if (ok && codigo >= 16 && codigo <= 19) {
+            const QString ambiente = contexto.ambiente.trimmed();
+            throw ErroMeioPagamentoNFe(
+                trTX2(QT_TRANSLATE_NOOP("brexa::edocs::TX2NFe",
+                                        "Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão "
+                                        "válidos a partir do dia %1 para o ambiente de %2."))
+                    .arg(dataVigencia, ambiente.isEmpty() ? LetraAmbiente(ambiente) : ambiente));
+        }
+    }
+    for (; !pagamentos.eof(); pagamentos.next()) {
+        tx2 << QStringLiteral("INCLUIRPARTE=YA");
+        GravaCamposTX2(tx2, pagamentos);
+        tx2 << QStringLiteral("SALVARPARTE=YA");
+    }
+    if (intermediador != QLatin1String("1") || tipoDocumento != 1) return;
+    db::Query yb;
+    yb.setSQL(sqltx2::ParteYB());
+    yb.paramByName(QStringLiteral("id_nota")).setAsInteger(idNota);
+    yb.paramByName(QStringLiteral("ENVIOU_B25C")).setAsString(intermediador);
+    yb.open();
+    if (yb.eof()) return;
+    tx2 << QStringLiteral("INCLUIRPARTE=YB");
+    GravaCamposTX2(tx2, yb);
+    tx2 << QStringLiteral("SALVARPARTE=YB");
 }
 
-bool existeCST900(qint64 idNota) {
+// 1 when the query finds a row whose `existe` is not null.
+int existe(const QString& sql, qint64 idNota) {
     db::Query q;
-    q.setSQL(sqltx2::ExisteCST900());
+    q.setSQL(sql);
     q.paramByName(QStringLiteral("id_nota")).setAsInteger(idNota);
     q.open();
-    return !q.eof() && !q.field(0).isNull();
+    return !q.eof() && !q.field(0).isNull() ? 1 : 0;
 }
 
 } // namespace
@@ -630,8 +737,11 @@ void MontaTX2NFe(TNFe& nfe, const ContextoTX2NFe& contexto) {
     db::Query tags;
     tags.setSQL(sqltx2::TagsNFe());
     tags.paramByName(QStringLiteral("id_nota")).setAsInteger(idNota);
-    tags.paramByName(QStringLiteral("existeCST900")).setAsInteger(existeCST900(idNota) ? 1 : 0);
+    tags.paramByName(QStringLiteral("existeCST900")).setAsInteger(existe(sqltx2::ExisteCST900(), idNota));
+    tags.paramByName(QStringLiteral("existeCST51")).setAsInteger(existe(sqltx2::ExisteCST51(), idNota));
     tags.paramByName(QStringLiteral("impressora_edoc")).setAsString(contexto.impressoraEdoc);
+    tags.paramByName(QStringLiteral("NAO_ENVIA_TRANSP")).setAsInteger(contexto.naoEnviaTransp);
+    tags.paramByName(QStringLiteral("AMBIENTE")).setAsString(LetraAmbiente(contexto.ambiente));
     // The hash needs the key, which the header query gives: read the key first.
     tags.paramByName(QStringLiteral("hashCSRT")).setAsString(QString());
     tags.open();
@@ -665,7 +775,7 @@ void MontaTX2NFe(TNFe& nfe, const ContextoTX2NFe& contexto) {
     }
     tags.close();
     IncluiItensNFe(nfe.NFe, idNota, contexto);
-    IncluiPagamentoNFe(nfe.NFe, idNota);
+    IncluiPagamentoNFe(nfe.NFe, idNota, contexto);
     if (contexto.incluiEmail) contexto.incluiEmail(nfe.NFe, idNota);
     nfe.NFe << QStringLiteral("SALVAR");
     try {

@@ -2,6 +2,7 @@
 // The NF-e writer of the document manager: one NF-e as TX2 text from its tag queries (header,
 // referenced documents, billing, export, contributor observations, items with their import
 // declarations, payments), the lot's first line, and the store of the text on the invoice.
+#include "ErroEdoc.h"
 #include "TX2.h"
 
 #include <QString>
@@ -50,6 +51,12 @@ struct ContextoTX2NFe {
     int enviaHashRespTecnico = 0;
     // The printer the service prints the DANFE on ("" for the service's default).
     QString impressoraEdoc;
+    // NAO_ENVIAR_TRANSP_OP_INTERMUN of the company's sales parameters (0 without a row): the
+    // carrier is left out of an operation between two towns of one state.
+    int naoEnviaTransp = 0;
+    // The environment label the status query showed (its letter dates the technical notes; the
+    // label names the environment in the payment-code refusal).
+    QString ambiente;
     // The issuing company is a natural person (series 920 to 969 only).
     bool emitentePessoaFisica = false;
     // The technical responsible's CSRT code, asked only when the hash is sent. It is a protected
@@ -76,12 +83,15 @@ namespace sqltx2 {
 QString TagsNFe();
 QString TagsNFeItem();
 QString ExisteCST900();
+QString ExisteCST51();
 QString Referencia(const QString& tipo);
 QString Fatura();
 QString Duplicatas();
 QString Exportacao();
 QString ObsCont();
 QString Pagamento();
+QString VigenciaIntermediador();
+QString ParteYB();
 QString ItemDI();
 QString ItemDIAdicoes();
 QString GravaTX2();
@@ -90,6 +100,13 @@ QString CategoriaNotaEntrada();
 
 // The kinds of referenced documents, in the order the writer visits them.
 QStringList TiposReferenciaNFe();
+
+// The payment codes 16 to 19 used before the date the layout accepts them: the note goes back to
+// typing before the send stops.
+class ErroMeioPagamentoNFe : public ErroEdoc {
+public:
+    using ErroEdoc::ErroEdoc;
+};
 
 // Writes one NF-e into nfe.NFe (a new list), sets its access key and stores the text on the
 // invoice. Raises "Atenção! A Chave de acesso não foi gerada corretamente!" for a note whose

@@ -82,8 +82,8 @@ namespace {
 // reads it (peek leaves the bytes where they are).
 class ServidorEspiao : public QTcpServer {
 public:
-    ServidorEspiao(QHash<QTcpSocket*, QList<QByteArray>>& alvos, QObject* pai)
-        : QTcpServer(pai), m_alvos(alvos) {}
+    using Alvos = QHash<QTcpSocket*, QList<QByteArray>>;
+    ServidorEspiao(std::shared_ptr<Alvos> alvos, QObject* pai) : QTcpServer(pai), m_alvos(std::move(alvos)) {}
 
 protected:
     void incomingConnection(qintptr descritor) override {
@@ -92,19 +92,21 @@ protected:
             delete soquete;
             return;
         }
-        auto& alvos = m_alvos;
-        connect(soquete, &QTcpSocket::readyRead, soquete, [soquete, &alvos] {
+        // The handlers hold the table themselves: ~QTcpServer deletes pending connections after
+        // the fake's members are gone, and their destroyed signal still reaches this server.
+        const std::shared_ptr<Alvos> alvos = m_alvos;
+        connect(soquete, &QTcpSocket::readyRead, soquete, [soquete, alvos] {
             static const QRegularExpression linha(QStringLiteral("^[A-Z]+ (\\S+) HTTP/1\\.[01]\\r\\n"));
             const QByteArray inicio = soquete->peek(8192);
             const auto m = linha.match(QString::fromLatin1(inicio));
-            if (m.hasMatch()) alvos[soquete] << m.captured(1).toLatin1();
+            if (m.hasMatch()) (*alvos)[soquete] << m.captured(1).toLatin1();
         });
-        connect(soquete, &QObject::destroyed, this, [soquete, &alvos] { alvos.remove(soquete); });
+        connect(soquete, &QObject::destroyed, this, [soquete, alvos] { alvos->remove(soquete); });
         addPendingConnection(soquete);
     }
 
 private:
-    QHash<QTcpSocket*, QList<QByteArray>>& m_alvos;
+    std::shared_ptr<Alvos> m_alvos;
 };
 } // namespace
 
@@ -168,7 +170,7 @@ bool FakeManagerEdoc::handleRequest(const QHttpServerRequest& request, QTcpSocke
     const QUrl url = request.url();
     r.caminho = url.path(QUrl::FullyEncoded).toUtf8();
     r.consulta = url.query(QUrl::FullyEncoded).toUtf8();
-    if (auto alvos = m_alvosBrutos.find(socket); alvos != m_alvosBrutos.end() && !alvos->isEmpty()) {
+    if (auto alvos = m_alvosBrutos->find(socket); alvos != m_alvosBrutos->end() && !alvos->isEmpty()) {
         const QByteArray alvo = alvos->takeFirst();
         const qsizetype interrogacao = alvo.indexOf('?');
         r.caminho = interrogacao < 0 ? alvo : alvo.left(interrogacao);

@@ -108,8 +108,11 @@ private:
     quint16 m_porta = 0;
     bool m_tls = false;
     // Request targets as they came on the wire, per connection, read before Qt's parser decodes
-    // their escapes: the recording must show what the client sent.
-    QHash<QTcpSocket*, QList<QByteArray>> m_alvosBrutos;
+    // their escapes: the recording must show what the client sent. Shared with the spy server's
+    // handlers, which may still run while the fake is being destroyed (a pending connection is
+    // deleted by the listening server after the fake's own members are gone).
+    std::shared_ptr<QHash<QTcpSocket*, QList<QByteArray>>> m_alvosBrutos =
+        std::make_shared<QHash<QTcpSocket*, QList<QByteArray>>>();
     QByteArray m_cookie;
     QList<RegraFake> m_regras;
     QList<RequisicaoRegistrada> m_requisicoes;

@@ -529,6 +529,10 @@
         <translation>Incoming Invoice Category Validated!!</translation>
     </message>
     <message>
+        <source>Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do dia %1 para o ambiente de %2.</source>
+        <translation>Attention! The Payment Method Codes (16, 17, 18 and 19) will only be valid from %1 for the %2 environment.</translation>
+    </message>
+    <message>
         <source>Atenção! A Chave de acesso não foi gerada corretamente!</source>
         <translation>Attention! The Access key was not generated correctly!</translation>
     </message>

@@ -529,6 +529,10 @@
         <translation>¡¡Categoría de la Factura de Entrada Validada!!</translation>
     </message>
     <message>
+        <source>Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do dia %1 para o ambiente de %2.</source>
+        <translation>¡Atención! Los Códigos de Medio de Pago (16, 17, 18 y 19) solo serán válidos a partir del día %1 para el ambiente de %2.</translation>
+    </message>
+    <message>
         <source>Atenção! A Chave de acesso não foi gerada corretamente!</source>
         <translation>¡Atención! ¡La Clave de acceso no se generó correctamente!</translation>
     </message>

@@ -8,6 +8,12 @@ INSERT INTO brexa_ven.parametros (codigo_empresa, utiliza_nfe, permite_contigenc
 UPDATE brexa_nfe.parametros SET edoc_motivos_contingencia = 'SEFAZ fora do ar;Falha de internet'
  WHERE codigo_empresa = 1;
 UPDATE brexa_nfe.nota_fiscal SET tipo_documento = 1 WHERE codigo_empresa = 1 AND tipo_documento IS NULL;
+-- The browser lists closed invoices: the demo company's own invoices closed today have their
+-- NF-e still in typing, so the browser's e-document command opens the manager on one to send.
+UPDATE brexa_nfe.nota_fiscal n SET situacao = 'D', numero_protocolo = NULL, data_autorizacao = NULL
+  FROM brexa_mat.nota_entrada e
+ WHERE e.id_nota_fiscal = n.id_nota_fiscal AND n.emitente = 0 AND n.codigo_empresa = 1
+   AND e.situacao = 'F' AND e.data_entrada = current_date;
 
 INSERT INTO brexa_nfe.nfe2_dados (id_nota_fiscal, natop_b04, indpag_b05, cmunfg_b12, tpamb_b24, finnfe_b25,
                                   indfinal_b25a, indpres_b25b, verproc_b27, cnpj_c02, xnome_c03, uf_c12, crt_c21,

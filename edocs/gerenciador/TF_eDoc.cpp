@@ -328,7 +328,8 @@ QString TF_eDoc::SqlNFe() {
     return QStringLiteral(
         "SELECT 1 sel, n.id_nota_fiscal, n.codigo_empresa, n.numero_documento, n.serie, n.id_entidade_dest,\n"
         "       n.nome_dest, n.data_emissao, n.valor_total, n.chave_acesso, n.situacao, n.forma_emissao,\n"
-        "       n.usuario_criacao, n.usuario_cancelamento, n.tipo_documento, n.origem, nf.cnpj_emit,\n"
+        "       n.usuario_criacao, n.usuario_cancelamento, n.tipo_documento, n.origem, n.sequencial_nota,\n"
+        "       nf.cnpj_emit,\n"
         "       CASE WHEN n.tipo_documento = 1 THEN 'Saída' ELSE 'Entrada' END tipo,\n"
         "       substr(brexa_nfe.descricao_situacao(n.situacao, 'NF'), 1, 100) situacao_nota,\n"
         "       substr(brexa_nfe.descricao_forma_emissao(n.forma_emissao), 1, 100) modo,\n"
@@ -369,6 +370,32 @@ QString TF_eDoc::SqlContaEPEC() {
                           "   AND n.forma_emissao = 4");
 }
 
+QString TF_eDoc::SqlOrdemCompraDoAcerto() {
+    return QStringLiteral("SELECT a.id_ordem_compra_gado\n"
+                          "  FROM brexa_pec.acerto_nota_fiscal an\n"
+                          "  JOIN brexa_pec.acerto a ON a.sequencial_acerto = an.sequencial_acerto\n"
+                          " WHERE an.sequencial_nota_entrada = :sequencial_nota\n"
+                          "   AND a.id_ordem_compra_gado IS NOT NULL");
+}
+
+QString TF_eDoc::SqlGuiaRecolhimento() {
+    return QStringLiteral("SELECT coalesce(p.informar_guia_recolhimento, 0) informar,\n"
+                          "       (SELECT count(g.numero_guia) FROM brexa_pec.ordem_compra_guia_rec_icms g\n"
+                          "         WHERE g.id_ordem_compra_gado = :id_ordem_compra_gado) guias\n"
+                          "  FROM brexa_pec.parametro_ordem_compra_gado p\n"
+                          " WHERE p.codigo_empresa = :codigo_empresa");
+}
+
+bool TF_eDoc::ExisteGuiaRecolhimento(qint64 idOrdemCompra, const QVariant& codigoEmpresa) {
+    db::Query q;
+    q.setSQL(SqlGuiaRecolhimento());
+    q.paramByName(QStringLiteral("id_ordem_compra_gado")).setAsInteger(idOrdemCompra);
+    q.paramByName(QStringLiteral("codigo_empresa")).setValue(codigoEmpresa);
+    q.open();
+    return !q.eof() && q.fieldByName(QStringLiteral("informar")).asInteger() == 1 &&
+           q.fieldByName(QStringLiteral("guias")).asInteger() > 0;
+}
+
 int TF_eDoc::codigoPaisEmpresa() const {
     return core::LeConfiguracao(QStringLiteral("codigo_pais_empresa")).toInt();
 }
@@ -406,6 +433,18 @@ bool TF_eDoc::preparaNFe(qint64 idNotaFiscal) {
     utilizaIntegracaoSafeTrace = flag("integra_safe_trace");
     m_utilizaNFe = flag("utiliza_nfe");
     mostraNFe();
+    // A settlement's incoming invoice whose order has ICMS collection guides may not be cancelled.
+    V_ExistGuiaRecolhimento = false;
+    if (Q_NFe->fieldByName(QStringLiteral("origem")).asString() == QLatin1String("FE")) {
+        db::Query ordem;
+        ordem.setSQL(SqlOrdemCompraDoAcerto());
+        ordem.paramByName(QStringLiteral("sequencial_nota")).setValue(
+            Q_NFe->fieldByName(QStringLiteral("sequencial_nota")).value());
+        ordem.open();
+        if (!ordem.eof())
+            V_ExistGuiaRecolhimento =
+                ExisteGuiaRecolhimento(ordem.field(0).asInteger(), empresa);
+    }
     if (!m_utilizaNFe) {
         // The company prints pre-printed invoices: no request goes to the manager at all.
         Panel1->setVisible(false);
@@ -571,6 +610,11 @@ RoteiroNFe TF_eDoc::roteiro() {
     r.contextoTX2.emitentePessoaFisica =
         Q_ParametrosVendas && !Q_ParametrosVendas->isEmpty() &&
         Q_ParametrosVendas->fieldByName(QStringLiteral("tipo_pessoa")).asString() == QLatin1String("F");
+    r.contextoTX2.naoEnviaTransp =
+        Q_ParametrosVendas && !Q_ParametrosVendas->isEmpty()
+            ? int(Q_ParametrosVendas->fieldByName(QStringLiteral("nao_enviar_transp_op_intermun")).asInteger())
+            : 0;
+    r.contextoTX2.ambiente = lblAmbiente->text();
     r.contextoTX2.codigoCSRT = [] { return CodigoCSRTInstalacao(); };
     r.contextoTX2.log = [this](const QString& t) { exibirLog(t, CorLog::Preto); };
     r.contextoTX2.falhaGravacao = [this](const QString& m) {

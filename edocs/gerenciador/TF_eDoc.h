@@ -130,6 +130,10 @@ public:
     static QString SqlNFe();
     static QString SqlParametrosVendas();
     static QString SqlContaEPEC();
+    static QString SqlOrdemCompraDoAcerto();
+    static QString SqlGuiaRecolhimento();
+    // The company requires the order's ICMS collection guides and the order has at least one.
+    static bool ExisteGuiaRecolhimento(qint64 idOrdemCompra, const QVariant& codigoEmpresa);
 
 protected:
     void closeEvent(QCloseEvent* evento) override;

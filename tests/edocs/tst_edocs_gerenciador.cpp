@@ -216,6 +216,50 @@ private slots:
         m_tdb.exec(QStringLiteral("DELETE FROM brexa.config_brexa"));
     }
 
+    // A settlement's incoming invoice: the guides of its purchase order count only when the
+    // company requires them.
+    void guiaRecolhimento_data() {
+        QTest::addColumn<QString>("origem");
+        QTest::addColumn<int>("informar");
+        QTest::addColumn<int>("guias");
+        QTest::addColumn<bool>("existe");
+        QTest::newRow("exigida e informada") << "FE" << 1 << 1 << true;
+        QTest::newRow("exigida sem guia") << "FE" << 1 << 0 << false;
+        QTest::newRow("não exigida") << "FE" << 0 << 2 << false;
+        QTest::newRow("outra origem") << "ES" << 1 << 1 << false;
+    }
+    void guiaRecolhimento() {
+        QFETCH(QString, origem);
+        QFETCH(int, informar);
+        QFETCH(int, guias);
+        QFETCH(bool, existe);
+        QString sql = QStringLiteral(
+                          "UPDATE brexa_nfe.nota_fiscal SET origem = '%1', sequencial_nota = 7390 "
+                          "WHERE id_nota_fiscal = 7301;"
+                          "INSERT INTO brexa_pec.acerto (sequencial_acerto, id_ordem_compra_gado, codigo_empresa) "
+                          "VALUES (7391, 7392, 73);"
+                          "INSERT INTO brexa_pec.acerto_nota_fiscal VALUES (7391, 7390);"
+                          "INSERT INTO brexa_pec.parametro_ordem_compra_gado VALUES (73, %2);")
+                          .arg(origem)
+                          .arg(informar);
+        for (int i = 0; i < guias; ++i)
+            sql += QStringLiteral("INSERT INTO brexa_pec.ordem_compra_guia_rec_icms (id_ordem_compra_gado, "
+                                  "numero_guia) VALUES (7392, 'G%1');")
+                       .arg(i);
+        m_tdb.exec(sql);
+        bool lido = false;
+        {
+            TF_eDoc f;
+            QVERIFY(f.preparaNFe(7301));
+            lido = f.V_ExistGuiaRecolhimento;
+        }
+        m_tdb.exec(QStringLiteral(
+            "UPDATE brexa_nfe.nota_fiscal SET origem = NULL, sequencial_nota = NULL WHERE id_nota_fiscal = 7301;"
+            "DELETE FROM brexa_pec.ordem_compra_guia_rec_icms; DELETE FROM brexa_pec.parametro_ordem_compra_gado;"
+            "DELETE FROM brexa_pec.acerto_nota_fiscal; DELETE FROM brexa_pec.acerto"));
+        QCOMPARE(lido, existe);
+    }
+
     void notaOculta() {
         TF_eDoc f;
         QVERIFY(!f.preparaNFe(999999));

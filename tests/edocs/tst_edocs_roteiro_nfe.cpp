@@ -242,6 +242,29 @@ private slots:
         RoteiroNFe roteiro(fora, {});
         QVERIFY_THROWS_EXCEPTION(std::exception, roteiro.AtualizaStatusNFe());
     }
+
+    void meioPagamentoAntesDaData() {
+        // Code 16 before note 2020.006's date: a red line, nothing sent, the note back in typing.
+        m_tdb.exec(QStringLiteral(
+            "INSERT INTO brexa_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, serie, numero_documento, "
+            "chave_acesso, situacao, tipo_documento, forma_emissao) VALUES (7121, 72, '1', 2121, "
+            "'35240312345678000195550010000021211000021210', 'D', 1, 1);"
+            "INSERT INTO brexa_nfe.nota_fiscal_pagamento (id_nota_fiscal, ordem, ind_pag, meio_pagamento, valor) "
+            "VALUES (7121, 1, '0', '16', 10.00);"
+            "INSERT INTO brexa_pdv.vigencia_nota_tecnica (codigo_empresa, nota_tecnica, versao, data_vigencia) "
+            "VALUES (72, '2020.006', '1.00', '2099-03-01')"));
+        m_fake.limpaRequisicoes();
+        RoteiroNFe roteiro(m_cliente, [&](const LinhaLog& l) { m_log << l; });
+        roteiro.contextoTX2.ambiente = QStringLiteral("Homologação");
+        roteiro.EnviaNFeFacade(roteiro.selecionarNFe({7121}));
+        QVERIFY(registrou(LinhaLog{QStringLiteral("Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só "
+                                                  "estarão válidos a partir do dia 01/03/2099 para o ambiente de "
+                                                  "Homologação."),
+                                   CorLog::Vermelho}));
+        QCOMPARE(situacao(7121), QStringLiteral("D"));
+        for (const auto& r : m_fake.requisicoes())
+            QVERIFY(r.caminho != "/ManagerAPIWeb/nfe/envia");
+    }
 };
 
 QTEST_GUILESS_MAIN(TstEdocsRoteiroNFe)

@@ -3,6 +3,7 @@
 // the technical responsible's hash, the blank key, the boxes of one installation, and a 990-item
 // note's lines.
 #include "ErroEdoc.h"
+#include "RetornoNFe.h"
 #include "TX2NFe.h"
 
 #include "boundfixture.h"
@@ -194,6 +195,124 @@ private slots:
         QCOMPARE(log.last(), QStringLiteral("Categoria da Nota de Entrada Validada!!"));
         m_tdb.exec(QStringLiteral(
             "UPDATE brexa_nfe.nota_fiscal SET tipo_documento = 1 WHERE id_nota_fiscal = 7001"));
+    }
+
+    // The header's parameters from the form: the carrier left out between two towns of one state
+    // when the company asks for it; the environment letter choosing the technical note's date.
+    void parametrosDoCabecalho_data() {
+        QTest::addColumn<int>("naoEnviaTransp");
+        QTest::addColumn<QString>("municipioDestino");
+        QTest::addColumn<QString>("ufDestino");
+        QTest::addColumn<QString>("rotuloAmbiente");
+        QTest::addColumn<bool>("transportador");
+        QTest::addColumn<bool>("csrt");
+        QTest::newRow("outro município do estado") << 1 << "3550308" << "SP" << "Produção" << false << false;
+        QTest::newRow("mesmo município") << 1 << "3506508" << "SP" << "Produção" << true << false;
+        QTest::newRow("outro estado") << 1 << "4314902" << "RS" << "" << true << false;
+        QTest::newRow("sem o parâmetro") << 0 << "3550308" << "SP" << "Produção" << true << false;
+        QTest::newRow("homologação") << 0 << "3506508" << "SP" << "Homologação" << true << true;
+    }
+    void parametrosDoCabecalho() {
+        QFETCH(int, naoEnviaTransp);
+        QFETCH(QString, municipioDestino);
+        QFETCH(QString, ufDestino);
+        QFETCH(QString, rotuloAmbiente);
+        QFETCH(bool, transportador);
+        QFETCH(bool, csrt);
+        // Note 2020.005 1.20 is in force in homologation only.
+        m_tdb.exec(QStringLiteral(
+                       "UPDATE brexa_nfe.nfe2_dados SET cnpj_x04 = '11222333000181', xnome_x06 = 'Transportes Sul', "
+                       "cmun_c10 = '3506508', cmun_e10 = '%1', uf_e12 = '%2' WHERE id_nota_fiscal = 7001;"
+                       "UPDATE brexa_nfe.parametros SET envia_hash_resp_tecnico = 1 WHERE codigo_empresa = 71;"
+                       "DELETE FROM brexa_pdv.vigencia_nota_tecnica WHERE codigo_empresa = 71;"
+                       "INSERT INTO brexa_pdv.vigencia_nota_tecnica (codigo_empresa, nota_tecnica, versao, "
+                       "data_vigencia, ambiente) VALUES (71, '2020.005', '1.20', '2099-01-01', 'P')")
+                       .arg(municipioDestino, ufDestino));
+        TNFe nfe;
+        nfe.id_nota = 7001;
+        ContextoTX2NFe c;
+        c.enviaHashRespTecnico = 1;
+        c.codigoCSRT = [] { return QStringLiteral("CODIGO-DO-TESTE"); };
+        c.naoEnviaTransp = naoEnviaTransp;
+        c.ambiente = LetraAmbiente(rotuloAmbiente);
+        MontaTX2NFe(nfe, c);
+        m_tdb.exec(QStringLiteral(
+            "UPDATE brexa_nfe.nfe2_dados SET cnpj_x04 = NULL, xnome_x06 = NULL, cmun_c10 = NULL, cmun_e10 = NULL, "
+            "uf_e12 = NULL WHERE id_nota_fiscal = 7001;"
+            "UPDATE brexa_nfe.parametros SET envia_hash_resp_tecnico = 0 WHERE codigo_empresa = 71;"
+            "DELETE FROM brexa_pdv.vigencia_nota_tecnica WHERE codigo_empresa = 71"));
+        QCOMPARE(nfe.NFe.contains(QStringLiteral("CNPJ_X04=11222333000181")), transportador);
+        QCOMPARE(nfe.NFe.contains(QStringLiteral("xNome_X06=Transportes Sul")), transportador);
+        QCOMPARE(nfe.NFe.contains(QStringLiteral("idCSRT_ZD08=1")), csrt);
+        QVERIFY(nfe.NFe.contains(QStringLiteral("modFrete_X02=0")));
+    }
+
+    // The payment parts: YB only while note 2020.006 is in force and the note names an
+    // intermediary; the codes 16 to 19 refused before its date, the note back in typing.
+    void pagamentoIntermediador_data() {
+        QTest::addColumn<QString>("vigencia");
+        QTest::addColumn<QString>("meio");
+        QTest::addColumn<QString>("intermediador");
+        QTest::addColumn<bool>("linhaIntermed");
+        QTest::addColumn<bool>("yb");
+        QTest::addColumn<bool>("recusa");
+        QTest::newRow("em vigor, intermediador") << "2022-01-01" << "17" << "1" << true << true << false;
+        QTest::newRow("em vigor, sem intermediador") << "2022-01-01" << "15" << "0" << true << false << false;
+        QTest::newRow("antes de 2021") << "2020-06-01" << "15" << "1" << false << false << false;
+        QTest::newRow("ainda não em vigor") << "2099-01-01" << "15" << "1" << false << false << false;
+        QTest::newRow("código 16 antes da data") << "2099-01-01" << "16" << "1" << false << false << true;
+        QTest::newRow("código 19 antes da data") << "2099-01-01" << "19" << "0" << false << false << true;
+        QTest::newRow("código 20 antes da data") << "2099-01-01" << "20" << "0" << false << false << false;
+    }
+    void pagamentoIntermediador() {
+        QFETCH(QString, vigencia);
+        QFETCH(QString, meio);
+        QFETCH(QString, intermediador);
+        QFETCH(bool, linhaIntermed);
+        QFETCH(bool, yb);
+        QFETCH(bool, recusa);
+        m_tdb.exec(QStringLiteral(
+                       "UPDATE brexa_nfe.nfe2_dados SET indintermed_b25c = '%1' WHERE id_nota_fiscal = 7001;"
+                       "UPDATE brexa_nfe.nota_fiscal SET cnpj_intermediador = '44555666000177', "
+                       "id_perfil_intermediador = 'LOJA-77' WHERE id_nota_fiscal = 7001;"
+                       "UPDATE brexa_nfe.nota_fiscal_pagamento SET meio_pagamento = '%2' WHERE id_nota_fiscal = 7001;"
+                       "DELETE FROM brexa_pdv.vigencia_nota_tecnica WHERE codigo_empresa = 71;"
+                       "INSERT INTO brexa_pdv.vigencia_nota_tecnica (codigo_empresa, nota_tecnica, versao, "
+                       "data_vigencia) VALUES (71, '2020.006', '1.00', '%3')")
+                       .arg(intermediador, meio, vigencia));
+        TNFe nfe;
+        nfe.id_nota = 7001;
+        ContextoTX2NFe c;
+        c.ambiente = QStringLiteral("Produção");
+        QString erro;
+        try {
+            MontaTX2NFe(nfe, c);
+        } catch (const ErroMeioPagamentoNFe& e) {
+            erro = e.mensagem();
+        }
+        m_tdb.exec(QStringLiteral(
+            "UPDATE brexa_nfe.nfe2_dados SET indintermed_b25c = NULL WHERE id_nota_fiscal = 7001;"
+            "UPDATE brexa_nfe.nota_fiscal SET cnpj_intermediador = NULL, id_perfil_intermediador = NULL "
+            "WHERE id_nota_fiscal = 7001;"
+            "UPDATE brexa_nfe.nota_fiscal_pagamento SET meio_pagamento = '15' WHERE id_nota_fiscal = 7001;"
+            "DELETE FROM brexa_pdv.vigencia_nota_tecnica WHERE codigo_empresa = 71"));
+        if (recusa) {
+            QCOMPARE(erro, QStringLiteral("Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão "
+                                          "válidos a partir do dia 01/01/2099 para o ambiente de Produção."));
+            return;
+        }
+        QVERIFY2(erro.isEmpty(), qPrintable(erro));
+        QCOMPARE(nfe.NFe.contains(QStringLiteral("indIntermed_b25c=") + intermediador), linhaIntermed);
+        QStringList partes = {QStringLiteral("INCLUIRPARTE=YA"), QStringLiteral("indPag_YA01b=1"),
+                              QStringLiteral("tPag_YA02=") + meio, QStringLiteral("vPag_YA03=1523.45"),
+                              QStringLiteral("SALVARPARTE=YA")};
+        if (yb)
+            partes << QStringLiteral("INCLUIRPARTE=YB") << QStringLiteral("CNPJ_YB02=44555666000177")
+                   << QStringLiteral("idCadIntTran_YB03=LOJA-77") << QStringLiteral("SALVARPARTE=YB");
+        partes << QStringLiteral("SALVAR");
+        const qsizetype inicio = nfe.NFe.indexOf(partes.first());
+        QVERIFY(inicio >= 0);
+        QCOMPARE(nfe.NFe.mid(inicio), partes);
     }
 };
 
