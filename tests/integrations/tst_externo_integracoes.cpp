@@ -15,6 +15,8 @@
 #include "db/wallclock.h"
 
 #include <QRegularExpression>
+#include <QSslConfiguration>
+#include <QSslKey>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -958,6 +960,64 @@ private slots:
         QCOMPARE(valor("SELECT cartao_situacao FROM brexa_ven.pedido WHERE sequencial_pedido = 9601"), QStringLiteral("P"));
         QCOMPARE(valor("SELECT count(*) FROM brexa_ven.historico_transacao_cartao"), QStringLiteral("1"));
         semSegredo(r);
+    }
+
+    void loginSoDeLeitura() {
+        f.m_tdb.exec("UPDATE brexa_ven.pedido SET cartao_situacao = 'P' WHERE sequencial_pedido = 9601");
+        f.m_db->setParams({"SERVER NAME=" + f.m_tdb.conninfo(QStringLiteral("leitor")), "DEFAULT COMPANY=1"});
+        TCieloCheckout c;
+        QString json;
+        const QString r = c.ConsultarPagamentoCheckoutOrderNumber("9601", json);
+        f.m_db->setParams({"SERVER NAME=" + f.m_tdb.conninfo(), "DEFAULT COMPANY=1"});
+        QVERIFY2(r.contains(QLatin1String("read-only"), Qt::CaseInsensitive) ||
+                     r.contains(QLatin1String("somente leitura"), Qt::CaseInsensitive),
+                 qPrintable(r));
+        QCOMPARE(valor("SELECT cartao_situacao FROM brexa_ven.pedido WHERE sequencial_pedido = 9601"), QStringLiteral("P"));
+        QCOMPARE(valor("SELECT count(*) FROM brexa_ven.historico_transacao_cartao"), QStringLiteral("1"));
+        QCOMPARE(valor("SELECT coalesce(token, '-') FROM brexa_mat.integracao_api WHERE id_integracao_api = 32"),
+                 QStringLiteral("-"));
+        semSegredo(r);
+    }
+
+    // An https checkout is verified; once trusted, a redirect down to plain http is refused and
+    // nothing reaches the http address.
+    void httpsVerificadoSemRebaixamento() {
+        QFile arquivoCertificado(QFINDTESTDATA("../edocs/fixtures/certificado.pem"));
+        QFile arquivoChave(QFINDTESTDATA("../edocs/fixtures/chave.pem"));
+        QVERIFY(arquivoCertificado.open(QIODevice::ReadOnly) && arquivoChave.open(QIODevice::ReadOnly));
+        const QSslCertificate certificado(arquivoCertificado.readAll());
+        FakeCheckout seguro;
+        seguro.defineCredenciais(kUsuarioCo, kSenhaCo);
+        seguro.sslSetup(certificado, QSslKey(arquivoChave.readAll(), QSsl::Rsa));
+        QVERIFY(seguro.inicia() != 0);
+        f.m_tdb.exec(QStringLiteral("UPDATE brexa_ven.pedido SET cartao_situacao = 'P' WHERE sequencial_pedido = 9601;"
+                                    "UPDATE brexa_mat.integracao_api SET url = 'https://127.0.0.1:%1' "
+                                    "WHERE id_integracao_api = 32")
+                         .arg(seguro.porta()));
+        QString json;
+        const QString semConfianca = TCieloCheckout().ConsultarPagamentoCheckoutOrderNumber("9601", json);
+        QVERIFY2(semConfianca != QLatin1String("OK") && !semConfianca.isEmpty(), qPrintable(semConfianca));
+        QVERIFY(seguro.requisicoes().isEmpty());
+        semSegredo(semConfianca);
+
+        RegraFake r = regra("GET", "/api/public/v2/orders/ORD-9", 307, "");
+        r.resposta.cabecalhos << qMakePair(QByteArray("Location"), m_checkout.base() + "/api/public/v2/orders/ORD-9");
+        seguro.adicionaRegra(r);
+        const QSslConfiguration antes = QSslConfiguration::defaultConfiguration();
+        QSslConfiguration confia = antes;
+        confia.addCaCertificate(certificado);
+        QSslConfiguration::setDefaultConfiguration(confia);
+        const QString rebaixada = TCieloCheckout().ConsultarPagamentoCheckoutOrderNumber("9601", json);
+        QSslConfiguration::setDefaultConfiguration(antes);
+        QVERIFY2(rebaixada != QLatin1String("OK") && !rebaixada.isEmpty(), qPrintable(rebaixada));
+        bool chegouAoSeguro = false;
+        for (const auto& q : seguro.requisicoes())
+            if (q.caminho == "/api/public/v2/orders/ORD-9") chegouAoSeguro = true;
+        QVERIFY(chegouAoSeguro);
+        QCOMPARE(m_checkout.requisicoes().size(), 0);
+        QCOMPARE(valor("SELECT cartao_situacao FROM brexa_ven.pedido WHERE sequencial_pedido = 9601"), QStringLiteral("P"));
+        QCOMPARE(valor("SELECT count(*) FROM brexa_ven.historico_transacao_cartao"), QStringLiteral("1"));
+        semSegredo(rebaixada);
     }
 };
 
