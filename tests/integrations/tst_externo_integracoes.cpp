@@ -698,10 +698,11 @@ private slots:
 
     void tokenRenovadoNoVencimento() {
         m_checkout.defineExpiresIn(3600);
+        const int antes = m_checkout.tokensEmitidos();
         TCieloCheckout c;
         QString json;
         QCOMPARE(c.ConsultarPagamentoCheckoutOrderNumber("9601", json), QStringLiteral("OK"));
-        QCOMPARE(m_checkout.tokensEmitidos(), 1);
+        QCOMPARE(m_checkout.tokensEmitidos(), antes + 1);
         const QByteArray token = m_checkout.tokenAtual();
         QCOMPARE(valor("SELECT token FROM brexa_mat.integracao_api WHERE id_integracao_api = 32").toLatin1(), token);
         QCOMPARE(valor("SELECT abs(extract(epoch FROM validade_token - (localtimestamp + interval '3600 seconds'))) < 30 "
@@ -712,17 +713,17 @@ private slots:
             if (q.caminho == FakeCheckout::caminhoToken()) QCOMPARE(q.cabecalho("Authorization"), basica(kUsuarioCo, kSenhaCo));
         // Still valid: no new token.
         QCOMPARE(c.ConsultarPagamentoCheckoutOrderNumber("9601", json), QStringLiteral("OK"));
-        QCOMPARE(m_checkout.tokensEmitidos(), 1);
+        QCOMPARE(m_checkout.tokensEmitidos(), antes + 1);
         // The expiry's very second counts as expired.
         f.m_tdb.exec("UPDATE brexa_mat.integracao_api SET validade_token = date_trunc('second', localtimestamp) "
                      "WHERE id_integracao_api = 32");
         QCOMPARE(c.ConsultarPagamentoCheckoutOrderNumber("9601", json), QStringLiteral("OK"));
-        QCOMPARE(m_checkout.tokensEmitidos(), 2);
+        QCOMPARE(m_checkout.tokensEmitidos(), antes + 2);
         // Past it too.
         f.m_tdb.exec("UPDATE brexa_mat.integracao_api SET validade_token = localtimestamp - interval '1 hour' "
                      "WHERE id_integracao_api = 32");
         QCOMPARE(c.ConsultarPagamentoCheckoutOrderNumber("9601", json), QStringLiteral("OK"));
-        QCOMPARE(m_checkout.tokensEmitidos(), 3);
+        QCOMPARE(m_checkout.tokensEmitidos(), antes + 3);
         QCOMPARE(semToken().last().cabecalho("Authorization"), "Bearer " + m_checkout.tokenAtual());
         semSegredo(todoLog());
         semSegredo(json);
@@ -1018,6 +1019,125 @@ private slots:
         QCOMPARE(valor("SELECT cartao_situacao FROM brexa_ven.pedido WHERE sequencial_pedido = 9601"), QStringLiteral("P"));
         QCOMPARE(valor("SELECT count(*) FROM brexa_ven.historico_transacao_cartao"), QStringLiteral("1"));
         semSegredo(rebaixada);
+    }
+
+    void textosDaCaptura_data() {
+        QTest::addColumn<int>("estado");
+        QTest::addColumn<QString>("texto"); // "" when recorded
+        const QString p = QStringLiteral("Erro ao capturar a transação: ");
+        QTest::newRow("1") << 1 << p + QStringLiteral("Transação em processamento");
+        QTest::newRow("2") << 2 << QString();
+        QTest::newRow("3") << 3 << p + QStringLiteral("Transação não autorizada");
+        QTest::newRow("4") << 4 << p + QStringLiteral("Transação expirada");
+        QTest::newRow("5") << 5 << p + QStringLiteral("Transação cancelada pelo logista");
+        QTest::newRow("6") << 6 << p + QStringLiteral("Transação em processamento");
+        QTest::newRow("7") << 7 << QString();
+        QTest::newRow("8") << 8 << p + QStringLiteral("Transação cancelada pelo cliente");
+    }
+    void textosDaCaptura() {
+        QFETCH(int, estado);
+        QFETCH(QString, texto);
+        f.m_tdb.exec("UPDATE brexa_ven.pedido SET cartao_situacao = 'P' WHERE sequencial_pedido = 9601");
+        m_checkout.adicionaRegra(regra("PUT", "/api/public/v2/orders/ORD-9/capture", 200,
+                                       "{\"status\":" + QByteArray::number(estado) + "}"));
+        QString json;
+        const QString r = TCieloCheckout().CapturarTransacao("9601", json);
+        if (!texto.isEmpty()) {
+            QCOMPARE(r, texto);
+            QCOMPARE(valor("SELECT cartao_situacao FROM brexa_ven.pedido WHERE sequencial_pedido = 9601"), QStringLiteral("P"));
+            QCOMPARE(valor("SELECT count(*) FROM brexa_ven.historico_transacao_cartao"), QStringLiteral("1"));
+            return;
+        }
+        QCOMPARE(r, QStringLiteral("OK"));
+        QCOMPARE(valor("SELECT concat_ws('|', operacao, valor::text, status) FROM brexa_ven.historico_transacao_cartao "
+                       "WHERE operacao = 'V'"),
+                 QStringLiteral("V|200.00|%1").arg(estado));
+    }
+
+    void renovacaoRecusadaNaoUsaTokenVencido() {
+        f.m_tdb.exec("UPDATE brexa_mat.integracao_api SET token = 'tok-vencido', "
+                     "validade_token = localtimestamp - interval '1 minute' WHERE id_integracao_api = 32;"
+                     "UPDATE brexa_ven.pedido SET cartao_situacao = 'P' WHERE sequencial_pedido = 9601");
+        m_checkout.adicionaRegra(regra("POST", FakeCheckout::caminhoToken(), 401, "{\"error\":\"invalid_client\"}"));
+        const int emitidos = m_checkout.tokensEmitidos();
+        QString json;
+        const QString r = TCieloCheckout().ConsultarPagamentoCheckoutOrderNumber("9601", json);
+        QVERIFY2(r != QLatin1String("OK") && !r.isEmpty(), qPrintable(r));
+        QCOMPARE(m_checkout.tokensEmitidos(), emitidos);
+        QCOMPARE(valor("SELECT token FROM brexa_mat.integracao_api WHERE id_integracao_api = 32"),
+                 QStringLiteral("tok-vencido"));
+        QCOMPARE(valor("SELECT cartao_situacao FROM brexa_ven.pedido WHERE sequencial_pedido = 9601"), QStringLiteral("P"));
+        QCOMPARE(valor("SELECT count(*) FROM brexa_ven.historico_transacao_cartao"), QStringLiteral("1"));
+        semSegredo(r);
+        semSegredo(todoLog());
+    }
+
+    void pagamentoPorLinkAutorizado() {
+        m_checkout.defineLink("L-1", {"ORD-77"});
+        FakeCheckout::Pedido p;
+        p.unitPrice = "20000";
+        p.criado = QStringLiteral("2018-11-04T00:30:00-03:00");
+        m_checkout.definePedido("ORD-77", p);
+        f.m_tdb.exec("UPDATE brexa_ven.pedido SET situacao = 'E', cartao_situacao = 'P', order_number_link = NULL, "
+                     "data_alteracao = NULL WHERE sequencial_pedido = 9601");
+        QString json;
+        QCOMPARE(TCieloCheckout().ConsultarPagamentoIDLink("9601", json), QStringLiteral("OK"));
+        QCOMPARE(valor("SELECT concat_ws('|', situacao, cartao_situacao, order_number_link, data_alteracao IS NOT NULL) "
+                       "FROM brexa_ven.pedido WHERE sequencial_pedido = 9601"),
+                 QStringLiteral("A|A|ORD-77|t"));
+        QCOMPARE(valor("SELECT concat_ws('|', operacao, status, to_char(data_evento, 'YYYY-MM-DD HH24:MI:SS'), "
+                       "abs(extract(epoch FROM vigencia_autorizacao - (localtimestamp + interval '360 hours'))) < 60) "
+                       "FROM brexa_ven.historico_transacao_cartao WHERE operacao = 'P'"),
+                 QStringLiteral("P|7|2018-11-04 01:30:00|t"));
+    }
+
+    void moduloDoCheckout_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("parametro");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("201 com cauda livre") << 201 << "x/y?z=1" << true;
+        QTest::newRow("299") << 299 << "" << true;
+        QTest::newRow("300") << 300 << "" << false;
+        QTest::newRow("400") << 400 << "" << false;
+        QTest::newRow("500") << 500 << "" << false;
+    }
+    void moduloDoCheckout() {
+        QFETCH(int, status);
+        QFETCH(QString, parametro);
+        QFETCH(bool, ok);
+        f.m_tdb.exec("UPDATE brexa_mat.integracao_api SET token = 'tok-fixo' WHERE id_integracao_api = 32");
+        const QByteArray caminho = parametro.isEmpty() ? QByteArray("/api/public/v2/orders") : QByteArray("/api/public/v2/orders/x/y");
+        m_checkout.adicionaRegra(regra("", caminho, status, "{\"r\":\"" + QByteArray::number(status) + "\"}"));
+        TVexlantaCheckoutConn c;
+        int st = 0;
+        QString retorno;
+        const QString r = c.RequestJson("32", "U", "api/public/v2/orders", "CapturarTransacao", "9601", objetoTeste(),
+                                        parametro, st, retorno, "U", TAutenticacao::OAUTH2, false, true);
+        QCOMPARE(st, status);
+        QCOMPARE(r == QLatin1String("OK"), ok);
+        QCOMPARE(retorno, "{\"r\":\"" + QString::number(status) + "\"}");
+        QCOMPARE(m_checkout.requisicoes().size(), 1);
+        const RequisicaoRegistrada& q = m_checkout.requisicoes().first();
+        QCOMPARE(q.metodo, QByteArray("PUT"));
+        QCOMPARE(q.caminho, caminho);
+        QCOMPARE(q.consulta, parametro.isEmpty() ? QByteArray() : QByteArray("z=1"));
+        QCOMPARE(q.cabecalho("Authorization"), QByteArray("Bearer tok-fixo"));
+        QCOMPARE(q.corpo, QByteArray("{\"zeta\":\"ção\",\"alfa\":12.50}"));
+        QCOMPARE(valor("SELECT concat_ws('|', count(*), max(id_integracao_recurso), max(identificador), max(situacao)) "
+                       "FROM brexa_mat.integracao_log"),
+                 QStringLiteral("1|47|ALTERAÇÃO|%1").arg(ClassificaStatus(status).situacao));
+    }
+
+    void moduloSemEndereco() {
+        f.m_tdb.exec("UPDATE brexa_mat.integracao_api SET url = NULL WHERE id_integracao_api = 32");
+        TVexlantaCheckoutConn c;
+        int st = 0;
+        QString retorno;
+        const QString r = c.RequestJson("32", "G", "api/public/v2/orders", "CapturarTransacao", "9601", objetoTeste(),
+                                        QString(), st, retorno, "G", TAutenticacao::BASIC, false, true);
+        QCOMPARE(st, 500);
+        QCOMPARE(r, ErroLocal(QStringLiteral("URL API não informado.")));
+        QCOMPARE(m_checkout.requisicoes().size(), 0);
     }
 };
 
