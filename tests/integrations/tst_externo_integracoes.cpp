@@ -1139,6 +1139,60 @@ private slots:
         QCOMPARE(r, ErroLocal(QStringLiteral("URL API não informado.")));
         QCOMPARE(m_checkout.requisicoes().size(), 0);
     }
+
+    void criaLinkDePagamento() {
+        f.m_tdb.exec("UPDATE brexa_ven.pedido SET id_link = NULL, url_link = NULL, situacao = 'P', cartao_situacao = NULL "
+                     "WHERE sequencial_pedido = 9601; DELETE FROM pkg_pedido.chamada");
+        QString json;
+        QCOMPARE(TCieloCheckout().CriarLinkPagamento("9601", json), QStringLiteral("OK"));
+        const auto reqs = semToken();
+        QCOMPARE(reqs.size(), 1);
+        QCOMPARE(reqs.first().metodo, QByteArray("POST"));
+        QCOMPARE(reqs.first().caminho, QByteArray("/api/public/v1/products"));
+        const auto corpo = LeJson(reqs.first().corpo);
+        QVERIFY(corpo);
+        QCOMPARE(corpo->chaves(), (std::vector<QString>{"Type", "name", "description", "showDescription", "price", "weight",
+                                                        "shipping", "SoftDescriptor"}));
+        QCOMPARE(corpo->membro("Type")->valor(), QStringLiteral("Asset"));
+        QCOMPARE(corpo->membro("name")->valor(), QStringLiteral("Pedido (601)"));
+        QCOMPARE(corpo->membro("showDescription")->tipo(), ValorJson::Tipo::Texto);
+        QCOMPARE(corpo->membro("showDescription")->valor(), QStringLiteral("true"));
+        QCOMPARE(corpo->membro("price")->tipo(), ValorJson::Tipo::Texto);
+        QCOMPARE(corpo->membro("price")->valor().toLongLong(), 20000);
+        QCOMPARE(corpo->membro("weight")->valor().toLongLong(), 2000);
+        QCOMPARE(QString::fromUtf8(corpo->membro("shipping")->escreve()), QStringLiteral("{\"type\":\"Free\"}"));
+        QCOMPARE(corpo->membro("SoftDescriptor")->valor(), QStringLiteral("Pedido601"));
+        QCOMPARE(valor("SELECT concat_ws('|', situacao, cartao_situacao, id_link IS NOT NULL) FROM brexa_ven.pedido "
+                       "WHERE sequencial_pedido = 9601"),
+                 QStringLiteral("E|P|t"));
+        QCOMPARE(valor("SELECT concat_ws('|', count(*), max(valor)::text, max(status)) FROM brexa_ven.historico_transacao_cartao "
+                       "WHERE operacao = 'A' AND data_evento > TIMESTAMP '2024-03-02 00:00:00'"),
+                 QStringLiteral("1|200.00|1"));
+        QCOMPARE(valor("SELECT string_agg(rotina, ',' ORDER BY id_chamada) FROM pkg_pedido.chamada WHERE sequencial_pedido = 9601"),
+                 QStringLiteral("ATUALIZA_PERC_PRE_AUTORIZACAO,INSERIR_NOTIFICACAO_LINK_PGTO"));
+    }
+
+    void gravacaoPorLinkQueFalha_data() {
+        QTest::addColumn<int>("falha");
+        QTest::newRow("historico recusado") << 1;
+        QTest::newRow("sessao encerrada") << 2;
+    }
+    void gravacaoPorLinkQueFalha() {
+        QFETCH(int, falha);
+        m_checkout.defineLink("L-1", {"ORD-78"});
+        m_checkout.definePedido("ORD-78", FakeCheckout::Pedido());
+        f.m_tdb.exec(QStringLiteral("UPDATE brexa_ven.pedido SET situacao = 'E', cartao_situacao = 'P' WHERE sequencial_pedido = 9601;"
+                                    "INSERT INTO brexa_ven.falha_historico_cartao (ativa) VALUES (%1)")
+                         .arg(falha));
+        QString json;
+        const QString r = TCieloCheckout().ConsultarPagamentoIDLink("9601", json);
+        f.m_tdb.exec("DELETE FROM brexa_ven.falha_historico_cartao");
+        QVERIFY2(r != QLatin1String("OK") && !r.isEmpty(), qPrintable(r));
+        QCOMPARE(valor("SELECT concat_ws('|', situacao, cartao_situacao, order_number_link) FROM brexa_ven.pedido "
+                       "WHERE sequencial_pedido = 9601"),
+                 QStringLiteral("E|P|ORD-9"));
+        QCOMPARE(valor("SELECT count(*) FROM brexa_ven.historico_transacao_cartao"), QStringLiteral("1"));
+    }
 };
 
 QTEST_MAIN(TstExternoIntegracoes)
