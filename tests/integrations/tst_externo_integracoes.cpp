@@ -1193,6 +1193,26 @@ private slots:
                  QStringLiteral("E|P|ORD-9"));
         QCOMPARE(valor("SELECT count(*) FROM brexa_ven.historico_transacao_cartao"), QStringLiteral("1"));
     }
+
+    void excluiLinkDePagamento() {
+        m_checkout.adicionaRegra(regra("DELETE", "/api/public/v1/products/L-1", 204, ""));
+        QString json;
+        const QString r = TCieloCheckout().ExcluirLinkPagamento("9601", json);
+        const auto reqs = semToken();
+        QCOMPARE(reqs.size(), 1);
+        QCOMPARE(reqs.first().metodo, QByteArray("DELETE"));
+        QCOMPARE(reqs.first().corpo, QByteArray("{}"));
+        QCOMPARE(reqs.first().cabecalho("Content-Type"), QByteArray("application/json"));
+        QCOMPARE(r, QStringLiteral("OK"));
+        QCOMPARE(valor("SELECT concat_ws('|', coalesce(id_link, '-'), coalesce(url_link, '-'), situacao, cartao_situacao) "
+                       "FROM brexa_ven.pedido WHERE sequencial_pedido = 9601"),
+                 QStringLiteral("-|-|A|C"));
+        QCOMPARE(valor("SELECT concat_ws('|', operacao, status, coalesce(valor::text, '-'), "
+                       "coalesce(vigencia_autorizacao::text, '-'), coalesce(link_preautorizacao, '-')) "
+                       "FROM brexa_ven.historico_transacao_cartao WHERE operacao <> 'A'"),
+                 QStringLiteral("C|5|-|-|-"));
+        QCOMPARE(valor("SELECT identificador FROM brexa_mat.integracao_log"), QStringLiteral("EXCLUSÃO"));
+    }
 };
 
 QTEST_MAIN(TstExternoIntegracoes)
