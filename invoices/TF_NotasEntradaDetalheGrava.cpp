@@ -72,7 +72,7 @@ void TF_NotasEntradaDetalhe::gravaCabecalho(bool saiDoCampo) {
         MessageDlg(
             tr("A conexão com o banco de dados foi perdida durante a gravação da nota; a gravação não foi "
                "confirmada. Os dados digitados continuam na tela.\n\n%1")
-                .arg(e.message()),
+                .arg(e.detail().isEmpty() ? e.message() : e.detail()),
             MsgDlgType::Error, MsgDlgBtn::OK);
         throw Abort();
     }

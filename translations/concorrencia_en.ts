@@ -4,6 +4,11 @@
 <context>
     <name>TextosCadastro</name>
     <message>
+        <location filename="../framework/forms/BaseCadastro.cpp" line="69"/>
+        <source>A conexão com o banco de dados foi perdida durante a gravação; a gravação não foi confirmada. Os dados digitados continuam na tela.</source>
+        <translation>The connection to the database was lost during the save; the save was not confirmed. The data you typed is still on the screen.</translation>
+    </message>
+    <message>
         <location filename="../framework/forms/BaseCadastro.cpp" line="68"/>
         <source>A gravação não foi feita: outro usuário gravava os mesmos dados neste momento. Nada do que foi digitado se perdeu; grave novamente.</source>
         <translation>Nothing was saved: another user was saving the same data at this moment. Nothing you typed was lost; save again.</translation>

@@ -4,6 +4,11 @@
 <context>
     <name>TextosCadastro</name>
     <message>
+        <location filename="../framework/forms/BaseCadastro.cpp" line="69"/>
+        <source>A conexão com o banco de dados foi perdida durante a gravação; a gravação não foi confirmada. Os dados digitados continuam na tela.</source>
+        <translation>La conexión con la base de datos se perdió durante la grabación; la grabación no fue confirmada. Los datos digitados siguen en la pantalla.</translation>
+    </message>
+    <message>
         <location filename="../framework/forms/BaseCadastro.cpp" line="68"/>
         <source>A gravação não foi feita: outro usuário gravava os mesmos dados neste momento. Nada do que foi digitado se perdeu; grave novamente.</source>
         <translation>No se grabó: otro usuario grababa los mismos datos en este momento. No se perdió nada de lo digitado; grabe nuevamente.</translation>

@@ -63,6 +63,12 @@ void GravaRegistro(db::Query& tabela, const std::function<void(bool)>& onCommit,
             if (onCommit) onCommit(false);
             unidade.finish(true);
         } catch (const db::DatabaseError& e) {
+            // The server's own text of a lost session is English and says nothing of the record.
+            if (e.isConnectionLost())
+                throw db::DatabaseError(
+                    TextosCadastro::tr("A conexão com o banco de dados foi perdida durante a gravação; a gravação "
+                                       "não foi confirmada. Os dados digitados continuam na tela."),
+                    e.sqlState(), e.message());
             if (!e.isRetryable()) throw;
             throw db::DatabaseError(
                 TextosCadastro::tr("A gravação não foi feita: outro usuário gravava os mesmos dados neste "

@@ -643,7 +643,12 @@ QString Query::guardedModify(const QString& modify, const Row& oldRow, const Row
         }
         if (!f || f->kind() != FieldKind::Data) continue;
         checkedColumns->append(a.column);
-        checks->append(a.spelling + QStringLiteral(" IS NOT DISTINCT FROM :OLD_") + f->fieldName());
+        // An empty text is bound as NULL: a stored '' and a NULL are the same value to the clerk,
+        // so a text column is compared with its empty text read as NULL.
+        const bool texto = f->dataType() == FieldType::String || f->dataType() == FieldType::FixedChar ||
+                           f->dataType() == FieldType::Memo;
+        checks->append((texto ? QStringLiteral("NULLIF(") + a.spelling + QStringLiteral(", '')") : a.spelling) +
+                       QStringLiteral(" IS NOT DISTINCT FROM :OLD_") + f->fieldName());
     }
     if (written.isEmpty()) return QString();
     written << constant;

@@ -438,16 +438,6 @@ private slots:
                                                << "'Conferida por Bia'"
                                                << "Conferida por Caio"
                                                << "Conferida por Bia";
-        QTest::newRow("remarks, NULL made empty by the other") << "observacoes"
-                                                               << "NULL"
-                                                               << "''"
-                                                               << "Conferida por Caio"
-                                                               << "";
-        QTest::newRow("remarks, empty made NULL by the other") << "observacoes"
-                                                               << "''"
-                                                               << "NULL"
-                                                               << "Conferida por Caio"
-                                                               << "<NULL>";
         QTest::newRow("freight at its largest") << "frete"
                                                 << "0"
                                                 << "9999999978999.99"
@@ -495,6 +485,33 @@ private slots:
                                       "WHERE sequencial_nota_entrada = 10")
                            .arg(coluna)),
                  esperado);
+    }
+
+    // An empty text and NULL are one value to the clerk (an empty text is stored as NULL): another
+    // session turning one into the other changed nothing the clerk could see, so the save goes on.
+    void vazioENuloSaoOMesmoValor_data() {
+        QTest::addColumn<QString>("inicial");
+        QTest::addColumn<QString>("valorDoOutro");
+        QTest::newRow("NULL made empty by the other") << "NULL" << "''";
+        QTest::newRow("empty made NULL by the other") << "''" << "NULL";
+    }
+    void vazioENuloSaoOMesmoValor() {
+        QFETCH(QString, inicial);
+        QFETCH(QString, valorDoOutro);
+        executa(QStringLiteral("UPDATE brexa_mat.nota_entrada SET observacoes = %1 WHERE sequencial_nota_entrada = 10")
+                    .arg(inicial));
+        naNota(10, [&](TF_NotasEntradaDetalhe& f) {
+            executa(QStringLiteral(
+                        "UPDATE brexa_mat.nota_entrada SET observacoes = %1 WHERE sequencial_nota_entrada = 10")
+                        .arg(valorDoOutro));
+            QVERIFY(digita(f.DBMemoObservacoes, QStringLiteral("Conferida por Caio")));
+            f.B_Grava->click();
+            QVERIFY2(!m_msgs->texts().join(" | ").contains(QStringLiteral("Outro usu")),
+                     qPrintable(m_msgs->texts().join(" | ")));
+        });
+        QCOMPARE(banco(QStringLiteral("SELECT coalesce(observacoes, '<NULL>') FROM brexa_mat.nota_entrada "
+                                      "WHERE sequencial_nota_entrada = 10")),
+                 QStringLiteral("Conferida por Caio"));
     }
 
     // Nobody else touched the invoice: the clerk's remarks are saved whatever was stored before,
