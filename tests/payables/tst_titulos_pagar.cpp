@@ -1,0 +1,356 @@
+// The payable-title browser and editor on a real database, as the clerk uses them: what the list
+// shows, the search, a new title through the checks, changes by approval, refused deletions, what a
+// save writes (only what changed, never over another clerk's work), view-only titles and values at
+// their limits. Every case works on its own copy of the database.
+#include "boundfixture.h"
+#include "quandoabrir.h"
+#include "titulos_fixture.h"
+
+#include "TF_Titulo_Pagar.h"
+#include "TF_Titulo_Pagar_Detalhe.h"
+#include "TituloPagarSql.h"
+
+#include "db/database.h"
+#include "dialogs/RecordingMessages.h"
+#include "widgets/dbcontrols.h"
+#include "widgets/fieldlink.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+using brexa::MsgDlgBtn;
+using brexa::RecordingMessageService;
+using brexa::payables::TF_Titulo_Pagar;
+using brexa::payables::TF_Titulo_Pagar_Detalhe;
+
+namespace {
+
+bool digita(QWidget* controle, const QString& texto) {
+    controle->setFocus();
+    if (auto* e = qobject_cast<QLineEdit*>(controle)) {
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Backspace);
+        // Keys for plain letters, the rest as the keyboard's input method hands it.
+        for (const QChar c : texto)
+            c.unicode() < 0x80 ? QTest::keyClick(e, c.toLatin1()) : e->insert(QString(c));
+    } else if (auto* m = qobject_cast<QPlainTextEdit*>(controle)) {
+        m->selectAll();
+        QTest::keyClick(m, Qt::Key_Backspace);
+        if (!texto.isEmpty()) QTest::keyClicks(m, texto);
+    }
+    auto* link = brexa::widgets::FieldLink::of(controle);
+    return link ? link->tryExit() : true;
+}
+
+} // namespace
+
+class TstTitulosPagar : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<BoundFixture> m_f;
+    std::shared_ptr<RecordingMessageService> m_msgs;
+    std::unique_ptr<brexa::ScopedMessageService> m_escopo;
+    TF_Titulo_Pagar* m_nav = nullptr;
+
+    QString banco(const QString& sql) const { return m_f->m_tdb.value(sql); }
+    brexa::db::Query& titulos() const { return *m_nav->Q_TituloPagar; }
+
+    void abreNavegador(bool abertos = true, bool liquidados = true, bool vencidos = true) {
+        m_nav = new TF_Titulo_Pagar;
+        m_nav->show();
+        m_nav->CheckBox1->setChecked(abertos);
+        m_nav->CheckBox2->setChecked(liquidados);
+        m_nav->CheckBox3->setChecked(vencidos);
+        m_nav->B_Pesquisa->click();
+    }
+    QList<qint64> listados() const {
+        QList<qint64> r;
+        const auto& f = titulos().fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"));
+        for (int i = 0; i < titulos().recordCount(); ++i)
+            r << titulos().valueAt(i, f).toLongLong();
+        std::sort(r.begin(), r.end());
+        return r;
+    }
+    // Opens a title in the editor through the change command; `passo` runs while it is up.
+    void abreTitulo(qint64 chave, const std::function<void(TF_Titulo_Pagar_Detalhe*)>& passo) {
+        QVERIFY2(titulos().locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), chave), qPrintable(QString::number(chave)));
+        bool abriu = false;
+        quandoAbrir<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe* f) {
+            abriu = true;
+            passo(f);
+        });
+        m_nav->B_Altera->click();
+        QVERIFY2(abriu, "the editor did not open");
+    }
+
+private slots:
+    void init() {
+        m_f = std::make_unique<BoundFixture>();
+        m_f->bindAfter(QString::fromUtf8(brexa::teste::kTitulos));
+        m_msgs = std::make_shared<RecordingMessageService>();
+        m_escopo = std::make_unique<brexa::ScopedMessageService>(m_msgs);
+    }
+    void cleanup() {
+        delete m_nav;
+        m_nav = nullptr;
+        m_escopo.reset();
+        m_f->release();
+        m_f.reset();
+    }
+
+    // Every statement of the screens, prepared against the stand-in.
+    void comandos() {
+        int n = 0;
+        const auto* c = brexa::payables::sql::Comandos(&n);
+        for (int i = 0; i < n; ++i) {
+            brexa::db::Query q(QStringLiteral("Data_Base"));
+            q.setSQL(QString::fromUtf8(c[i].texto));
+            try {
+                q.prepare();
+            } catch (const brexa::db::DatabaseError& e) {
+                QFAIL(qPrintable(QString::fromLatin1(c[i].nome) + QStringLiteral(": ") + e.message()));
+            }
+        }
+    }
+
+    void situacoes_data() {
+        QTest::addColumn<bool>("abertos");
+        QTest::addColumn<bool>("liquidados");
+        QTest::addColumn<bool>("vencidos");
+        QTest::addColumn<QList<qint64>>("esperados");
+        QTest::newRow("open, not yet due") << true << false << false << QList<qint64>{11, 14, 15, 16, 17, 18};
+        QTest::newRow("open and overdue") << true << false << true << QList<qint64>{11, 12, 14, 15, 16, 17, 18};
+        QTest::newRow("overdue only") << false << false << true << QList<qint64>{12};
+        QTest::newRow("settled only") << false << true << false << QList<qint64>{13};
+        QTest::newRow("all") << true << true << true << QList<qint64>{11, 12, 13, 14, 15, 16, 17, 18};
+    }
+    void situacoes() {
+        QFETCH(bool, abertos);
+        QFETCH(bool, liquidados);
+        QFETCH(bool, vencidos);
+        QFETCH(QList<qint64>, esperados);
+        abreNavegador(abertos, liquidados, vencidos);
+        QCOMPARE(listados(), esperados);
+        QVERIFY2(m_msgs->texts().isEmpty(), qPrintable(m_msgs->texts().join(u'|')));
+    }
+
+    // A clerk without visualizar_titulo_pagar sees only his own titles of his species.
+    void somenteProprios() {
+        m_f->release();
+        m_f->m_conn = m_f->m_tdb.connect(QStringLiteral("operador2"));
+        m_f->m_db = std::make_unique<brexa::db::Database>();
+        m_f->m_db->bind(m_f->m_conn);
+        abreNavegador();
+        QCOMPARE(listados(), QList<qint64>{17});
+    }
+
+    // A search with ">=" and a reopening by the company list keep the operator once.
+    void pesquisaReabre() {
+        abreNavegador();
+        m_nav->ComboBox1->setCurrentIndex(9);
+        m_nav->ComboBox2->setCurrentText(QStringLiteral(">="));
+        m_nav->Word_Search->setText(QStringLiteral("500,00"));
+        m_nav->B_Pesquisa->click();
+        QCOMPARE(listados(), (QList<qint64>{15, 16, 17, 18}));
+        m_nav->Combo_EmpresaCloseUp();
+        m_nav->Combo_EmpresaCloseUp();
+        QCOMPARE(listados(), (QList<qint64>{15, 16, 17, 18}));
+        QVERIFY(titulos().sql().text().contains(QStringLiteral("T.VALOR >= :VALOR")));
+        QVERIFY(!titulos().sql().text().contains(QStringLiteral(">>=")));
+        m_nav->ComboBox2->setCurrentText(QStringLiteral("="));
+        m_nav->B_Pesquisa->click();
+        QCOMPARE(listados(), QList<qint64>{15});
+    }
+
+    void pesquisaInvalida() {
+        abreNavegador();
+        const QList<qint64> antes = listados();
+        m_nav->ComboBox1->setCurrentIndex(7);
+        m_nav->Word_Search->setText(QStringLiteral("31/02/2024"));
+        m_nav->B_Pesquisa->click();
+        QCOMPARE(m_msgs->texts().size(), 1);
+        QVERIFY(m_msgs->texts().first().contains(QStringLiteral("Data_Vencimento")));
+        QCOMPARE(listados(), antes);
+    }
+
+    // A new title through the checks, with its defaults, written as the list reads it.
+    void novoTitulo() {
+        abreNavegador();
+        bool abriu = false;
+        quandoAbrir<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe* f) {
+            abriu = true;
+            QCOMPARE(titulos().fieldByName(QStringLiteral("CODIGO_ESPECIE")).asString(), QStringLiteral("DUP"));
+            QCOMPARE(titulos().fieldByName(QStringLiteral("ORIGEM")).asString(), QStringLiteral("D"));
+            // Without supplier the post is refused and the editor stays.
+            QVERIFY(digita(f->DBEdit1, QStringLiteral("NF-Ação/2º")));
+            f->B_Grava->click();
+            QVERIFY(f->isVisible());
+            QVERIFY(m_msgs->texts().contains(QStringLiteral("Fornecedor inexistente ou inativo!")));
+            QVERIFY(digita(f->DBEdit2, QStringLiteral("100")));
+            QVERIFY(digita(f->DBDateEdit3, QDate::currentDate().addDays(15).toString(QStringLiteral("dd/MM/yyyy"))));
+            QVERIFY(digita(f->DBEdit7, QStringLiteral("9.999.999.999.999,99")));
+            f->B_Grava->click();
+            QVERIFY2(!f->isVisible(), qPrintable(m_msgs->texts().join(u'|')));
+        });
+        m_nav->B_Novo->click();
+        QVERIFY(abriu);
+        QCOMPARE(banco(QStringLiteral("SELECT numero_titulo || '|' || valor || '|' || origem || '|' || "
+                                      "sequencial_especie_titulo || '|' || codigo_empresa_local || '|' || "
+                                      "numero_titulo_banco || '|' || abatimento FROM brexa_fin.titulo_pagar WHERE "
+                                      "sequencial_titulo_pagar = 101")),
+                 QStringLiteral("NF-Açao/2.|9999999999999.99|D|1|1|.|0.00"));
+    }
+
+    // An approved title opens for change only when its company allows it.
+    void aprovadoPorParametro_data() {
+        QTest::addColumn<qint64>("chave");
+        QTest::addColumn<bool>("alteravel");
+        QTest::newRow("company 1, parameter 0") << qint64(14) << false;
+        QTest::newRow("company 2, parameter 1") << qint64(15) << true;
+    }
+    void aprovadoPorParametro() {
+        QFETCH(qint64, chave);
+        QFETCH(bool, alteravel);
+        abreNavegador();
+        const QString antes = banco(QStringLiteral("SELECT xmin::text FROM brexa_fin.titulo_pagar WHERE "
+                                                   "sequencial_titulo_pagar = %1").arg(chave));
+        abreTitulo(chave, [&](TF_Titulo_Pagar_Detalhe* f) {
+            QCOMPARE(f->AtivaOuDesativa, alteravel);
+            QCOMPARE(f->B_Grava->isEnabled(), alteravel);
+            QCOMPARE(f->DBEdit7->isReadOnly() || !f->DBEdit7->isEnabled(), true); // step 21 locks the value
+            f->B_Sair->click();
+        });
+        QCOMPARE(banco(QStringLiteral("SELECT xmin::text FROM brexa_fin.titulo_pagar WHERE "
+                                      "sequencial_titulo_pagar = %1").arg(chave)),
+                 antes);
+    }
+
+    void exclusaoRecusada_data() {
+        QTest::addColumn<qint64>("chave");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("invoice title") << qint64(16) << QStringLiteral("Atenção! Só é permitido excluir Títulos de "
+                                                                       "Origem Notas de Entrada, Contratos, "
+                                                                       "Adiantamentos e Conversão por suas "
+                                                                       "respectivas Telas!");
+        QTest::newRow("approved") << qint64(14) << QStringLiteral("Atenção! Não é permitido excluir um título já "
+                                                                  "aprovado!");
+        QTest::newRow("allowed") << qint64(11) << QString();
+    }
+    void exclusaoRecusada() {
+        QFETCH(qint64, chave);
+        QFETCH(QString, mensagem);
+        abreNavegador();
+        QVERIFY(titulos().locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), chave));
+        m_msgs->answer(MsgDlgBtn::Yes);
+        m_nav->B_Exclui->click();
+        const QString existe = banco(QStringLiteral("SELECT count(*) FROM brexa_fin.titulo_pagar WHERE "
+                                                    "sequencial_titulo_pagar = %1").arg(chave));
+        if (mensagem.isEmpty()) {
+            QCOMPARE(existe, QStringLiteral("0"));
+        } else {
+            QCOMPARE(existe, QStringLiteral("1"));
+            QVERIFY2(m_msgs->texts().contains(mensagem), qPrintable(m_msgs->texts().join(u'|')));
+        }
+    }
+
+    // A change writes only what changed: another clerk's observation, saved meanwhile, survives; a
+    // change over another clerk's change of the same title is refused and the editor keeps the text.
+    void outroUsuario() {
+        abreNavegador();
+        PGconn* outro = m_f->m_tdb.connect(QStringLiteral("operador2"));
+        const QString longa = banco(QStringLiteral("SELECT observacao FROM brexa_fin.titulo_pagar WHERE "
+                                                   "sequencial_titulo_pagar = 18"));
+        QVERIFY(longa.size() > 255);
+        abreTitulo(18, [&](TF_Titulo_Pagar_Detalhe* f) {
+            QCOMPARE(f->edmObservacao->toPlainText(), longa);
+            QVERIFY(digita(f->DBEdit14, QStringLiteral("12,34")));
+            f->B_Grava->click();
+            QVERIFY2(!f->isVisible(), qPrintable(m_msgs->texts().join(u'|')));
+        });
+        QCOMPARE(banco(QStringLiteral("SELECT despesas || '|' || observacao FROM brexa_fin.titulo_pagar "
+                                      "WHERE sequencial_titulo_pagar = 18")),
+                 QStringLiteral("12.34|") + longa);
+        abreTitulo(11, [&](TF_Titulo_Pagar_Detalhe* f) {
+            brexa::test::execOn(outro, QStringLiteral("UPDATE brexa_fin.titulo_pagar SET observacao = 'do outro' "
+                                                      "WHERE sequencial_titulo_pagar = 11"));
+            QVERIFY(digita(f->edmObservacao, QStringLiteral("minha")));
+            f->B_Grava->click();
+            QVERIFY(f->isVisible());
+            QCOMPARE(titulos().state(), brexa::db::DataSet::State::Edit);
+            QCOMPARE(f->edmObservacao->toPlainText(), QStringLiteral("minha"));
+            f->B_Sair->click();
+        });
+        QCOMPARE(banco(QStringLiteral("SELECT observacao FROM brexa_fin.titulo_pagar WHERE sequencial_titulo_pagar = 11")),
+                 QStringLiteral("do outro"));
+        PQfinish(outro);
+    }
+
+    // A clerk without the update right looks and writes nothing.
+    void somenteLeitura() {
+        m_f->m_tdb.exec(QStringLiteral("INSERT INTO brexa.direito_usuario (usuario, no_update) VALUES ('OPERADOR', 1)"));
+        abreNavegador();
+        const QString antes = banco(QStringLiteral("SELECT xmin::text FROM brexa_fin.titulo_pagar WHERE "
+                                                   "sequencial_titulo_pagar = 11"));
+        abreTitulo(11, [&](TF_Titulo_Pagar_Detalhe* f) {
+            QVERIFY(f->DBEdit11->isReadOnly());
+            QVERIFY(!f->B_Grava->isEnabled());
+            f->B_Sair->click();
+        });
+        QCOMPARE(banco(QStringLiteral("SELECT xmin::text FROM brexa_fin.titulo_pagar WHERE "
+                                      "sequencial_titulo_pagar = 11")),
+                 antes);
+    }
+
+    // Values at their limits come back as they went in.
+    void idaEVolta() {
+        abreNavegador();
+        abreTitulo(11, [&](TF_Titulo_Pagar_Detalhe* f) {
+            titulos().fieldByName(QStringLiteral("VALOR_FECHAMENTO_CAMBIO"))
+                .setAsDecimal(*brexa::db::Decimal::fromString(QStringLiteral("5.1234")));
+            titulos().fieldByName(QStringLiteral("NUMERO_TITULO_BANCO")).clear();
+            titulos().fieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")).setAsDate(QDate(2018, 11, 4));
+            titulos().fieldByName(QStringLiteral("DATA_VENCIMENTO")).setAsDate(QDate(2018, 11, 4));
+            titulos().fieldByName(QStringLiteral("OBSERVACAO")).setAsString(QString());
+            f->B_Grava->click();
+            QVERIFY2(!f->isVisible(), qPrintable(m_msgs->texts().join(u'|')));
+        });
+        QCOMPARE(banco(QStringLiteral("SELECT valor_fechamento_cambio || '|' || numero_titulo_banco || '|' || "
+                                      "data_vencimento || '|' || (observacao IS NULL) FROM brexa_fin.titulo_pagar "
+                                      "WHERE sequencial_titulo_pagar = 11")),
+                 QStringLiteral("5.1234|.|2018-11-04|true"));
+        m_nav->B_Pesquisa->click();
+        QVERIFY(titulos().locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), 11));
+        QCOMPARE(titulos().fieldByName(QStringLiteral("DATA_VENCIMENTO")).asDate(), QDate(2018, 11, 4));
+        QCOMPARE(titulos().fieldByName(QStringLiteral("VALOR_FECHAMENTO_CAMBIO")).asDecimal(),
+                 *brexa::db::Decimal::fromString(QStringLiteral("5.1234")));
+    }
+
+    // A session ended in the middle of a save leaves no title; the editor keeps what was typed.
+    void conexaoEncerrada() {
+        abreNavegador();
+        quandoAbrir<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe* f) {
+            QVERIFY(digita(f->DBEdit1, QStringLiteral("PERDIDO")));
+            QVERIFY(digita(f->DBEdit2, QStringLiteral("100")));
+            QVERIFY(digita(f->DBDateEdit3, QDate::currentDate().addDays(3).toString(QStringLiteral("dd/MM/yyyy"))));
+            const QString pid = brexa::test::queryValue(m_f->m_conn, QStringLiteral("SELECT pg_backend_pid()"));
+            m_f->m_tdb.exec(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(pid));
+            f->B_Grava->click();
+            QVERIFY(f->isVisible());
+            QCOMPARE(f->DBEdit1->text(), QStringLiteral("PERDIDO"));
+            f->B_Sair->click();
+        });
+        m_msgs->answer(MsgDlgBtn::No);
+        m_nav->B_Novo->click();
+        QCOMPARE(banco(QStringLiteral("SELECT count(*) FROM brexa_fin.titulo_pagar WHERE numero_titulo = 'PERDIDO'")),
+                 QStringLiteral("0"));
+    }
+};
+
+QTEST_MAIN(TstTitulosPagar)
+#include "tst_titulos_pagar.moc"
