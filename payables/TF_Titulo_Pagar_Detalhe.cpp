@@ -554,6 +554,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow() {
         }
         RG_Origem->setEnabled(false);
     }
+    if (origemBloqueada) RG_Origem->setEnabled(false);
 }
 
 void TF_Titulo_Pagar_Detalhe::FormClose(bool& fechar) {

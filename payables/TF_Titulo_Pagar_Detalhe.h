@@ -42,6 +42,8 @@ public:
     bool nao_gravou = false;
     bool AtivaOuDesativa = true;
     bool AdiantamentoFornecedorDetalhe = false;
+    // The invoice form's due dates show the origin group read-only.
+    bool origemBloqueada = false;
 
     // --- Controls (by the names the rules use) --------------------------------------------------
     widgets::DBRadioGroup* RG_Origem = nullptr;

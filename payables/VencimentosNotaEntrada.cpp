@@ -111,6 +111,7 @@ void adiciona(invoices::TF_NotasEntradaDetalhe& form, TF_Titulo_Pagar& nav) {
         valorDe("SELECT RAZAO_SOCIAL FROM BREXA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :CHAVE", fornecedor));
     TF_Titulo_Pagar_Detalhe& ed = *nav.F_Titulo_Pagar_Detalhe;
     ed.AtivaOuDesativa = true;
+    ed.origemBloqueada = true;
     if (core::LeConfiguracao(QStringLiteral("insere_titulo_automatico_nf")).toInt() == 1) {
         // Stored at once, in a transaction of its own: nothing is left pending on the connection.
         framework::GravaRegistro(t, [](bool) {}, [&t] { t.edit(); });
@@ -118,7 +119,6 @@ void adiciona(invoices::TF_NotasEntradaDetalhe& form, TF_Titulo_Pagar& nav) {
     } else {
         ed.MostraNaLinha(t);
     }
-    ed.RG_Origem->setEnabled(false);
 }
 
 } // namespace
@@ -152,6 +152,7 @@ void VencimentoTitulo(invoices::TF_NotasEntradaDetalhe& form, int operacao) {
                 ed.B_Novo->setEnabled(false);
                 ed.Novo1->setVisible(false);
                 ed.Novo1->setEnabled(false);
+                ed.origemBloqueada = true;
                 nav->B_Altera->click();
             } else {
                 ed.AtivaOuDesativa = true;
