@@ -1,9 +1,10 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="pt_BR">
 <context>
     <name>TextosGravacaoTitulo</name>
     <message>
-        <location filename="../payables/GravacaoTituloPagar.cpp" line="75" />
+        <location filename="../payables/GravacaoTituloPagar.cpp" line="75"/>
         <source>Este título foi alterado ou excluído por outro usuário depois de aberto. Nada foi gravado: feche o título e abra-o novamente para ver a versão atual.</source>
         <translation>Este título fue modificado o eliminado por otro usuario después de abierto. No se grabó nada: cierre el título y ábralo de nuevo para ver la versión actual.</translation>
     </message>
@@ -11,77 +12,77 @@
 <context>
     <name>TextosRegrasTitulo</name>
     <message>
-        <location filename="../payables/RegrasTituloPagar.cpp" line="103" />
-        <source>"%1" não é um número inteiro válido para o campo %2.</source>
-        <translation>"%1" no es un número entero válido para el campo %2.</translation>
+        <location filename="../payables/RegrasTituloPagar.cpp" line="103"/>
+        <source>&quot;%1&quot; não é um número inteiro válido para o campo %2.</source>
+        <translation>&quot;%1&quot; no es un número entero válido para el campo %2.</translation>
     </message>
     <message>
-        <location filename="../payables/RegrasTituloPagar.cpp" line="105" />
-        <source>"%1" não é um valor válido para o campo %2.</source>
-        <translation>"%1" no es un valor válido para el campo %2.</translation>
+        <location filename="../payables/RegrasTituloPagar.cpp" line="105"/>
+        <source>&quot;%1&quot; não é um valor válido para o campo %2.</source>
+        <translation>&quot;%1&quot; no es un valor válido para el campo %2.</translation>
     </message>
     <message>
-        <location filename="../payables/RegrasTituloPagar.cpp" line="113" />
-        <source>"%1" não é uma data válida (dd/mm/aaaa) para o campo %2.</source>
-        <translation>"%1" no es una fecha válida (dd/mm/aaaa) para el campo %2.</translation>
+        <location filename="../payables/RegrasTituloPagar.cpp" line="113"/>
+        <source>&quot;%1&quot; não é uma data válida (dd/mm/aaaa) para o campo %2.</source>
+        <translation>&quot;%1&quot; no es una fecha válida (dd/mm/aaaa) para el campo %2.</translation>
     </message>
     <message>
-        <location filename="../payables/RegrasTituloPagar.cpp" line="146" />
+        <location filename="../payables/RegrasTituloPagar.cpp" line="146"/>
         <source>Atenção! Só é permitido excluir Títulos de Origem Notas de Entrada, Contratos, Adiantamentos e Conversão por suas respectivas Telas!</source>
         <translation>¡Atención! ¡Los títulos con origen Facturas de Entrada, Contratos, Anticipos y Conversión solo se eliminan en sus respectivas pantallas!</translation>
     </message>
     <message>
-        <location filename="../payables/RegrasTituloPagar.cpp" line="148" />
+        <location filename="../payables/RegrasTituloPagar.cpp" line="148"/>
         <source>Atenção! Não é permitido excluir um título já aprovado!</source>
         <translation>¡Atención! ¡No se permite eliminar un título ya aprobado!</translation>
     </message>
     <message>
-        <location filename="../payables/RegrasTituloPagar.cpp" line="149" />
+        <location filename="../payables/RegrasTituloPagar.cpp" line="149"/>
         <source>Atenção! Não é permitido excluir um título já vistado!</source>
         <translation>¡Atención! ¡No se permite eliminar un título ya visado!</translation>
     </message>
     <message>
-        <location filename="../payables/RegrasTituloPagar.cpp" line="150" />
+        <location filename="../payables/RegrasTituloPagar.cpp" line="150"/>
         <source>Atenção! Não é permitido excluir um título reprovado!</source>
         <translation>¡Atención! ¡No se permite eliminar un título rechazado!</translation>
     </message>
     <message>
-        <location filename="../payables/RegrasTituloPagar.cpp" line="335" />
+        <location filename="../payables/RegrasTituloPagar.cpp" line="335"/>
         <source>Notas de Entradas</source>
         <translation>Facturas de Entrada</translation>
     </message>
     <message>
-        <location filename="../payables/RegrasTituloPagar.cpp" line="335" />
+        <location filename="../payables/RegrasTituloPagar.cpp" line="335"/>
         <source>Contratos</source>
         <translation>Contratos</translation>
     </message>
     <message>
-        <location filename="../payables/RegrasTituloPagar.cpp" line="336" />
+        <location filename="../payables/RegrasTituloPagar.cpp" line="336"/>
         <source>Adiantamento</source>
         <translation>Anticipo</translation>
     </message>
     <message>
-        <location filename="../payables/RegrasTituloPagar.cpp" line="336" />
+        <location filename="../payables/RegrasTituloPagar.cpp" line="336"/>
         <source>Outras Despesas</source>
         <translation>Otros Gastos</translation>
     </message>
     <message>
-        <location filename="../payables/RegrasTituloPagar.cpp" line="337" />
+        <location filename="../payables/RegrasTituloPagar.cpp" line="337"/>
         <source>Previsões</source>
         <translation>Previsiones</translation>
     </message>
     <message>
-        <location filename="../payables/RegrasTituloPagar.cpp" line="338" />
+        <location filename="../payables/RegrasTituloPagar.cpp" line="338"/>
         <source>Acadêmico</source>
         <translation>Académico</translation>
     </message>
     <message>
-        <location filename="../payables/RegrasTituloPagar.cpp" line="339" />
+        <location filename="../payables/RegrasTituloPagar.cpp" line="339"/>
         <source>Conversão</source>
         <translation>Conversión</translation>
     </message>
     <message>
-        <location filename="../payables/RegrasTituloPagar.cpp" line="339" />
+        <location filename="../payables/RegrasTituloPagar.cpp" line="339"/>
         <source>Folha Pagamento</source>
         <translation>Nómina</translation>
     </message>
@@ -89,22 +90,22 @@
 <context>
     <name>TextosTituloPagar</name>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="246" />
-        <source>A tela "%1" ainda não está disponível neste módulo.</source>
-        <translation>La pantalla "%1" aún no está disponible en este módulo.</translation>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="246"/>
+        <source>A tela &quot;%1&quot; ainda não está disponível neste módulo.</source>
+        <translation>La pantalla &quot;%1&quot; aún no está disponible en este módulo.</translation>
     </message>
     <message>
-        <location filename="../payables/VencimentosNotaEntrada.cpp" line="63" />
+        <location filename="../payables/VencimentosNotaEntrada.cpp" line="63"/>
         <source>Atenção! Este cliente não é um fornecedor!</source>
         <translation>¡Atención! ¡Este cliente no es un proveedor!</translation>
     </message>
     <message>
-        <location filename="../payables/VencimentosNotaEntrada.cpp" line="147" />
+        <location filename="../payables/VencimentosNotaEntrada.cpp" line="147"/>
         <source>Usuário não possui direitos para alterar este vencimento !</source>
         <translation>¡El usuario no tiene derechos para modificar este vencimiento!</translation>
     </message>
     <message>
-        <location filename="../payables/VencimentosNotaEntrada.cpp" line="148" />
+        <location filename="../payables/VencimentosNotaEntrada.cpp" line="148"/>
         <source>Usuário não possui direitos para excluir este vencimento !</source>
         <translation>¡El usuario no tiene derechos para eliminar este vencimiento!</translation>
     </message>
@@ -112,345 +113,345 @@
 <context>
     <name>brexa::payables::TF_Titulo_Pagar</name>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="52" />
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="52"/>
         <source>Título a Pagar</source>
         <translation>Título a Pagar</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="80" />
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="80"/>
         <source>E&amp;mpresa</source>
         <translation>E&amp;mpresa</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="85" />
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="85"/>
         <source>&amp;Campo</source>
         <translation>&amp;Campo</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="90" />
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="90"/>
         <source>&amp;Operador</source>
         <translation>&amp;Operador</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="94" />
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="94"/>
         <source>Co&amp;nteúdo</source>
         <translation>Co&amp;ntenido</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="96" />
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="96"/>
         <source>&amp;Maiúsculas</source>
         <translation>&amp;Mayúsculas</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="99" />
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="99"/>
         <source>Mi&amp;núsculas</source>
         <translation>Mi&amp;núsculas</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="101" />
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="101"/>
         <source>&amp;Idêntico</source>
         <translation>&amp;Idéntico</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="103" />
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="142" />
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="103"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="142"/>
         <source>Situação</source>
         <translation>Situación</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="112" />
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="112"/>
         <source>Abertos</source>
         <translation>Abiertos</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="113" />
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="113"/>
         <source>Liquidados</source>
         <translation>Liquidados</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="114" />
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="114"/>
         <source>Vencidos</source>
         <translation>Vencidos</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="115" />
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="143" />
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="115"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="143"/>
         <source>PagFor</source>
         <translation>PagFor</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="118" />
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="118"/>
         <source>Pesquisa</source>
         <translation>Búsqueda</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="137" />
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="137"/>
         <source>Empresa</source>
         <translation>Empresa</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="137" />
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="137"/>
         <source>Chave</source>
         <translation>Clave</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="138" />
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="138"/>
         <source>Espécie</source>
         <translation>Especie</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="138" />
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="138"/>
         <source>Número</source>
         <translation>Número</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="139" />
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="139"/>
         <source>Fornecedor</source>
         <translation>Proveedor</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="140" />
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="140"/>
         <source>Favorecido</source>
         <translation>Beneficiario</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="141" />
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="141"/>
         <source>Vencimento</source>
         <translation>Vencimiento</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="141" />
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="141"/>
         <source>Moeda</source>
         <translation>Moneda</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="142" />
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="142"/>
         <source>Valor</source>
         <translation>Valor</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="143" />
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="143"/>
         <source>Valor Atualizado</source>
         <translation>Valor Actualizado</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="144" />
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="144"/>
         <source>Valor Pago</source>
         <translation>Valor Pagado</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="144" />
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="144"/>
         <source>Nº Título Banco</source>
         <translation>Nº Título Banco</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="145" />
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="145"/>
         <source>Vencto Original</source>
         <translation>Vencto Original</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="146" />
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="146"/>
         <source>Liquidação</source>
         <translation>Liquidación</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="146" />
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="146"/>
         <source>Tipo Baixa</source>
         <translation>Tipo Baja</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="147" />
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="147"/>
         <source>Modalidade Pagamento</source>
         <translation>Modalidad de Pago</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="148" />
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="148"/>
         <source>Banco Pagamento</source>
         <translation>Banco de Pago</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="149" />
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="149"/>
         <source>Agência Pagamento</source>
         <translation>Agencia de Pago</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="150" />
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="150"/>
         <source>Conta Corrente Pagamento</source>
         <translation>Cuenta Corriente de Pago</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="151" />
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="151"/>
         <source>Documento Pagamento</source>
         <translation>Documento de Pago</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="160" />
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="160"/>
         <source>&amp;Recibo</source>
         <translation>&amp;Recibo</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="160" />
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="160"/>
         <source>Imprime o recibo de pagamento</source>
         <translation>Imprime el recibo de pago</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="161" />
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="161"/>
         <source>Solicitação de C&amp;heque</source>
         <translation>Solicitud de C&amp;heque</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="254" />
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="254"/>
         <source>Operador inválido para o campo %1.</source>
         <translation>Operador inválido para el campo %1.</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="366" />
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="366"/>
         <source>Número: </source>
         <translation>Número: </translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="366" />
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="366"/>
         <source>Chave: </source>
         <translation>Clave: </translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="367" />
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="367"/>
         <source>; Emissao: </source>
         <translation>; Emisión: </translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="367" />
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="367"/>
         <source>; Vencimento: </source>
         <translation>; Vencimiento: </translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="368" />
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="368"/>
         <source>; Valor: </source>
         <translation>; Valor: </translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="368" />
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="368"/>
         <source>; Baixa: </source>
         <translation>; Baja: </translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="368" />
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="368"/>
         <source>; Valor Pago: </source>
         <translation>; Valor Pagado: </translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="370" />
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="370"/>
         <source>; Local de cobrança: </source>
         <translation>; Local de cobranza: </translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="457" />
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="475" />
-        <source>A tela "%1" ainda não está disponível neste módulo.</source>
-        <translation>La pantalla "%1" aún no está disponible en este módulo.</translation>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="457"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="475"/>
+        <source>A tela &quot;%1&quot; ainda não está disponível neste módulo.</source>
+        <translation>La pantalla &quot;%1&quot; aún no está disponible en este módulo.</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="457" />
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="457"/>
         <source>Recibo de Pagamento</source>
         <translation>Recibo de Pago</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="475" />
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="475"/>
         <source>Solicitação de Cheque</source>
         <translation>Solicitud de Cheque</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="58" />
+        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="58"/>
         <source>Data de Emissão não permitida!</source>
         <translation>¡Fecha de emisión no permitida!</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="58" />
+        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="58"/>
         <source> Informe uma data entre </source>
         <translation> Informe una fecha entre </translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="59" />
+        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="59"/>
         <source> e </source>
         <translation> y </translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="61" />
+        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="61"/>
         <source>Atenção</source>
         <translation>Atención</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="133" />
+        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="133"/>
         <source>Fornecedor inexistente ou inativo!</source>
         <translation>¡Proveedor inexistente o inactivo!</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="140" />
-        <source>Espécie de título "%1" não cadastrada! Por favor, verifique!</source>
-        <translation>¡Especie de título "%1" no registrada! ¡Por favor, verifique!</translation>
+        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="140"/>
+        <source>Espécie de título &quot;%1&quot; não cadastrada! Por favor, verifique!</source>
+        <translation>¡Especie de título &quot;%1&quot; no registrada! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="153" />
-        <source>O documento "%1" não é uma matrícula válida (um número inteiro)!</source>
-        <translation>¡El documento "%1" no es una matrícula válida (un número entero)!</translation>
+        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="153"/>
+        <source>O documento &quot;%1&quot; não é uma matrícula válida (um número inteiro)!</source>
+        <translation>¡El documento &quot;%1&quot; no es una matrícula válida (un número entero)!</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="157" />
+        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="157"/>
         <source>A matrícula informada não pertence a mesma empresa do título!</source>
         <translation>¡La matrícula informada no pertenece a la misma empresa del título!</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="166" />
+        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="166"/>
         <source>Data vencimento maior que </source>
         <translation>Fecha de vencimiento mayor que </translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="166" />
+        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="166"/>
         <source> dias!</source>
         <translation> días!</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="172" />
+        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="172"/>
         <source>ATENÇÃO: Este fornecedor está inativo !</source>
         <translation>ATENCIÓN: ¡Este proveedor está inactivo!</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="174" />
+        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="174"/>
         <source>Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
         <translation>¡Atención! Este proveedor está inactivado en el sistema. ¡Verifique el registro de entidades! </translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="182" />
+        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="182"/>
         <source>É necessário informar o contrato !</source>
         <translation>¡Es necesario informar el contrato!</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="186" />
+        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="186"/>
         <source>Este contrato não pertence a este fornecedor !</source>
         <translation>¡Este contrato no pertenece a este proveedor!</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="197" />
+        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="197"/>
         <source>Empresa não permitida para este usuário! </source>
         <translation>¡Empresa no permitida para este usuario! </translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="199" />
+        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="199"/>
         <source>Local de Cobrança não permitido para este usuário! </source>
         <translation>¡Local de cobranza no permitido para este usuario! </translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="207" />
+        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="207"/>
         <source>Foi informado Desconto para este Título mas não foi informado a Data Limite do Desconto. Por favor, verifique!</source>
         <translation>Se informó un descuento para este título pero no la fecha límite del descuento. ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="217" />
+        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="217"/>
         <source>Espécie de título não permitida para o usuário! Por favor, verifique!</source>
         <translation>¡Especie de título no permitida para el usuario! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="241" />
+        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="241"/>
         <source>Atenção! O Favorecido não pode ser alterado com o Título Aprovado, caso necessário desfaça o processo de aprovação!</source>
         <translation>¡Atención! El beneficiario no se puede modificar con el título aprobado; si es necesario, deshaga la aprobación!</translation>
     </message>
@@ -458,325 +459,325 @@
 <context>
     <name>brexa::payables::TF_Titulo_Pagar_Detalhe</name>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="49" />
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="49"/>
         <source>Título Pagar Detalhe</source>
         <translation>Detalle del Título a Pagar</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="106" />
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="106"/>
         <source>Chave</source>
         <translation>Clave</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="108" />
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="108"/>
         <source>Empresa</source>
         <translation>Empresa</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="110" />
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="110"/>
         <source>Espécie</source>
         <translation>Especie</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="112" />
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="112"/>
         <source>Número</source>
         <translation>Número</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="114" />
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="114"/>
         <source>Fornecedor</source>
         <translation>Proveedor</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="116" />
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="116"/>
         <source>CNPJ</source>
         <translation>CNPJ</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="118" />
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="118"/>
         <source>Local</source>
         <translation>Local</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="120" />
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="120"/>
         <source>Contrato</source>
         <translation>Contrato</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="122" />
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="143" />
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="122"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="143"/>
         <source>Documento</source>
         <translation>Documento</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="128" />
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="128"/>
         <source>Origem</source>
         <translation>Origen</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="144" />
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="144"/>
         <source>Distribuição Financeira</source>
         <translation>Distribución Financiera</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="145" />
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="145"/>
         <source>Favorecido</source>
         <translation>Beneficiario</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="146" />
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="146"/>
         <source>Modalidade Pagamento</source>
         <translation>Modalidad de Pago</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="147" />
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="147"/>
         <source>Histórico Pagamento</source>
         <translation>Historial de Pago</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="148" />
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="148"/>
         <source>Ocorrências</source>
         <translation>Ocurrencias</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="149" />
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="149"/>
         <source>Anexos</source>
         <translation>Adjuntos</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="150" />
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="420" />
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="150"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="420"/>
         <source>Nota Entrada</source>
         <translation>Factura de Entrada</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="151" />
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="151"/>
         <source>Histórico Cancelamento PagFor</source>
         <translation>Historial de Cancelación PagFor</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="152" />
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="152"/>
         <source>Conversão</source>
         <translation>Conversión</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="153" />
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="153"/>
         <source>Títulos de Adiantamento</source>
         <translation>Títulos de Anticipo</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="154" />
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="154"/>
         <source>Hist. Cancelamento Baixa</source>
         <translation>Hist. Cancelación de Baja</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="160" />
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="160"/>
         <source>Emissão</source>
         <translation>Emisión</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="192" />
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="192"/>
         <source>Vencimento Original</source>
         <translation>Vencimiento Original</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="193" />
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="193"/>
         <source>Vencimento</source>
         <translation>Vencimiento</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="194" />
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="194"/>
         <source>Valor</source>
         <translation>Valor</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="195" />
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="195"/>
         <source>Moeda</source>
         <translation>Moneda</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="196" />
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="196"/>
         <source>Cotação Dia</source>
         <translation>Cotización del Día</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="197" />
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="197"/>
         <source>Valor Atualizado</source>
         <translation>Valor Actualizado</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="199" />
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="199"/>
         <source>Multa (%)</source>
         <translation>Multa (%)</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="200" />
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="200"/>
         <source>Mora (%)</source>
         <translation>Mora (%)</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="201" />
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="201"/>
         <source>Juros</source>
         <translation>Intereses</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="202" />
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="202"/>
         <source>Desconto</source>
         <translation>Descuento</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="202" />
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="202"/>
         <source>Até</source>
         <translation>Hasta</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="204" />
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="204"/>
         <source>Desconto Diário</source>
         <translation>Descuento Diario</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="205" />
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="205"/>
         <source>Despesas</source>
         <translation>Gastos</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="206" />
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="206"/>
         <source>Abatimento</source>
         <translation>Rebaja</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="207" />
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="207"/>
         <source>Taxa de Boleto</source>
         <translation>Tasa de Boleto</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="209" />
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="209"/>
         <source>Nº Título Banco</source>
         <translation>Nº Título Banco</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="210" />
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="210"/>
         <source>Banco Portador</source>
         <translation>Banco Portador</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="211" />
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="211"/>
         <source>Criação</source>
         <translation>Creación</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="212" />
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="212"/>
         <source>Visto</source>
         <translation>Visado</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="213" />
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="213"/>
         <source>Aprovação</source>
         <translation>Aprobación</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="220" />
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="220"/>
         <source>Observação</source>
         <translation>Observación</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="221" />
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="221"/>
         <source>Observação Pagamento Eletrônico</source>
         <translation>Observación Pago Electrónico</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="232" />
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="232"/>
         <source>&amp;Adiciona</source>
         <translation>&amp;Agrega</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="233" />
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="233"/>
         <source>&amp;Modifica</source>
         <translation>&amp;Modifica</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="234" />
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="234"/>
         <source>&amp;Exclui</source>
         <translation>&amp;Elimina</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="235" />
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="235"/>
         <source>Adiciona</source>
         <translation>Agrega</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="236" />
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="236"/>
         <source>Exclui</source>
         <translation>Elimina</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="239" />
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="239"/>
         <source>G&amp;erar Parcelas</source>
         <translation>G&amp;enerar Cuotas</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="420" />
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="420"/>
         <source>Compensação</source>
         <translation>Compensación</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="424" />
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="424"/>
         <source>Movimento</source>
         <translation>Movimiento</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="449" />
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="449"/>
         <source>ATENÇÃO: Já foi efetuado um pedido de cheque para este título !</source>
         <translation>ATENCIÓN: ¡Ya se hizo una solicitud de cheque para este título!</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="588" />
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="589"/>
         <source>Numero do Titulo Precisa Ser Preenchido !</source>
         <translation>¡El número del título debe completarse!</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="593" />
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="594"/>
         <source>Espécie de Título não permitida para o usuário! Por favor, verifique!</source>
         <translation>¡Especie de título no permitida para el usuario! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="649" />
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="650"/>
         <source>Empresa não permitida!</source>
         <translation>¡Empresa no permitida!</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="689" />
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="690"/>
         <source>Espécie de título não permitida para o usuário! Por favor, verifique!</source>
         <translation>¡Especie de título no permitida para el usuario! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="715" />
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="716"/>
         <source>Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
         <translation>¡Atención! Este proveedor está inactivado en el sistema. ¡Verifique el registro de entidades! </translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="720" />
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="721"/>
         <source>Não é possível realizar esta operação com um fornecedor bloqueado</source>
         <translation>No es posible realizar esta operación con un proveedor bloqueado</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="720" />
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="721"/>
         <source>Fornecedor bloqueado</source>
         <translation>Proveedor bloqueado</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="753" />
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="754"/>
         <source>Atenção! Informe a data de vencimento! </source>
         <translation>¡Atención! ¡Informe la fecha de vencimiento! </translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="758" />
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="759"/>
         <source>ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a Data de Vencimento do Título!</source>
         <translation>ATENCIÓN: ¡La fecha límite del descuento no puede ser mayor que la fecha de vencimiento del título!</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="804" />
-        <source>As notas relacionadas ao título serão excluidas!<byte value="xd" />Confirma a exclusão?</source>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="805"/>
+        <source>As notas relacionadas ao título serão excluidas!<byte value="xd"/>Confirma a exclusão?</source>
         <translation>¡Las facturas relacionadas con el título serán desvinculadas!<byte value="xd"/>¿Confirma la eliminación?</translation>
     </message>
 </context>
