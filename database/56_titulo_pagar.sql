@@ -225,6 +225,7 @@ CREATE TABLE IF NOT EXISTS brexa_fin.estorno_pagamento_titulo (
   usuario                 varchar(30),
   data_criacao            timestamp(0)
 );
+CREATE INDEX IF NOT EXISTS estorno_pagamento_titulo_ix ON brexa_fin.estorno_pagamento_titulo (sequencial_titulo_pagar);
 CREATE TABLE IF NOT EXISTS brexa_fin.pagamento_fatura (
   id_pagamento_fatura     numeric(10) PRIMARY KEY,
   sequencial_titulo_pagar numeric(10) NOT NULL,
@@ -355,64 +356,87 @@ CREATE INDEX IF NOT EXISTS custo_titulo_pagar_ix ON brexa_fin.custo_titulo_pagar
 
 -- --- Server routines ------------------------------------------------------------------------------
 
+-- The routines below are PL/pgSQL so their statements are planned once per session: the list
+-- calls them for every title it reads.
+
 -- The quotation of an index on a day: the latest one on or before it; null when there is none.
 CREATE OR REPLACE FUNCTION brexa_fin.valor_indice(p_indice numeric, p_data date) RETURNS numeric
-  LANGUAGE sql STABLE AS $$
-  SELECT v.valor FROM brexa_fin.valor_indice v
-   WHERE v.codigo_indice = p_indice AND v.data <= p_data
-   ORDER BY v.data DESC LIMIT 1
-$$;
+  LANGUAGE plpgsql STABLE AS $$
+BEGIN
+  RETURN (SELECT v.valor FROM brexa_fin.valor_indice v
+           WHERE v.codigo_indice = p_indice AND v.data <= p_data
+           ORDER BY v.data DESC LIMIT 1);
+END $$;
 
 -- The title as a short text: number and supplier, at most 40 characters.
 CREATE OR REPLACE FUNCTION brexa_fin.descricao_titulo(p_titulo numeric) RETURNS varchar
-  LANGUAGE sql STABLE AS $$
-  SELECT substr(coalesce(t.numero_titulo, '') || ' - ' || coalesce(f.razao_social, l.razao_social, ''), 1, 40)
-    FROM brexa_fin.titulo_pagar t
-    LEFT JOIN brexa_mat.fornecedor f ON f.codigo_fornecedor = t.codigo_fornecedor
-    LEFT JOIN brexa_fin.cliente l ON l.codigo_cliente = t.codigo_cliente
-   WHERE t.sequencial_titulo_pagar = p_titulo
-$$;
+  LANGUAGE plpgsql STABLE AS $$
+BEGIN
+  RETURN (SELECT substr(coalesce(t.numero_titulo, '') || ' - ' || coalesce(f.razao_social, l.razao_social, ''), 1, 40)
+            FROM brexa_fin.titulo_pagar t
+            LEFT JOIN brexa_mat.fornecedor f ON f.codigo_fornecedor = t.codigo_fornecedor
+            LEFT JOIN brexa_fin.cliente l ON l.codigo_cliente = t.codigo_cliente
+           WHERE t.sequencial_titulo_pagar = p_titulo);
+END $$;
 
 -- A supplier's situation: 'B' while blocked, else its own letter.
 CREATE OR REPLACE FUNCTION brexa_mat.situacao_fornecedor(p_fornecedor numeric) RETURNS varchar
-  LANGUAGE sql STABLE AS $$
-  SELECT CASE WHEN coalesce(bloqueado, 0) = 1 THEN 'B' ELSE situacao END
-    FROM brexa_mat.fornecedor WHERE codigo_fornecedor = p_fornecedor
-$$;
+  LANGUAGE plpgsql STABLE AS $$
+BEGIN
+  RETURN (SELECT CASE WHEN coalesce(bloqueado, 0) = 1 THEN 'B' ELSE situacao END
+            FROM brexa_mat.fornecedor WHERE codigo_fornecedor = p_fornecedor);
+END $$;
 
 -- Package PKG_TITULO_PAGAR: what was paid, what is open and what is due on a day.
 
 -- Paid up to the day in the given currency, reversals taken off.
 CREATE OR REPLACE FUNCTION pkg_titulo_pagar.valor_liquidado(p_titulo numeric, p_data date, p_indice numeric)
-  RETURNS numeric LANGUAGE sql STABLE AS $$
-  SELECT coalesce((SELECT sum(p.valor) FROM brexa_fin.pagamento_titulo p
-                    WHERE p.sequencial_titulo_pagar = p_titulo AND p.data_pagamento <= p_data
-                      AND coalesce(p.codigo_indice, p_indice) = p_indice), 0)
-       - coalesce((SELECT sum(e.valor) FROM brexa_fin.estorno_pagamento_titulo e
-                    JOIN brexa_fin.pagamento_titulo p ON p.id_pagamento_titulo = e.id_pagamento_titulo
-                    WHERE e.sequencial_titulo_pagar = p_titulo AND e.data_estorno <= p_data
-                      AND coalesce(p.codigo_indice, p_indice) = p_indice), 0)
-$$;
+  RETURNS numeric LANGUAGE plpgsql STABLE AS $$
+DECLARE
+  v_pago numeric;
+  v_estornado numeric;
+BEGIN
+  SELECT coalesce(sum(p.valor), 0) INTO v_pago FROM brexa_fin.pagamento_titulo p
+   WHERE p.sequencial_titulo_pagar = p_titulo AND p.data_pagamento <= p_data
+     AND coalesce(p.codigo_indice, p_indice) = p_indice;
+  SELECT coalesce(sum(e.valor), 0) INTO v_estornado FROM brexa_fin.estorno_pagamento_titulo e
+    JOIN brexa_fin.pagamento_titulo p ON p.id_pagamento_titulo = e.id_pagamento_titulo
+   WHERE e.sequencial_titulo_pagar = p_titulo AND e.data_estorno <= p_data
+     AND coalesce(p.codigo_indice, p_indice) = p_indice;
+  RETURN v_pago - v_estornado;
+END $$;
 
 -- Open on the day: the value and expenses less rebate and what was paid; never below 0.
 CREATE OR REPLACE FUNCTION pkg_titulo_pagar.valor_aberto(p_titulo numeric, p_data date)
-  RETURNS numeric LANGUAGE sql STABLE AS $$
-  SELECT greatest(coalesce(t.valor, 0) + coalesce(t.despesas, 0) - coalesce(t.abatimento, 0)
-                  - pkg_titulo_pagar.valor_liquidado(t.sequencial_titulo_pagar, p_data, t.codigo_indice), 0)
-    FROM brexa_fin.titulo_pagar t WHERE t.sequencial_titulo_pagar = p_titulo
-$$;
+  RETURNS numeric LANGUAGE plpgsql STABLE AS $$
+DECLARE
+  t brexa_fin.titulo_pagar%ROWTYPE;
+BEGIN
+  SELECT * INTO t FROM brexa_fin.titulo_pagar WHERE sequencial_titulo_pagar = p_titulo;
+  IF NOT FOUND THEN
+    RETURN NULL;
+  END IF;
+  RETURN greatest(coalesce(t.valor, 0) + coalesce(t.despesas, 0) - coalesce(t.abatimento, 0)
+                  - pkg_titulo_pagar.valor_liquidado(p_titulo, p_data, t.codigo_indice), 0);
+END $$;
 
 -- Due on the day: the open value, with fine and daily interest once overdue.
 CREATE OR REPLACE FUNCTION pkg_titulo_pagar.valor_atualizado(p_titulo numeric, p_data date)
-  RETURNS numeric LANGUAGE sql STABLE AS $$
-  SELECT round(a.aberto
-               + CASE WHEN a.aberto > 0 AND t.data_vencimento < p_data
-                      THEN coalesce(t.multa, 0) + coalesce(t.mora_diaria, 0) * (p_data - t.data_vencimento)
-                      ELSE 0 END, 2)
-    FROM brexa_fin.titulo_pagar t,
-         LATERAL (SELECT pkg_titulo_pagar.valor_aberto(t.sequencial_titulo_pagar, p_data) aberto) a
-   WHERE t.sequencial_titulo_pagar = p_titulo
-$$;
+  RETURNS numeric LANGUAGE plpgsql STABLE AS $$
+DECLARE
+  t brexa_fin.titulo_pagar%ROWTYPE;
+  v_aberto numeric;
+BEGIN
+  SELECT * INTO t FROM brexa_fin.titulo_pagar WHERE sequencial_titulo_pagar = p_titulo;
+  IF NOT FOUND THEN
+    RETURN NULL;
+  END IF;
+  v_aberto := pkg_titulo_pagar.valor_aberto(p_titulo, p_data);
+  IF v_aberto > 0 AND t.data_vencimento < p_data THEN
+    v_aberto := v_aberto + coalesce(t.multa, 0) + coalesce(t.mora_diaria, 0) * (p_data - t.data_vencimento);
+  END IF;
+  RETURN round(v_aberto, 2);
+END $$;
 
 GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA pkg_titulo_pagar TO brexa_user;
 GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA brexa_fin TO brexa_user;
