@@ -122,8 +122,8 @@ void BM_NavegadorTitulos(benchmark::State& state) {
     state.counters["linhas"] = linhas;
 }
 
-BENCHMARK(BM_LibpqBruto)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_NavegadorTitulos)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LibpqBruto)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_NavegadorTitulos)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // One company, a supplier, two species, and 100,000 titles: open, overdue and settled, some in
 // dollars, some approved or visaed, some paid.
