@@ -13,10 +13,12 @@
 #include "db/database.h"
 #include "dialogs/RecordingMessages.h"
 #include "widgets/dbcontrols.h"
+#include "widgets/dbgrid.h"
 #include "widgets/fieldlink.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QToolButton>
@@ -329,6 +331,55 @@ private slots:
         QCOMPARE(titulos().fieldByName(QStringLiteral("DATA_VENCIMENTO")).asDate(), QDate(2018, 11, 4));
         QCOMPARE(titulos().fieldByName(QStringLiteral("VALOR_FECHAMENTO_CAMBIO")).asDecimal(),
                  *brexa::db::Decimal::fromString(QStringLiteral("5.1234")));
+    }
+
+    // The cheque request marks only the titles whose request was printed, the keys bound as a list.
+    void solicitacaoCheque_data() {
+        QTest::addColumn<bool>("imprime");
+        QTest::addColumn<QString>("marcados");
+        QTest::newRow("printed") << true << QStringLiteral("11,12");
+        QTest::newRow("printing failed") << false << QString();
+    }
+    void solicitacaoCheque() {
+        QFETCH(bool, imprime);
+        QFETCH(QString, marcados);
+        abreNavegador();
+        QStringList recebidas;
+        m_nav->imprimeSolicitacaoCheque = [&](brexa::db::Query& t) {
+            for (t.first(); !t.eof(); t.next())
+                recebidas << t.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).asString();
+            if (!imprime) throw brexa::db::DatabaseError(QStringLiteral("Impressora indisponível"));
+        };
+        QList<int> linhas;
+        for (qint64 chave : {11, 12}) {
+            QVERIFY(titulos().locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), chave));
+            linhas << titulos().recNo() - 1;
+        }
+        // The clerk marks both rows (Ctrl+click).
+        auto* sel = m_nav->DBGrid1->selectionModel();
+        sel->clearSelection();
+        for (int linha : linhas)
+            sel->select(m_nav->DBGrid1->model()->index(linha, 0),
+                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        m_nav->b_solicitacao->click();
+        QCOMPARE(recebidas, (QStringList{QStringLiteral("11"), QStringLiteral("12")}));
+        QCOMPARE(banco(QStringLiteral("SELECT coalesce(string_agg(sequencial_titulo_pagar::text, ',' ORDER BY 1), '') "
+                                      "FROM brexa_fin.titulo_pagar WHERE pedido_cheque = 1")),
+                 marcados);
+    }
+
+    // The audit entry keeps its texts as typed, quotes included, and commits nothing of the caller.
+    void registraLog() {
+        abreNavegador();
+        brexa::db::Database* db = brexa::db::Database::find(QStringLiteral("Data_Base"));
+        db->startTransaction();
+        QString log = QStringLiteral("Chave: 11; O'Brien'); DROP TABLE x; --");
+        m_nav->Registra_Log_Brexa(log, QStringLiteral("Altera"), QStringLiteral("F_Titulo_Pagar"));
+        QVERIFY(log.isEmpty());
+        QCOMPARE(banco(QStringLiteral("SELECT count(*) FROM brexa.log_brexa")), QStringLiteral("0"));
+        db->commit();
+        QCOMPARE(banco(QStringLiteral("SELECT observacao FROM brexa.log_brexa")),
+                 QStringLiteral("Chave: 11; O'Brien'); DROP TABLE x; --"));
     }
 
     // A session ended in the middle of a save leaves no title; the editor keeps what was typed.
