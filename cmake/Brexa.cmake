@@ -79,6 +79,17 @@ function(_brexa_pch_key name var)
 endfunction()
 
 function(brexa_setup_build)
+  # Linking the module, the host and the test binaries with their debug information is a good
+  # part of a build: the toolchain's faster linker when it has one (lld, else gold).
+  include(CheckLinkerFlag)
+  foreach(ld lld gold)
+    check_linker_flag(CXX -fuse-ld=${ld} BREXA_LINKER_${ld})
+    if(BREXA_LINKER_${ld})
+      add_link_options(-fuse-ld=${ld})
+      break()
+    endif()
+  endforeach()
+
   # QtTest's own paths of a test's folders would make each test's macros differ; a test finds its
   # data beside its source (QFINDTESTDATA) without them.
   set_property(TARGET Qt6::Test PROPERTY INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_LIB)
@@ -278,7 +289,23 @@ function(brexa_add_test name)
   if(T_DATABASE)
     set_tests_properties(${name} PROPERTIES LABELS database)
   endif()
+  if(DEFINED BREXA_TEST_COST_${name})
+    set_tests_properties(${name} PROPERTIES COST ${BREXA_TEST_COST_${name}})
+  endif()
 endfunction()
+
+# Rough run times (seconds, one of two cores) of the longest tests. CTest starts the costliest
+# first, so a fresh build, which has no timings of its own yet, does not end on a long test running
+# alone; after a run CTest's own timings take over.
+set(BREXA_TEST_COSTS tst_externo_notas=50 tst_externo_itens=50 tst_gbimpressao=40 tst_notasentrada_detalhe=30
+                     tst_externo_cartas=20 tst_externo_layout=18 tst_externo_edocs=17 tst_itens_entrada=15
+                     tst_gbpropriedades=12 tst_externo_relatorios=12 tst_notasentrada_sql=11)
+foreach(cost IN LISTS BREXA_TEST_COSTS)
+  string(REPLACE "=" ";" cost "${cost}")
+  list(GET cost 0 test)
+  list(GET cost 1 seconds)
+  set(BREXA_TEST_COST_${test} ${seconds})
+endforeach()
 
 # brexa_add_benchmark(<name> SOURCES <files...> LIBS <targets...>): built, never run by CTest.
 function(brexa_add_benchmark name)

@@ -86,6 +86,27 @@ QString horaServidor() {
     return q.fieldByName(QStringLiteral("agora")).asString();
 }
 
+// The most characters the letter's stored text column takes, as the database declares it.
+int TamanhoMaximoTextoCCe() {
+    db::Query q;
+    q.setSQL(QStringLiteral("select texto_correcao from BREXA_NFE.NOTA_FISCAL_CCE where 1 = 0"));
+    q.open();
+    return q.fieldByName(QStringLiteral("texto_correcao")).size();
+}
+
+// A letter is recorded as typed once the authority has it: a text the column cannot hold would be
+// authorised and then lost, and its event number handed out again. The column counts characters.
+void confereTamanhoTexto(const QString& textoDigitado) {
+    const int maximo = TamanhoMaximoTextoCCe();
+    const qsizetype tamanho = textoDigitado.toUcs4().size();
+    if (maximo > 0 && tamanho > maximo)
+        throw ErroCCe(
+            QObject::tr("O texto da correção tem %1 caracteres; o máximo que a CCe pode registrar é "
+                        "%2. Encurte o texto e envie novamente.")
+                .arg(tamanho)
+                .arg(maximo));
+}
+
 // Line breaks as the letter memo gave them on the desktop it was written for (CR LF), so a new
 // line always becomes the two blanks of the cleaning.
 QString quebrasCRLF(QString texto) {
@@ -428,6 +449,7 @@ void CartaCorrecaoEletronica::enviarCCE(const QString& textoDigitado) {
         if (banco && banco->inTransaction())
             throw ErroCCe(QObject::tr("Há uma transação aberta no banco de dados: conclua-a antes de enviar "
                                       "a CCe."));
+        confereTamanhoTexto(textoDigitado);
         {
             db::Query evento;
             evento.setSQL(SqlBuscaEventoCCe());

@@ -1,4 +1,5 @@
 #include "FakeManagerEdoc.h"
+#include "NFeFake.h"
 
 #include <QHttpServerRequest>
 #include <QJsonArray>
@@ -69,6 +70,12 @@ QByteArray RequisicaoRegistrada::cabecalho(const QByteArray& nome) const {
 }
 
 FakeManagerEdoc::FakeManagerEdoc(QObject* parent) : QAbstractHttpServer(parent) {}
+FakeManagerEdoc::~FakeManagerEdoc() = default;
+
+NFeFake& FakeManagerEdoc::nfe() {
+    if (!m_nfe) m_nfe = std::make_unique<NFeFake>();
+    return *m_nfe;
+}
 
 namespace {
 // Accepts connections for the HTTP server and looks at each request line before the server
@@ -126,6 +133,7 @@ bool FakeManagerEdoc::carregaRoteiro(const QByteArray& json, QString* erro) {
     }
     const QJsonObject raiz = doc.object();
     m_cookie = raiz.value(QLatin1String("cookie")).toString().toUtf8();
+    if (raiz.contains(QLatin1String("nfe"))) nfe().carrega(raiz.value(QLatin1String("nfe")).toObject());
     for (const QJsonValue v : raiz.value(QLatin1String("regras")).toArray()) {
         const QJsonObject o = v.toObject();
         RegraFake r;
@@ -186,6 +194,21 @@ bool FakeManagerEdoc::handleRequest(const QHttpServerRequest& request, QTcpSocke
         if (regra.vezes > 0) --regra.vezes;
         responde(socket, regra.resposta);
         return true;
+    }
+    QByteArray texto;
+    if (m_nfe && r.caminho.startsWith("/ManagerAPIWeb/nfe/")) {
+        RespostaFake resposta;
+        if (!m_cookie.isEmpty() && r.cabecalho("Cookie") != m_cookie) {
+            resposta.status = 401;
+            resposta.corpo = "Cookie ManagerAPIWeb inválido";
+            responde(socket, resposta);
+            return true;
+        }
+        if (m_nfe->trata(r.metodo, r.caminho, r.consulta, r.corpo, &texto)) {
+            resposta.corpo = texto;
+            responde(socket, resposta);
+            return true;
+        }
     }
     return false;
 }

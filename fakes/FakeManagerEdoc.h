@@ -12,9 +12,13 @@
 #include <QPair>
 #include <QString>
 
+#include <memory>
+
 class QJsonObject;
 
 namespace brexa::fakes {
+
+class NFeFake;
 
 // One request as the server received it.
 struct RequisicaoRegistrada {
@@ -58,6 +62,7 @@ class FakeManagerEdoc : public QAbstractHttpServer {
     Q_OBJECT
 public:
     explicit FakeManagerEdoc(QObject* parent = nullptr);
+    ~FakeManagerEdoc() override;
 
     // Listens on 127.0.0.1 (port 0: a free one); returns the port, 0 when it could not listen.
     quint16 inicia(quint16 porta = 0);
@@ -80,6 +85,10 @@ public:
     // False with `erro` set when the script cannot be read.
     bool carregaRoteiro(const QByteArray& json, QString* erro = nullptr);
 
+    // The stateful NF-e service (documents sent, queried, resolved, discarded; status and mode),
+    // answering after the rules; made on first use or by a script's "nfe" object.
+    NFeFake& nfe();
+
     const QList<RequisicaoRegistrada>& requisicoes() const { return m_requisicoes; }
     void limpaRequisicoes() { m_requisicoes.clear(); }
 
@@ -92,9 +101,9 @@ signals:
 protected:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
     void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override;
+    void responde(QTcpSocket* socket, const RespostaFake& resposta);
 
 private:
-    void responde(QTcpSocket* socket, const RespostaFake& resposta);
 
     quint16 m_porta = 0;
     bool m_tls = false;
@@ -104,6 +113,7 @@ private:
     QByteArray m_cookie;
     QList<RegraFake> m_regras;
     QList<RequisicaoRegistrada> m_requisicoes;
+    std::unique_ptr<NFeFake> m_nfe;
 };
 
 } // namespace brexa::fakes

@@ -1,5 +1,7 @@
 #include "ItensNotaEntrada.h"
 
+#include "GravacaoNota.h"
+
 #include "ItemEntradaDados.h"
 #include "ItemEntradaSql.h"
 #include "TF_NotasEntradaDetalheItem.h"
@@ -419,6 +421,10 @@ void ItensNotaEntrada::SOMAICMSST() {
     total.setValue(soma);
 }
 
+void ItensNotaEntrada::travaNota() {
+    TravaNotaEntrada(m_cabecalho.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).value());
+}
+
 void ItensNotaEntrada::gravaCabecalhoPadrao() {
     if (m_cabecalho.state() == db::DataSet::State::Browse) m_cabecalho.edit();
     const QVariant nota = m_cabecalho.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).value();
@@ -430,7 +436,7 @@ void ItensNotaEntrada::gravaCabecalhoPadrao() {
             atualiza.paramByName(QStringLiteral("SEQUENCIAL_NOTA")).setValue(nota);
             atualiza.execSQL();
         },
-        [this] { m_cabecalho.edit(); });
+        [this] { m_cabecalho.edit(); }, [this] { travaNota(); });
 }
 
 void ItensNotaEntrada::gravacaoAplicada() {

@@ -73,6 +73,9 @@ public:
     // tax lines and the header with its totals.
     void gravacaoAplicada();
 
+    // The invoice's lock, taken by every save of an item before it writes (GravacaoNota.h).
+    void travaNota();
+
     // An NCM must be in the fiscal classifications ("99..." passes); throws the silent abort after
     // its message. Also used by the other item lists.
     static void validaNcm(const QString& ncm);

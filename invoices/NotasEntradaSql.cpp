@@ -297,6 +297,12 @@ const char* const Upd_Nota_Entrada_Delete = R"SQL(delete from BREXA_MAT.NOTA_ENT
 where
   SEQUENCIAL_NOTA_ENTRADA = :OLD_SEQUENCIAL_NOTA_ENTRADA)SQL";
 
+// Q_TravaNotaEntrada.
+const char* const Q_TravaNotaEntrada = R"SQL(SELECT SEQUENCIAL_NOTA_ENTRADA
+  FROM BREXA_MAT.NOTA_ENTRADA
+ WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+   FOR UPDATE)SQL";
+
 // Q_Empresa.
 const char* const Q_Empresa = R"SQL(select /*PRG# 6773*/ * from(
 select codigo_empresa,
@@ -1060,6 +1066,7 @@ std::span<const Comando> comandos() {
         BREXA_COMANDO(Upd_Nota_Entrada_Modify),
         BREXA_COMANDO(Upd_Nota_Entrada_Insert),
         BREXA_COMANDO(Upd_Nota_Entrada_Delete),
+        BREXA_COMANDO(Q_TravaNotaEntrada),
         BREXA_COMANDO(Q_Empresa),
         BREXA_COMANDO(Q_Categoria),
         BREXA_COMANDO(Q_ConfigBrexa),

@@ -31,6 +31,8 @@ extern const char* const Q_Nota_Entrada;
 extern const char* const Upd_Nota_Entrada_Modify;
 extern const char* const Upd_Nota_Entrada_Insert;
 extern const char* const Upd_Nota_Entrada_Delete;
+// Q_TravaNotaEntrada: the invoice's header row locked until the transaction ends (GravacaoNota.h).
+extern const char* const Q_TravaNotaEntrada;
 // Q_Empresa: the companies the user may see, with "<Todas>" (code 0).
 extern const char* const Q_Empresa;
 // Q_Categoria: the stock flag of a category.

@@ -1,5 +1,7 @@
 #include "TF_NotasEntrada.h"
 
+#include "GravacaoNota.h"
+
 #include "NotasEntradaSql.h"
 #include "TelasNotaEntrada.h"
 
@@ -82,9 +84,8 @@ TF_NotasEntrada::TF_NotasEntrada(QWidget* parent) : TF_EntryGrid2(parent) {
     Q_Nota_Entrada->setObjectName(QStringLiteral("Q_Nota_Entrada"));
     Q_Nota_Entrada->setSQL(QString::fromUtf8(sql::Q_Nota_Entrada));
     Q_Nota_Entrada->setCachedUpdates(true);
-    Upd_Nota_Entrada = db::UpdateSQL(QString::fromUtf8(sql::Upd_Nota_Entrada_Modify),
-                                     QString::fromUtf8(sql::Upd_Nota_Entrada_Insert),
-                                     QString::fromUtf8(sql::Upd_Nota_Entrada_Delete));
+    // The header clerks keep open side by side: its save writes only what this clerk changed.
+    Upd_Nota_Entrada = UpdNotaEntrada();
     Q_Nota_Entrada->setUpdateObject(&Upd_Nota_Entrada);
     Q_Nota_Entrada->beforeOpen = [this](db::DataSet&) { Q_Nota_EntradaBeforeOpen(); };
     Q_Nota_Entrada->afterOpen = [this](db::DataSet&) { Q_Nota_EntradaAfterOpen(); };

@@ -1,5 +1,7 @@
 #include "TF_NotasEntradaDetalhe.h"
 
+#include "GravacaoNota.h"
+
 #include "ItensNotaEntrada.h"
 #include "NotaEntradaDetalhe_p.h"
 #include "NotasEntradaSql.h"
@@ -81,8 +83,14 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(db::Query& notas, QWidget* parent
     MainTable = m_notas;
     setObjectName(QStringLiteral("F_NotasEntradaDetalhe"));
     setWindowTitle(tr("Detalhes Nota Entrada"));
+    // The form corrects invoices that exist; it never creates one (no new-record button or key).
     B_Novo->setVisible(false);
+    Novo1->setVisible(false);
+    Novo1->setEnabled(false);
     OnCommit = [this](bool excluindo) { aposGravar(excluindo); };
+    OnLock = [this] {
+        TravaNotaEntrada(m_notas->fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).value());
+    };
 
     Q_Item_Entrada = consulta("Q_Item_Entrada", sql::Q_Item_Entrada);
     Q_Item_Entrada->setCachedUpdates(true);

@@ -248,6 +248,7 @@ public:
     void Grava() override;
     void B_GravaClick() override;
     void B_NovoClick() override;
+    void Novo1Click() override;
     virtual void PageControl1Change();
 
     void MostraFolders();

@@ -3,6 +3,7 @@
 // written and the renumbering is recorded; after the commit the form shows the server's values.
 #include "TF_NotasEntradaDetalhe.h"
 
+#include "GravacaoNota.h"
 #include "NotaEntradaDetalhe_p.h"
 #include "NotasEntradaSql.h"
 
@@ -64,7 +65,8 @@ void TF_NotasEntradaDetalhe::gravaCabecalho(bool saiDoCampo) {
     m_renumerada = nota.fieldByName(QStringLiteral("NOTA_ENTRADA")).asInteger() != numero_antigo;
     const auto fim = qScopeGuard([this] { m_renumerada = false; });
     try {
-        framework::GravaRegistro(nota, OnCommit, [this] { Altera(); });
+        framework::GravaRegistro(
+            nota, OnCommit, [this] { Altera(); }, OnLock);
     } catch (const db::DatabaseError& e) {
         if (!e.isConnectionLost()) throw;
         MessageDlg(
@@ -101,15 +103,12 @@ void TF_NotasEntradaDetalhe::aposGravar(bool excluindo) {
 }
 
 void TF_NotasEntradaDetalhe::B_NovoClick() {
-    DBEdit1->setFocus();
-    if (m_somenteConsulta || NO_Insert) throw Abort();
-    if (campoTexto("SITUACAO") == u"D") {
-        if (!emEdicao()) m_notas->edit();
-        throw Abort();
-    }
-    TF_DetailGrid2::B_NovoClick();
-    DBDateEntrada->setEnabled(true);
-    DBDateEmissao->setEnabled(true);
+    // Invoices come into the system by their own roads, never through this form: a new-record
+    // key or command saves nothing and opens no blank invoice.
+}
+
+void TF_NotasEntradaDetalhe::Novo1Click() {
+    B_NovoClick();
 }
 
 // ===== Validations =================================================================================

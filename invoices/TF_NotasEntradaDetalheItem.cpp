@@ -130,6 +130,8 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(ItensNotaEntrada& itens, 
     OnCommit = [this](bool excluindo) {
         if (!excluindo) m_nota.gravacaoAplicada();
     };
+    // The item belongs to the invoice: its save queues behind any other save of the invoice.
+    OnLock = [this] { m_nota.travaNota(); };
 }
 
 TF_NotasEntradaDetalheItem::~TF_NotasEntradaDetalheItem() = default;

@@ -1013,7 +1013,7 @@ Check the parameter "Permite Lançamento para Pessoa Fisica" in the PIS/COFINS t
         </message>
         <message>
             <source>Deseja excluir registro?</source>
-            <translation>Do you want to delete the record?</translation>
+            <translation>Do you delete record?</translation>
         </message>
         <message>
             <source>Dados alterados. Deseja gravar o registro?</source>

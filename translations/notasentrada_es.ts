@@ -1013,7 +1013,7 @@ Verifique el parámetro "Permite Lançamento para Pessoa Fisica" en el registro 
         </message>
         <message>
             <source>Deseja excluir registro?</source>
-            <translation>¿Desea borrar el registro?</translation>
+            <translation>Desea borrar el registro?</translation>
         </message>
         <message>
             <source>Dados alterados. Deseja gravar o registro?</source>

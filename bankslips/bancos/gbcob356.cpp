@@ -23,17 +23,17 @@ public:
         const auto& conta = t.Cedente.ContaBancaria;
         agenciaCodigoCedente = Campo(conta.CodigoAgencia, 4) + QLatin1Char('/') +
                                Campo(conta.NumeroConta, 7) + QLatin1Char('-') +
-                               M10(Campo(nossoNumero(t), 7) + agenciaConta(t));
-        nossoNumeroTexto = Campo(nossoNumero(t), 7);
+                               M10(Campo(nossoNumero(t), 13) + agenciaConta(t));
+        nossoNumeroTexto = Campo(nossoNumero(t), 13);
         carteira = Campo(t.Carteira, 2);
         especie = QStringLiteral("DM");
         usoBanco = conta.UsoBanco.trimmed();
     }
 
 private:
-    // The slip prints seven digits and the bar code holds thirteen: a number is taken only when
-    // the printed one is the whole of it, so both name the same title.
-    static QString nossoNumero(const TgbTitulo& t) { return NossoNumeroValidado(t, codigo(), 7); }
+    // The thirteen digits the bar code holds, printed whole with the digit the bar code carries,
+    // so the slip and the bar code name the same title.
+    static QString nossoNumero(const TgbTitulo& t) { return NossoNumeroValidado(t, codigo(), 13); }
     static QString agenciaConta(const TgbTitulo& t) {
         return Campo(t.Cedente.ContaBancaria.CodigoAgencia, 4) +
                Campo(t.Cedente.ContaBancaria.NumeroConta, 7);

@@ -23,7 +23,7 @@ public:
         const auto& conta = t.Cedente.ContaBancaria;
         agenciaCodigoCedente =
             Campo(conta.CodigoAgencia, 4) + QLatin1Char('/') + Campo(t.Cedente.CodigoConvenio.trimmed(), 9);
-        nossoNumeroTexto = Campo(nossoNumero(t), 10) + QLatin1Char('-') + CalcularDigitoNossoNumero(t);
+        nossoNumeroTexto = Campo(nossoNumero(t), 11) + QLatin1Char('-') + CalcularDigitoNossoNumero(t);
         if (t.EspecieDocumento == edDuplicataMercantil)
             especie = QStringLiteral("DM");
         else if (t.EspecieDocumento == edDuplicataMercantialIndicacao)
@@ -32,9 +32,9 @@ public:
     }
 
 private:
-    // The slip prints ten digits and the bar code holds eleven: a number is taken only when the
-    // printed one is the whole of it, so both name the same title.
-    static QString nossoNumero(const TgbTitulo& t) { return NossoNumeroValidado(t, codigo(), 10); }
+    // The eleven digits the bar code holds, printed whole, so the slip and the bar code name the
+    // same title.
+    static QString nossoNumero(const TgbTitulo& t) { return NossoNumeroValidado(t, codigo(), 11); }
 };
 
 } // namespace

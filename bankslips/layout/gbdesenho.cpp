@@ -388,10 +388,11 @@ void comprovanteEntrega(TBandaBoleto& b, TLayoutBoleto layout, const Vocabulario
     celula("lblNumeroDocumentoEntrega", QStringLiteral("N. do Documento"), "txtNumeroDocumentoEntrega", 90,
            80, 90);
     celula("lblEspecieMoedaEntrega", QStringLiteral("Espécie Moeda"), "txtEspecieMoedaEntrega", 180, 80, 70);
+    // Wide enough for its caption whole; the amount's box keeps ample room.
     celula("lblDataProcessamentoEntrega", QStringLiteral("Data Processamento"), "txtDataProcessamentoEntrega",
-           250, 80, 80);
-    celula("lblValorDocumentoEntrega", QStringLiteral("Valor do Documento"), "txtValorDocumentoEntrega", 330,
-           80, fim - 330, dir);
+           250, 80, 88);
+    celula("lblValorDocumentoEntrega", QStringLiteral("Valor do Documento"), "txtValorDocumentoEntrega", 338,
+           80, fim - 338, dir);
     linha(106);
     celula("lblLocalPagamentoEntrega", QStringLiteral("Local de Pagamento"), "txtLocalPagamentoEntrega", 0,
            106, fim);

@@ -51,28 +51,50 @@ db::Database& bancoDe(db::Query& tabela) {
 } // namespace
 
 void GravaRegistro(db::Query& tabela, const std::function<void(bool)>& onCommit,
-                   const std::function<void()>& volta) {
-    db::Database::Unit unidade(bancoDe(tabela));
+                   const std::function<void()>& volta, const std::function<void()>& trava) {
+    db::Database& banco = bancoDe(tabela);
+    const bool propria = !banco.inTransaction();
+    db::Database::Unit unidade(banco);
     try {
-        tabela.post();
-        tabela.applyUpdates();
-        if (onCommit) onCommit(false);
-        unidade.finish(true);
+        try {
+            tabela.post();
+            if (trava) trava();
+            tabela.applyUpdates();
+            if (onCommit) onCommit(false);
+            unidade.finish(true);
+        } catch (const db::DatabaseError& e) {
+            if (!e.isRetryable()) throw;
+            throw db::DatabaseError(
+                TextosCadastro::tr("A gravação não foi feita: outro usuário gravava os mesmos dados neste "
+                                   "momento. Nada do que foi digitado se perdeu; grave novamente."),
+                e.sqlState(), e.message());
+        }
     } catch (...) {
         try {
             unidade.finish(false);
         } catch (...) {
         }
         if (volta) volta();
+        if (propria) {
+            try {
+                throw;
+            } catch (const db::DatabaseError& e) {
+                if (!e.isConflict() && !e.isRetryable()) throw;
+                MessageDlg(e.message(), MsgDlgType::Warning, MsgDlgBtn::OK);
+                throw Abort();
+            }
+        }
         throw;
     }
     tabela.commitUpdates();
 }
 
-void ExcluiRegistroGravado(db::Query& tabela, const std::function<void(bool)>& onCommit) {
+void ExcluiRegistroGravado(db::Query& tabela, const std::function<void(bool)>& onCommit,
+                           const std::function<void()>& trava) {
     db::Database::Unit unidade(bancoDe(tabela));
     const db::Bookmark registro = tabela.bookmark();
     try {
+        if (trava) trava();
         tabela.deleteRecord();
         tabela.applyUpdates();
         if (onCommit) onCommit(true);

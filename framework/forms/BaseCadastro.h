@@ -50,15 +50,23 @@ extern const char* const SqlDireitos;
 // --- Saving --------------------------------------------------------------------------------------
 
 // The save of a record editor: a transaction of the editor's own when none is open (inside the
-// caller's, a savepoint, and the caller ends its transaction), post, apply the cached updates,
-// the commit hook (false), commit. On any failure the editor's part is undone, `volta` puts the
-// record back in edit and the error goes on with the cached changes kept. After the commit the
-// cache's log is cleared.
+// caller's, a savepoint, and the caller ends its transaction), post, the lock hook `trava` (the
+// locks every road that writes the same record takes first, in one order), apply the cached
+// updates, the commit hook (false), commit. On any failure the editor's part is undone, `volta`
+// puts the record back in edit and the error goes on with the cached changes kept. After the
+// commit the cache's log is cleared.
+//
+// Two failures come of clerks working at once and are the clerk's to act on, not errors of the
+// module: a record another clerk changed since it was read (DatabaseError::isConflict) and work
+// the server gave up because of other sessions (isRetryable: deadlock, serialization, lock). The
+// save that owns the transaction says so in a message, after the rollback, and ends in the silent
+// abort; inside a caller's transaction the error goes on, the retryable one in the clerk's words.
 void GravaRegistro(db::Query& tabela, const std::function<void(bool)>& onCommit,
-                   const std::function<void()>& volta);
+                   const std::function<void()>& volta, const std::function<void()>& trava = {});
 // The delete of a record the same way (commit hook with true). On failure the deleted record comes
 // back; the dataset's other pending changes stay as they were.
-void ExcluiRegistroGravado(db::Query& tabela, const std::function<void(bool)>& onCommit);
+void ExcluiRegistroGravado(db::Query& tabela, const std::function<void(bool)>& onCommit,
+                           const std::function<void()>& trava = {});
 
 // --- View-only state of an editor ------------------------------------------------------------------
 
@@ -85,6 +93,9 @@ struct CamposEditor {
     // commit; true when deleting.
     std::function<void(bool)> OnCommit;
     std::function<void()> OnCancel;
+    // Runs inside the save's transaction after the post, before anything is written: takes the
+    // locks the save needs (an invoice's lock for anything that belongs to it).
+    std::function<void()> OnLock;
     bool NO_Insert = false;
     bool NO_Update = false;
     bool NO_Delete = false;

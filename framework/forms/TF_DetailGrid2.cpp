@@ -42,7 +42,7 @@ void TF_DetailGrid2::ExcluiRegistro(db::Query& MTable) {
                    MsgDlgBtn::Yes | MsgDlgBtn::No) != MsgDlgBtn::Yes)
         return;
     MainTable = &MTable;
-    ExcluiRegistroGravado(MTable, OnCommit);
+    ExcluiRegistroGravado(MTable, OnCommit, OnLock);
 }
 
 void TF_DetailGrid2::ConsultaRegistro(db::Query& MTable) {
@@ -68,7 +68,8 @@ void TF_DetailGrid2::Altera() {
 
 void TF_DetailGrid2::Grava() {
     ExecutaOnExit();
-    GravaRegistro(*MainTable, OnCommit, [this] { Altera(); });
+    GravaRegistro(
+        *MainTable, OnCommit, [this] { Altera(); }, OnLock);
 }
 
 void TF_DetailGrid2::Cancela() {

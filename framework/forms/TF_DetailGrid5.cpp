@@ -45,7 +45,7 @@ void TF_DetailGrid5::ExcluiRegistro(db::Query& MTable, bool Pergunta, MsgDlgBtn 
                              MsgDlgBtn::Yes | MsgDlgBtn::No);
     if (Retorno != MsgDlgBtn::Yes) return;
     MainTable = &MTable;
-    ExcluiRegistroGravado(MTable, OnCommit);
+    ExcluiRegistroGravado(MTable, OnCommit, OnLock);
 }
 
 void TF_DetailGrid5::ConsultaRegistro(db::Query& MTable) {
@@ -72,7 +72,8 @@ void TF_DetailGrid5::Altera() {
 }
 
 void TF_DetailGrid5::Grava() {
-    GravaRegistro(*MainTable, OnCommit, [this] { Altera(); });
+    GravaRegistro(
+        *MainTable, OnCommit, [this] { Altera(); }, OnLock);
 }
 
 void TF_DetailGrid5::Cancela() {

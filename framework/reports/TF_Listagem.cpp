@@ -69,6 +69,7 @@ bool alinhaADireita(const GradeListagem& grade, const QString& campo) {
         return true;
     case db::FieldType::String:
     case db::FieldType::FixedChar:
+    case db::FieldType::Memo: // the server's unbounded text: a text expression, a literal
     case db::FieldType::DateTime:
         // A table or banded view's listing also right-aligns texts and date-times.
         return grade.origem == OrigemGrade::TableView5 || grade.origem == OrigemGrade::BandedTableView5;

@@ -244,6 +244,9 @@ QStringList OrdenaLinhas(const QStringList& linhas, const QString& ordem, bool s
     const int k = ultimaLinhaApos0(out, MarcaOrderBy);
     if (k > 0) {
         out = out.mid(0, k);
+        // The browse grid's filter puts its condition after the WHERE marker: a statement that
+        // came with only the ordering marker gets it before the new ordering.
+        if (!semprePoeWhere && UltimaLinhaCom(out, MarcaWhere) < 0) out << MarcaWhere;
     } else {
         bool poeWhere = semprePoeWhere || UltimaLinhaCom(out, MarcaWhere) < 0;
         // A statement ordered by itself cannot take a second ORDER BY: it becomes a sub-select, and

@@ -51,7 +51,9 @@ QString OrdenaTexto(const QString& sql, const QString& coluna, bool alterna);
 // The "5" family and the search dialogs, on the lines: the lines from the ORDER BY marker on go
 // (a marker on the very first line does not count); without one, the WHERE marker is added when
 // the statement has none (or always, with semprePoeWhere) and a statement with its own ordering
-// is wrapped first. Then the marker and "ORDER BY " + ordem ("<column>" or "<column> DESC").
+// is wrapped first. Without semprePoeWhere (the browse grid) a statement cut at its ORDER BY
+// marker also gets the WHERE marker when it has none. Then the marker and "ORDER BY " + ordem
+// ("<column>" or "<column> DESC").
 QStringList OrdenaLinhas(const QStringList& linhas, const QString& ordem, bool semprePoeWhere);
 
 // --- Search dialogs ------------------------------------------------------------------------------

@@ -28,7 +28,8 @@ const Liberacao& dados(CaixaLiberacao c) {
     return tabela[int(c)];
 }
 
-// A box whose tax cannot be released: unticked, and its edit read-only on button face.
+// A box whose tax cannot be released: unticked, and its edit shown as a value not released
+// (read-only, button face, grey), whatever the tick had made of it a moment before.
 void semLiberacao(ResultadoLiberacao& r, CaixaLiberacao c) {
     const Liberacao& d = dados(c);
     r.item.*d.campo = false;
@@ -36,6 +37,7 @@ void semLiberacao(ResultadoLiberacao& r, CaixaLiberacao c) {
     EstadoControle& e = r.controles[d.edit];
     e.somenteLeitura = true;
     e.cor = Cor::FaceBotao;
+    e.fonte = CorFonte::Cinza;
 }
 
 // What a situation check did to its box and to the rate and value fields, carried into the item.

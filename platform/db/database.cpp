@@ -230,6 +230,18 @@ DatabaseError::DatabaseError(QString message, QString sqlState, QString detail)
     : m_message(std::move(message)), m_sqlState(std::move(sqlState)), m_detail(std::move(detail)),
       m_what(m_message.toStdString()) {}
 
+DatabaseError DatabaseError::conflict(QString message) {
+    DatabaseError e(std::move(message));
+    e.m_conflict = true;
+    return e;
+}
+
+bool DatabaseError::isRetryable() const {
+    // 40001 serialization failure, 40P01 deadlock detected, 55P03 lock not available.
+    return m_sqlState == QLatin1String("40001") || m_sqlState == QLatin1String("40P01") ||
+           m_sqlState == QLatin1String("55P03");
+}
+
 bool DatabaseError::isConnectionLost() const {
     // Class 08 (connection exception); 57P01-57P03: the server ended or refused the session.
     return m_sqlState.startsWith(QLatin1String("08")) || m_sqlState == QLatin1String("57P01") ||

@@ -15,6 +15,9 @@ namespace brexa::db {
 class DatabaseError : public std::exception {
 public:
     explicit DatabaseError(QString message, QString sqlState = {}, QString detail = {});
+    // A guarded write refused because another session changed what it would overwrite since the
+    // record was read (UpdateSQL::setChangedColumnsOnly); the message is the clerk's.
+    static DatabaseError conflict(QString message);
     // The server's primary message (or the layer's own text).
     const QString& message() const { return m_message; }
     // Five-character SQLSTATE of a server error; empty for errors raised by the layer itself.
@@ -23,7 +26,12 @@ public:
     // The session with the server is gone: nothing more can run on it.
     bool isConnectionLost() const;
     // Raised by the layer itself (misuse, a value that does not fit its field), not the server.
-    bool isLayerError() const { return m_sqlState.isEmpty(); }
+    bool isLayerError() const { return m_sqlState.isEmpty() && !m_conflict; }
+    // Another session changed the record since it was read: reading it again is the way on.
+    bool isConflict() const { return m_conflict; }
+    // The server gave up the work only because of other sessions working at the same moment
+    // (deadlock, serialization failure, lock not available): the same work may simply be run again.
+    bool isRetryable() const;
     const char* what() const noexcept override { return m_what.c_str(); }
 
 private:
@@ -31,6 +39,7 @@ private:
     QString m_sqlState;
     QString m_detail;
     std::string m_what;
+    bool m_conflict = false;
 };
 
 // The silent abort (one type for the module): deliberately not derived from DatabaseError, so a

@@ -587,15 +587,122 @@ void Query::pendingResolved() {
     if (m_waitingForMaster && !hasPendingChanges()) masterChanged();
 }
 
+namespace {
+
+// Whether a field holds the same value in both rows (a value of the same amount is the same).
+bool sameInRows(const Row& a, const Row& b, int column, const QVariant& va, const QVariant& vb) {
+    if (a.isNull(column) || b.isNull(column)) return a.isNull(column) && b.isNull(column);
+    if (a.bytes(column) == b.bytes(column)) return true;
+    const std::optional<Decimal> da = decimalOf(va), db = decimalOf(vb);
+    return da && db && *da == *db;
+}
+
+bool listed(const QStringList& names, const QString& name) {
+    return names.contains(name, Qt::CaseInsensitive);
+}
+
+} // namespace
+
+QString Query::guardedModify(const QString& modify, const Row& oldRow, const Row& newRow,
+                             QStringList* checkedColumns, QStringList* checks) const {
+    const UpdateStatement u = splitUpdate(modify);
+    if (!u.ok)
+        raiseDataSetError(QStringLiteral("O comando de alteração não é um UPDATE ... SET que a gravação "
+                                         "só dos campos alterados possa reescrever"));
+    const QStringList& recomputed = m_updateObject->recomputedFields();
+    const auto changed = [&](const QString& name) {
+        const Field* f = findField(name);
+        return f && f->kind() == FieldKind::Data &&
+               !sameInRows(oldRow, newRow, columnOf(*f), rowValue(oldRow, *f), rowValue(newRow, *f));
+    };
+    QStringList written;
+    QStringList constant;
+    for (const UpdateStatement::Assignment& a : u.assignments) {
+        bool escrito = false, temCampo = false;
+        for (const QString& p : a.params) {
+            if (p.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive)) continue;
+            temCampo = true;
+            escrito = escrito || changed(p);
+        }
+        if (!temCampo) {
+            // A value of the server's own (a stamp): it goes with whatever else is written.
+            constant << a.text;
+            continue;
+        }
+        if (!escrito) continue;
+        written << a.text;
+        if (listed(recomputed, a.column) ||
+            std::any_of(a.params.begin(), a.params.end(),
+                        [&](const QString& p) { return listed(recomputed, p); }))
+            continue;
+        // The column is compared with the field read from it, or with the one field it is made of.
+        const Field* f = findField(a.column);
+        if (!f || f->kind() != FieldKind::Data) {
+            f = nullptr;
+            if (a.params.size() == 1) f = findField(a.params.first());
+        }
+        if (!f || f->kind() != FieldKind::Data) continue;
+        checkedColumns->append(a.column);
+        checks->append(a.spelling + QStringLiteral(" IS NOT DISTINCT FROM :OLD_") + f->fieldName());
+    }
+    if (written.isEmpty()) return QString();
+    written << constant;
+    QString text = QStringLiteral("UPDATE ") + u.target + QStringLiteral(" SET\n  ") +
+                   written.join(QStringLiteral(",\n  "));
+    QStringList where;
+    if (!u.condition.isEmpty()) where << QStringLiteral("(") + u.condition + QStringLiteral(")");
+    where << *checks;
+    if (!where.isEmpty()) text += QStringLiteral("\nWHERE ") + where.join(QStringLiteral("\n  AND "));
+    return text;
+}
+
+void Query::raiseConflict(const QString& modify, const Row& oldRow, const QStringList& checkedColumns,
+                          const QStringList& checks) {
+    // The stored row, looked for as the statement looked for it, tells what changed.
+    const UpdateStatement u = splitUpdate(modify);
+    QString probe = QStringLiteral("SELECT 1");
+    for (const QString& c : checks)
+        probe += QStringLiteral(", CASE WHEN ") + c + QStringLiteral(" THEN 1 ELSE 0 END");
+    probe += QStringLiteral(" FROM ") + u.target;
+    if (!u.condition.isEmpty()) probe += QStringLiteral(" WHERE ") + u.condition;
+    Query q(requireDatabase());
+    q.setSQL(probe);
+    for (int i = 0; i < q.paramCount(); ++i) {
+        Param& p = q.params()[i];
+        const Field* f = findField(p.name().mid(4));
+        if (!f) f = findField(p.name());
+        if (!f) continue;
+        p.setDataType(f->dataType());
+        p.setValue(storedValue(*f, rowValue(oldRow, *f)));
+    }
+    q.open();
+    if (q.isEmpty())
+        throw DatabaseError::conflict(
+            tr("Outro usuário excluiu este registro depois que ele foi aberto. Nada foi gravado."));
+    QStringList outros;
+    for (int i = 0; i < checkedColumns.size(); ++i)
+        if (q.field(i + 1).asInteger() == 0) outros << checkedColumns[i];
+    throw DatabaseError::conflict(
+        tr("Outro usuário alterou este registro depois que ele foi aberto (%1). Nada foi gravado, para não "
+           "desfazer a alteração dele: feche e abra o registro novamente para ver o que está gravado.")
+            .arg(outros.join(QStringLiteral(", "))));
+}
+
 void Query::applyRecord(UpdateKind kind, const Row& oldRow, const Row& newRow) {
     static const char* const kinds[] = {"alteração", "inclusão", "exclusão"};
     if (!m_updateObject)
         raiseDataSetError(
             QStringLiteral("A consulta não tem objeto de atualização para gravar as alterações"));
-    const QString text = m_updateObject->sql(kind);
+    QString text = m_updateObject->sql(kind);
     if (text.trimmed().isEmpty())
         raiseDataSetError(QStringLiteral("O objeto de atualização não tem comando de %1")
                               .arg(QString::fromUtf8(kinds[int(kind)])));
+    const bool guarded = kind == UpdateKind::Modify && m_updateObject->changedColumnsOnly();
+    QStringList checkedColumns, checks;
+    if (guarded) {
+        text = guardedModify(text, oldRow, newRow, &checkedColumns, &checks);
+        if (text.isEmpty()) return; // nothing of the record changed: nothing to write
+    }
     const ParsedSql parsed = parseSql(text);
     Params values;
     std::vector<const Param*> bound;
@@ -613,6 +720,7 @@ void Query::applyRecord(UpdateKind kind, const Row& oldRow, const Row& newRow) {
         bound.push_back(&p);
     }
     const qint64 n = requireDatabase().run(parsed.text, bound);
+    if (guarded && n == 0) raiseConflict(m_updateObject->sql(kind), oldRow, checkedColumns, checks);
     // A statement that reports a row count must touch exactly the one record.
     if (n >= 0 && n != 1)
         throw DatabaseError(QStringLiteral("Falha na %1 do registro: %2 registros afetados")

@@ -48,6 +48,15 @@ private:
 
 // The three statements that write a cached-updates dataset's changes; :COL is the new value,
 // :OLD_COL the value as read. Any may be missing; all may be swapped at run time.
+//
+// A record other sessions may change meanwhile (an invoice header two clerks keep open) has its
+// modify guarded with setChangedColumnsOnly: the statement "UPDATE t SET c = expr, ... WHERE k"
+// then writes only the assignments whose parameters name a field the record changed (nothing at
+// all when none did), and each column written must still hold on the server the value read
+// ("c IS NOT DISTINCT FROM :OLD_c"), else nothing is written and the apply raises
+// DatabaseError::conflict naming the columns another session changed (or saying it deleted the
+// record). Fields listed by setRecomputedFields are values the save derives afresh from what is
+// stored (totals summed under the record's lock): written when changed, never checked.
 class UpdateSQL {
 public:
     UpdateSQL() = default;
@@ -66,8 +75,15 @@ public:
     void setInsertSQL(const QString& s) { m_insert = s; }
     void setDeleteSQL(const QString& s) { m_delete = s; }
 
+    bool changedColumnsOnly() const { return m_changedOnly; }
+    void setChangedColumnsOnly(bool on) { m_changedOnly = on; }
+    const QStringList& recomputedFields() const { return m_recomputed; }
+    void setRecomputedFields(const QStringList& fields) { m_recomputed = fields; }
+
 private:
     QString m_modify, m_insert, m_delete;
+    bool m_changedOnly = false;
+    QStringList m_recomputed;
 };
 
 class Query : public DataSet {
@@ -129,6 +145,12 @@ private:
     void sqlChanged();
     Database& requireDatabase() const;
     std::vector<const Param*> boundParams(const ParsedSql& parsed, const Params& params) const;
+    // The guarded modify of a record changed from `oldRow` to `newRow`; empty when nothing changed.
+    QString guardedModify(const QString& modify, const Row& oldRow, const Row& newRow,
+                          QStringList* checkedColumns, QStringList* checks) const;
+    // After a guarded modify touched no row: the conflict to raise, naming what another session did.
+    [[noreturn]] void raiseConflict(const QString& modify, const Row& oldRow,
+                                    const QStringList& checkedColumns, const QStringList& checks);
     void takeMasterValues();
     void masterChanged();
     // Whether the master's values at `record` (-1: its current values, -2: a new blank record)

@@ -1,5 +1,7 @@
 #include "sqltext.h"
 
+#include <algorithm>
+
 namespace brexa::db {
 
 namespace {
@@ -213,6 +215,96 @@ QHash<QString, QString> columnSpellings(const QString& sql) {
     for (const Token& t : ts)
         if (t.kind == Token::Ident) addSpelling(map, t.text);
     return map;
+}
+
+UpdateStatement splitUpdate(const QString& sql) {
+    UpdateStatement out;
+    const qsizetype n = sql.size();
+    // Top-level words and commas, outside literals, comments and parentheses.
+    qsizetype updateEnd = -1, setStart = -1, setEnd = -1, whereStart = -1, whereEnd = -1;
+    QList<qsizetype> commas;
+    int depth = 0;
+    qsizetype i = 0;
+    while (i < n && whereStart < 0) {
+        const QChar c = sql[i];
+        if (const qsizetype e = skipLiteral(sql, i); e >= 0) {
+            if (updateEnd < 0 && c != u'-' && c != u'/') return out; // something before UPDATE
+            i = e;
+            continue;
+        }
+        if (c == u'(') {
+            ++depth;
+        } else if (c == u')') {
+            --depth;
+        } else if (c == u',' && depth == 0 && setEnd >= 0) {
+            commas.append(i);
+        } else if (identStart(c) && (i == 0 || !identChar(sql[i - 1]))) {
+            qsizetype j = i + 1;
+            while (j < n && identChar(sql[j]))
+                ++j;
+            const QStringView word = QStringView(sql).mid(i, j - i);
+            if (updateEnd < 0) {
+                if (word.compare(QLatin1String("update"), Qt::CaseInsensitive) != 0) return out;
+                updateEnd = j;
+            } else if (depth == 0 && setEnd < 0 &&
+                       word.compare(QLatin1String("set"), Qt::CaseInsensitive) == 0) {
+                setStart = i;
+                setEnd = j;
+            } else if (depth == 0 && setEnd >= 0 &&
+                       word.compare(QLatin1String("where"), Qt::CaseInsensitive) == 0) {
+                whereStart = i;
+                whereEnd = j;
+            }
+            i = j;
+            continue;
+        } else if (updateEnd < 0 && !c.isSpace()) {
+            return out;
+        }
+        ++i;
+    }
+    if (setEnd < 0) return out;
+    out.target = sql.mid(updateEnd, setStart - updateEnd).trimmed();
+    const qsizetype listEnd = whereStart < 0 ? n : whereStart;
+    if (whereStart >= 0) out.condition = sql.mid(whereEnd).trimmed();
+    qsizetype from = setEnd;
+    commas.append(listEnd);
+    for (const qsizetype to : commas) {
+        const QString text = sql.mid(from, to - from).trimmed();
+        from = to + 1;
+        // The column: what stands before the first '=' of the assignment.
+        qsizetype eq = -1;
+        for (qsizetype k = 0; k < text.size() && eq < 0;) {
+            if (const qsizetype e = skipLiteral(text, k); e >= 0) {
+                k = e;
+                continue;
+            }
+            if (text[k] == u'=') eq = k;
+            ++k;
+        }
+        if (eq <= 0) return out;
+        // The column as written, comments before it left out.
+        QString spelling;
+        for (qsizetype k = 0; k < eq;) {
+            const qsizetype e = skipLiteral(text, k);
+            if (e >= 0 && (text[k] == u'-' || text[k] == u'/')) {
+                k = e;
+                continue;
+            }
+            const qsizetype fim = e >= 0 ? std::min(e, eq) : k + 1;
+            spelling += QStringView(text).mid(k, fim - k);
+            k = fim;
+        }
+        spelling = spelling.trimmed();
+        QString column = spelling;
+        if (column.startsWith(u'"') && column.endsWith(u'"') && column.size() >= 2)
+            column = column.mid(1, column.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\""));
+        else if (column.isEmpty() || !identStart(column[0]) ||
+                 !std::all_of(column.begin(), column.end(), identChar))
+            return out; // "(a, b) = ...", a qualified or an odd target
+        out.assignments.append({column, spelling, text, parseSql(text.mid(eq + 1)).names});
+    }
+    out.ok = !out.assignments.isEmpty();
+    return out;
 }
 
 QString quoteIdentifier(const QString& name) {

@@ -21,6 +21,23 @@ ParsedSql parseSql(const QString& sql);
 // aliases and column names first, then any unquoted identifier), e.g. "codigo" -> "Codigo".
 QHash<QString, QString> columnSpellings(const QString& sql);
 
+// "UPDATE <target> SET <assignments> [WHERE <condition>]" in the parts a guarded modify rewrites
+// (UpdateSQL::setChangedColumnsOnly). `ok` is false for any other text, or a SET list with an
+// assignment that is not "column = expression".
+struct UpdateStatement {
+    struct Assignment {
+        QString column;     // the assigned column (quotes removed)
+        QString spelling;   // the column as written
+        QString text;       // "column = expression" as written
+        QStringList params; // the expression's parameters, in order of first use
+    };
+    QString target; // the table as written between UPDATE and SET
+    QList<Assignment> assignments;
+    QString condition; // after WHERE; empty without one
+    bool ok = false;
+};
+UpdateStatement splitUpdate(const QString& sql);
+
 // Double-quoted identifier for the server (quotes inside doubled).
 QString quoteIdentifier(const QString& name);
 

@@ -8,7 +8,9 @@
 #include <QCoreApplication>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <unordered_map>
 
 namespace brexa::report {
@@ -23,9 +25,31 @@ QRgb rgba(const QColor& c) {
     return c.isValid() ? c.rgba() : 0;
 }
 
-// A running total of one printable.
+// A value that sums exactly: numbers of `numeric` columns and integers.
+std::optional<db::Decimal> exato(const QVariant& v) {
+    if (v.metaType() == QMetaType::fromType<db::Decimal>()) return v.value<db::Decimal>();
+    switch (v.typeId()) {
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+        return db::Decimal(v.toLongLong());
+    case QMetaType::ULong:
+    case QMetaType::ULongLong:
+        return db::Decimal::fromString(v.toString());
+    default:
+        return std::nullopt;
+    }
+}
+
+// A running total of one printable. Money and quantities add up exactly, as the dataset holds
+// them; only a column of doubles (real, double precision) sums as doubles.
 struct Acumulador {
+    db::Decimal somaExata;
     double soma = 0;
+    bool exata = true; // every value so far summed exactly
     qint64 conta = 0;
     QVariant minimo, maximo;
 
@@ -33,22 +57,37 @@ struct Acumulador {
     void soma_(const QVariant& v) {
         if (v.isNull()) return;
         ++conta;
-        soma += v.toDouble();
+        if (exata) {
+            if (const std::optional<db::Decimal> d = exato(v)) {
+                somaExata += *d;
+            } else {
+                exata = false;
+                soma = somaExata.toDouble() + v.toDouble();
+            }
+        } else {
+            soma += v.toDouble();
+        }
         if (minimo.isNull() || QVariant::compare(v, minimo) == QPartialOrdering::Less) minimo = v;
         if (maximo.isNull() || QVariant::compare(v, maximo) == QPartialOrdering::Greater) maximo = v;
     }
     QVariant valor(Aggregate a) const {
         switch (a) {
         case Aggregate::Sum:
-            return soma;
+            return exata ? QVariant::fromValue(somaExata) : QVariant(soma);
         case Aggregate::Count:
             return conta;
         case Aggregate::Min:
             return minimo;
         case Aggregate::Max:
             return maximo;
-        case Aggregate::Average:
-            return conta ? QVariant(soma / double(conta)) : QVariant();
+        case Aggregate::Average: {
+            if (!conta) return QVariant();
+            if (!exata) return soma / double(conta);
+            // Ten places beyond the values' own, as far as 38 digits allow; the format rounds.
+            const int casas = std::clamp(somaExata.scale() + 10, 0,
+                                         db::Decimal::kMaxDigits - std::max(1, somaExata.integerDigits()));
+            return QVariant::fromValue(db::Decimal::divide(somaExata, db::Decimal(conta), casas).normalized());
+        }
         case Aggregate::None:
             break;
         }
@@ -303,10 +342,24 @@ void Layout::iniciaPagina() {
         desenha(*cabecalho, m_y, memos, m_y + altura);
         m_y += altura;
     }
-    if (m_r.m_pageNumber == 1)
-        if (Band* titulo = m_def.band(BandKind::Title)) imprime(*titulo);
-    if (Band* colunas = m_def.band(BandKind::ColumnHeader)) imprime(*colunas);
     m_vazia = true;
+    const int pagina = m_r.m_pageNumber;
+    if (pagina == 1)
+        if (Band* titulo = m_def.band(BandKind::Title)) imprime(*titulo);
+    // A title that went on to the next page has that page's column header under it already.
+    if (m_r.m_pageNumber != pagina) return;
+    // The title is the page's content: a band that does not fit under it, or asks for a page of
+    // its own, goes to the next page. The column header alone leaves the page empty.
+    const bool vazia = m_vazia;
+    if (Band* colunas = m_def.band(BandKind::ColumnHeader); colunas && colunas->visible) {
+        if (!vazia && mm(colunas->height) > m_fim - m_y) {
+            quebraPagina();
+            return;
+        }
+        m_vazia = true;
+        imprime(*colunas);
+    }
+    m_vazia = vazia;
 }
 
 void Layout::terminaPagina() {
@@ -493,6 +546,17 @@ QString Layout::conteudo(const Element& e) {
         if (e.aggregate == Aggregate::Count || !f)
             return e.format.isEmpty() ? db::floatToText(v.toDouble())
                                       : db::formatFloat(e.format, v.toDouble());
+        if (v.metaType() == QMetaType::fromType<db::Decimal>()) {
+            const db::Decimal total = v.value<db::Decimal>();
+            if (f->dataType() == db::FieldType::Float || f->dataType() == db::FieldType::Currency) {
+                // Nothing summed yet on a column of doubles: its zero, as the column shows it.
+                v = total.toDouble();
+            } else {
+                // An exact total, formatted like the column (the element's pattern first).
+                const QString& formato = e.format.isEmpty() ? f->displayFormat() : e.format;
+                return formato.isEmpty() ? db::decimalToText(total) : db::formatDecimal(formato, total);
+            }
+        }
     } else {
         if (!f) return e.field.isEmpty() ? e.text : QString();
         if (f->isNull()) return {};

@@ -30,6 +30,11 @@ void setFieldState(QWidget* control, FieldState state) {
     p.setColor(QPalette::Base, fieldStateColor(state));
     p.setColor(QPalette::Text, Qt::black);
     control->setPalette(p);
+    if (FieldLink* l = FieldLink::of(control);
+        l && (qobject_cast<QLineEdit*>(control) || qobject_cast<QPlainTextEdit*>(control))) {
+        l->setEditState(!editable, editable ? Qt::StrongFocus : Qt::ClickFocus);
+        return;
+    }
     if (auto* e = qobject_cast<QLineEdit*>(control))
         e->setReadOnly(!editable);
     else if (auto* m = qobject_cast<QPlainTextEdit*>(control))

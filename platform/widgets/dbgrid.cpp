@@ -110,8 +110,12 @@ public:
         const QString& fmt = cols[column].footerFormat.isEmpty()
                                  ? (cols[column].format.isEmpty() ? f->displayFormat() : cols[column].format)
                                  : cols[column].footerFormat;
-        return fmt.isEmpty() ? db::floatToText(m_sums.value(column))
-                             : db::formatFloat(fmt, m_sums.value(column));
+        const QVariant soma = m_sums.value(column);
+        if (soma.metaType() == QMetaType::fromType<db::Decimal>()) {
+            const db::Decimal d = soma.value<db::Decimal>();
+            return fmt.isEmpty() ? db::decimalToText(d) : db::formatDecimal(fmt, d);
+        }
+        return fmt.isEmpty() ? db::floatToText(soma.toDouble()) : db::formatFloat(fmt, soma.toDouble());
     }
 
 protected:
@@ -137,15 +141,28 @@ private:
         DataSet* ds = m_grid->dataSet();
         for (int c = 0; c < m_grid->m_columns.size(); ++c) {
             if (!m_grid->m_columns[c].footerSum) continue;
+            const db::Field* f = m ? m->fieldOf(c) : nullptr;
+            if (!f || !ds || !ds->active()) {
+                m_sums.insert(c, 0.0);
+                continue;
+            }
+            // Money and quantities add up exactly; only a column of doubles sums as doubles.
+            const bool exata = f->dataType() == db::FieldType::Decimal || db::isIntegerType(f->dataType());
+            db::Decimal exato;
             double sum = 0;
-            if (const db::Field* f = m ? m->fieldOf(c) : nullptr; f && ds && ds->active())
-                for (int r = 0; r < ds->recordCount(); ++r)
-                    sum += ds->valueAt(r, *f).toDouble();
-            m_sums.insert(c, sum);
+            for (int r = 0; r < ds->recordCount(); ++r) {
+                const QVariant v = ds->valueAt(r, *f);
+                if (v.isNull()) continue;
+                if (exata)
+                    exato += db::decimalOf(v).value_or(db::Decimal());
+                else
+                    sum += v.toDouble();
+            }
+            m_sums.insert(c, exata ? QVariant::fromValue(exato) : QVariant(sum));
         }
     }
     DBGrid* m_grid;
-    QHash<int, double> m_sums;
+    QHash<int, QVariant> m_sums; // a Decimal for exact columns
 };
 
 DBGrid::DBGrid(QWidget* parent) : QTableView(parent) {

@@ -237,6 +237,48 @@ void FieldLink::setControlText(const QString& text) {
     m_updating = false;
 }
 
+bool FieldLink::canModify() const {
+    const db::Field* f = field();
+    return f && !f->readOnly() && f->kind() == db::FieldKind::Data && m_ds->canModify();
+}
+
+namespace {
+void applyEditState(QWidget* control, bool readOnly, Qt::FocusPolicy policy) {
+    if (auto* e = qobject_cast<QLineEdit*>(control))
+        e->setReadOnly(readOnly);
+    else if (auto* p = qobject_cast<QPlainTextEdit*>(control))
+        p->setReadOnly(readOnly);
+    else
+        return;
+    control->setFocusPolicy(policy);
+}
+} // namespace
+
+void FieldLink::setEditState(bool readOnly, Qt::FocusPolicy policy) {
+    if (m_held) {
+        m_heldReadOnly = readOnly;
+        m_heldPolicy = policy;
+        return;
+    }
+    applyEditState(m_control, readOnly, policy);
+}
+
+void FieldLink::holdReadOnly() {
+    auto* e = qobject_cast<QLineEdit*>(m_control);
+    auto* p = qobject_cast<QPlainTextEdit*>(m_control);
+    if (!e && !p) return;
+    const bool hold = !canModify();
+    if (hold && !m_held) {
+        m_heldReadOnly = e ? e->isReadOnly() : p->isReadOnly();
+        m_heldPolicy = m_control->focusPolicy();
+    } else if (!hold && m_held) {
+        applyEditState(m_control, m_heldReadOnly, m_heldPolicy);
+    }
+    m_held = hold;
+    // Kept read-only, whatever was set on the edit itself meanwhile.
+    if (hold) applyEditState(m_control, true, Qt::ClickFocus);
+}
+
 void FieldLink::refresh() {
     if (!m_control) return;
     const db::Field* f = field();
@@ -245,6 +287,7 @@ void FieldLink::refresh() {
         setControlText(QString());
         return;
     }
+    holdReadOnly();
     const bool editing = m_ds->state() == DataSet::State::Edit || m_ds->state() == DataSet::State::Insert;
     const bool masked = !f->editMask().isEmpty() && qobject_cast<QLineEdit*>(m_control);
     setControlText(masked || (editing && m_control->hasFocus()) ? f->editText() : f->displayText());
@@ -252,6 +295,11 @@ void FieldLink::refresh() {
 
 void FieldLink::userEdited() {
     if (m_updating || !m_ds) return;
+    if (field() && !canModify()) {
+        // A choice the field cannot take is undone at once, so no exit is ever refused for it.
+        refresh();
+        return;
+    }
     // Entering edit must not put the field's text back over what the user is typing.
     m_updating = true;
     guard([&] {

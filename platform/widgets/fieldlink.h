@@ -54,6 +54,14 @@ public:
         m_unchecked = unchecked;
     }
     bool modified() const { return m_modified; }
+    // Whether the clerk may change the field: a data field, not read-only, of a dataset that
+    // takes changes. A text edit over a field that may not be changed is read-only and out of
+    // the tab order (it can still be clicked into and its text copied); no control takes a
+    // change of it.
+    bool canModify() const;
+    // A text edit's state as the screen wants it (read-only, focus policy): applied now, or,
+    // while its field may not be changed, once the field may be changed again.
+    void setEditState(bool readOnly, Qt::FocusPolicy policy);
 
     // Hands pending text to the field; throws when the field refuses it (the text stays typed).
     void handOver();
@@ -92,6 +100,7 @@ private:
     void setControlText(const QString& text);
     void keepFocus();
     void markExitRan();
+    void holdReadOnly();
     QPointer<QWidget> m_control;
     QPointer<db::DataSet> m_ds; // a form may free its dataset before its controls
     QString m_fieldName;
@@ -101,6 +110,9 @@ private:
     bool m_modified = false;
     bool m_updating = false;
     bool m_exitRan = false;
+    bool m_held = false; // the edit is read-only because its field may not be changed
+    bool m_heldReadOnly = false;
+    Qt::FocusPolicy m_heldPolicy = Qt::StrongFocus; // the screen's state, back when released
 };
 
 } // namespace brexa::widgets

@@ -329,16 +329,20 @@ void TstExternoBoleto::nossoNumeroCasos(bool falhas) {
         bool falha;
     };
     const Caso casos[] = {
-        // Citibank prints ten digits: an eleventh is another title.
+        // Citibank's bar code holds eleven digits, printed whole; a twelfth would be cut off.
         {"745 dez dígitos", "745", "100", "1234567890", "", 0, Esperado::Igual, false},
         {"745 um dígito", "745", "100", "1", "", 0, Esperado::Igual, false},
-        {"745 onze dígitos 12345678901", "745", "100", "12345678901", "", 0, Esperado::Recusa, false},
-        {"745 onze caracteres com zero à esquerda", "745", "100", "01234567890", "", 0,
-         Esperado::IgualOuRecusa, false},
-        // Real ABN prints seven digits, the bar code thirteen.
+        {"745 onze dígitos do exemplo publicado 66660000003", "745", "100", "66660000003", "", 0,
+         Esperado::Igual, false},
+        {"745 onze caracteres com zero à esquerda", "745", "100", "01234567890", "", 0, Esperado::Igual,
+         false},
+        {"745 doze dígitos", "745", "100", "123456789012", "", 0, Esperado::Recusa, false},
+        // Real ABN's bar code holds thirteen digits, printed whole; a fourteenth would be cut off.
         {"356 sete dígitos", "356", "20", "1234567", "", 0, Esperado::Igual, false},
-        {"356 oito dígitos", "356", "20", "12345678", "", 0, Esperado::Recusa, false},
-        {"356 treze dígitos", "356", "20", "1234567890123", "", 0, Esperado::Recusa, false},
+        {"356 nove dígitos do exemplo publicado 777700168", "356", "20", "777700168", "", 0, Esperado::Igual,
+         false},
+        {"356 treze dígitos", "356", "20", "1234567890123", "", 0, Esperado::Igual, false},
+        {"356 catorze dígitos", "356", "20", "12345678901234", "", 0, Esperado::Recusa, false},
         // QI prints the first eleven characters, the bar code the last eleven.
         {"329 onze dígitos", "329", "01", "12345678901", "", 0, Esperado::Igual, false},
         {"329 três dígitos", "329", "01", "123", "", 0, Esperado::Igual, false},

@@ -90,6 +90,9 @@ void TstGbExemplos::digitoNossoNumero_data() {
     QTest::newRow("356 NN, agency and account")
         << "banco=356;CodigoAgencia=1234;NumeroConta=7654321;NossoNumero=1234567"
         << "9";
+    QTest::newRow("745 NN 66660000003, digit 7 (published open-source boleto examples)")
+        << "banco=745;NossoNumero=66660000003"
+        << "7";
     QTest::newRow("347 wallet and six NN digits") << "banco=347;Carteira=09;NossoNumero=1234567890125"
                                                   << "7";
     QTest::newRow("399 unregistered, NN as stored")
@@ -235,6 +238,30 @@ void TstGbExemplos::codigoBarraELinha_data() {
            "Vencimento=2020-11-13;Centavos=26000"
         << "34195843800000260001790001043510049102015000"
         << "34191.79001 01043.510047 91020.150008 5 84380000026000";
+    // Banco Real: the bank's published slip (agency 4042, account 0061900, nosso número 777700168,
+    // factor 1283, 135,00), nine significant digits of the thirteen its bar code holds.
+    QTest::newRow("public vector: Banco Real slip of the bank's published example")
+        << "banco=356;CodigoAgencia=4042;NumeroConta=0061900;NossoNumero=777700168;Carteira=20;"
+           "Vencimento=2001-04-12;Centavos=13500"
+        << "35691128300000135004042006190030000777700168"
+        << "35694.04209 06190.030004 07777.001681 1 12830000013500";
+    QTest::newRow("public vector: Citibank slip of the published open-source boleto examples, portfolio 621")
+        << "banco=745;Carteira=621;CodigoConvenio=0305080446;NossoNumero=00000000002;"
+           "Vencimento=2012-09-10;Centavos=999"
+        << "74595545200000009993621305080446000000000027"
+        << "74593.62138 05080.446007 00000.000273 5 54520000000999";
+    // The eleven-digit number of the same published examples (its digit 7 published with it) on
+    // the portfolio-621 account above.
+    QTest::newRow("public vector: Citibank NN 66660000003-7 of the published open-source boleto examples")
+        << "banco=745;Carteira=621;CodigoConvenio=0305080446;NossoNumero=66660000003;"
+           "Vencimento=2012-09-10;Centavos=999"
+        << "74596545200000009993621305080446666600000037"
+        << "74593.62138 05080.446668 66000.000373 6 54520000000999";
+    QTest::newRow("public vector: Citibank slip of the published open-source boleto examples, portfolio 611")
+        << "banco=745;Carteira=611;CodigoConvenio=0264424020;NossoNumero=00000000200;"
+           "Vencimento=2013-11-20;Centavos=77430"
+        << "74597588800000774303611264424020000000002003"
+        << "74593.61122 64424.020002 00000.020032 7 58880000077430";
     QTest::newRow("public vector: Santander slip of the published open-source boleto examples")
         << "banco=033;CodigoCedente=6329640;Carteira=102;NossoNumero=125;Vencimento=2013-02-19;Centavos=17832"
         << "03394561400000178329632964000000000012520102"
@@ -352,13 +379,13 @@ void TstGbExemplos::entradaRecusada_data() {
     QTest::newRow("NN longer than Sicoob's 7 digits")
         << ok + "banco=756;NossoNumero=12345678"
         << "O nosso número '12345678' tem mais de 7 dígitos, o máximo para o banco 756";
-    // The slip prints fewer digits than the bar code holds: a longer number would print as another title.
-    QTest::newRow("NN longer than Citibank prints")
-        << ok + "banco=745;NossoNumero=12345678901"
-        << "O nosso número '12345678901' tem mais de 10 dígitos, o máximo para o banco 745";
-    QTest::newRow("NN longer than Banco Real prints")
-        << ok + "banco=356;NossoNumero=12345678"
-        << "O nosso número '12345678' tem mais de 7 dígitos, o máximo para o banco 356";
+    // A number longer than the bar code holds would be cut into another title's.
+    QTest::newRow("NN longer than Citibank's bar code holds")
+        << ok + "banco=745;NossoNumero=123456789012"
+        << "O nosso número '123456789012' tem mais de 11 dígitos, o máximo para o banco 745";
+    QTest::newRow("NN longer than Banco Real's bar code holds")
+        << ok + "banco=356;NossoNumero=12345678901234"
+        << "O nosso número '12345678901234' tem mais de 13 dígitos, o máximo para o banco 356";
     QTest::newRow("NN empty") << ok + "banco=237;NossoNumero="
                               << "O nosso número do título não foi informado";
     QTest::newRow("free field with a letter")
@@ -466,10 +493,14 @@ void TstGbExemplos::textosImpressos_data() {
         << f + "banco=347;Especie=12" << QStringList{"1234.7654321.9", "0000000012345", "09", "08", "USO"};
     QTest::newRow("347 cheque empties")
         << f + "banco=347;Especie=2" << QStringList{"1234.7654321.9", "0000000012345", "09", "", "USO"};
-    row("356", "356", {"1234/0013579-3", "0012345", "09", "DM", "USO"});
-    // The longest number a bank takes is printed whole: the same number the bar code holds.
+    // The thirteen digits the bar code holds, and the digit it carries beside the account.
+    row("356", "356", {"1234/0013579-3", "0000000012345", "09", "DM", "USO"});
     QTest::newRow("356 longest NN printed whole")
-        << f + "banco=356;NossoNumero=1234568" << QStringList{"1234/0013579-2", "1234568", "09", "DM", "USO"};
+        << f + "banco=356;NossoNumero=1234567890123"
+        << QStringList{"1234/0013579-9", "1234567890123", "09", "DM", "USO"};
+    QTest::newRow("356 published example: agency 4042, account 0061900, NN 777700168")
+        << f + "banco=356;CodigoAgencia=4042;NumeroConta=0061900;NossoNumero=777700168;Carteira=20"
+        << QStringList{"4042/0061900-3", "0000777700168", "20", "DM", "USO"};
     row("399 registered", "399", {"1234/13579-02", "0000012345-{DV}", "CA", "", "USO"});
     QTest::newRow("399 correspondent 637, one-character account digit")
         << f + "banco=399;BancoCorrespondente=637"
@@ -485,14 +516,16 @@ void TstGbExemplos::textosImpressos_data() {
     row("643", "643", {"1234/7654321", "1234/009/0000012345{DV}", "009", "DM", " USO "});
     row("653", "653", {"1234/007654321-8", "00012345", "009", "DM", "USO"});
     row("707", "707", {"1234-5/7654321-8", "12345/009/0000012345-{DV}", "009", "DM", " USO "});
-    row("745", "745", {"1234/000123456", "0000012345-{DV}", "CA", "DM", "USO"});
-    QTest::newRow("745 longest NN printed whole")
-        << f + "banco=745;NossoNumero=1234567891"
-        << QStringList{"1234/000123456", "1234567891-{DV}", "CA", "DM", "USO"};
+    // The eleven digits the bar code holds.
+    row("745", "745", {"1234/000123456", "00000012345-{DV}", "CA", "DM", "USO"});
+    QTest::newRow("745 published example 66660000003 printed whole")
+        << f + "banco=745;NossoNumero=66660000003"
+        << QStringList{"1234/000123456", "66660000003-7", "CA", "DM", "USO"};
     QTest::newRow("745 indicated invoice")
-        << f + "banco=745;Especie=10" << QStringList{"1234/000123456", "0000012345-{DV}", "CA", "DMI", "USO"};
+        << f + "banco=745;Especie=10"
+        << QStringList{"1234/000123456", "00000012345-{DV}", "CA", "DMI", "USO"};
     QTest::newRow("745 receipt keeps")
-        << f + "banco=745;Especie=27" << QStringList{"1234/000123456", "0000012345-{DV}", "CA", "ES", "USO"};
+        << f + "banco=745;Especie=27" << QStringList{"1234/000123456", "00000012345-{DV}", "CA", "ES", "USO"};
     // The printed year and sequence are those of the eight digits the bar code carries.
     row("748", "748", {"1234.03.54321", "00/012345-{DV}", "009", "DM", "0000USO"});
     QTest::newRow("748 eight digits")

@@ -53,6 +53,36 @@ QString textoDoPdf(const QString& pdf, int pagina) {
     return ok ? QString::fromUtf8(texto).simplified() : QStringLiteral("<pdftotext falhou>");
 }
 
+// A word of a PDF page and its box, in millimetres from the page's top-left corner.
+struct PalavraDoPdf {
+    QString texto;
+    QRectF caixa;
+};
+
+// The words of one page of a PDF (from 1) as pdftotext lays them out, each with its box.
+QList<PalavraDoPdf> palavrasDoPdf(const QString& pdf, int pagina) {
+    bool ok = false;
+    const QString html = QString::fromUtf8(executa(
+        QStringLiteral("pdftotext"),
+        {"-bbox", "-enc", "UTF-8", "-f", QString::number(pagina), "-l", QString::number(pagina), pdf, "-"},
+        &ok));
+    static const QRegularExpression palavra(QStringLiteral(
+        R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re"));
+    const double mmPorPonto = 25.4 / 72;
+    QList<PalavraDoPdf> palavras;
+    for (const QRegularExpressionMatch& m : palavra.globalMatch(html)) {
+        const QPointF de(m.captured(1).toDouble(), m.captured(2).toDouble());
+        const QPointF ate(m.captured(3).toDouble(), m.captured(4).toDouble());
+        QString texto = m.captured(5);
+        texto.replace(QLatin1String("&lt;"), QLatin1String("<"))
+            .replace(QLatin1String("&gt;"), QLatin1String(">"))
+            .replace(QLatin1String("&quot;"), QLatin1String("\""))
+            .replace(QLatin1String("&amp;"), QLatin1String("&"));
+        palavras << PalavraDoPdf{texto, QRectF(de * mmPorPonto, ate * mmPorPonto)};
+    }
+    return palavras;
+}
+
 int paginasDoPdf(const QString& pdf) {
     bool ok = false;
     const QString info = QString::fromUtf8(executa(QStringLiteral("pdfinfo"), {pdf}, &ok));
@@ -182,6 +212,10 @@ private slots:
     void initTestCase();
     void pdfDeCadaBanco_data();
     void pdfDeCadaBanco();
+    void titulosPublicados_data();
+    void titulosPublicados();
+    void legendasDoComprovanteInteiras_data();
+    void legendasDoComprovanteInteiras();
     void barrasDoPadrao_data();
     void barrasDoPadrao();
     void fonte();
@@ -272,6 +306,97 @@ void TstGbImpressao::pdfDeCadaBanco() {
          {rotulo, codigo.LinhaDigitavel(), QStringLiteral("1.234,56"), QStringLiteral("10/05/2024")})
         QVERIFY2(texto.contains(esperado), qPrintable(esperado + " not in: " + texto));
     QCOMPARE(codigosNaBanda(pdf, m, ficha), QStringList{codigo.Codigo});
+}
+
+void TstGbImpressao::titulosPublicados_data() {
+    QTest::addColumn<QString>("banco");
+    QTest::addColumn<QString>("campos");
+    QTest::addColumn<QString>("codigo");
+    QTest::addColumn<QStringList>("textos"); // agency/code and the nosso número, as printed
+    QTest::newRow("356 bank's published example, NN 777700168")
+        << "356"
+        << "CodigoAgencia=4042;NumeroConta=0061900;NossoNumero=777700168;Carteira=20;Vencimento=2001-04-12;"
+           "Centavos=13500"
+        << "35691128300000135004042006190030000777700168" << QStringList{"4042/0061900-3", "0000777700168"};
+    QTest::newRow("745 published open-source boleto examples, NN 66660000003-7")
+        << "745"
+        << "CodigoAgencia=1234;Carteira=621;CodigoConvenio=0305080446;NossoNumero=66660000003;"
+           "Vencimento=2012-09-10;Centavos=999"
+        << "74596545200000009993621305080446666600000037" << QStringList{"1234/305080446", "66660000003-7"};
+}
+
+// A published title's PDF: its bars scan as the published bar code, and its digitable line and
+// its whole nosso número are on the page as text.
+void TstGbImpressao::titulosPublicados() {
+    QFETCH(QString, banco);
+    QFETCH(QString, campos);
+    QFETCH(QString, codigo);
+    QFETCH(QStringList, textos);
+    TgbTitulo t = titulo(banco, campos);
+    QStringList instrucoes;
+    const QString pdf = GerarPDF(t, QStringLiteral("X"), QStringLiteral("A"), instrucoes, pasta.path());
+    QVERIFY(QFile::exists(pdf));
+    TgbTitulo copia = t;
+    TgbCobCodBar cb;
+    cb.Codigo = codigo;
+    QCOMPARE(copia.CodigoBarra().Codigo, codigo);
+
+    TgbTitulo paraOMapa = t;
+    const TMapaBoleto m = PreencherBoleto(paraOMapa);
+    const TBandaBoleto& ficha = *m.Banda(QString::fromLatin1(BandaFichaCompensacao));
+    const QString texto = textoDoPdf(pdf, ficha.Pagina + 1);
+    for (const QString& esperado : QStringList{cb.LinhaDigitavel()} + textos)
+        QVERIFY2(texto.contains(esperado), qPrintable(esperado + " not in: " + texto));
+    QCOMPARE(codigosNaBanda(pdf, m, ficha), QStringList{codigo});
+}
+
+void TstGbImpressao::legendasDoComprovanteInteiras_data() {
+    QTest::addColumn<QString>("banco");
+    QTest::addColumn<TLayoutBoleto>("layout");
+    QTest::newRow("TBoleto") << "341" << TLayoutBoleto::Boleto;
+    QTest::newRow("TBoleto021") << "021" << TLayoutBoleto::Boleto021;
+    QTest::newRow("TBoleto104") << "104" << TLayoutBoleto::Boleto104;
+    QTest::newRow("TBoletoSemRegistro") << "399" << TLayoutBoleto::BoletoSemRegistro;
+}
+
+// Every caption of the delivery receipt reads whole in the PDF: none is cut by its box.
+void TstGbImpressao::legendasDoComprovanteInteiras() {
+    QFETCH(QString, banco);
+    QFETCH(TLayoutBoleto, layout);
+    TgbTitulo t = tituloDoLayout(banco, layout);
+    t.ImprimeComprovanteEntrega = aSim;
+    const TMapaBoleto m = PreencherBoleto(t, layout);
+    const QString pdf = pasta.filePath(QStringLiteral("entrega-%1.pdf").arg(NomeLayout(layout)));
+    brexa::report::exportPdf(DocumentoBoleto(m), pdf);
+    const TBandaBoleto& entrega = *m.Banda(QString::fromLatin1(BandaComprovanteEntrega));
+    QVERIFY(entrega.Impressa);
+    const QList<PalavraDoPdf> palavras = palavrasDoPdf(pdf, entrega.Pagina + 1);
+    QVERIFY(!palavras.isEmpty());
+    bool dataProcessamento = false;
+    for (const TItemBoleto& i : entrega.Itens) {
+        if (i.Tipo != TTipoItemBoleto::Rotulo || !i.Visivel || !i.Nome.startsWith(QLatin1String("lbl")) ||
+            i.Texto.trimmed().isEmpty())
+            continue;
+        dataProcessamento |= i.Texto == QLatin1String("Data Processamento");
+        // The caption's words on the PDF: those starting within its box, on its line.
+        const QRectF r = m.RetanguloNaPagina(entrega, i);
+        QStringList lidas;
+        double fim = 0;
+        for (const PalavraDoPdf& p : palavras)
+            if (p.caixa.center().y() > r.top() && p.caixa.center().y() < r.bottom() &&
+                p.caixa.left() > r.left() - 0.5 && p.caixa.left() < r.right()) {
+                lidas << p.texto;
+                fim = std::max(fim, p.caixa.right());
+            }
+        const QString contexto =
+            QStringLiteral("%1 \"%2\": read \"%3\" ending at %4 mm, its box ends at %5 mm")
+                .arg(i.Nome, i.Texto, lidas.join(QLatin1Char(' ')))
+                .arg(fim)
+                .arg(r.right());
+        QVERIFY2(lidas.join(QLatin1Char(' ')) == i.Texto.simplified(), qPrintable(contexto));
+        QVERIFY2(fim <= r.right() + 0.05, qPrintable(contexto));
+    }
+    QVERIFY(dataProcessamento);
 }
 
 void TstGbImpressao::barrasDoPadrao_data() {

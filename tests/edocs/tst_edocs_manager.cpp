@@ -654,6 +654,57 @@ private slots:
         QCOMPARE(cartasGravadas(), 0);
     }
 
+    // The stored column's size, read from the database, bounds the letter: a longer text is refused
+    // before the manager is asked anything, so no authorised letter goes unrecorded.
+    void textoMaiorQueAColuna_data() {
+        QTest::addColumn<int>("coluna"); // the declared size of texto_correcao
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<bool>("aceito");
+        const QString letras = QString(3999, QLatin1Char('a'));
+        QTest::newRow("4000 characters fill the column") << 4000 << letras + "b" << true;
+        QTest::newRow("4001 characters refused") << 4000 << letras + "bc" << false;
+        // One character outside the basic plane is one character of the column, two of UTF-16.
+        QTest::newRow("3999 characters and one beyond the basic plane")
+            << 4000 << letras + QString::fromUcs4(U"\U0001F69A") << true;
+        QTest::newRow("a narrower column is read, not assumed")
+            << 1000 << QString(1001, QLatin1Char('x')) << false;
+    }
+    void textoMaiorQueAColuna() {
+        QFETCH(int, coluna);
+        QFETCH(QString, texto);
+        QFETCH(bool, aceito);
+        const auto declara = [this](int tamanho) {
+            m_tdb.exec(QStringLiteral("alter table brexa_nfe.nota_fiscal_cce alter column texto_correcao "
+                                      "type varchar(%1)")
+                           .arg(tamanho));
+        };
+        if (coluna != 4000) declara(coluna);
+        auto restaura = qScopeGuard([&] {
+            if (coluna != 4000) declara(4000);
+        });
+        consultaAutorizada();
+        m_fake.adicionaRegra(regra("POST", kCaminhoEnvia, kEnvioAutorizado));
+        emailAceito();
+        CartaCorrecaoEletronica c = carta();
+        c.enviarCCE(texto);
+        if (aceito) {
+            QCOMPARE(c.getcStat(), QStringLiteral("135"));
+            QCOMPARE(valor("select texto_correcao from brexa_nfe.nota_fiscal_cce"), texto);
+            return;
+        }
+        QCOMPARE(caminhosRecebidos(), QList<QByteArray>());
+        QCOMPARE(cartasGravadas(), 0);
+        QCOMPARE(c.getcStat(), QString());
+        const QString mensagem =
+            QStringLiteral("O texto da correção tem %1 caracteres; o máximo que a CCe pode registrar é %2. "
+                           "Encurte o texto e envie novamente.")
+                .arg(texto.size())
+                .arg(coluna);
+        QCOMPARE(m_log.last().texto, mensagem);
+        QCOMPARE(m_log.last().cor, QColor(Qt::red));
+        QCOMPARE(m_mensagens->texts().size(), 1);
+    }
+
     // --- E-mail --------------------------------------------------------------------------------
 
     void reenvioParaCadaEnderecoDeFaturamento() {

@@ -504,9 +504,9 @@ private slots:
         const QString comandos = banco("SELECT string_agg(texto, ' ;; ') FROM public.comandos_nota");
         QVERIFY2(!comandos.isEmpty(), "the header was not written");
         QVERIFY2(!comandos.contains(QStringLiteral("99999")), qPrintable(comandos));
-        // Values the clerk did not touch go back as read; an empty text is the ERP database's NULL
-        // (it holds no empty text apart from NULL), so it goes back as NULL.
-        QCOMPARE(banco("SELECT coalesce(documento, 'NULL')" + onde), QStringLiteral("NULL"));
+        // Values the clerk did not touch are not written at all: what is stored stays as it is,
+        // even an empty text the module itself would write as the ERP database's NULL.
+        QCOMPARE(banco("SELECT CASE WHEN documento = '' THEN 'vazio' END" + onde), QStringLiteral("vazio"));
         QCOMPARE(banco("SELECT CASE WHEN observacao_manual_livro IS NULL THEN 'NULL' END" + onde),
                  QStringLiteral("NULL"));
     }

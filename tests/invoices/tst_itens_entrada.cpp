@@ -1,7 +1,9 @@
 // The goods items of an invoice on a small host holding the header row, the item list and its
 // grid: every statement of the list and of the item form prepares; the item form follows a new
 // discount, value or situation with its bases and controls, keeps the clerk in a refused CFOP, and
-// saves the item, the server's tax lines and the header totals in one transaction.
+// saves the item, the server's tax lines and the header totals in one transaction; clerks in
+// processes of their own saving items of one invoice at once queue behind its lock.
+#include "GravacaoNota.h"
 #include "ItemEntradaSql.h"
 #include "ItensNotaEntrada.h"
 #include "NotasEntradaSql.h"
@@ -22,7 +24,9 @@
 #include "widgets/fieldlink.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -31,6 +35,8 @@
 #include <QtTest>
 
 #include <ctime>
+#include <iostream>
+#include <string>
 
 using namespace brexa;
 using namespace brexa::invoices;
@@ -112,7 +118,7 @@ INSERT INTO brexa_ven.item_saida_produto VALUES (901, 70), (902, 70), (903, 80);
 // The invoice form's part this unit needs: the header row, the item list and its grid.
 struct Anfitriao {
     db::Query cabecalho{QStringLiteral("Data_Base")};
-    db::UpdateSQL updCabecalho{QString::fromUtf8(sql::Upd_Nota_Entrada_Modify), QString(), QString()};
+    db::UpdateSQL updCabecalho = UpdNotaEntrada();
     db::Query itens{QStringLiteral("Data_Base")};
     db::UpdateSQL updItens{QString::fromUtf8(sql::Upd_Item_Entrada_Modify), QString(),
                            QString::fromUtf8(sql::Upd_Item_Entrada_Delete)};
@@ -121,12 +127,12 @@ struct Anfitriao {
     QToolButton* modifica = nullptr;
     std::unique_ptr<ItensNotaEntrada> unidade;
 
-    Anfitriao() {
+    explicit Anfitriao(int nota = 1) {
         cabecalho.setSQL(QString::fromUtf8(sql::Q_Nota_Entrada));
         cabecalho.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(0);
         cabecalho.paramByName(QStringLiteral("DATA_INICIAL")).setValue(QDate(2000, 1, 1));
         cabecalho.paramByName(QStringLiteral("DATA_FINAL")).setValue(QDate(2100, 1, 1));
-        cabecalho.paramByName(QStringLiteral("CHAVE")).setValue(1);
+        cabecalho.paramByName(QStringLiteral("CHAVE")).setValue(nota);
         for (const char* s : {"CANCELADA", "DENEGADA", "FECHADA"})
             if (db::Param* p = cabecalho.findParam(QString::fromLatin1(s))) p->setValue(QStringLiteral("S"));
         cabecalho.setCachedUpdates(true);
@@ -135,7 +141,7 @@ struct Anfitriao {
         itens.setSQL(QString::fromUtf8(sql::Q_Item_Entrada));
         itens.setCachedUpdates(true);
         itens.setUpdateObject(&updItens);
-        itens.paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setValue(1);
+        itens.paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setValue(nota);
         grade = new widgets::DBGrid(&janela);
         grade->setObjectName(QStringLiteral("DBGrid3"));
         modifica = new QToolButton(&janela);
@@ -161,6 +167,100 @@ bool sai(TF_NotasEntradaDetalheItem* f, const char* edit, const char* campo, con
 QString dec(const db::DataSet& d, const char* campo) {
     return d.fieldByName(QString::fromLatin1(campo)).asDecimal().toString();
 }
+
+// Invoice 2: twenty goods items of 100 taxed at 18 % (invoice 1's item), its tax lines and totals as
+// the server made them; the clerks of the concurrent saves each change one of them.
+const char* const kNotaDosEscrivaes = R"SQL(
+DELETE FROM brexa_mat.tributacao_entrada WHERE sequencial_nota_entrada = 2;
+DELETE FROM brexa_mat.item_entrada WHERE sequencial_nota_entrada = 2;
+DELETE FROM brexa_mat.nota_entrada WHERE sequencial_nota_entrada = 2;
+INSERT INTO brexa_mat.nota_entrada
+  (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, data_emissao, data_entrada, situacao,
+   origem, sequencial_categoria_entrada, codigo_fornecedor, codigo_indice, observacoes)
+VALUES (2, 1, 124, '1', 'NFE', '2018-11-03', '2018-11-04', 'F', 'M', 10, 100, 1, 'antes');
+-- The items are copies of invoice 1's item.
+INSERT INTO brexa_mat.item_entrada
+SELECT (jsonb_populate_record(i, jsonb_build_object('sequencial_item_entrada', 100 + g,
+                                                    'sequencial_nota_entrada', 2))).*
+  FROM brexa_mat.item_entrada i, generate_series(1, 20) g
+ WHERE i.sequencial_item_entrada = 1;
+CALL pkg_tributacao_entrada.gera_tributacao_item(2);
+CALL brexa_mat.atualiza_nota_entrada(2);
+)SQL";
+
+// The new ICMS rate the clerk of an item types (each item its own, none the rate it had).
+QString aliquotaDoEscrivao(int item) {
+    return QStringLiteral("%1.25").arg(item - 100);
+}
+
+// One clerk in a process of its own, with its own session (tests_invoices EscrivaoNotaEntrada
+// <conninfo> <item>): opens the goods item of invoice 2 on the item form, types the item's new
+// ICMS rate (its value follows), says "PRONTO" and saves when told "GRAVA" on its input. It
+// prints "GRAVADO" when the form closed saved, then every message ("MENSAGEM ...") and error
+// ("ERRO ...") the clerk would have seen.
+int escrivaoNotaEntrada(int argc, char* argv[]) {
+    if (argc < 3) {
+        std::puts("EscrivaoNotaEntrada: a clerk of the concurrent item saves (not a test of its own)");
+        return 0;
+    }
+    QApplication app(argc, argv);
+    const int item = std::atoi(argv[2]);
+    PGconn* conexao = PQconnectdb(argv[1]);
+    if (PQstatus(conexao) != CONNECTION_OK) {
+        std::printf("ERRO %s\n", PQerrorMessage(conexao));
+        PQfinish(conexao);
+        return 1;
+    }
+    QStringList saida;
+    {
+        db::Database banco;
+        banco.bind(conexao);
+        auto mensagens = std::make_shared<RecordingMessageService>();
+        setMessageService(mensagens);
+        setExceptionHandler([&](const std::exception_ptr& e) {
+            try {
+                std::rethrow_exception(e);
+            } catch (const std::exception& x) {
+                saida << QStringLiteral("ERRO ") + QString::fromUtf8(x.what());
+            }
+        });
+        framework::CriaPesquisas(nullptr);
+        {
+            Anfitriao a(2);
+            if (!a.itens.locate(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), item))
+                saida << QStringLiteral("ERRO item %1 não encontrado").arg(item);
+            quandoAbrir<TF_NotasEntradaDetalheItem>([&](TF_NotasEntradaDetalheItem* f) {
+                const QVariant aliquota =
+                    QVariant::fromValue(*db::Decimal::fromString(aliquotaDoEscrivao(item)));
+                if (!sai(f, "DBEdit18", "ICMS", aliquota)) saida << QStringLiteral("ERRO alíquota");
+                std::puts("PRONTO");
+                std::fflush(stdout);
+                std::string ordem;
+                std::getline(std::cin, ordem);
+                f->B_Grava->click();
+                if (!f->isVisible()) {
+                    saida.prepend(QStringLiteral("GRAVADO"));
+                    return;
+                }
+                a.itens.cancel();
+                a.itens.cancelUpdates();
+                f->QDialog::done(QDialog::Rejected);
+            });
+            a.modifica->click();
+        }
+        for (const QString& m : mensagens->texts())
+            saida << QStringLiteral("MENSAGEM ") + m;
+        framework::LiberaPesquisas();
+        setExceptionHandler(nullptr);
+        setMessageService(nullptr);
+    }
+    PQfinish(conexao);
+    for (QString linha : saida)
+        std::puts(qPrintable(linha.replace(u'\n', u' ')));
+    return 0;
+}
+
+const brexa::test::TestRegistration registroEscrivao("EscrivaoNotaEntrada", &escrivaoNotaEntrada);
 
 } // namespace
 
@@ -724,6 +824,199 @@ private slots:
         QCOMPARE(valor("SELECT total_produtos FROM brexa_mat.nota_entrada WHERE sequencial_nota_entrada = 1"),
                  QStringLiteral("100.00"));
         QCOMPARE(valor("SELECT count(*) FROM brexa_mat.tributacao_entrada"), QStringLiteral("0"));
+    }
+
+    // The server gives up an item's save only because of other sessions: the clerk is told in
+    // Portuguese that nothing was saved and to save again, the form stays with what was typed and
+    // nothing is stored; saving again stores it.
+    void recusaRepetivel_data() {
+        QTest::addColumn<QString>("condicao");
+        QTest::addColumn<QString>("textoServidor");
+        QTest::newRow("deadlock") << "deadlock_detected"
+                                  << "deadlock detected";
+        QTest::newRow("serialization") << "serialization_failure"
+                                       << "could not serialize access due to concurrent update";
+        QTest::newRow("lock not available") << "lock_not_available"
+                                            << "could not obtain lock on row";
+    }
+    void recusaRepetivel() {
+        QFETCH(QString, condicao);
+        QFETCH(QString, textoServidor);
+        m_tdb.exec(
+            QStringLiteral("CREATE FUNCTION brexa_mat.outra_sessao() RETURNS trigger LANGUAGE plpgsql AS "
+                           "$$ BEGIN RAISE EXCEPTION '%1' USING ERRCODE = '%2'; END $$; "
+                           "CREATE TRIGGER outra_sessao BEFORE INSERT ON brexa_mat.tributacao_entrada "
+                           "FOR EACH ROW EXECUTE FUNCTION brexa_mat.outra_sessao()")
+                .arg(textoServidor, condicao));
+        const auto desfaz = qScopeGuard([this] {
+            m_tdb.exec("DROP TRIGGER IF EXISTS outra_sessao ON brexa_mat.tributacao_entrada; "
+                       "DROP FUNCTION IF EXISTS brexa_mat.outra_sessao(); "
+                       "UPDATE brexa_mat.item_entrada SET valor_mercadoria = 100, base_calculo_icms = 100, "
+                       "valor_icms_nfe = 18, percentual_desconto_item = 0, base_calculo_pis = 100, "
+                       "base_calculo_cofins = 100, valor_pis_nfe = 1.65, valor_cofins_nfe = 7.60 "
+                       "WHERE sequencial_item_entrada = 1; "
+                       "UPDATE brexa_mat.nota_entrada SET total_produtos = 100, valor_total = 100; "
+                       "DELETE FROM brexa_mat.tributacao_entrada");
+        });
+        Anfitriao a;
+        bool aberto = false, gravouDepois = false;
+        QString digitado, guardado;
+        quandoAbrir<TF_NotasEntradaDetalheItem>([&](TF_NotasEntradaDetalheItem* f) {
+            QVERIFY(sai(f, "DBEdit12", "PERCENTUAL_DESCONTO_ITEM", 10));
+            f->B_Grava->click();
+            aberto = f->isVisible();
+            digitado = dec(a.itens, "VALOR_MERCADORIA");
+            guardado = valor(
+                "SELECT valor_mercadoria FROM brexa_mat.item_entrada WHERE sequencial_item_entrada = 1");
+            m_tdb.exec("DROP TRIGGER outra_sessao ON brexa_mat.tributacao_entrada");
+            f->B_Grava->click();
+            gravouDepois = !f->isVisible();
+        });
+        a.modifica->click();
+        QVERIFY2(m_erros.isEmpty(), qPrintable(m_erros.join('\n')));
+        QVERIFY(aberto);
+        QCOMPARE(digitado, QStringLiteral("90.00"));
+        QCOMPARE(guardado, QStringLiteral("100.00"));
+        QCOMPARE(m_mensagens->texts(),
+                 QStringList{
+                     QStringLiteral("A gravação não foi feita: outro usuário gravava os mesmos dados neste "
+                                    "momento. Nada do que foi digitado se perdeu; grave novamente.")});
+        QCOMPARE(m_mensagens->records().first().type, MsgDlgType::Warning);
+        QVERIFY(gravouDepois);
+        QCOMPARE(
+            valor("SELECT valor_mercadoria FROM brexa_mat.item_entrada WHERE sequencial_item_entrada = 1"),
+            QStringLiteral("90.00"));
+    }
+
+    // With no ICMS situation the relief value cannot be released: ticking its box leaves the
+    // box unticked and the value read-only on button face in grey, as every value not released;
+    // with a situation the value is released, light yellow in black.
+    void desoneracaoSemSituacao_data() {
+        QTest::addColumn<QString>("situacao");
+        QTest::addColumn<bool>("liberado");
+        QTest::newRow("no ICMS situation") << "NULL" << false;
+        QTest::newRow("taxed in full") << "'000'" << true;
+    }
+    void desoneracaoSemSituacao() {
+        QFETCH(QString, situacao);
+        QFETCH(bool, liberado);
+        m_tdb.exec(QStringLiteral("UPDATE brexa_mat.item_entrada SET codigo_situacao_tributaria = %1 "
+                                  "WHERE sequencial_item_entrada = 1")
+                       .arg(situacao));
+        const auto volta = qScopeGuard([this] {
+            m_tdb.exec("UPDATE brexa_mat.item_entrada SET codigo_situacao_tributaria = '000' "
+                       "WHERE sequencial_item_entrada = 1");
+        });
+        Anfitriao a;
+        bool marcada = !liberado, somenteLeitura = liberado;
+        QColor fundo, fonte;
+        quandoAbrir<TF_NotasEntradaDetalheItem>([&](TF_NotasEntradaDetalheItem* f) {
+            auto* caixa = ctl<QCheckBox>(f, "chkLiberadaValorDesoneracao");
+            auto* valor = ctl<QLineEdit>(f, "DBEdit26");
+            QVERIFY(caixa && valor);
+            caixa->click();
+            marcada = caixa->isChecked();
+            somenteLeitura = valor->isReadOnly();
+            fundo = valor->palette().color(QPalette::Base);
+            fonte = valor->palette().color(QPalette::Text);
+            a.itens.cancel();
+            a.itens.cancelUpdates();
+            f->QDialog::done(QDialog::Rejected);
+        });
+        a.modifica->click();
+        QVERIFY2(m_erros.isEmpty(), qPrintable(m_erros.join('\n')));
+        QCOMPARE(marcada, liberado);
+        QCOMPARE(somenteLeitura, !liberado);
+        QCOMPARE(fundo, liberado ? QColor(0xFF, 0xFF, 0xAE) : QColor(0xEC, 0xE9, 0xD8));
+        QCOMPARE(fonte, liberado ? QColor(Qt::black) : QColor(0x80, 0x80, 0x80));
+    }
+
+    // Clerks in processes of their own, each on its own session, change the ICMS rate of a
+    // different item of one invoice and save at the same moment, while another clerk has just
+    // changed the invoice's remarks: every save is stored (they queue behind the invoice's lock,
+    // none meets a deadlock), the tax lines are what a fresh generation from the stored items
+    // gives, the header totals are the items', and the other clerk's remarks stay.
+    void itensAoMesmoTempo_data() {
+        QTest::addColumn<int>("escrivaes");
+        QTest::newRow("2 clerks") << 2;
+        QTest::newRow("5 clerks") << 5;
+        QTest::newRow("20 clerks") << 20;
+    }
+    void itensAoMesmoTempo() {
+        QFETCH(int, escrivaes);
+        m_tdb.exec(QString::fromUtf8(kNotaDosEscrivaes));
+        const auto limpa = qScopeGuard([this] {
+            m_tdb.exec("DELETE FROM brexa_mat.tributacao_entrada WHERE sequencial_nota_entrada = 2; "
+                       "DELETE FROM brexa_mat.item_entrada WHERE sequencial_nota_entrada = 2; "
+                       "DELETE FROM brexa_mat.nota_entrada WHERE sequencial_nota_entrada = 2");
+        });
+        std::vector<std::unique_ptr<QProcess>> processos;
+        QList<QByteArray> saidas(escrivaes);
+        for (int i = 0; i < escrivaes; ++i) {
+            auto p = std::make_unique<QProcess>();
+            p->setProgram(QCoreApplication::applicationFilePath());
+            p->setArguments(
+                {QStringLiteral("EscrivaoNotaEntrada"), m_tdb.conninfo(), QString::number(101 + i)});
+            p->start();
+            processos.push_back(std::move(p));
+        }
+        // Every clerk has the invoice open with its item changed.
+        for (int i = 0; i < escrivaes; ++i)
+            while (!saidas[i].contains("PRONTO")) {
+                QVERIFY2(processos[i]->waitForReadyRead(120000),
+                         qPrintable(QString::fromUtf8(saidas[i] + processos[i]->readAllStandardError())));
+                saidas[i] += processos[i]->readAllStandardOutput();
+            }
+        // Another clerk's header change, committed a moment before the saves.
+        m_tdb.exec("UPDATE brexa_mat.nota_entrada SET observacoes = 'Conferida por Bia' "
+                   "WHERE sequencial_nota_entrada = 2");
+        // Told all at once: each order leaves for its clerk now, not when another clerk is done.
+        for (auto& p : processos)
+            p->write("GRAVA\n");
+        for (auto& p : processos)
+            QVERIFY(p->waitForBytesWritten(10000));
+        for (int i = 0; i < escrivaes; ++i) {
+            QVERIFY(processos[i]->waitForFinished(180000));
+            saidas[i] += processos[i]->readAllStandardOutput();
+            const QString tudo = QString::fromUtf8(saidas[i] + processos[i]->readAllStandardError());
+            QVERIFY2(!tudo.contains(QStringLiteral("deadlock"), Qt::CaseInsensitive), qPrintable(tudo));
+            QVERIFY2(tudo.contains(QStringLiteral("\nGRAVADO")), qPrintable(tudo));
+            QVERIFY2(!tudo.contains(QStringLiteral("ERRO")) && !tudo.contains(QStringLiteral("MENSAGEM")),
+                     qPrintable(tudo));
+            QCOMPARE(processos[i]->exitCode(), 0);
+        }
+        // Each clerk's item as typed, the others as they were.
+        QStringList esperado;
+        for (int i = 1; i <= 20; ++i) {
+            const QString aliquota = i <= escrivaes ? aliquotaDoEscrivao(100 + i) : QStringLiteral("18.00");
+            esperado << aliquota + QStringLiteral("00 ") + aliquota;
+        }
+        QCOMPARE(
+            valor("SELECT string_agg(icms || ' ' || valor_icms_nfe, ';' ORDER BY sequencial_item_entrada) "
+                  "FROM brexa_mat.item_entrada WHERE sequencial_nota_entrada = 2"),
+            esperado.join(';'));
+        // The server's tax lines are those the stored items give.
+        const QString linhas = QStringLiteral(
+            "SELECT string_agg(concat_ws(' ', codigo_tipo_imposto, codigo_tipo_tributacao, "
+            "codigo_natureza_operacao, aliquota, base_calculo, imposto_creditado, "
+            "imposto_calculado), ';' ORDER BY codigo_tipo_imposto, aliquota, codigo_tipo_tributacao) "
+            "FROM brexa_mat.tributacao_entrada WHERE sequencial_nota_entrada = 2 AND origem = 'A'");
+        PGconn* outra = m_tdb.connect();
+        test::execOn(outra, QStringLiteral("BEGIN"));
+        const QString gravadas = test::queryValue(outra, linhas);
+        test::execOn(outra, QStringLiteral("CALL pkg_tributacao_entrada.gera_tributacao_item(2)"));
+        const QString geradas = test::queryValue(outra, linhas);
+        test::execOn(outra, QStringLiteral("ROLLBACK"));
+        PQfinish(outra);
+        QCOMPARE(gravadas, geradas);
+        QCOMPARE(valor("SELECT count(*) FROM brexa_mat.tributacao_entrada WHERE sequencial_nota_entrada = 2 "
+                       "AND origem = 'A' AND codigo_tipo_imposto = 1 AND aliquota = 18"),
+                 QString::number(escrivaes < 20 ? 1 : 0));
+        // The header: the items' totals and the other clerk's remarks.
+        QCOMPARE(
+            valor("SELECT n.total_produtos || ' ' || n.substituicao_icms || ' ' || n.valor_total || ' ' || "
+                  "n.observacoes FROM brexa_mat.nota_entrada n WHERE n.sequencial_nota_entrada = 2"),
+            QStringLiteral("2000.00 0.00 2000.00 Conferida por Bia"));
     }
 };
 

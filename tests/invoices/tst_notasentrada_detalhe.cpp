@@ -2,6 +2,7 @@
 // rights, the header's validations in their order, the save that reaches the table with the
 // server's recomputation, a save the server refuses or whose session ends, the second country's
 // stamped invoices, and the tabs an invoice shows by its category and origin.
+#include "GravacaoNota.h"
 #include "ItensNotaEntrada.h"
 #include "NotasEntradaSql.h"
 #include "TF_NotasEntrada.h"
@@ -141,8 +142,7 @@ class TstNotasEntradaDetalhe : public QObject, BoundFixture {
 
     std::shared_ptr<RecordingMessageService> m_mensagens;
     QStringList m_erros;
-    db::UpdateSQL m_upd{sql::Upd_Nota_Entrada_Modify, sql::Upd_Nota_Entrada_Insert,
-                        sql::Upd_Nota_Entrada_Delete};
+    db::UpdateSQL m_upd = UpdNotaEntrada();
 
     // The browser's header dataset on one invoice, as the browser's query reads it.
     // Every invoice of the period when `sequencial` is 0.
@@ -781,6 +781,115 @@ private slots:
                 QStringLiteral("Revisada ") + sequencial);
         }
         QVERIFY2(origens.size() >= 3, qPrintable(QStringList(origens.values()).join(' ')));
+    }
+
+    // Another clerk's session commits a change to the invoice while it is open on the form; the
+    // form's save writes only what its clerk changed, so the other change stays, and a column both
+    // changed is refused with the message to reopen, nothing written and the form still in edit.
+    void outroEscrivaoNoCabecalho_data() {
+        QTest::addColumn<QString>("campoNome");
+        QTest::addColumn<QVariant>("digitado");
+        QTest::addColumn<QString>("doOutro"); // the other session's SET list
+        QTest::addColumn<QString>("gravado"); // observacoes|especie_volumes|frete|valor_total
+        QTest::addColumn<QString>("recusa");  // the start of the message; empty: saved
+        QTest::newRow("only the other clerk's remarks")
+            << "ESPECIE_VOLUMES" << QVariant(QStringLiteral("CAIXAS")) << "observacoes = 'Conferida por Bia'"
+            << "Conferida por Bia|CAIXAS|12.34|329.31"
+            << "";
+        QTest::newRow("other clerk's freight kept in the total")
+            << "OBSERVACOES" << QVariant(QStringLiteral("Conferida por Ana")) << "frete = 50"
+            << "Conferida por Ana||50.00|366.97"
+            << "";
+        QTest::newRow("no one else") << "ESPECIE_VOLUMES" << QVariant(QStringLiteral("CAIXAS")) << ""
+                                     << "antes|CAIXAS|12.34|329.31"
+                                     << "";
+        QTest::newRow("both changed the remarks")
+            << "OBSERVACOES" << QVariant(QStringLiteral("Conferida por Ana"))
+            << "observacoes = 'Conferida por Bia'"
+            << "Conferida por Bia||12.34|0.00"
+            << "Outro usuário alterou este registro depois que ele foi aberto (OBSERVACOES).";
+        QTest::newRow("both changed the freight")
+            << "FRETE" << QVariant(20.0) << "frete = 50"
+            << "antes||50.00|0.00"
+            << "Outro usuário alterou este registro depois que ele foi aberto (FRETE).";
+    }
+    void outroEscrivaoNoCabecalho() {
+        QFETCH(QString, campoNome);
+        QFETCH(QVariant, digitado);
+        QFETCH(QString, doOutro);
+        QFETCH(QString, gravado);
+        QFETCH(QString, recusa);
+        m_tdb.exec("UPDATE brexa_mat.nota_entrada SET valor_total = 0, frete = 12.34, observacoes = 'antes', "
+                   "especie_volumes = NULL WHERE sequencial_nota_entrada = 1");
+        auto q = nota(1);
+        naNota(*q, false, [&](TF_NotasEntradaDetalhe& f) {
+            // The other clerk's session, committed while this one has the invoice open.
+            if (!doOutro.isEmpty())
+                m_tdb.exec(
+                    QStringLiteral("UPDATE brexa_mat.nota_entrada SET %1 WHERE sequencial_nota_entrada = 1")
+                        .arg(doOutro));
+            campo(f, qPrintable(campoNome)).setValue(digitado);
+            f.B_Grava->click();
+            QVERIFY(!m_db->inTransaction());
+            if (recusa.isEmpty()) {
+                QVERIFY2(!f.isVisible(), qPrintable(m_mensagens->texts().join('\n')));
+                QVERIFY2(m_mensagens->texts().isEmpty(), qPrintable(m_mensagens->texts().join('\n')));
+                return;
+            }
+            QVERIFY(f.isVisible());
+            QCOMPARE(m_mensagens->texts().size(), 1);
+            QVERIFY2(m_mensagens->texts().first().startsWith(recusa),
+                     qPrintable(m_mensagens->texts().first()));
+            QCOMPARE(m_mensagens->records().first().type, MsgDlgType::Warning);
+            QCOMPARE(f.Q_Nota_Entrada()->state(), db::DataSet::State::Edit);
+            QVERIFY(campo(f, qPrintable(campoNome)).value() != campo(f, qPrintable(campoNome)).oldValue());
+        });
+        QCOMPARE(
+            valor("SELECT coalesce(observacoes, '') || '|' || coalesce(especie_volumes, '') || '|' || frete "
+                  "|| '|' || valor_total FROM brexa_mat.nota_entrada WHERE sequencial_nota_entrada = 1"),
+            gravado);
+        // A saved form shows what is stored, the other clerk's change included.
+        if (recusa.isEmpty())
+            QCOMPARE(q->fieldByName("OBSERVACOES").asString() + '|' +
+                         q->fieldByName("FRETE").asDecimal().toString(),
+                     gravado.section('|', 0, 0) + '|' + gravado.section('|', 2, 2));
+    }
+
+    // The form corrects invoices, it never makes one: neither the new-record key nor its command
+    // opens a blank invoice, and the save that follows stores the invoice that was open.
+    void semNovaNota_data() {
+        QTest::addColumn<QString>("caminho");
+        QTest::newRow("Ins key") << "tecla";
+        QTest::newRow("menu command") << "menu";
+        QTest::newRow("hidden button") << "botao";
+    }
+    void semNovaNota() {
+        QFETCH(QString, caminho);
+        const QString notas = valor("SELECT count(*) FROM brexa_mat.nota_entrada");
+        m_tdb.exec("UPDATE brexa_mat.nota_entrada SET observacoes = NULL WHERE sequencial_nota_entrada = 3");
+        auto q = nota(3);
+        naNota(*q, false, [&](TF_NotasEntradaDetalhe& f) {
+            QVERIFY(!f.Novo1->isVisible());
+            QVERIFY(!f.Novo1->isEnabled());
+            campo(f, "OBSERVACOES").setAsString(QStringLiteral("Conferida"));
+            if (caminho == u"tecla") {
+                f.activateWindow();
+                QTest::keyClick(&f, Qt::Key_Insert);
+            } else if (caminho == u"menu") {
+                f.Novo1->setEnabled(true); // as a view-only round would give it back
+                f.Novo1->trigger();
+            } else {
+                f.B_Novo->click();
+            }
+            QCOMPARE(f.Q_Nota_Entrada()->state(), db::DataSet::State::Edit);
+            QCOMPARE(campo(f, "SEQUENCIAL_NOTA_ENTRADA").asInteger(), 3);
+            f.B_Grava->click();
+            QVERIFY2(!f.isVisible(), qPrintable(m_mensagens->texts().join('\n')));
+        });
+        QVERIFY2(m_mensagens->texts().isEmpty(), qPrintable(m_mensagens->texts().join('\n')));
+        QCOMPARE(valor("SELECT count(*) FROM brexa_mat.nota_entrada"), notas);
+        QCOMPARE(valor("SELECT observacoes FROM brexa_mat.nota_entrada WHERE sequencial_nota_entrada = 3"),
+                 QStringLiteral("Conferida"));
     }
 
     // The session ends while the save runs (ended by a second session): the clerk is told in his

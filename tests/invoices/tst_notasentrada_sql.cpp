@@ -1,6 +1,7 @@
 // The incoming-invoice statements against the database stand-in: every statement prepares; the
 // browser's filters, the header's writing, the server's recomputation and the situation texts
 // give what the screens read; the demo data holds every situation.
+#include "GravacaoNota.h"
 #include "NotasEntradaSql.h"
 #include "notas_fixture.h"
 
@@ -35,8 +36,8 @@ QString numeros(Query& q) {
 class TstNotasEntradaSql : public QObject, BoundFixture {
     Q_OBJECT
 
-    UpdateSQL m_updNota{sql::Upd_Nota_Entrada_Modify, sql::Upd_Nota_Entrada_Insert,
-                        sql::Upd_Nota_Entrada_Delete};
+    // The browser's own update object.
+    UpdateSQL m_updNota = brexa::invoices::UpdNotaEntrada();
 
     // The browser's dataset as its before-open step fills it.
     std::unique_ptr<Query> notas(double empresa, const QString& canceladas, const QString& denegadas,

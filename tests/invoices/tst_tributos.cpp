@@ -98,6 +98,7 @@ const std::map<QString, bool ItemEntrada::*>& camposLogicos() {
         {"LIBERADO_VALOR_PIS_NFE", &ItemEntrada::LIBERADO_VALOR_PIS_NFE},
         {"LIBERADO_VALOR_COFINS_NFE", &ItemEntrada::LIBERADO_VALOR_COFINS_NFE},
         {"LIBERADO_VALOR_ISS", &ItemEntrada::LIBERADO_VALOR_ISS},
+        {"LIBERA_VALOR_DESONERACAO", &ItemEntrada::LIBERA_VALOR_DESONERACAO},
     };
     return m;
 }
@@ -118,8 +119,8 @@ void confereCampos(const ItemEntrada& item, const QStringList& esperados) {
 }
 
 // "control.property=value" with the properties habilitado, somenteLeitura, marcado, visivel (0/1),
-// cor (Janela, Menu, BordaInativa, FaceBotao, Branco, Liberado) and campo; "control=" for a control
-// the rule leaves alone.
+// cor (Janela, Menu, BordaInativa, FaceBotao, Branco, Liberado), fonte (Preta, Cinza, TextoJanela) and campo;
+// "control=" for a control the rule leaves alone.
 void confereControles(const EstadosControles& c, const QStringList& esperados) {
     static const QStringList cores = {"Janela", "Menu", "BordaInativa", "FaceBotao", "Branco", "Liberado"};
     for (const QString& e : esperados) {
@@ -142,6 +143,8 @@ void confereControles(const EstadosControles& c, const QStringList& esperados) {
             tem = QString::number(int(*s->visivel));
         else if (prop == u"cor" && s->cor)
             tem = cores.at(int(*s->cor));
+        else if (prop == u"fonte" && s->fonte)
+            tem = QStringList{"Preta", "Cinza", "TextoJanela"}.at(int(*s->fonte));
         else if (prop == u"campo" && s->campo)
             tem = *s->campo;
         QVERIFY2(tem == valor, qPrintable(e + QStringLiteral(" (tem: ") +
@@ -1136,6 +1139,11 @@ void TstTributos::liberacao_data() {
         << nada << int(C::ValorDesoneracao) << true << true << true << QStringList{}
         << QStringList{"DBEdit26.somenteLeitura=0", "DBEdit26.habilitado=1", "DBEdit26.cor=Liberado"}
         << "DBEdit26" << QStringList{};
+    QTest::newRow("desoneração sem situação não libera, cinza")
+        << AjusteItem([](ItemEntrada& i) { i.CODIGO_SITUACAO_TRIBUTARIA.clear(); }) << int(C::ValorDesoneracao)
+        << true << true << true << QStringList{"LIBERA_VALOR_DESONERACAO=0"}
+        << QStringList{"chkLiberadaValorDesoneracao.marcado=0", "DBEdit26.somenteLeitura=1",
+                       "DBEdit26.cor=FaceBotao", "DBEdit26.fonte=Cinza"} << "" << QStringList{};
     QTest::newRow("desoneração desmarcada")
         << AjusteItem([](ItemEntrada& i) { i.LIBERA_VALOR_DESONERACAO = true; }) << int(C::ValorDesoneracao)
         << false << true << true << QStringList{}

@@ -22,11 +22,121 @@ PGconn* open(const QString& conninfo) {
     if (PQstatus(c) != CONNECTION_OK) {
         const QString err = QString::fromUtf8(PQerrorMessage(c));
         PQfinish(c);
-        throw std::runtime_error(("cannot connect to the private database server (scripts/db start): " + err)
-                                     .toStdString());
+        throw std::runtime_error(
+            ("cannot connect to the private database server (scripts/db start): " + err).toStdString());
     }
     return c;
 }
+
+QString adminInfo(const QString& db);
+
+// A statement sent on a session of its own, its answer read later.
+struct Pending {
+    PGconn* conn = nullptr;
+    QString what;
+};
+
+bool finished(const Pending& p) {
+    if (!PQconsumeInput(p.conn)) return true;
+    return !PQisBusy(p.conn);
+}
+
+// Reads the statement's answer (waiting for it) and closes its session; false when it failed.
+bool conclude(Pending& p) {
+    bool ok = PQstatus(p.conn) == CONNECTION_OK;
+    while (PGresult* r = PQgetResult(p.conn)) {
+        if (PQresultStatus(r) != PGRES_COMMAND_OK) ok = false;
+        if (!ok) qWarning("%s: %s", qPrintable(p.what), PQresultErrorMessage(r));
+        PQclear(r);
+    }
+    PQfinish(p.conn);
+    p.conn = nullptr;
+    return ok;
+}
+
+Pending send(const QString& sql) {
+    Pending p{open(adminInfo(QStringLiteral("postgres"))), sql};
+    if (!PQsendQuery(p.conn, sql.toUtf8().constData())) {
+        qWarning("%s: %s", qPrintable(sql), PQerrorMessage(p.conn));
+        PQfinish(p.conn);
+        p.conn = nullptr;
+    }
+    return p;
+}
+
+QString newName() {
+    const QString app = QFileInfo(QCoreApplication::applicationFilePath()).baseName().toLower();
+    return QStringLiteral("t_%1_%2_%3")
+        .arg(app.left(30).replace(QRegularExpression("[^a-z0-9_]"), "_"))
+        .arg(getpid())
+        .arg(QRandomGenerator::global()->bounded(100000));
+}
+
+// The copies of this process the server is still dropping or already making, finished when the
+// process ends.
+class Copies {
+public:
+    ~Copies() {
+        if (m_spare.conn && conclude(m_spare)) dropLater(m_spareName);
+        for (Pending& p : m_drops)
+            conclude(p);
+    }
+
+    // A new copy of the template: the one made ahead when there is one, else made now. From the
+    // second copy on, the next one is made ahead while the case runs.
+    QString take() {
+        reap();
+        QString name;
+        if (m_spare.conn) {
+            if (conclude(m_spare)) name = m_spareName;
+        }
+        if (name.isEmpty()) {
+            name = newName();
+            PGconn* c = open(adminInfo(QStringLiteral("postgres")));
+            try {
+                execOn(c, create(name));
+            } catch (...) {
+                PQfinish(c);
+                throw;
+            }
+            PQfinish(c);
+        }
+        if (++m_made >= 2) {
+            m_spareName = newName();
+            m_spare = send(create(m_spareName));
+        }
+        return name;
+    }
+
+    void dropLater(const QString& name) {
+        reap();
+        Pending p = send(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
+        if (p.conn) m_drops.push_back(p);
+    }
+
+private:
+    static QString create(const QString& name) {
+        return QStringLiteral("CREATE DATABASE %1 TEMPLATE brexa_template").arg(name);
+    }
+    void reap() {
+        for (qsizetype i = m_drops.size() - 1; i >= 0; --i)
+            if (finished(m_drops[i])) {
+                conclude(m_drops[i]);
+                m_drops.removeAt(i);
+            }
+    }
+
+    QList<Pending> m_drops;
+    Pending m_spare;
+    QString m_spareName;
+    int m_made = 0;
+};
+
+Copies& copies() {
+    static Copies c;
+    return c;
+}
+
 } // namespace
 
 QString TestDatabase::host() {
@@ -39,30 +149,35 @@ QString TestDatabase::port() {
     return p.isEmpty() ? QStringLiteral("5432") : QString::fromLocal8Bit(p);
 }
 
-static QString adminInfo(const QString& db) {
+namespace {
+QString adminInfo(const QString& db) {
     return QStringLiteral("host=%1 port=%2 user=postgres dbname=%3")
         .arg(quoted(TestDatabase::host()), TestDatabase::port(), db);
 }
+} // namespace
 
 TestDatabase::TestDatabase(const QString& role) : m_role(role) {
-    const QString app = QFileInfo(QCoreApplication::applicationFilePath()).baseName().toLower();
-    m_name = QStringLiteral("t_%1_%2_%3")
-                 .arg(app.left(30).replace(QRegularExpression("[^a-z0-9_]"), "_"))
-                 .arg(getpid())
-                 .arg(QRandomGenerator::global()->bounded(100000));
-    PGconn* c = open(adminInfo("postgres"));
-    execOn(c, QStringLiteral("CREATE DATABASE %1 TEMPLATE brexa_template").arg(m_name));
-    PQfinish(c);
+    m_name = copies().take();
 }
 
 TestDatabase::~TestDatabase() {
+    if (m_admin) PQfinish(m_admin);
     try {
-        PGconn* c = open(adminInfo("postgres"));
-        execOn(c, QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_name));
-        PQfinish(c);
+        copies().dropLater(m_name);
     } catch (const std::exception& e) {
         qWarning("test database %s not dropped: %s", qPrintable(m_name), e.what());
     }
+}
+
+// The superuser's session on the copy, opened at its first use (after the test has set its
+// environment) and opened again when the server ended it.
+PGconn* TestDatabase::admin() const {
+    if (m_admin && (!PQconsumeInput(m_admin) || PQstatus(m_admin) != CONNECTION_OK)) {
+        PQfinish(m_admin);
+        m_admin = nullptr;
+    }
+    if (!m_admin) m_admin = open(adminInfo(m_name));
+    return m_admin;
 }
 
 QString TestDatabase::conninfo(const QString& role) const {
@@ -70,30 +185,16 @@ QString TestDatabase::conninfo(const QString& role) const {
         .arg(quoted(host()), port(), role.isEmpty() ? m_role : role, m_name);
 }
 
-PGconn* TestDatabase::connect(const QString& role) const { return open(conninfo(role)); }
+PGconn* TestDatabase::connect(const QString& role) const {
+    return open(conninfo(role));
+}
 
 void TestDatabase::exec(const QString& sql) const {
-    PGconn* c = open(adminInfo(m_name));
-    try {
-        execOn(c, sql);
-    } catch (...) {
-        PQfinish(c);
-        throw;
-    }
-    PQfinish(c);
+    execOn(admin(), sql);
 }
 
 QString TestDatabase::value(const QString& sql) const {
-    PGconn* c = open(adminInfo(m_name));
-    QString v;
-    try {
-        v = queryValue(c, sql);
-    } catch (...) {
-        PQfinish(c);
-        throw;
-    }
-    PQfinish(c);
-    return v;
+    return queryValue(admin(), sql);
 }
 
 QString queryValue(PGconn* conn, const QString& sql) {
@@ -111,6 +212,8 @@ QString queryValue(PGconn* conn, const QString& sql) {
     return v;
 }
 
-void execOn(PGconn* conn, const QString& sql) { queryValue(conn, sql); }
+void execOn(PGconn* conn, const QString& sql) {
+    queryValue(conn, sql);
+}
 
 } // namespace brexa::test

@@ -1,6 +1,8 @@
 #pragma once
 // A private copy of the template database for one test binary: made from brexa_template
 // when the object is built, dropped when it goes, so test binaries can run in parallel.
+// The copy's drop runs on the server while the test goes on (the process waits for it before it
+// ends), and a process that makes a copy per case gets the next one made ahead, beside the case.
 #include <libpq-fe.h>
 
 #include <QString>
@@ -22,6 +24,7 @@ public:
     // A new connection, owned by the caller (PQfinish). Fails the test when it cannot connect.
     PGconn* connect(const QString& role = {}) const;
     // Runs SQL as the superuser on the copy (fixtures); throws std::runtime_error on failure.
+    // Every call is a statement of its own (autocommit) on one superuser session of the copy.
     void exec(const QString& sql) const;
     // First column of the first row, as text, as the superuser ("" for NULL or no row).
     QString value(const QString& sql) const;
@@ -31,8 +34,11 @@ public:
     static QString port();
 
 private:
+    PGconn* admin() const;
+
     QString m_name;
     QString m_role;
+    mutable PGconn* m_admin = nullptr;
 };
 
 // Runs one statement on a connection and returns the first field ("" for NULL/no rows); throws on error.

@@ -246,6 +246,32 @@ private slots:
         }
     }
 
+    // The "5" browse's title click leaves the statement with one WHERE marker before its
+    // ordering, where the filter puts its condition, whatever markers it came with.
+    void ordemPorTituloMarcaWhere_data() {
+        QTest::addColumn<QString>("sql");
+        const QString corpo = "select codigo, nome, valor, emissao, ativo\nfrom teste.cliente";
+        QTest::newRow("both markers") << QString::fromLatin1(kSelect);
+        QTest::newRow("ORDER BY marker only") << corpo + "\n/* Clausula ORDER BY */\norder by codigo";
+        QTest::newRow("no markers") << corpo;
+    }
+    void ordemPorTituloMarcaWhere() {
+        QFETCH(QString, sql);
+        Browse5 b;
+        b.MainTable->setSQL(sql);
+        mostra(b);
+        for (int clique = 0; clique < 2; ++clique) {
+            emit b.grade->titleClicked(1);
+            QCOMPARE(b.MainTable->fieldByName("NOME").asString(), QString("Ana Paula"));
+            const QStringList linhas = b.MainTable->sql().lines();
+            QCOMPARE(linhas.filter("/* Clausula WHERE */").size(), 1);
+            QCOMPARE(linhas.filter("/* Clausula ORDER BY */").size(), 1);
+            QVERIFY(linhas.indexOf("/* Clausula WHERE */") < linhas.indexOf("/* Clausula ORDER BY */"));
+            QCOMPARE(linhas.last(), QString("ORDER BY \"nome\""));
+        }
+        QVERIFY(m_erros.isEmpty());
+    }
+
     // The listing goes to the report library with the grid as the clerk sees it.
     void listagem() {
         Browse5 b;
@@ -271,7 +297,7 @@ private slots:
         QVERIFY(recebida.colunas[2].alinhamento & Qt::AlignRight);
     }
 
-    // The "5" editor asks in the clerk's language; the older one's texts are translated too.
+    // Both editor families ask to delete in the clerk's language, in one wording.
     void perguntasNoIdioma_data() {
         QTest::addColumn<int>("idioma");
         QTest::addColumn<QStringList>("textos5");
@@ -281,9 +307,9 @@ private slots:
                                                    "Dados alterados. Deseja gravar o registro?"}
                                     << QStringList{"Deseja excluir registro?"};
         QTest::newRow("spanish") << 2 << QStringList{"Desea borrar el registro?", "Desea gravar el registro?"}
-                                 << QStringList{"¿Desea borrar el registro?"};
+                                 << QStringList{"Desea borrar el registro?"};
         QTest::newRow("english") << 3 << QStringList{"Do you delete record?", "Do you save record?"}
-                                 << QStringList{"Do you want to delete the record?"};
+                                 << QStringList{"Do you delete record?"};
     }
     void perguntasNoIdioma() {
         QFETCH(int, idioma);

@@ -134,6 +134,41 @@ template <class Base> void enterComSaidaRecusada() {
     QCOMPARE(saidas, 2);
 }
 
+// Enter passes over an edit whose field the clerk may not change, both ways into the form.
+template <class Base> void enterPassaPeloCampoFixo(bool calculado) {
+    db::DataSet ds;
+    ds.addField("NOME", db::FieldType::String, 20);
+    if (calculado) {
+        ds.addCalculatedField("C_NOME", db::FieldType::String, 20);
+        ds.onCalcFields = [](db::DataSet& d) { d.fieldByName("C_NOME").setValue(d.fieldByName("NOME").value()); };
+    }
+    ds.open();
+    ds.append();
+    ds.fieldByName("NOME").setAsString("Ana");
+    ds.post();
+    if (!calculado) ds.fieldByName("NOME").setReadOnly(true);
+    Base f;
+    auto* antes = new QLineEdit(&f);
+    auto* nome = new widgets::DBEdit(&ds, calculado ? "C_NOME" : "NOME", &f);
+    auto* depois = new QLineEdit(&f);
+    f.Corpo()->addWidget(antes);
+    f.Corpo()->addWidget(nome);
+    f.Corpo()->addWidget(depois);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    antes->setFocus();
+    QTest::keyClick(antes, Qt::Key_Return);
+    QCOMPARE(f.focusWidget(), static_cast<QWidget*>(depois));
+    // Clicked into to copy its text, it is left by Enter as any other control.
+    QTest::mouseClick(nome, Qt::LeftButton);
+    QTRY_COMPARE(f.focusWidget(), static_cast<QWidget*>(nome));
+    QTest::keyClicks(nome, "x");
+    QCOMPARE(nome->text(), QString("Ana"));
+    QTest::keyClick(nome, Qt::Key_Return);
+    QCOMPARE(f.focusWidget(), static_cast<QWidget*>(depois));
+    QCOMPARE(ds.state(), db::DataSet::State::Browse);
+}
+
 template <class Base> void escFecha() {
     Tela<Base> t;
     t.mostra();
@@ -179,6 +214,22 @@ private slots:
     void enterRespectsTheExitStep() {
         enterComSaidaRecusada<TF_Single_Form>();
         enterComSaidaRecusada<TF_Single_Form5>();
+    }
+    void enterPassesOverAnUnchangeableField_data() {
+        QTest::addColumn<int>("familia");
+        QTest::addColumn<bool>("calculado");
+        for (int familia : {1, 5})
+            for (bool calculado : {false, true})
+                QTest::addRow("family %d, %s field", familia, calculado ? "calculated" : "read-only")
+                    << familia << calculado;
+    }
+    void enterPassesOverAnUnchangeableField() {
+        QFETCH(int, familia);
+        QFETCH(bool, calculado);
+        if (familia == 1)
+            enterPassaPeloCampoFixo<TF_Single_Form>(calculado);
+        else
+            enterPassaPeloCampoFixo<TF_Single_Form5>(calculado);
     }
     void escClosesThroughB_Sair() {
         escFecha<TF_Single_Form>();

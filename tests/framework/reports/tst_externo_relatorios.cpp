@@ -707,7 +707,7 @@ private slots:
         for (const T& t : {T{"string", FieldType::String, L, R}, T{"smallint", FieldType::SmallInt, R, R},
                            T{"integer", FieldType::Integer, R, R}, T{"largeint", FieldType::LargeInt, R, R},
                            T{"float", FieldType::Float, R, R}, T{"currency", FieldType::Currency, R, R},
-                           T{"datetime", FieldType::DateTime, L, R}, T{"memo", FieldType::Memo, L, L},
+                           T{"datetime", FieldType::DateTime, L, R}, T{"memo", FieldType::Memo, L, R},
                            T{"boolean", FieldType::Boolean, L, L}}) {
             QTest::newRow(qPrintable(QString("5 data grid: ") + t.nome))
                 << dg5 << int(t.tipo) << L << L << t.grade5 << t.grade5;
@@ -745,6 +745,67 @@ private slots:
         QCOMPARE(dad.size(), 1);
         QCOMPARE(int(rot[0]->alignment & Qt::AlignHorizontal_Mask), esperadoRotulo);
         QCOMPARE(int(dad[0]->alignment & Qt::AlignHorizontal_Mask), esperadoDado);
+    }
+
+    // Columns as the server types them, listed from each grid family and read back from the PDF:
+    // a table or banded view's listing puts text, whatever type the server gave it, on the
+    // right, as it does numbers and date-times.
+    void listagem_alinhamentoDoServidor_data() {
+        QTest::addColumn<QString>("coluna");
+        QTest::addColumn<QString>("impresso");
+        QTest::addColumn<int>("origem");
+        QTest::addColumn<bool>("direita");
+        const int dg5 = int(OrigemGrade::DataGrid5), tv = int(OrigemGrade::TableView5),
+                  bv = int(OrigemGrade::BandedTableView5);
+        struct C {
+            const char* nome;
+            const char* coluna;
+            const char* impresso;
+            bool vista;  // right in a table or banded view
+            bool grade5; // right in a "5" data grid
+        };
+        for (const C& c : {C{"varchar column", "nome", "Ação Limite", true, false},
+                           C{"char column", "CAST(codigo AS char(8))", "00123", true, false},
+                           C{"text expression", "'Título ' || codigo", "Título 00123", true, false},
+                           C{"text literal", "'Constante'", "Constante", true, false},
+                           C{"numeric", "valor", "99999999999999,9999", true, true},
+                           C{"bigint", "grande", "9223372036854775807", true, true},
+                           C{"timestamp", "emissao", "04/11/2018 00:30:00", true, false}}) {
+            QTest::addRow("table view, %s", c.nome) << c.coluna << c.impresso << tv << c.vista;
+            QTest::addRow("banded view, %s", c.nome) << c.coluna << c.impresso << bv << c.vista;
+            QTest::addRow("5 data grid, %s", c.nome) << c.coluna << c.impresso << dg5 << c.grade5;
+        }
+    }
+    void listagem_alinhamentoDoServidor() {
+        QFETCH(QString, coluna);
+        QFETCH(QString, impresso);
+        QFETCH(int, origem);
+        QFETCH(bool, direita);
+        db::Query q(*m_db);
+        q.setSQL("SELECT " + coluna + " AS CAMPO FROM public.t_lista WHERE id = 1");
+        q.open();
+        GradeListagem g;
+        g.dataSet = &q;
+        g.origem = OrigemGrade(origem);
+        ColunaListagem c;
+        c.campo = "CAMPO";
+        c.titulo = "Campo";
+        c.largura = 600;
+        g.colunas.push_back(c);
+        Listagens ls;
+        report::Report* r = ls.cria(g);
+        const auto dad = elementosDe(r->band("DetailBand1"), report::ElementKind::Field);
+        QCOMPARE(dad.size(), 1);
+        QCOMPARE(bool(dad[0]->alignment & Qt::AlignRight), direita);
+        const QString pdf = tmp("alinhamento.pdf");
+        report::exportPdf(*r, pdf);
+        // The value's line in the PDF: on the right it starts past the middle of the 159 mm column.
+        QString linha;
+        for (const QString& l : textoPdf(pdf).split(u'\n'))
+            if (l.contains(impresso)) linha = l;
+        QVERIFY2(!linha.isEmpty(), qPrintable(textoPdf(pdf)));
+        const qsizetype brancos = linha.indexOf(impresso);
+        QVERIFY2(direita ? brancos > 40 : brancos < 10, qPrintable(linha));
     }
 
     void listagem_semDataSet_data() {

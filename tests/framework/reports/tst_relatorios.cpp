@@ -472,7 +472,7 @@ private slots:
                                {QStringLiteral("OBS"), QStringLiteral("Obs"), 100}},
                               OrigemGrade::TableView5));
         QCOMPARE(colunasDe(l.DetailBand1()),
-                 (QStringList{"NOME:1:100:D", "EMISSAO:111:100:D", "OBS:221:100:E"}));
+                 (QStringList{"NOME:1:100:D", "EMISSAO:111:100:D", "OBS:221:100:D"}));
     }
 
     void listagemAlinhaNumerosExatos() {

@@ -154,6 +154,16 @@ private slots:
                 QStringList{"where ativo = 0", "order by codigo", ") X", MarcaWhere, MarcaOrderBy,
                             "ORDER BY \"codigo\" DESC"})
             << QList<int>{20, 2};
+        QTest::newRow("browse: an ORDER BY marker without a WHERE marker gets one")
+            << (base + QStringList{MarcaOrderBy, "order by codigo"}) << QStringList{"\"nome\""} << false
+            << (base + QStringList{MarcaWhere, MarcaOrderBy, "ORDER BY \"nome\""}) << QList<int>{1, 3, 10, 20, 2};
+        QTest::newRow("browse: two clicks after an ORDER BY marker, one WHERE marker")
+            << (base + QStringList{MarcaOrderBy, "order by codigo"}) << QStringList{"\"nome\"", "\"valor\" DESC"}
+            << false << (base + QStringList{MarcaWhere, MarcaOrderBy, "ORDER BY \"valor\" DESC"})
+            << QList<int>{3, 1, 20, 10, 2};
+        QTest::newRow("editor and searches: an ORDER BY marker is only cut")
+            << (base + QStringList{MarcaOrderBy, "order by codigo"}) << QStringList{"\"nome\""} << true
+            << (base + QStringList{MarcaOrderBy, "ORDER BY \"nome\""}) << QList<int>{1, 3, 10, 20, 2};
         QTest::newRow("a marker on the first line does not count")
             << QStringList{MarcaOrderBy + " " + kBase} << QStringList{"\"codigo\""} << true
             << QStringList{MarcaOrderBy + " " + kBase, MarcaWhere, MarcaOrderBy, "ORDER BY \"codigo\""}

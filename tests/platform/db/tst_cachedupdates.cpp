@@ -174,6 +174,78 @@ private slots:
         QVERIFY(q->updatesPending());
     }
 
+    // A guarded modify against another session's committed change: only the changed columns are
+    // written, a column the other session changed since the read is refused by name (nothing
+    // written, the change still pending), a recomputed column is written unchecked, and a record
+    // nothing changed in sends no statement at all.
+    void guardedModify_data() {
+        QTest::addColumn<QString>("other");      // the other session's statement
+        QTest::addColumn<int>("id");             // the record this dataset changes
+        QTest::addColumn<QString>("field");      // ... its field
+        QTest::addColumn<QVariant>("value");     // ... to this value
+        QTest::addColumn<QString>("recomputed"); // fields written unchecked
+        QTest::addColumn<QString>("expected");   // the table afterwards
+        QTest::addColumn<QString>("refused");    // the start of the conflict; empty: written
+        QTest::newRow("other column kept")
+            << "UPDATE t_prod SET preco = 9 WHERE id = 2" << 2 << "NOME" << QVariant("DOIS") << ""
+            << "1:um:1.00 2:DOIS:9.00 3:tres:-"
+            << "";
+        QTest::newRow("same column refused")
+            << "UPDATE t_prod SET nome = 'Bia' WHERE id = 2" << 2 << "NOME" << QVariant("DOIS") << ""
+            << "1:um:1.00 2:Bia:2.00 3:tres:-"
+            << "Outro usuário alterou este registro depois que ele foi aberto (nome).";
+        QTest::newRow("recomputed column written")
+            << "UPDATE t_prod SET preco = 9 WHERE id = 2" << 2 << "PRECO" << QVariant(3.0) << "PRECO"
+            << "1:um:1.00 2:dois:3.00 3:tres:-"
+            << "";
+        QTest::newRow("record deleted")
+            << "DELETE FROM t_prod WHERE id = 2" << 2 << "NOME" << QVariant("DOIS") << ""
+            << "1:um:1.00 3:tres:-"
+            << "Outro usuário excluiu este registro";
+        QTest::newRow("nothing changed, nothing written")
+            << "UPDATE t_prod SET nome = 'Bia' WHERE id = 2" << 2 << "NOME" << QVariant("dois") << ""
+            << "1:um:1.00 2:Bia:2.00 3:tres:-"
+            << "";
+        QTest::newRow("NULL read, other column changed")
+            << "UPDATE t_prod SET nome = 'Tres' WHERE id = 3" << 3 << "PRECO" << QVariant(5.0) << ""
+            << "1:um:1.00 2:dois:2.00 3:Tres:5.00"
+            << "";
+    }
+    void guardedModify() {
+        QFETCH(QString, other);
+        QFETCH(int, id);
+        QFETCH(QString, field);
+        QFETCH(QVariant, value);
+        QFETCH(QString, recomputed);
+        QFETCH(QString, expected);
+        QFETCH(QString, refused);
+        UpdateSQL guarded = m_upd;
+        guarded.setChangedColumnsOnly(true);
+        guarded.setRecomputedFields(recomputed.split(';', Qt::SkipEmptyParts));
+        auto q = products();
+        q->setUpdateObject(&guarded);
+        m_tdb.exec(other);
+        QVERIFY(q->locate("ID", id));
+        q->edit();
+        q->fieldByName(field).setValue(value);
+        q->post();
+        if (refused.isEmpty()) {
+            q->applyUpdates();
+            q->commitUpdates();
+        } else {
+            try {
+                q->applyUpdates();
+                QFAIL("the save went through");
+            } catch (const DatabaseError& e) {
+                QVERIFY(e.isConflict());
+                QVERIFY(!e.isLayerError());
+                QVERIFY2(e.message().startsWith(refused), qPrintable(e.message()));
+            }
+            QVERIFY(q->updatesPending());
+        }
+        QCOMPARE(table(), expected);
+    }
+
     void cancelUpdatesRevertsEveryChange() {
         auto q = products();
         q->edit();

@@ -85,6 +85,40 @@ private slots:
         QFETCH(QString, spelling);
         QCOMPARE(columnSpellings(sql).value(folded), spelling);
     }
+
+    // An update split for the guarded modify: the assignments at the top level of the SET list
+    // (commas inside calls and quoted text stay), each with its column and parameters; anything
+    // but "column = expression" is refused.
+    void updateParts_data() {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("parts"); // target | column:params;... | condition; "-" refused
+        QTest::newRow("calls, CASE and text with commas")
+            << "UPDATE t SET a = COALESCE(CAST(:A AS NUMERIC), 0), b = CASE WHEN c = 'x, y' THEN b ELSE :B "
+               "END,\n"
+               "  d = :D WHERE id = :OLD_ID AND (e, f) = (1, 2)"
+            << "t|a:A;b:B;d:D|id = :OLD_ID AND (e, f) = (1, 2)";
+        QTest::newRow("quoted column, comment, no WHERE")
+            << "-- total\nupdate brexa.t set /* x, y */ \"Valor Total\" = :V_T, n = nextval('s')"
+            << "brexa.t|Valor Total:V_T;n:|";
+        QTest::newRow("several columns at once") << "UPDATE t SET (a, b) = (:A, :B) WHERE id = :OLD_ID"
+                                                 << "-";
+        QTest::newRow("not an update") << "DELETE FROM t WHERE id = :OLD_ID"
+                                       << "-";
+    }
+    void updateParts() {
+        QFETCH(QString, sql);
+        QFETCH(QString, parts);
+        const UpdateStatement u = splitUpdate(sql);
+        if (parts == u"-") {
+            QVERIFY(!u.ok);
+            return;
+        }
+        QVERIFY(u.ok);
+        QStringList atribuicoes;
+        for (const UpdateStatement::Assignment& a : u.assignments)
+            atribuicoes << a.column + ':' + a.params.join(',');
+        QCOMPARE(u.target + '|' + atribuicoes.join(';') + '|' + u.condition, parts);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSqlText)

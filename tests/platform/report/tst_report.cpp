@@ -430,6 +430,66 @@ private slots:
         QVERIFY(todos.contains(QStringLiteral("25")));    // the count of what printed
     }
 
+    // The title is the first page's content: what does not fit under it, or asks for a page of
+    // its own, goes on the next page, with or without data.
+    void tituloEResumo_data() {
+        QTest::addColumn<double>("titulo");
+        QTest::addColumn<double>("colunas");
+        QTest::addColumn<int>("registros");
+        QTest::addColumn<double>("resumo");
+        QTest::addColumn<bool>("resumoNovaPagina");
+        QTest::addColumn<QStringList>("paginas"); // the bands' texts, page by page
+        QTest::newRow("250 mm title, 250 mm summary")
+            << 250.0 << 0.0 << 0 << 250.0 << false << QStringList{"TITULO", "RESUMO"};
+        QTest::newRow("both fit") << 120.0 << 0.0 << 0 << 120.0 << false << QStringList{"TITULO RESUMO"};
+        QTest::newRow("the summary asks for a new page")
+            << 20.0 << 0.0 << 0 << 20.0 << true << QStringList{"TITULO", "RESUMO"};
+        QTest::newRow("the column header does not fit under the title")
+            << 275.0 << 10.0 << 0 << 10.0 << false << QStringList{"TITULO", "COLUNAS RESUMO"};
+        QTest::newRow("a record that does not fit under the title")
+            << 250.0 << 10.0 << 1 << 10.0 << false << QStringList{"TITULO COLUNAS", "COLUNAS R1 RESUMO"};
+        QTest::newRow("records after the title")
+            << 20.0 << 10.0 << 2 << 10.0 << false << QStringList{"TITULO COLUNAS R1 R2 RESUMO"};
+    }
+    void tituloEResumo() {
+        QFETCH(double, titulo);
+        QFETCH(double, colunas);
+        QFETCH(int, registros);
+        QFETCH(double, resumo);
+        QFETCH(bool, resumoNovaPagina);
+        QFETCH(QStringList, paginas);
+        ReportDefinition d; // A4, 10 mm margins: 277 mm for the bands
+        d.addBand(BandKind::Title, QStringLiteral("Titulo"), titulo)
+            .add(label(QStringLiteral("LTitulo"), {0, 0, 50, 5}, QStringLiteral("TITULO")));
+        if (colunas > 0)
+            d.addBand(BandKind::ColumnHeader, QStringLiteral("Colunas"), colunas)
+                .add(label(QStringLiteral("LColunas"), {0, 0, 50, 5}, QStringLiteral("COLUNAS")));
+        db::DataSet dados;
+        if (registros > 0) {
+            d.addBand(BandKind::Detail, QStringLiteral("Detalhe"), 30)
+                .add(field(QStringLiteral("Nome"), {0, 0, 50, 5}, QStringLiteral("NOME")));
+            dados.addField(QStringLiteral("NOME"), db::FieldType::String, 10);
+            dados.open();
+            for (int i = 1; i <= registros; ++i) {
+                dados.append();
+                dados.fieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("R%1").arg(i));
+                dados.post();
+            }
+        }
+        Band& r = d.addBand(BandKind::Summary, QStringLiteral("Resumo"), resumo);
+        r.newPage = resumoNovaPagina;
+        r.add(label(QStringLiteral("LResumo"), {0, 0, 50, 5}, QStringLiteral("RESUMO")));
+        Report rep(d);
+        if (registros > 0) rep.setDataSet(&dados);
+        QTemporaryDir pasta;
+        const QString pdf = pasta.filePath(QStringLiteral("paginas.pdf"));
+        exportPdf(rep, pdf);
+        QStringList lidas;
+        for (const QString& p : paginasPdf(pdf))
+            lidas << p.simplified();
+        QCOMPARE(lidas, paginas);
+    }
+
     void semDadosUmaPaginaDeMolduras() {
         Report r(listagem());
         const Document doc = r.run();

@@ -8,6 +8,8 @@
 #include "widgets/fieldlink.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -441,6 +443,111 @@ private slots:
         QTRY_VERIFY(nome->hasFocus());
         QTest::keyClicks(nome, "X");
         QCOMPARE(nome->text().endsWith("X"), editavel);
+    }
+
+    // A control over a field the clerk may not change takes no typing and no choice, is passed
+    // over by Tab and Shift+Tab, can be clicked into to copy its text, and is left without a
+    // word; when the field may be changed again the edit is as the screen set it.
+    void unchangeableField_data() {
+        QTest::addColumn<QString>("controle");
+        QTest::addColumn<QString>("campo");
+        for (const char* c : {"edit", "number", "date", "memo", "check"})
+            for (const char* f : {"read-only", "calculated"})
+                QTest::addRow("%s over a %s field", c, f) << QString(c) << QString(f);
+    }
+    void unchangeableField() {
+        QFETCH(QString, controle);
+        QFETCH(QString, campo);
+        DataSet ds;
+        ds.addField("NOME", FieldType::String, 30);
+        ds.addField("VALOR", FieldType::Float);
+        ds.addField("DATA", FieldType::Date);
+        ds.addField("ATIVO", FieldType::Integer);
+        const bool calculado = campo == "calculated";
+        const QString nome = controle == "number" ? "VALOR"
+                             : controle == "date" ? "DATA"
+                             : controle == "check" ? "ATIVO"
+                                                   : "NOME";
+        if (calculado) {
+            ds.addCalculatedField("C_" + nome, ds.fieldByName(nome).dataType(), 30);
+            ds.onCalcFields = [nome](DataSet& d) {
+                d.fieldByName("C_" + nome).setValue(d.fieldByName(nome).value());
+            };
+        }
+        ds.open();
+        ds.append();
+        ds.fieldByName("NOME").setAsString("Ana");
+        ds.fieldByName("VALOR").setAsFloat(1234.5);
+        ds.fieldByName("DATA").setValue(QDate(2018, 11, 4));
+        ds.fieldByName("ATIVO").setAsInteger(1);
+        ds.post();
+        const QString ligado = calculado ? "C_" + nome : nome;
+        if (!calculado) ds.fieldByName(nome).setReadOnly(true);
+        const QString antes = ds.fieldByName(ligado).displayText();
+
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* primeiro = new QLineEdit(&window);
+        QWidget* c = nullptr;
+        if (controle == "edit") c = new DBEdit(&ds, ligado, &window);
+        if (controle == "number") c = new DBNumEdit(&ds, ligado, &window);
+        if (controle == "date") c = new DBDateEdit(&ds, ligado, &window);
+        if (controle == "memo") c = new DBMemo(&ds, ligado, &window);
+        if (controle == "check") c = new DBCheckBox("Ativo", &ds, ligado, &window);
+        auto* ultimo = new QLineEdit(&window);
+        for (QWidget* w : {static_cast<QWidget*>(primeiro), c, static_cast<QWidget*>(ultimo)})
+            layout->addWidget(w);
+        int saidas = 0;
+        FieldLink::of(c)->onExit = [&](QWidget*) { ++saidas; };
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        m_mensagens->clear();
+        const bool texto = controle != "check";
+        if (texto) {
+            primeiro->setFocus();
+            QTest::keyClick(primeiro, Qt::Key_Tab);
+            QTRY_VERIFY(ultimo->hasFocus());
+            QTest::keyClick(ultimo, Qt::Key_Backtab);
+            QTRY_VERIFY(primeiro->hasFocus());
+        }
+        QTest::mouseClick(c, Qt::LeftButton, {}, controle == "check" ? QPoint(5, c->height() / 2) : QPoint());
+        if (texto) {
+            QTRY_VERIFY(c->hasFocus());
+            QTest::keyClicks(c, "9");
+            QTest::keyClick(c, Qt::Key_Delete);
+        }
+        QCOMPARE(ds.state(), DataSet::State::Browse);
+        if (auto* e = qobject_cast<QLineEdit*>(c)) {
+            QCOMPARE(e->text(), antes);
+            e->selectAll();
+            QCOMPARE(e->selectedText(), antes);
+        } else if (auto* m = qobject_cast<QPlainTextEdit*>(c)) {
+            QCOMPARE(m->toPlainText(), antes);
+        } else {
+            QVERIFY(static_cast<QCheckBox*>(c)->isChecked());
+        }
+        if (texto) {
+            QTest::keyClick(c, Qt::Key_Tab);
+            QTRY_VERIFY(ultimo->hasFocus());
+            QCOMPARE(saidas, 1);
+        }
+        QCOMPARE(ds.fieldByName(ligado).displayText(), antes);
+        QCOMPARE(m_mensagens->texts(), QStringList());
+
+        // The screen asks for an editable value meanwhile: it holds once the field may be changed.
+        if (texto && !calculado) {
+            setFieldState(c, FieldState::Editable);
+            primeiro->setFocus();
+            QTest::keyClick(primeiro, Qt::Key_Tab);
+            QTRY_VERIFY(ultimo->hasFocus());
+            ds.fieldByName(nome).setReadOnly(false);
+            ds.first(); // the record shown again
+            primeiro->setFocus();
+            QTest::keyClick(primeiro, Qt::Key_Tab);
+            QTRY_VERIFY(c->hasFocus());
+            if (auto* e = qobject_cast<QLineEdit*>(c)) QVERIFY(!e->isReadOnly());
+            if (auto* m = qobject_cast<QPlainTextEdit*>(c)) QVERIFY(!m->isReadOnly());
+        }
     }
 
     void refusedTextKeepsTheFocusAndReportsTheError() {

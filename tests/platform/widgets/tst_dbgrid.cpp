@@ -106,6 +106,49 @@ private slots:
         QCOMPARE(grid.horizontalHeader()->sizeHint().height(), semBandas * 2);
     }
 
+    // The footer adds money exactly, to the cent at thirteen integer digits, in the column's format.
+    void footerSumsExactly_data() {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QStringList>("valores");
+        QTest::addColumn<int>("vezes");
+        QTest::addColumn<QString>("formato");
+        QTest::addColumn<QString>("soma");
+        const int dec = int(FieldType::Decimal), big = int(FieldType::LargeInt), flt = int(FieldType::Float);
+        const QString br = "#,##0.00";
+        QTest::newRow("10^13 down to the cent")
+            << dec << QStringList{"9999999999999.99", "-9999999999999.98", "0.01"} << 1 << br << "0,02";
+        QTest::newRow("1000 x 9 999 999 999,99")
+            << dec << QStringList{"9999999999.99"} << 1000 << br << "9.999.999.999.990,00";
+        QTest::newRow("1000 alternating 0,10 and 0,20") << dec << QStringList{"0.10", "0.20"} << 500 << br << "150,00";
+        QTest::newRow("no format") << dec << QStringList{"0.10", "0.20", "0.30"} << 1 << QString() << "0,6";
+        QTest::newRow("integers past 32 bits") << big << QStringList{"4294967296", "-1"} << 1 << QString()
+                                               << "4294967295";
+        QTest::newRow("doubles stay doubles") << flt << QStringList{"0.1", "0.2"} << 1 << br << "0,30";
+    }
+    void footerSumsExactly() {
+        QFETCH(int, tipo);
+        QFETCH(QStringList, valores);
+        QFETCH(int, vezes);
+        QFETCH(QString, formato);
+        QFETCH(QString, soma);
+        DataSet ds;
+        ds.addField("V", FieldType(tipo));
+        ds.open();
+        for (int i = 0; i < vezes; ++i)
+            for (const QString& v : valores) {
+                ds.append();
+                ds.fieldByName("V").setValue(QVariant::fromValue(*brexa::db::Decimal::fromString(v)));
+                ds.post();
+            }
+        DBGrid grid;
+        grid.setDataSet(&ds);
+        DBGrid::Column c{"V", "Valor"};
+        c.format = formato;
+        c.footerSum = true;
+        grid.setColumns({c});
+        QCOMPARE(grid.footerText(0), soma);
+    }
+
     void cursorIsTheDataSets() {
         Grade g;
         DataSet& ds = g.ds;

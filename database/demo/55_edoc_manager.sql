@@ -1,0 +1,31 @@
+-- Demo data of the document manager's NF-e road: the demo company issues NF-e through the
+-- manager (FS-DA permitted), and its own notes in typing carry the layout values the TX2 writer
+-- reads (header and items), so a clerk can open the manager from the invoice browser on one of
+-- them, send it to the fake manager and see it authorised. Note 90001 is the authorised one.
+INSERT INTO brexa_ven.parametros (codigo_empresa, utiliza_nfe, permite_contigencia_fsda)
+  VALUES (1, 1, 1)
+  ON CONFLICT (codigo_empresa) DO UPDATE SET utiliza_nfe = 1, permite_contigencia_fsda = 1;
+UPDATE brexa_nfe.parametros SET edoc_motivos_contingencia = 'SEFAZ fora do ar;Falha de internet'
+ WHERE codigo_empresa = 1;
+UPDATE brexa_nfe.nota_fiscal SET tipo_documento = 1 WHERE codigo_empresa = 1 AND tipo_documento IS NULL;
+
+INSERT INTO brexa_nfe.nfe2_dados (id_nota_fiscal, natop_b04, indpag_b05, cmunfg_b12, tpamb_b24, finnfe_b25,
+                                  indfinal_b25a, indpres_b25b, verproc_b27, cnpj_c02, xnome_c03, uf_c12, crt_c21,
+                                  vprod_w07, modfrete_x02, iddest_b11a)
+SELECT n.id_nota_fiscal, 'DEVOLUCAO DE COMPRA', '0', '3506508', '2', '1', '0', '9', 'BREXA 4.0',
+       brexa.so_numero(e.cgc), e.razao_social, e.uf, '3',
+       to_char(coalesce(n.valor_total, 0), 'FM999999999999990.00'), '9', '1'
+  FROM brexa_nfe.nota_fiscal n
+  JOIN brexa_fis.empresa e ON e.codigo_empresa = n.codigo_empresa
+ WHERE n.situacao = 'D' AND n.emitente = 0 AND n.chave_acesso IS NOT NULL
+ON CONFLICT (id_nota_fiscal) DO NOTHING;
+
+INSERT INTO brexa_nfe.item_nfe2_dados (id_item_nota, id_nota_fiscal, cprod_i02, cean_i03, xprod_i04, ncm_i05,
+                                       cfop_i08, ucom_i09, qcom_i10, vuncom_i10a, vprod_i11, orig_n11, cst_n12)
+SELECT i.id_item_nota, i.id_nota_fiscal, i.codigo_produto, 'SEM GTIN', i.descricao, i.ncm, '5202',
+       i.unidade_medida, to_char(i.quantidade, 'FM99999999990.0000'),
+       to_char(i.valor_unitario, 'FM99999999990.0000000000'), to_char(i.total_item, 'FM999999999999990.00'),
+       CAST(coalesce(i.origem, 0) AS varchar), substr(i.cst_icms, 2, 2)
+  FROM brexa_nfe.item_nota i
+  JOIN brexa_nfe.nfe2_dados d ON d.id_nota_fiscal = i.id_nota_fiscal
+ON CONFLICT (id_item_nota) DO NOTHING;

@@ -1,0 +1,151 @@
+#pragma once
+// The document manager "Gerenciador e-Doc": seven sheets (only the NF-e road is built; the
+// other roads' buttons say they are not available yet), the action and selection panels, the
+// mode and status group, the communication-failure panel, the EPEC alert bar and the progress
+// log. The NF-e road itself is RoteiroNFe; the form gives it the chosen mode and its log.
+#include "GerenciadorEdoc.h"
+
+#include "forms/TF_Single_Form.h"
+
+#include <QColor>
+#include <QElapsedTimer>
+
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QTextEdit;
+class QTimer;
+class QWidget;
+
+namespace brexa::db {
+class Query;
+}
+
+namespace brexa::edocs {
+
+class TF_eDoc : public framework::TF_Single_Form5, public GerenciadorEdoc {
+    Q_OBJECT
+public:
+    explicit TF_eDoc(QWidget* parent = nullptr);
+    ~TF_eDoc() override;
+
+    // Entries. gerenciarNFe opens the form modally on one NF-e and gives back its id, situation
+    // and description as they are when the form closes.
+    TNFe gerenciarNFe(qint64 idNotaFiscal);
+    void gerenciarOrdemCompra(qint64 idOrdemCompra);
+    void gerenciarRomaneio();
+    // The work of gerenciarNFe before the form is shown; false when there is nothing to manage.
+    bool preparaNFe(qint64 idNotaFiscal);
+
+    // GerenciadorEdoc
+    QList<NotaSelecionada> selecao() override { return selecionarNFe(); }
+    DadosCancelamento& dadosCancelamento() override { return m_dadosCancelamento; }
+    void resolve(const QList<NotaSelecionada>& notas) override;
+    void exibirLog(const QString& texto, CorLog cor) override;
+
+    // Components (objectNames as on the form).
+    QTabWidget* PageControl1 = nullptr;
+    QWidget *TabSheetNFe = nullptr, *TabSheetCTe = nullptr, *TabSheetNFSe = nullptr,
+            *TabSheetRomaneio = nullptr, *TabSheetOrdemCompra = nullptr, *TabSheetViagem = nullptr,
+            *TabSheetMDFe = nullptr;
+    QWidget *Panel1 = nullptr, *Panel4 = nullptr, *Pnl_Impressao = nullptr, *pnlVerificaCertificado = nullptr,
+            *pnlAlerta = nullptr, *pnlStatusComunicacaoManager = nullptr, *pnlDocumentoContingencia = nullptr;
+    QLabel *lblInfoCertificado = nullptr, *lblTextoDocumentosPendentes = nullptr, *lblAmbiente = nullptr,
+           *LBLSituacao = nullptr, *lblSefaz = nullptr, *lblScan = nullptr, *LblDanfeDacte = nullptr,
+           *DBText4 = nullptr;
+    QPushButton *btnEnvia = nullptr, *btnResolve = nullptr, *btnCancela = nullptr, *btnImprime = nullptr,
+                *btnPreview = nullptr, *btnReenvia = nullptr, *btnExporta = nullptr, *btnInutiliza = nullptr,
+                *btnDocumentos = nullptr, *BtnCertificados = nullptr, *btnComprovante = nullptr,
+                *btnEncerra = nullptr, *BtnMonitoramento = nullptr, *btnTermoCompromisso = nullptr,
+                *btnAtualizaStatus = nullptr, *btnContingencia = nullptr, *b_InverterSelecao = nullptr,
+                *b_DesmarcarTodos = nullptr, *b_SelecionarTodos = nullptr, *btnExportaRomaneioExcel = nullptr,
+                *btnObservacoesRomaneio = nullptr, *btnObservacoesCompraGado = nullptr,
+                *btnImprimeNota = nullptr, *BtnCancelaIntegral = nullptr, *BtnCancelaFormulario = nullptr;
+    QGroupBox *GroupCancelamento = nullptr, *GroupBoxEdoc = nullptr, *GroupBoxMotivoContingencia = nullptr;
+    QComboBox *comboModo = nullptr, *ComboBoxMotivoContingencia = nullptr, *ComboBoxImpressoras = nullptr;
+    QCheckBox* CheckUtilizaImpressaoEdoc = nullptr;
+    QTextEdit* RichProgresso = nullptr;
+    QPlainTextEdit* MemoMensagemFalhaComunicacao = nullptr;
+    QTimer* TimerAtualizaStatus = nullptr;
+    QTimer* TimerStandBy = nullptr;
+    QMenu* ppChaveAcesso = nullptr;
+
+    std::unique_ptr<db::Query> Q_NFe;
+    std::unique_ptr<db::Query> Q_ParametrosVendas;
+
+    // State fields.
+    bool FSemControle = false;
+    bool vPermiteContigenciaFSDA = true;
+    bool utilizaSistemaMonitoramento = false;
+    bool utilizaIntegracaoSafeTrace = false;
+    bool V_ExistGuiaRecolhimento = false;
+    bool V_ValidaSigSifApuracaoFechamentoAbate = false;
+    int vParametroDataFaturamento = 0;
+    QString vDataFaturamento;
+
+    // Handlers and routines.
+    void FormCreate() override;
+    void FormShow() override;
+    void FormClose();
+    void PageControl1Change();
+    void HabilitaBotoesAcao(bool habilitar, int manterExtras = 0);
+    void MarcaNotasSelecionadas();
+    QList<NotaSelecionada> selecionarNFe();
+    void btnEnviaClick();
+    void btnResolveClick();
+    void btnAtualizaStatusClick();
+    void comboModoChange(int indice);
+    void comboModoCloseUp();
+    void EnviaDocumentos();
+    void ResolveDocumentos();
+    void AtualizaStatusServico();
+    void AtualizaStatusNFe();
+    void AlteraModoEmissao();
+    void ConsultaModoInicial();
+    void CarregaModosNFe();
+    void CarregaMotivosContingencia(const QString& texto);
+    TFormaEmissao FormaEmissaoSelecionada() const;
+    QString MotivoContingenciaSelecionado() const;
+    void ExibeFalhaComunicacao(bool exibir, const QString& mensagem);
+    bool VerificaCertificadoVencido(const QString& retorno);
+    void TimerAtualizaStatusTimer();
+    void TimerStandByTimer();
+    void TrataIndicadoresContingencia(const TFormaEmissao& forma);
+    void DBText4Click();
+    void CopiarChaveAcesso1Click();
+    void naoDisponivel();
+
+    // The manager's client (of the visible sheet's company).
+    ClienteManagerEdoc& cliente() { return *m_cliente; }
+    int codigoPaisEmpresa() const;
+
+    // The SQL of the form's own datasets.
+    static QString SqlNFe();
+    static QString SqlParametrosVendas();
+    static QString SqlContaEPEC();
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+
+private:
+    void montaTela();
+    void mostraNFe();
+    RoteiroNFe roteiro();
+    void configuraConexao();
+
+    std::unique_ptr<ClienteManagerEdoc> m_cliente;
+    ParametrosEdoc m_parametros;
+    bool m_parametrosLidos = false;
+    DadosCancelamento m_dadosCancelamento;
+    int m_modoLembrado = 0;
+    bool m_utilizaNFe = true;
+};
+
+} // namespace brexa::edocs

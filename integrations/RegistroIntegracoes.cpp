@@ -1,0 +1,30 @@
+// The integrations offer the document manager its billing-time calls as the module loads.
+#include "CieloCheckout.h"
+#include "IntegracoesFaturamento.h"
+#include "Reclassificacao.h"
+
+namespace brexa::integrations {
+
+namespace {
+class IntegracoesDoModulo final : public edocs::IntegracoesFaturamento {
+public:
+    QString postReclassificacao(const QString& id, const QString& operacao, const QString& tipo,
+                                const QString& jsonRetorno) override {
+        return TReclassificacao().Post_Reclassificacao(id, operacao, tipo, jsonRetorno);
+    }
+    QString consultarPagamentoCheckoutOrderNumber(const QString& idPedido, QString& jsonRetorno) override {
+        return TCieloCheckout().ConsultarPagamentoCheckoutOrderNumber(idPedido, jsonRetorno);
+    }
+    QString capturarTransacao(const QString& idPedido, QString& jsonRetorno) override {
+        return TCieloCheckout().CapturarTransacao(idPedido, jsonRetorno);
+    }
+};
+
+IntegracoesDoModulo integracoesDoModulo;
+const bool integracoesRegistradas = [] {
+    edocs::registraIntegracoesFaturamento(&integracoesDoModulo);
+    return true;
+}();
+} // namespace
+
+} // namespace brexa::integrations
