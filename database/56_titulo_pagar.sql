@@ -186,16 +186,15 @@ CREATE TABLE IF NOT EXISTS brexa_fin.titulo_pagar_modalidade (
 );
 CREATE INDEX IF NOT EXISTS titulo_pagar_modalidade_ix ON brexa_fin.titulo_pagar_modalidade (sequencial_titulo_pagar);
 
-CREATE TABLE IF NOT EXISTS brexa_fin.agencia (
-  id_agencia     numeric(10) PRIMARY KEY,
-  codigo_banco   numeric(5),
-  codigo_agencia varchar(10)
-);
-CREATE TABLE IF NOT EXISTS brexa_fin.conta_corrente (
-  sequencial_conta_corrente numeric(10) PRIMARY KEY,
-  id_agencia                numeric(10),
-  numero_conta              varchar(20)
-);
+-- Agencies and accounts keyed as the slip run keys them.
+CREATE TABLE IF NOT EXISTS brexa_fin.agencia (sequencial_agencia numeric PRIMARY KEY);
+ALTER TABLE brexa_fin.agencia
+  ADD COLUMN IF NOT EXISTS codigo_banco   numeric(5),
+  ADD COLUMN IF NOT EXISTS codigo_agencia varchar(10);
+CREATE TABLE IF NOT EXISTS brexa_fin.conta_corrente (sequencial_conta_corrente numeric PRIMARY KEY);
+ALTER TABLE brexa_fin.conta_corrente
+  ADD COLUMN IF NOT EXISTS sequencial_agencia numeric,
+  ADD COLUMN IF NOT EXISTS numero_conta       varchar(20);
 CREATE TABLE IF NOT EXISTS brexa_fin.movimento_bancario (
   id_movimento_bancario     numeric(10) PRIMARY KEY,
   sequencial_conta_corrente numeric(10),
@@ -282,6 +281,8 @@ ALTER TABLE brexa_rh.funcionario
 ALTER TABLE brexa.config_brexa
   ADD COLUMN IF NOT EXISTS moeda_nacional           numeric(4) DEFAULT 1,
   ADD COLUMN IF NOT EXISTS moeda_estrangeira1       numeric(4),
+  ADD COLUMN IF NOT EXISTS moeda_estrangeira2       numeric(4),
+  ADD COLUMN IF NOT EXISTS conta_moeda_internacional numeric(1) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS recibo_titulo_pagar      numeric(1) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS imprime_recibo_pagar     numeric(1) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS utiliza_academico        numeric(1) DEFAULT 0,

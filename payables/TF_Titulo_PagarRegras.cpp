@@ -142,6 +142,11 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost() {
         }
         f("SEQUENCIAL_ESPECIE_TITULO").setValue(e["SEQUENCIAL_ESPECIE_TITULO"]);
     }
+    // A title without currency would drop out of the list, which reads every title with its currency.
+    if (f("CODIGO_INDICE").isNull()) {
+        ed.focaCampo("DBEdit4");
+        recusa(tr("Moeda Inválida"), MsgDlgType::Error);
+    }
     // 4
     f("FAVORECIDO").setValue(Leitura(sql::Q_Favorecido, {{"SEQUENCIAL_TITULO_PAGAR", f("SEQUENCIAL_TITULO_PAGAR").value()}})["FAVORECIDO"]);
     // 5

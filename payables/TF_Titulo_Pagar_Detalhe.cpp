@@ -4,6 +4,8 @@
 #include "TituloPagarSql.h"
 
 #include "U_BREXA.h"
+#include "ValoresTituloPagar.h"
+#include "widgets/dbgrid.h"
 #include "forms/EditorRegistro.h"
 
 #include "db/database.h"
@@ -193,7 +195,9 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar& navegador, QWi
     f1->addRow(tr("Vencimento"), DBDateEdit3);
     f1->addRow(tr("Valor"), DBEdit7);
     f1->addRow(tr("Moeda"), linha(TabSheet1, {DBEdit4, b_indice, mostra(TabSheet1, "DESCRICAO_INDICE")}));
-    f1->addRow(tr("Cotação Dia"), mostra(TabSheet1, "COTACAO_DIA"));
+    lbCotacaoDia = new QLabel(TabSheet1);
+    lbCotacaoDia->setObjectName(QStringLiteral("lbCotacaoDia"));
+    f1->addRow(lbCotacaoDia);
     f1->addRow(tr("Valor Atualizado"), mostra(TabSheet1, "VALOR_ATUALIZADO"));
     auto* f2 = new QFormLayout;
     f2->addRow(tr("Multa (%)"), linha(TabSheet1, {dbMultaPerc, DBEdit8}));
@@ -212,6 +216,16 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar& navegador, QWi
     f3->addRow(tr("Visto"), linha(TabSheet1, {mostra(TabSheet1, "USUARIO_VISTO"), mostra(TabSheet1, "DATA_VISTO")}));
     f3->addRow(tr("Aprovação"),
                linha(TabSheet1, {mostra(TabSheet1, "USUARIO_APROVACAO"), mostra(TabSheet1, "DATA_APROVACAO")}));
+    PainelFechamentoCambio = new QWidget(TabSheet1);
+    PainelFechamentoCambio->setObjectName(QStringLiteral("PainelFechamentoCambio"));
+    {
+        auto* l = new QFormLayout(PainelFechamentoCambio);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->addRow(new QLabel(tr("Fechamento Câmbio"), PainelFechamentoCambio));
+        l->addRow(tr("Data"), data(PainelFechamentoCambio, "DBDateFechamentoCambio", "DATA_FECHAMENTO_CAMBIO"));
+        l->addRow(tr("Valor"), num(PainelFechamentoCambio, "DBEditFechamentoCambio", "VALOR_FECHAMENTO_CAMBIO"));
+    }
+    f3->addRow(PainelFechamentoCambio);
     doc->addLayout(f1, 0, 0);
     doc->addLayout(f2, 0, 1);
     doc->addLayout(f3, 0, 2);
@@ -269,6 +283,74 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar& navegador, QWi
     widgets::FieldLink::of(DBEdit2)->setSearchButton(b_Fornecedor);
     widgets::FieldLink::of(DBEdit10)->setSearchButton(b_Banco);
     widgets::FieldLink::of(DBEdit4)->setSearchButton(b_indice);
+
+    saida(dbMultaPerc, &TF_Titulo_Pagar_Detalhe::dbMultaPercExit, this);
+    saida(DBEdit8, &TF_Titulo_Pagar_Detalhe::DBEdit8Exit, this);
+    saida(DBDateEdit4, &TF_Titulo_Pagar_Detalhe::DBEdit8Exit, this);
+    saida(dbMoraPerc, &TF_Titulo_Pagar_Detalhe::dbMoraPercExit, this);
+    saida(DBEdit9, &TF_Titulo_Pagar_Detalhe::DBEdit9Exit, this);
+    saida(DBEdit12, &TF_Titulo_Pagar_Detalhe::DBEdit12Exit, this);
+    saida(AdrockDBCalcEdit4, &TF_Titulo_Pagar_Detalhe::AdrockDBCalcEdit4Exit, this);
+    saida(DBEdit16, &TF_Titulo_Pagar_Detalhe::DBEdit16Exit, this);
+    saida(DBEdit4, &TF_Titulo_Pagar_Detalhe::DBEdit4Exit, this);
+
+    // The payment history: its grid, the liquidated amounts per currency and the open amount.
+    sql_baixa = QString::fromUtf8(sql::Q_Baixa);
+    const auto consulta = [this](const char* nome, const char* texto) {
+        auto* q = new db::Query(QStringLiteral("Data_Base"), this);
+        q->setObjectName(QString::fromLatin1(nome));
+        q->setSQL(QString::fromUtf8(texto));
+        return q;
+    };
+    Q_Baixa = consulta("Q_Baixa", sql::Q_Baixa);
+    Q_ConfigBrexa = consulta("Q_ConfigBrexa", sql::Q_ConfigBrexa);
+    Q_Resumo = consulta("Q_Resumo", sql::Q_Resumo);
+    {
+        auto* l = new QVBoxLayout(TabSheet3);
+        auto* grade = new widgets::DBGrid(TabSheet3);
+        grade->setObjectName(QStringLiteral("DBGridBaixa"));
+        grade->setDataSet(Q_Baixa);
+        grade->setReadOnly(true);
+        const auto col = [](const char* campo, const QString& titulo) {
+            return widgets::DBGrid::Column{QString::fromLatin1(campo), titulo};
+        };
+        grade->setColumns({col("SITUACAO", tr("Situação")), col("DATA", tr("Data")),
+                           col("CODIGO_TIPO_BAIXA", tr("Tipo Baixa")), col("USUARIO", tr("Usuário")),
+                           col("CODIGO_BANCO", tr("Banco")), col("CODIGO_AGENCIA", tr("Agência")),
+                           col("NUMERO_CONTA", tr("Conta")), col("DOCUMENTO", tr("Documento")),
+                           col("ACRESCIMOS", tr("Acréscimos")), col("DESCONTOS", tr("Descontos")),
+                           col("VALOR_LIQUIDO", tr("Valor Líquido")), col("VALOR_BRUTO", tr("Valor Bruto")),
+                           col("CIFRA", tr("Moeda")), col("CONCILIADO", tr("Conciliado"))});
+        l->addWidget(grade, 1);
+        auto* resumo = new QGridLayout;
+        const auto rotulo = [this](const char* nome, const QString& texto = {}) {
+            auto* r = new QLabel(texto, TabSheet3);
+            r->setObjectName(QString::fromLatin1(nome));
+            return r;
+        };
+        lbMoedaNacional = rotulo("lbMoedaNacional", tr("Moeda Nacional"));
+        lbMoedaEstrangeira = rotulo("lbMoedaEstrangeira");
+        lbLiquidado1 = rotulo("lbLiquidado1", tr("Liquidado"));
+        lbLiquidado2 = rotulo("lbLiquidado2", tr("Liquidado"));
+        lbLiquidadoNacional = rotulo("lbLiquidadoNacional");
+        lbLiquidadoEstrangeira1 = rotulo("lbLiquidadoEstrangeira1");
+        lbLiquidadoEstrangeira2 = rotulo("lbLiquidadoEstrangeira2");
+        lbEmAberto = rotulo("lbEmAberto");
+        resumo->addWidget(lbMoedaNacional, 0, 0);
+        resumo->addWidget(rotulo("lbLiquidadoN", tr("Liquidado")), 1, 0);
+        resumo->addWidget(lbLiquidadoNacional, 1, 1);
+        resumo->addWidget(rotulo("lbAberto", tr("Em Aberto")), 2, 0);
+        resumo->addWidget(lbEmAberto, 2, 1);
+        resumo->addWidget(lbMoedaEstrangeira, 0, 2);
+        resumo->addWidget(lbLiquidado1, 1, 2);
+        resumo->addWidget(lbLiquidadoEstrangeira1, 1, 3);
+        resumo->addWidget(lbLiquidado2, 2, 2);
+        resumo->addWidget(lbLiquidadoEstrangeira2, 2, 3);
+        l->addLayout(resumo);
+    }
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int i) {
+        if (PageControl1->widget(i) == TabSheet3 && MainTable) guard([this] { MontaHistoricoPagamento(false); });
+    });
 
     // The invoices of a title whose origin changed go in the same transaction as the title.
     OnCommit = [this](bool exclusao) {
@@ -436,6 +518,15 @@ void TF_Titulo_Pagar_Detalhe::FormShow() {
     for (const char* c : {"MULTA", "MORA_DIARIA", "DESPESAS", "ABATIMENTO", "VALOR_PAGO", "VALOR_LIQUIDO", "DESCONTO",
                           "DESCONTO_DIARIO"})
         f(c).setDisplayFormat(f("VALOR").displayFormat());
+    // 6
+    MontaHistoricoPagamento(true);
+    lbCotacaoDia->setVisible(CotacaoDiaVisivel(
+        f("CODIGO_INDICE").isNull() ? std::nullopt : std::optional<int>(f("CODIGO_INDICE").asInteger()),
+        core::LeConfiguracao(QStringLiteral("MOEDA_NACIONAL")).toInt(),
+        core::LeConfiguracao(QStringLiteral("MOEDA_ESTRANGEIRA1")).isNull()
+            ? std::nullopt
+            : std::optional<int>(core::LeConfiguracao(QStringLiteral("MOEDA_ESTRANGEIRA1")).toInt())));
+    lbCotacaoDia->setText(tr("Cotação Dia: %1").arg(f("COTACAO_DIA").asString()));
     // 8
     if (emEdicao() && f("ORIGEM").isNull()) f("ORIGEM").setAsString(QStringLiteral("M"));
     // 9
@@ -487,6 +578,8 @@ void TF_Titulo_Pagar_Detalhe::FormShow() {
         Novo1->setEnabled(false);
         DBEdit1->setFocus();
     }
+    // 15: the currency of a title with payments stays.
+    if (DBEdit4->isEnabled()) DBEdit4->setEnabled(Q_Baixa->eof());
     // 16
     if (q.state() == db::DataSet::State::Insert) {
         DBEdit20->setEnabled(true);
@@ -507,6 +600,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow() {
         DBEdit2->setEnabled(false);
         b_parcela->setEnabled(false);
     }
+    AtualizaPainelFechamentoCambio();
     // 21
     aplicaEstados(EstadosPasso21(q.state() == db::DataSet::State::Edit, m_nav.isVisible()));
     // 22
@@ -568,6 +662,9 @@ void TF_Titulo_Pagar_Detalhe::FormClose(bool& fechar) {
     }
     DBDateEdit1->setEnabled(false);
     RG_Origem->setEnabled(true);
+    lbMoedaNacional->setText(tr("Moeda Nacional"));
+    for (QLabel* l : {lbLiquidado1, lbLiquidado2})
+        l->setText(tr("Liquidado"));
     if (emEdicao()) MainTable->cancel();
 }
 

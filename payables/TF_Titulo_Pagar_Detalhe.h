@@ -9,7 +9,10 @@
 
 #include "db/query.h"
 
+#include <QDate>
 #include <QPointer>
+
+#include <functional>
 
 class QLabel;
 class QTabWidget;
@@ -108,6 +111,31 @@ public:
     void RG_OrigemClick();
 
     int oldOrigem = -1;
+
+    // --- Amounts, currencies and the payment history ------------------------------------------------
+    // The workstation's date the amount due today counts from (tests set it).
+    std::function<QDate()> hoje = [] { return QDate::currentDate(); };
+    db::Query *Q_Baixa = nullptr, *Q_ConfigBrexa = nullptr, *Q_Resumo = nullptr;
+    QString sql_baixa;
+    QWidget* PainelFechamentoCambio = nullptr;
+    QLabel *lbCotacaoDia = nullptr, *lbMoedaNacional = nullptr, *lbMoedaEstrangeira = nullptr,
+           *lbLiquidado1 = nullptr, *lbLiquidado2 = nullptr, *lbLiquidadoNacional = nullptr,
+           *lbLiquidadoEstrangeira1 = nullptr, *lbLiquidadoEstrangeira2 = nullptr, *lbEmAberto = nullptr;
+    db::Decimal ValorDevidoHoje() const;
+    void Calcula_Valor_Liquido();
+    // Payments less reversals, those bound to a payment instruction left out; Q_Baixa keeps its rows.
+    db::Decimal TotalBrutoBaixado();
+    void AtualizaPainelFechamentoCambio();
+    // Show step 6 (with the captions) and the tab change (without them).
+    void MontaHistoricoPagamento(bool naAbertura);
+    void dbMultaPercExit();
+    void dbMoraPercExit();
+    void DBEdit12Exit();
+    void DBEdit9Exit();
+    void DBEdit8Exit();
+    void AdrockDBCalcEdit4Exit();
+    void DBEdit16Exit();
+    void DBEdit4Exit();
 
 private:
     bool emEdicao() const;

@@ -47,6 +47,13 @@ extern const char* const Del_VencimentosNota;
 extern const char* const Ins_LogBrexa;
 extern const char* const Q_NotaEntradaTitulo;
 extern const char* const Q_ObservacaoGravada;
+// The payment history, its liquidated sums by currency and the currencies of its summary.
+extern const char* const Q_Baixa;
+extern const char* const FiltroBaixaSemModalidade;
+extern const char* const Q_ConfigBrexa;
+extern const char* const Q_Resumo;
+extern const char* const Q_CotacaoDia;
+extern const char* const Q_CifraMoeda;
 
 // Every statement above by name, for the test that prepares them all.
 struct Comando {

@@ -90,7 +90,7 @@
 <context>
     <name>TextosTituloPagar</name>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="246"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="260"/>
         <source>A tela &quot;%1&quot; ainda não está disponível neste módulo.</source>
         <translation>The screen &quot;%1&quot; is not available in this module yet.</translation>
     </message>
@@ -391,67 +391,72 @@
         <translation>Title kind &quot;%1&quot; is not registered! Please check!</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="153"/>
+        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="148"/>
+        <source>Moeda Inválida</source>
+        <translation>Invalid Currency</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="158"/>
         <source>O documento &quot;%1&quot; não é uma matrícula válida (um número inteiro)!</source>
         <translation>The document &quot;%1&quot; is not a valid enrolment (a whole number)!</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="157"/>
+        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="162"/>
         <source>A matrícula informada não pertence a mesma empresa do título!</source>
         <translation>The enrolment given does not belong to the title&apos;s company!</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="166"/>
+        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="171"/>
         <source>Data vencimento maior que </source>
         <translation>Due date later than </translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="166"/>
+        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="171"/>
         <source> dias!</source>
         <translation> days!</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="172"/>
+        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="177"/>
         <source>ATENÇÃO: Este fornecedor está inativo !</source>
         <translation>ATTENTION: This supplier is inactive!</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="174"/>
+        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="179"/>
         <source>Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
         <translation>Attention! This supplier is inactive in the system. Check the entity register! </translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="182"/>
+        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="187"/>
         <source>É necessário informar o contrato !</source>
         <translation>The contract must be given!</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="186"/>
+        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="191"/>
         <source>Este contrato não pertence a este fornecedor !</source>
         <translation>This contract does not belong to this supplier!</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="197"/>
+        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="202"/>
         <source>Empresa não permitida para este usuário! </source>
         <translation>Company not allowed for this user! </translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="199"/>
+        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="204"/>
         <source>Local de Cobrança não permitido para este usuário! </source>
         <translation>Billing place not allowed for this user! </translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="207"/>
+        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="212"/>
         <source>Foi informado Desconto para este Título mas não foi informado a Data Limite do Desconto. Por favor, verifique!</source>
         <translation>A discount was given for this title but not its deadline. Please check!</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="217"/>
+        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="222"/>
         <source>Espécie de título não permitida para o usuário! Por favor, verifique!</source>
         <translation>Title kind not allowed for the user! Please check!</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="241"/>
+        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="246"/>
         <source>Atenção! O Favorecido não pode ser alterado com o Título Aprovado, caso necessário desfaça o processo de aprovação!</source>
         <translation>Attention! The payee cannot be changed on an approved title; if needed, undo the approval!</translation>
     </message>
@@ -459,326 +464,423 @@
 <context>
     <name>brexa::payables::TF_Titulo_Pagar_Detalhe</name>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="49"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="51"/>
         <source>Título Pagar Detalhe</source>
         <translation>Payable Title Detail</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="106"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="108"/>
         <source>Chave</source>
         <translation>Key</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="108"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="110"/>
         <source>Empresa</source>
         <translation>Company</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="110"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="112"/>
         <source>Espécie</source>
         <translation>Kind</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="112"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="114"/>
         <source>Número</source>
         <translation>Number</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="114"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="116"/>
         <source>Fornecedor</source>
         <translation>Supplier</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="116"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="118"/>
         <source>CNPJ</source>
         <translation>CNPJ</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="118"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="120"/>
         <source>Local</source>
         <translation>Billing Place</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="120"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="122"/>
         <source>Contrato</source>
         <translation>Contract</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="122"/>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="143"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="124"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="145"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="320"/>
         <source>Documento</source>
         <translation>Document</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="128"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="130"/>
         <source>Origem</source>
         <translation>Origin</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="144"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="146"/>
         <source>Distribuição Financeira</source>
         <translation>Cost Distribution</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="145"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="147"/>
         <source>Favorecido</source>
         <translation>Payee</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="146"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="148"/>
         <source>Modalidade Pagamento</source>
         <translation>Payment Method</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="147"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="149"/>
         <source>Histórico Pagamento</source>
         <translation>Payment History</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="148"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="150"/>
         <source>Ocorrências</source>
         <translation>Occurrences</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="149"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="151"/>
         <source>Anexos</source>
         <translation>Attachments</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="150"/>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="420"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="152"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="502"/>
         <source>Nota Entrada</source>
         <translation>Incoming Invoice</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="151"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="153"/>
         <source>Histórico Cancelamento PagFor</source>
         <translation>PagFor Cancellation History</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="152"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="154"/>
         <source>Conversão</source>
         <translation>Conversion</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="153"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="155"/>
         <source>Títulos de Adiantamento</source>
         <translation>Advance Titles</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="154"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="156"/>
         <source>Hist. Cancelamento Baixa</source>
         <translation>Settlement Cancellation Hist.</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="160"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="162"/>
         <source>Emissão</source>
         <translation>Issued</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="192"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="194"/>
         <source>Vencimento Original</source>
         <translation>Original Due Date</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="193"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="195"/>
         <source>Vencimento</source>
         <translation>Due Date</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="194"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="196"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="226"/>
         <source>Valor</source>
         <translation>Amount</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="195"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="197"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="323"/>
         <source>Moeda</source>
         <translation>Currency</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="196"/>
-        <source>Cotação Dia</source>
-        <translation>Rate of the Day</translation>
-    </message>
-    <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="197"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="201"/>
         <source>Valor Atualizado</source>
         <translation>Updated Amount</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="199"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="203"/>
         <source>Multa (%)</source>
         <translation>Fine (%)</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="200"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="204"/>
         <source>Mora (%)</source>
         <translation>Daily Interest (%)</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="201"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="205"/>
         <source>Juros</source>
         <translation>Interest</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="202"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="206"/>
         <source>Desconto</source>
         <translation>Discount</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="202"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="206"/>
         <source>Até</source>
         <translation>Until</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="204"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="208"/>
         <source>Desconto Diário</source>
         <translation>Daily Discount</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="205"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="209"/>
         <source>Despesas</source>
         <translation>Expenses</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="206"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="210"/>
         <source>Abatimento</source>
         <translation>Rebate</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="207"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="211"/>
         <source>Taxa de Boleto</source>
         <translation>Slip Fee</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="209"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="213"/>
         <source>Nº Título Banco</source>
         <translation>Bank Title No.</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="210"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="214"/>
         <source>Banco Portador</source>
         <translation>Bearer Bank</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="211"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="215"/>
         <source>Criação</source>
         <translation>Created</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="212"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="216"/>
         <source>Visto</source>
         <translation>Visa</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="213"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="217"/>
         <source>Aprovação</source>
         <translation>Approval</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="220"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="224"/>
+        <source>Fechamento Câmbio</source>
+        <translation>Exchange Closing</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="225"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="317"/>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="234"/>
         <source>Observação</source>
         <translation>Remarks</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="221"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="235"/>
         <source>Observação Pagamento Eletrônico</source>
         <translation>Electronic Payment Remarks</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="232"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="246"/>
         <source>&amp;Adiciona</source>
         <translation>&amp;Add</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="233"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="247"/>
         <source>&amp;Modifica</source>
         <translation>&amp;Change</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="234"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="248"/>
         <source>&amp;Exclui</source>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="235"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="249"/>
         <source>Adiciona</source>
         <translation>Add</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="236"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="250"/>
         <source>Exclui</source>
         <translation>Delete</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="239"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="253"/>
         <source>G&amp;erar Parcelas</source>
         <translation>G&amp;enerate Instalments</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="420"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="317"/>
+        <source>Situação</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="318"/>
+        <source>Tipo Baixa</source>
+        <translation>Settlement Type</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="318"/>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="319"/>
+        <source>Banco</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="319"/>
+        <source>Agência</source>
+        <translation>Branch</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="320"/>
+        <source>Conta</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="321"/>
+        <source>Acréscimos</source>
+        <translation>Additions</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="321"/>
+        <source>Descontos</source>
+        <translation>Discounts</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="322"/>
+        <source>Valor Líquido</source>
+        <translation>Net Amount</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="322"/>
+        <source>Valor Bruto</source>
+        <translation>Gross Amount</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="323"/>
+        <source>Conciliado</source>
+        <translation>Reconciled</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="331"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="665"/>
+        <location filename="../payables/TF_Titulo_Pagar_Valores.cpp" line="229"/>
+        <source>Moeda Nacional</source>
+        <translation>National Currency</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="333"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="334"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="340"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="667"/>
+        <location filename="../payables/TF_Titulo_Pagar_Valores.cpp" line="229"/>
+        <source>Liquidado</source>
+        <translation>Settled</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="342"/>
+        <source>Em Aberto</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="502"/>
         <source>Compensação</source>
         <translation>Compensation</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="424"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="506"/>
         <source>Movimento</source>
         <translation>Posting</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="449"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="529"/>
+        <location filename="../payables/TF_Titulo_Pagar_Valores.cpp" line="162"/>
+        <source>Cotação Dia: %1</source>
+        <translation>Day&apos;s Rate: %1</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="540"/>
         <source>ATENÇÃO: Já foi efetuado um pedido de cheque para este título !</source>
         <translation>ATTENTION: A cheque was already requested for this title!</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="589"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="686"/>
         <source>Numero do Titulo Precisa Ser Preenchido !</source>
         <translation>The title number must be filled in!</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="594"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="691"/>
         <source>Espécie de Título não permitida para o usuário! Por favor, verifique!</source>
         <translation>Title kind not allowed for the user! Please check!</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="650"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="747"/>
         <source>Empresa não permitida!</source>
         <translation>Company not allowed!</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="690"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="787"/>
         <source>Espécie de título não permitida para o usuário! Por favor, verifique!</source>
         <translation>Title kind not allowed for the user! Please check!</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="716"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="813"/>
         <source>Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
         <translation>Attention! This supplier is inactive in the system. Check the entity register! </translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="721"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="818"/>
         <source>Não é possível realizar esta operação com um fornecedor bloqueado</source>
         <translation>This cannot be done with a blocked supplier</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="721"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="818"/>
         <source>Fornecedor bloqueado</source>
         <translation>Blocked supplier</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="754"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="851"/>
         <source>Atenção! Informe a data de vencimento! </source>
         <translation>Attention! Enter the due date! </translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="759"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="856"/>
+        <location filename="../payables/TF_Titulo_Pagar_Valores.cpp" line="107"/>
         <source>ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a Data de Vencimento do Título!</source>
         <translation>ATTENTION: The discount deadline cannot be later than the title&apos;s due date!</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="805"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="902"/>
         <source>As notas relacionadas ao título serão excluidas!<byte value="xd"/>Confirma a exclusão?</source>
         <translation>The invoices linked to the title will be removed!<byte value="xd"/>Confirm the removal?</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar_Valores.cpp" line="146"/>
+        <source>Moeda Inválida</source>
+        <translation>Invalid Currency</translation>
     </message>
 </context>
 </TS>

@@ -90,7 +90,7 @@
 <context>
     <name>TextosTituloPagar</name>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="246"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="260"/>
         <source>A tela &quot;%1&quot; ainda não está disponível neste módulo.</source>
         <translation>La pantalla &quot;%1&quot; aún no está disponible en este módulo.</translation>
     </message>
@@ -391,67 +391,72 @@
         <translation>¡Especie de título &quot;%1&quot; no registrada! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="153"/>
+        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="148"/>
+        <source>Moeda Inválida</source>
+        <translation>Moneda Inválida</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="158"/>
         <source>O documento &quot;%1&quot; não é uma matrícula válida (um número inteiro)!</source>
         <translation>¡El documento &quot;%1&quot; no es una matrícula válida (un número entero)!</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="157"/>
+        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="162"/>
         <source>A matrícula informada não pertence a mesma empresa do título!</source>
         <translation>¡La matrícula informada no pertenece a la misma empresa del título!</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="166"/>
+        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="171"/>
         <source>Data vencimento maior que </source>
         <translation>Fecha de vencimiento mayor que </translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="166"/>
+        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="171"/>
         <source> dias!</source>
         <translation> días!</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="172"/>
+        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="177"/>
         <source>ATENÇÃO: Este fornecedor está inativo !</source>
         <translation>ATENCIÓN: ¡Este proveedor está inactivo!</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="174"/>
+        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="179"/>
         <source>Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
         <translation>¡Atención! Este proveedor está inactivado en el sistema. ¡Verifique el registro de entidades! </translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="182"/>
+        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="187"/>
         <source>É necessário informar o contrato !</source>
         <translation>¡Es necesario informar el contrato!</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="186"/>
+        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="191"/>
         <source>Este contrato não pertence a este fornecedor !</source>
         <translation>¡Este contrato no pertenece a este proveedor!</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="197"/>
+        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="202"/>
         <source>Empresa não permitida para este usuário! </source>
         <translation>¡Empresa no permitida para este usuario! </translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="199"/>
+        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="204"/>
         <source>Local de Cobrança não permitido para este usuário! </source>
         <translation>¡Local de cobranza no permitido para este usuario! </translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="207"/>
+        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="212"/>
         <source>Foi informado Desconto para este Título mas não foi informado a Data Limite do Desconto. Por favor, verifique!</source>
         <translation>Se informó un descuento para este título pero no la fecha límite del descuento. ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="217"/>
+        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="222"/>
         <source>Espécie de título não permitida para o usuário! Por favor, verifique!</source>
         <translation>¡Especie de título no permitida para el usuario! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="241"/>
+        <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="246"/>
         <source>Atenção! O Favorecido não pode ser alterado com o Título Aprovado, caso necessário desfaça o processo de aprovação!</source>
         <translation>¡Atención! El beneficiario no se puede modificar con el título aprobado; si es necesario, deshaga la aprobación!</translation>
     </message>
@@ -459,326 +464,423 @@
 <context>
     <name>brexa::payables::TF_Titulo_Pagar_Detalhe</name>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="49"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="51"/>
         <source>Título Pagar Detalhe</source>
         <translation>Detalle del Título a Pagar</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="106"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="108"/>
         <source>Chave</source>
         <translation>Clave</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="108"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="110"/>
         <source>Empresa</source>
         <translation>Empresa</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="110"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="112"/>
         <source>Espécie</source>
         <translation>Especie</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="112"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="114"/>
         <source>Número</source>
         <translation>Número</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="114"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="116"/>
         <source>Fornecedor</source>
         <translation>Proveedor</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="116"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="118"/>
         <source>CNPJ</source>
         <translation>CNPJ</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="118"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="120"/>
         <source>Local</source>
         <translation>Local</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="120"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="122"/>
         <source>Contrato</source>
         <translation>Contrato</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="122"/>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="143"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="124"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="145"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="320"/>
         <source>Documento</source>
         <translation>Documento</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="128"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="130"/>
         <source>Origem</source>
         <translation>Origen</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="144"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="146"/>
         <source>Distribuição Financeira</source>
         <translation>Distribución Financiera</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="145"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="147"/>
         <source>Favorecido</source>
         <translation>Beneficiario</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="146"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="148"/>
         <source>Modalidade Pagamento</source>
         <translation>Modalidad de Pago</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="147"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="149"/>
         <source>Histórico Pagamento</source>
         <translation>Historial de Pago</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="148"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="150"/>
         <source>Ocorrências</source>
         <translation>Ocurrencias</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="149"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="151"/>
         <source>Anexos</source>
         <translation>Adjuntos</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="150"/>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="420"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="152"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="502"/>
         <source>Nota Entrada</source>
         <translation>Factura de Entrada</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="151"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="153"/>
         <source>Histórico Cancelamento PagFor</source>
         <translation>Historial de Cancelación PagFor</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="152"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="154"/>
         <source>Conversão</source>
         <translation>Conversión</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="153"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="155"/>
         <source>Títulos de Adiantamento</source>
         <translation>Títulos de Anticipo</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="154"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="156"/>
         <source>Hist. Cancelamento Baixa</source>
         <translation>Hist. Cancelación de Baja</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="160"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="162"/>
         <source>Emissão</source>
         <translation>Emisión</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="192"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="194"/>
         <source>Vencimento Original</source>
         <translation>Vencimiento Original</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="193"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="195"/>
         <source>Vencimento</source>
         <translation>Vencimiento</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="194"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="196"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="226"/>
         <source>Valor</source>
         <translation>Valor</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="195"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="197"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="323"/>
         <source>Moeda</source>
         <translation>Moneda</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="196"/>
-        <source>Cotação Dia</source>
-        <translation>Cotización del Día</translation>
-    </message>
-    <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="197"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="201"/>
         <source>Valor Atualizado</source>
         <translation>Valor Actualizado</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="199"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="203"/>
         <source>Multa (%)</source>
         <translation>Multa (%)</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="200"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="204"/>
         <source>Mora (%)</source>
         <translation>Mora (%)</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="201"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="205"/>
         <source>Juros</source>
         <translation>Intereses</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="202"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="206"/>
         <source>Desconto</source>
         <translation>Descuento</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="202"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="206"/>
         <source>Até</source>
         <translation>Hasta</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="204"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="208"/>
         <source>Desconto Diário</source>
         <translation>Descuento Diario</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="205"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="209"/>
         <source>Despesas</source>
         <translation>Gastos</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="206"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="210"/>
         <source>Abatimento</source>
         <translation>Rebaja</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="207"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="211"/>
         <source>Taxa de Boleto</source>
         <translation>Tasa de Boleto</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="209"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="213"/>
         <source>Nº Título Banco</source>
         <translation>Nº Título Banco</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="210"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="214"/>
         <source>Banco Portador</source>
         <translation>Banco Portador</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="211"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="215"/>
         <source>Criação</source>
         <translation>Creación</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="212"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="216"/>
         <source>Visto</source>
         <translation>Visado</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="213"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="217"/>
         <source>Aprovação</source>
         <translation>Aprobación</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="220"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="224"/>
+        <source>Fechamento Câmbio</source>
+        <translation>Cierre de Cambio</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="225"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="317"/>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="234"/>
         <source>Observação</source>
         <translation>Observación</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="221"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="235"/>
         <source>Observação Pagamento Eletrônico</source>
         <translation>Observación Pago Electrónico</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="232"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="246"/>
         <source>&amp;Adiciona</source>
         <translation>&amp;Agrega</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="233"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="247"/>
         <source>&amp;Modifica</source>
         <translation>&amp;Modifica</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="234"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="248"/>
         <source>&amp;Exclui</source>
         <translation>&amp;Elimina</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="235"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="249"/>
         <source>Adiciona</source>
         <translation>Agrega</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="236"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="250"/>
         <source>Exclui</source>
         <translation>Elimina</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="239"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="253"/>
         <source>G&amp;erar Parcelas</source>
         <translation>G&amp;enerar Cuotas</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="420"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="317"/>
+        <source>Situação</source>
+        <translation>Situación</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="318"/>
+        <source>Tipo Baixa</source>
+        <translation>Tipo de Baja</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="318"/>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="319"/>
+        <source>Banco</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="319"/>
+        <source>Agência</source>
+        <translation>Agencia</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="320"/>
+        <source>Conta</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="321"/>
+        <source>Acréscimos</source>
+        <translation>Recargos</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="321"/>
+        <source>Descontos</source>
+        <translation>Descuentos</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="322"/>
+        <source>Valor Líquido</source>
+        <translation>Valor Neto</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="322"/>
+        <source>Valor Bruto</source>
+        <translation>Valor Bruto</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="323"/>
+        <source>Conciliado</source>
+        <translation>Conciliado</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="331"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="665"/>
+        <location filename="../payables/TF_Titulo_Pagar_Valores.cpp" line="229"/>
+        <source>Moeda Nacional</source>
+        <translation>Moneda Nacional</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="333"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="334"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="340"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="667"/>
+        <location filename="../payables/TF_Titulo_Pagar_Valores.cpp" line="229"/>
+        <source>Liquidado</source>
+        <translation>Liquidado</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="342"/>
+        <source>Em Aberto</source>
+        <translation>Pendiente</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="502"/>
         <source>Compensação</source>
         <translation>Compensación</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="424"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="506"/>
         <source>Movimento</source>
         <translation>Movimiento</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="449"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="529"/>
+        <location filename="../payables/TF_Titulo_Pagar_Valores.cpp" line="162"/>
+        <source>Cotação Dia: %1</source>
+        <translation>Cotización del Día: %1</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="540"/>
         <source>ATENÇÃO: Já foi efetuado um pedido de cheque para este título !</source>
         <translation>ATENCIÓN: ¡Ya se hizo una solicitud de cheque para este título!</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="589"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="686"/>
         <source>Numero do Titulo Precisa Ser Preenchido !</source>
         <translation>¡El número del título debe completarse!</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="594"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="691"/>
         <source>Espécie de Título não permitida para o usuário! Por favor, verifique!</source>
         <translation>¡Especie de título no permitida para el usuario! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="650"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="747"/>
         <source>Empresa não permitida!</source>
         <translation>¡Empresa no permitida!</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="690"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="787"/>
         <source>Espécie de título não permitida para o usuário! Por favor, verifique!</source>
         <translation>¡Especie de título no permitida para el usuario! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="716"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="813"/>
         <source>Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
         <translation>¡Atención! Este proveedor está inactivado en el sistema. ¡Verifique el registro de entidades! </translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="721"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="818"/>
         <source>Não é possível realizar esta operação com um fornecedor bloqueado</source>
         <translation>No es posible realizar esta operación con un proveedor bloqueado</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="721"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="818"/>
         <source>Fornecedor bloqueado</source>
         <translation>Proveedor bloqueado</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="754"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="851"/>
         <source>Atenção! Informe a data de vencimento! </source>
         <translation>¡Atención! ¡Informe la fecha de vencimiento! </translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="759"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="856"/>
+        <location filename="../payables/TF_Titulo_Pagar_Valores.cpp" line="107"/>
         <source>ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a Data de Vencimento do Título!</source>
         <translation>ATENCIÓN: ¡La fecha límite del descuento no puede ser mayor que la fecha de vencimiento del título!</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="805"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="902"/>
         <source>As notas relacionadas ao título serão excluidas!<byte value="xd"/>Confirma a exclusão?</source>
         <translation>¡Las facturas relacionadas con el título serán desvinculadas!<byte value="xd"/>¿Confirma la eliminación?</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar_Valores.cpp" line="146"/>
+        <source>Moeda Inválida</source>
+        <translation>Moneda Inválida</translation>
     </message>
 </context>
 </TS>

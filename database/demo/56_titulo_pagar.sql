@@ -29,7 +29,7 @@ UPDATE brexa.config_brexa SET moeda_nacional = 1, moeda_estrangeira1 = 2, recibo
        utiliza_academico = 0, utiliza_replicacao_dados = 0;
 
 INSERT INTO brexa_fin.banco (codigo_banco, nome) VALUES
-  (1, 'Banco do Brasil'), (104, 'Caixa Econômica Federal'), (237, 'Bradesco'), (341, 'Itaú')
+  (1, 'Banco do Brasil'), (237, 'Bradesco')
   ON CONFLICT DO NOTHING;
 
 INSERT INTO brexa_fin.parametros (codigo_empresa, altera_titulo_pagar, codigo_empresa_local_tit_pagar,
@@ -82,11 +82,11 @@ SELECT row_number() OVER (), t.sequencial_titulo_pagar, t.situacao_aprovacao, 'O
 ON CONFLICT DO NOTHING;
 
 -- Payments of the settled titles; title 9000006 paid twice, the second payment reversed.
-INSERT INTO brexa_fin.agencia (id_agencia, codigo_banco, codigo_agencia) VALUES (1, 237, '1234') ON CONFLICT DO NOTHING;
-INSERT INTO brexa_fin.conta_corrente (sequencial_conta_corrente, id_agencia, numero_conta) VALUES (1, 1, '98765-4')
+INSERT INTO brexa_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia) VALUES (56, 237, '1234') ON CONFLICT DO NOTHING;
+INSERT INTO brexa_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, numero_conta) VALUES (56, 56, '98765-4')
   ON CONFLICT DO NOTHING;
 INSERT INTO brexa_fin.movimento_bancario (id_movimento_bancario, sequencial_conta_corrente, especie, documento)
-SELECT t.sequencial_titulo_pagar, 1, 'CHQ', 'CH' || t.sequencial_titulo_pagar
+SELECT t.sequencial_titulo_pagar, 56, 'CHQ', 'CH' || t.sequencial_titulo_pagar
   FROM brexa_fin.titulo_pagar t WHERE t.sequencial_titulo_pagar > 9000000 AND t.data_baixa IS NOT NULL
 ON CONFLICT DO NOTHING;
 INSERT INTO brexa_fin.pagamento_titulo (id_pagamento_titulo, sequencial_titulo_pagar, data_pagamento, valor,

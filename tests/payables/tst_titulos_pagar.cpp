@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QToolButton>
+#include <QRadioButton>
 #include <QtTest>
 
 #include <memory>
@@ -207,6 +208,99 @@ private slots:
                                       "numero_titulo_banco || '|' || abatimento FROM brexa_fin.titulo_pagar WHERE "
                                       "sequencial_titulo_pagar = 101")),
                  QStringLiteral("NF-Açao/2.|9999999999999.99|D|1|1|.|0.00"));
+    }
+
+    // The payment history of a dollar title: every payment and reversal listed, the gross total
+    // without the payments bound to an instruction (the history keeps them), the international
+    // currencies in the order of their movements and the liquidated sums per currency.
+    void historicoPagamento() {
+        m_f->m_tdb.exec(QStringLiteral(
+            "INSERT INTO brexa_fin.indice (codigo_indice, descricao, mascara, cifra) VALUES (3, 'Euro', '###,##0.00', 'EUR');"
+            "INSERT INTO brexa_fin.pagamento_titulo (id_pagamento_titulo, sequencial_titulo_pagar, data_pagamento, valor,"
+            " codigo_indice, id_movimento_bancario, id_titulo_pagar_modalidade) VALUES"
+            " (1, 17, current_date, 100.00, 3, 20, NULL), (2, 17, current_date, 200.00, 2, 10, NULL),"
+            " (3, 17, current_date, 50.00, 1, 5, 7), (4, 17, current_date, 25.00, 2, 30, NULL);"
+            "INSERT INTO brexa_fin.estorno_pagamento_titulo (id_estorno_pagamento, id_pagamento_titulo,"
+            " sequencial_titulo_pagar, data_estorno, valor) VALUES (1, 4, 17, current_date, 25.00);"));
+        abreNavegador();
+        abreTitulo(17, [&](TF_Titulo_Pagar_Detalhe* f) {
+            QCOMPARE(f->Q_Baixa->recordCount(), 5);
+            QCOMPARE(f->TotalBrutoBaixado(), *brexa::db::Decimal::fromString(QStringLiteral("300.00")));
+            QCOMPARE(f->Q_Baixa->recordCount(), 5);
+            QCOMPARE(f->Q_ConfigBrexa->fieldByName(QStringLiteral("MOEDA_INTERNACIONAL1")).asInteger(), 2);
+            QCOMPARE(f->Q_ConfigBrexa->fieldByName(QStringLiteral("MOEDA_INTERNACIONAL2")).asInteger(), 3);
+            QCOMPARE(f->lbLiquidado1->text(), QStringLiteral("Liquidado (US$) "));
+            QCOMPARE(f->lbLiquidado2->text(), QStringLiteral("Liquidado (EUR) "));
+            QCOMPARE(f->lbLiquidadoNacional->text(), QStringLiteral("50.00"));
+            QCOMPARE(f->lbLiquidadoEstrangeira1->text(), QStringLiteral("200.00"));
+            QCOMPARE(f->lbLiquidadoEstrangeira2->text(), QStringLiteral("100.00"));
+            QVERIFY(!f->PainelFechamentoCambio->isHidden());
+            QVERIFY(!f->DBEdit4->isEnabled());
+            f->B_Sair->click();
+        });
+    }
+
+    // A title leaving the invoices' origin detaches its invoice only with the save that keeps the new
+    // origin: an edit left unsaved or a refused save keeps the link and the due dates.
+    void origemDesligaNota_data() {
+        QTest::addColumn<int>("fim"); // 0 saved, 1 left unsaved, 2 refused save
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("saved") << 0 << QStringLiteral("0|0|D");
+        QTest::newRow("left unsaved") << 1 << QStringLiteral("1|1|M");
+        QTest::newRow("refused save") << 2 << QStringLiteral("1|1|M");
+    }
+    void origemDesligaNota() {
+        QFETCH(int, fim);
+        QFETCH(QString, esperado);
+        m_f->m_tdb.exec(QStringLiteral(
+            "INSERT INTO brexa_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa) VALUES (900, 1);"
+            "UPDATE brexa_fin.titulo_pagar SET sequencial_nota_entrada = 900 WHERE sequencial_titulo_pagar = 16;"
+            "INSERT INTO brexa_mat.vencimentos_nota (sequencial_nota_entrada, sequencial_titulo_pagar, data_vencimento,"
+            " valor) VALUES (900, 16, current_date + 30, 600.00);"));
+        abreNavegador();
+        abreTitulo(16, [&](TF_Titulo_Pagar_Detalhe* f) {
+            f->RG_OrigemEnter();
+            m_msgs->answer(MsgDlgBtn::Yes);
+            titulos().fieldByName(QStringLiteral("ORIGEM")).setAsString(QStringLiteral("D"));
+            f->RG_Origem->setItemIndex(3);
+            f->RG_OrigemClick();
+            QVERIFY(m_msgs->texts().join(u'|').contains(QStringLiteral("As notas relacionadas")));
+            if (fim == 2) titulos().fieldByName(QStringLiteral("CODIGO_INDICE")).clear();
+            if (fim != 1) f->B_Grava->click();
+            QCOMPARE(f->isVisible(), fim != 0);
+            if (f->isVisible()) {
+                m_msgs->answer(MsgDlgBtn::No);
+                f->B_Sair->click();
+            }
+        });
+        QCOMPARE(banco(QStringLiteral(
+                     "SELECT (SELECT count(*) FROM brexa_mat.vencimentos_nota WHERE sequencial_titulo_pagar = 16) || '|' "
+                     "|| count(sequencial_nota_entrada) || '|' || max(origem) FROM brexa_fin.titulo_pagar "
+                     "WHERE sequencial_titulo_pagar = 16")),
+                 esperado);
+    }
+
+    // A title without currency is refused on save, naming the currency, and nothing is written.
+    void semMoeda() {
+        abreNavegador();
+        bool abriu = false;
+        quandoAbrir<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe* f) {
+            abriu = true;
+            QVERIFY(digita(f->DBEdit2, QStringLiteral("100")));
+            QVERIFY(digita(f->DBDateEdit3, QDate::currentDate().addDays(15).toString(QStringLiteral("dd/MM/yyyy"))));
+            QVERIFY(digita(f->DBEdit7, QStringLiteral("10,00")));
+            digita(f->DBEdit4, QString());
+            QVERIFY(m_msgs->texts().contains(QStringLiteral("Moeda Inválida")));
+            m_msgs->clear();
+            f->B_Grava->click();
+            QVERIFY(f->isVisible());
+            QVERIFY2(m_msgs->texts().value(0) == QStringLiteral("Moeda Inválida"), qPrintable(m_msgs->texts().join(u'|')));
+            f->B_Sair->click();
+        });
+        m_nav->B_Novo->click();
+        QVERIFY(abriu);
+        QCOMPARE(banco(QStringLiteral("SELECT count(*) FROM brexa_fin.titulo_pagar WHERE sequencial_titulo_pagar > 100")),
+                 QStringLiteral("0"));
     }
 
     // An approved title opens for change only when its company allows it.

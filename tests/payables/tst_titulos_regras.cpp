@@ -2,6 +2,7 @@
 // value, change and deletion decisions, default species, the emission window, the amount due
 // today, the title number's clean-up and the editor's control states.
 #include "RegrasTituloPagar.h"
+#include "ValoresTituloPagar.h"
 
 #include <QtTest>
 
@@ -358,6 +359,117 @@ private slots:
         QVERIFY(!HabilitaOrigemPrevisao(todos, true, QStringLiteral("P"), QStringLiteral("A"), false));
         QCOMPARE(ValorOrigem(academico, ItemOrigem(academico, QStringLiteral("O"))), QStringLiteral("O"));
         QCOMPARE(ItemOrigem(academico, QStringLiteral("O")), academico ? 6 : 5);
+    }
+
+    // The amount exits: "valor;jurosMulta;multa;jurosMora;moraDiaria;valorJuros;desconto;descontoDiario;dataVazia".
+    void saidas_data() {
+        QTest::addColumn<int>("saida");
+        QTest::addColumn<QString>("antes");
+        QTest::addColumn<QString>("depois");
+        enum { Multa, Mora, Juros, Desconto, Diario };
+        QTest::newRow("fine follows its percentage") << int(Multa) << "1000;2.5;0;0;0;0;0;0;1" << "1000;2.5;25;0;0;0;0;0;1";
+        QTest::newRow("fine at the column's limit")
+            << int(Multa) << "9999999999999.00;2;0;0;0;0;0;0;1" << "9999999999999.00;2;199999999999.98;0;0;0;0;0;1";
+        QTest::newRow("no percentage keeps the fine") << int(Multa) << "1000;0;7;0;0;0;0;0;1" << "1000;0;7;0;0;0;0;0;1";
+        QTest::newRow("daily interest clears the interest")
+            << int(Mora) << "1000;0;0;0.033;0;15;0;0;1" << "1000;0;0;0.033;0.33;0;0;0;1";
+        QTest::newRow("interest clears the daily interest")
+            << int(Juros) << "1000;0;0;0.033;0.33;15;0;0;1" << "1000;0;0;0;0;15;0;0;1";
+        QTest::newRow("discount clears the daily discount")
+            << int(Desconto) << "1000;0;0;0;0;0;10;2;0" << "1000;0;0;0;0;0;10;0;0";
+        QTest::newRow("no discount empties its date") << int(Desconto) << "1000;0;0;0;0;0;0;2;0" << "1000;0;0;0;0;0;0;2;1";
+        QTest::newRow("daily discount clears the discount")
+            << int(Diario) << "1000;0;0;0;0;0;10;2;0" << "1000;0;0;0;0;0;0;2;1";
+    }
+    void saidas() {
+        QFETCH(int, saida);
+        QFETCH(QString, antes);
+        QFETCH(QString, depois);
+        const auto le = [](const QString& t) {
+            const QStringList p = t.split(u';');
+            const auto d = [&p](int i) { return *Decimal::fromString(p[i]); };
+            return ValoresSaida{d(0), d(1), d(2), d(3), d(4), d(5), d(6), d(7), p[8] == u"1"};
+        };
+        using F = ValoresSaida (*)(ValoresSaida);
+        const F f[] = {SaidaJurosMulta, SaidaJurosMora, SaidaValorJuros, SaidaDesconto, SaidaDescontoDiario};
+        QVERIFY(f[saida](le(antes)) == le(depois));
+    }
+
+    void resumo_data() {
+        QTest::addColumn<int>("conta");
+        QTest::addColumn<QString>("somas"); // nacional;estrangeira1;estrangeira2;internacional1;internacional2
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("configured currencies") << 0 << "10;5;6;7;8" << "10;5;6";
+        QTest::newRow("configured empty, international") << 0 << "10;0;0;7;8" << "10;7;8";
+        QTest::newRow("international account") << 1 << "10;5;6;7;8" << "10;7;8";
+        QTest::newRow("exact at 10^13") << 0 << "9999999999999.99;0.01;0;0;0" << "9999999999999.99;0.01;0";
+    }
+    void resumo() {
+        QFETCH(int, conta);
+        QFETCH(QString, somas);
+        QFETCH(QString, esperado);
+        QList<Decimal> s, e;
+        for (const QString& t : somas.split(u';')) s << *Decimal::fromString(t);
+        for (const QString& t : esperado.split(u';')) e << *Decimal::fromString(t);
+        QVERIFY(Resumo({s[0], s[1], s[2], s[3], s[4]}, conta) == (ResumoLiquidado{e[0], e[1], e[2]}));
+    }
+
+    void painelResumo_data() {
+        QTest::addColumn<bool>("linha");
+        QTest::addColumn<QString>("estrangeira1");
+        QTest::addColumn<int>("conta");
+        QTest::addColumn<QString>("internacionais");
+        QTest::addColumn<QString>("esperado"); // nacional|estrangeira|liq1|liq2|linhas
+        QTest::newRow("no row") << false << "US$" << 0 << "," << "Moeda Nacional|US$|Liquidado|Liquidado|0";
+        QTest::newRow("nothing foreign") << true << "" << 0 << "," << "Moeda Nacional (R$) |US$|Liquidado|Liquidado|0";
+        QTest::newRow("first foreign only")
+            << true << "US$" << 0 << "," << "Moeda Nacional (R$) |US$|Liquidado (US$) |Liquidado|1";
+        QTest::newRow("two international")
+            << true << "US$" << 1 << "EUR,US$"
+            << "Moeda Nacional (R$) |US$ (EUR) |Liquidado (EUR) |Liquidado (US$) |2";
+        QTest::newRow("international account, one currency")
+            << true << "US$" << 1 << "EUR," << "Moeda Nacional (R$) |US$ (EUR) |Liquidado (EUR) |Liquidado|1";
+    }
+    void painelResumo() {
+        QFETCH(bool, linha);
+        QFETCH(QString, estrangeira1);
+        QFETCH(int, conta);
+        QFETCH(QString, internacionais);
+        QFETCH(QString, esperado);
+        const QStringList i = internacionais.split(u',');
+        const PainelResumo p = MontaPainelResumo({linha, QStringLiteral("R$"), estrangeira1, i[0], i[1], conta},
+                                                 QStringLiteral("US$"), QStringLiteral("Moeda Nacional"),
+                                                 QStringLiteral("Liquidado"));
+        const QStringList e = esperado.split(u'|');
+        QCOMPARE(p.legendaNacional, e[0]);
+        QCOMPARE(p.legendaEstrangeira, e[1]);
+        QCOMPARE(p.liquidado1Visivel ? p.legendaLiquidado1 : QStringLiteral("Liquidado"), e[2]);
+        QCOMPARE(p.liquidado2Visivel ? p.legendaLiquidado2 : QStringLiteral("Liquidado"), e[3]);
+        QCOMPARE(p.linhas, e[4].toInt());
+    }
+
+    void totalBruto() {
+        QCOMPARE(TotalBrutoBaixado({}), Decimal());
+        QCOMPARE(TotalBrutoBaixado({{dec("9999999999999.99"), false}, {dec("0.01"), false}, {dec("100.00"), true}}),
+                 dec("9999999999900.00"));
+    }
+
+    void moedas_data() {
+        QTest::addColumn<int>("indice"); // 0: none
+        QTest::addColumn<bool>("cotacao");
+        QTest::addColumn<bool>("cambio");
+        QTest::newRow("national") << 1 << false << false;
+        QTest::newRow("first foreign") << 2 << false << true;
+        QTest::newRow("other foreign") << 3 << true << true;
+        QTest::newRow("no currency") << 0 << false << false;
+    }
+    void moedas() {
+        QFETCH(int, indice);
+        QFETCH(bool, cotacao);
+        QFETCH(bool, cambio);
+        const std::optional<int> i = indice ? std::optional<int>(indice) : std::nullopt;
+        QCOMPARE(CotacaoDiaVisivel(i, 1, 2), cotacao);
+        QCOMPARE(FechamentoCambioVisivel(i, 1), cambio);
     }
 };
 

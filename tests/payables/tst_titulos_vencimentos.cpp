@@ -12,6 +12,7 @@
 
 #include "dialogs/RecordingMessages.h"
 #include "widgets/dbcontrols.h"
+#include "widgets/fieldlink.h"
 
 #include <QToolButton>
 #include <QtTest>
@@ -32,6 +33,14 @@ INSERT INTO brexa_fin.parametros (codigo_empresa, codigo_empresa_local_tit_pagar
 UPDATE brexa_fis.empresa SET codigo_indice = 1;
 SELECT setval('brexa_fin.sq_titulo_pagar', 500);
 )SQL";
+bool digita(QLineEdit* e, const QString& texto) {
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClick(e, Qt::Key_Backspace);
+    QTest::keyClicks(e, texto);
+    auto* link = brexa::widgets::FieldLink::of(e);
+    return link ? link->tryExit() : true;
+}
 } // namespace
 
 class TstTitulosVencimentos : public QObject {
@@ -112,6 +121,46 @@ private slots:
             "SELECT count(*) || coalesce('|' || max(origem) || '|' || max(sequencial_especie_titulo) || '|' || "
             "max(numero_titulo_banco), '') FROM brexa_fin.titulo_pagar WHERE sequencial_nota_entrada = 1"));
         QCOMPARE(linha, esperado);
+    }
+
+    // A due date's title changed or deleted through the browser used unseen.
+    void modificaExclui_data() {
+        QTest::addColumn<int>("operacao");
+        QTest::addColumn<QString>("origem");
+        QTest::addColumn<QString>("esperado"); // titles of the invoice | their bank numbers | titles left
+        QTest::newRow("changed") << 1 << QStringLiteral("M") << QStringLiteral("1|NOVO|1");
+        QTest::newRow("deleted") << 2 << QStringLiteral("M") << QStringLiteral("0||0");
+    }
+    void modificaExclui() {
+        QFETCH(int, operacao);
+        QFETCH(QString, origem);
+        QFETCH(QString, esperado);
+        m_f->m_tdb.exec(QStringLiteral("UPDATE brexa.config_brexa SET insere_titulo_automatico_nf = 1"));
+        abreNota([&](brexa::invoices::TF_NotasEntradaDetalhe* nota) {
+            quandoAbrir<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe* f) { f->B_Sair->click(); });
+            brexa::invoices::telasNotaEntradaDetalhe().vencimentoTitulo(*nota, 0);
+            m_f->m_tdb.exec(QStringLiteral("UPDATE brexa_fin.titulo_pagar SET origem = '%1' WHERE "
+                                           "sequencial_nota_entrada = 1").arg(origem));
+            nota->Q_Titulo_Pagar->close();
+            nota->Q_Titulo_Pagar->open();
+            bool editor = false;
+            quandoAbrir<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe* f) {
+                editor = true;
+                f->DBEdit11->setEnabled(true);
+                f->DBEdit11->setReadOnly(false);
+                QVERIFY(digita(f->DBEdit11, QStringLiteral("NOVO")));
+                f->B_Grava->click();
+                QVERIFY2(!f->isVisible(), qPrintable(m_msgs->texts().join(u'|')));
+            });
+            m_msgs->answer(MsgDlgBtn::Yes);
+            brexa::invoices::telasNotaEntradaDetalhe().vencimentoTitulo(*nota, operacao);
+            QCOMPARE(editor, operacao == 1);
+        });
+        QCOMPARE(banco(QStringLiteral(
+                     "SELECT count(*) FILTER (WHERE sequencial_nota_entrada = 1) || '|' || coalesce(max(numero_titulo_banco) "
+                     "FILTER (WHERE sequencial_nota_entrada = 1), '') || '|' || count(*) FROM brexa_fin.titulo_pagar "
+                     "WHERE sequencial_titulo_pagar > 500")),
+                 esperado);
     }
 };
 
