@@ -1,4 +1,9 @@
 #include "TF_Titulo_Pagar.h"
+#include "reports/TF_Preview.h"
+#include "report/Definition.h"
+#include "report/Report.h"
+
+#include <QScopeGuard>
 
 #include "RegrasTituloPagar.h"
 #include "TF_Titulo_Pagar_Detalhe.h"
@@ -487,8 +492,89 @@ void TF_Titulo_Pagar::b_solicitacaoClick() {
     db::Database::find(QStringLiteral("Data_Base"))->execute(QString::fromUtf8(sql::Upd_PedidoCheque), p);
 }
 
+std::unique_ptr<report::Report> TF_Titulo_Pagar::RelatorioListagem() {
+    using namespace report;
+    ReportDefinition d;
+    d.name = QStringLiteral("ppRelatorio");
+    d.title = tr("Listagem de Títulos a Pagar");
+    Band& titulo = d.addBand(BandKind::Title, QStringLiteral("Titulo"), 30);
+    titulo.add(image(QStringLiteral("ppLogo"), {0, 0, 30, 15}));
+    titulo.add(label(QStringLiteral("ppTitulo"), {40, 0, 110, 8}, tr("Listagem de Títulos a Pagar"))).fontSize(12);
+    const QCheckBox* caixas[] = {CheckBox1, CheckBox2, CheckBox3, CheckBox4};
+    const QString nomes[] = {tr("Abertos"), tr("Liquidados"), tr("Vencidos"), tr("PagFor")};
+    for (int i = 0; i < 4; ++i)
+        titulo.add(label(QStringLiteral("ppCheck%1").arg(i + 1), {40.0 + 30 * i, 10, 30, 5},
+                         (caixas[i]->isChecked() ? QStringLiteral("[X] ") : QStringLiteral("[  ] ")) + nomes[i]));
+    const QString empresa = Q_Empresa->active() && !Q_Empresa->isEmpty()
+                                ? Q_Empresa->fieldByName(QStringLiteral("RAZAO_SOCIAL")).asString()
+                                : QString();
+    titulo.add(label(QStringLiteral("ppEmpresa"), {0, 18, 190, 5}, tr("Empresa:") + QLatin1Char(' ') + empresa));
+    struct Coluna {
+        const char* campo;
+        QString cabecalho;
+        double x, largura;
+        bool valor;
+    };
+    const Coluna colunas[] = {
+        {"CODIGO_EMPRESA", tr("Emp."), 0, 8, false},          {"SEQUENCIAL_TITULO_PAGAR", tr("Chave"), 8, 14, false},
+        {"CODIGO_ESPECIE", tr("Esp."), 22, 9, false},         {"NUMERO_TITULO", tr("Número"), 31, 20, false},
+        {"RAZAO_SOCIAL_FORNECEDOR", tr("Favorecido"), 51, 30, false},
+        {"DATA_EMISSAO", tr("Emissão"), 81, 14, false},       {"DATA_VENCIMENTO", tr("Vencimento"), 95, 15, false},
+        {"VALOR", tr("Vr. Original"), 110, 20, true},         {"VALOR_ABERTO", tr("Vr. Aberto"), 130, 20, true},
+        {"VALOR_ATUALIZADO", tr("Vr. Atualizado"), 150, 20, true}, {"VALOR_PAGO", tr("Vr.Pago"), 170, 20, true},
+    };
+    Band& cab = d.addBand(BandKind::ColumnHeader, QStringLiteral("Cabecalho"), 6);
+    Band& det = d.addBand(BandKind::Detail, QStringLiteral("Detalhe"), 5);
+    Band& resumo = d.addBand(BandKind::Summary, QStringLiteral("Resumo"), 6);
+    resumo.add(label(QStringLiteral("ppTotal"), {90, 1, 20, 5}, tr("Total")));
+    const QString formato = QStringLiteral("##,##0.00");
+    for (const Coluna& c : colunas) {
+        const QString campo = QString::fromLatin1(c.campo);
+        const Qt::Alignment lado = c.valor ? Qt::AlignRight : Qt::AlignLeft;
+        cab.add(label(QStringLiteral("ppCab_") + campo, {c.x, 0, c.largura, 5}, c.cabecalho)).align(lado);
+        det.add(field(QStringLiteral("ppDet_") + campo, {c.x, 0, c.largura, 5}, campo, c.valor ? formato : QString()))
+            .fontSize(7)
+            .align(lado);
+        if (c.valor)
+            resumo.add(field(QStringLiteral("ppSoma_") + campo, {c.x - 10, 1, c.largura + 10, 5}, campo, formato))
+                .fontSize(7)
+                .align(lado)
+                .total(Aggregate::Sum);
+    }
+    Band& rodape = d.addBand(BandKind::PageFooter, QStringLiteral("Rodape"), 6);
+    rodape.add(label(QStringLiteral("ppSistema"), {0, 0, 60, 5}, tr("BREXA - Sistemas Corporativos")));
+    rodape.add(label(QStringLiteral("ppEmissao"), {62, 0, 15, 5}, tr("Emissão:")));
+    // The date as the clerks read it: day, month, year.
+    rodape.add(sysData(QStringLiteral("ppDataHora"), {77, 0, 40, 5}, SysData::DateTime,
+                       QStringLiteral("dd/mm/yyyy h:nn:ss")));
+    rodape.add(sysData(QStringLiteral("ppPagina"), {120, 0, 20, 5}, SysData::PageNumber));
+    rodape.add(label(QStringLiteral("ppNomeUsuario"), {142, 0, 48, 5},
+                     tr("Usuário: ") + core::UsuarioBanco()));
+    auto r = std::make_unique<Report>(std::move(d));
+    r->setDataSet(Q_TituloPagar);
+    if (!m_logoLido) {
+        m_logoLido = true;
+        try {
+            m_logo = core::LogotipoEmpresa();
+        } catch (const std::exception&) {
+            // Without a logo the listing prints all the same.
+        }
+    }
+    r->element(QStringLiteral("ppLogo")).picture = m_logo;
+    return r;
+}
+
 void TF_Titulo_Pagar::ImprimeListagemTitulos() {
-    framework::TF_EntryGrid2::B_PrintClick();
+    std::unique_ptr<report::Report> r = RelatorioListagem();
+    // The list's controls stay off while the viewer is up, and come back also on failure.
+    const QList<QWidget*> controles{DBGrid1, B_Pesquisa, ToolBar1};
+    for (QWidget* w : controles)
+        w->setEnabled(false);
+    const auto volta = qScopeGuard([&controles] {
+        for (QWidget* w : controles)
+            w->setEnabled(true);
+    });
+    framework::TF_Preview::Visualiza(*r);
 }
 
 } // namespace brexa::payables

@@ -1,4 +1,7 @@
 #pragma once
+#include <memory>
+
+#include <QImage>
 // The payable-title browser: the company's titles by situation and by one searched field. Its
 // query is also the title the editor edits: the rules that give a new title its defaults, check
 // it before it is posted, refresh it in edit and refuse a deletion are this browser's dataset
@@ -19,6 +22,10 @@ class QToolButton;
 
 namespace brexa::widgets {
 class DBGrid;
+}
+
+namespace brexa::report {
+class Report;
 }
 
 namespace brexa::payables {
@@ -105,6 +112,8 @@ public:
     QColor CorDaLinha(int registro) const;
     // The listing's report definition (also its totals), over the list's rows.
     void ImprimeListagemTitulos();
+    // The listing over the list's rows, ready to run (the viewer or a test runs it).
+    std::unique_ptr<report::Report> RelatorioListagem();
 
     // The dataset events.
     void Q_TituloPagarBeforeOpen();
@@ -122,6 +131,8 @@ private:
     bool m_mostrado = false;
     int m_campoPesquisa = -1;
     QString m_operador;
+    bool m_logoLido = false; // the company logo is read once per browser
+    QImage m_logo;
 };
 
 class TextosTituloPagar {

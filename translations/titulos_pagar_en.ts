@@ -113,252 +113,326 @@
 <context>
     <name>brexa::payables::TF_Titulo_Pagar</name>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="52"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="57"/>
         <source>Título a Pagar</source>
         <translation>Payable Title</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="80"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="85"/>
         <source>E&amp;mpresa</source>
         <translation>Co&amp;mpany</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="85"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="90"/>
         <source>&amp;Campo</source>
         <translation>&amp;Field</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="90"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="95"/>
         <source>&amp;Operador</source>
         <translation>&amp;Operator</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="94"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="99"/>
         <source>Co&amp;nteúdo</source>
         <translation>Co&amp;ntent</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="96"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="101"/>
         <source>&amp;Maiúsculas</source>
         <translation>&amp;Upper case</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="99"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="104"/>
         <source>Mi&amp;núsculas</source>
         <translation>&amp;Lower case</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="101"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="106"/>
         <source>&amp;Idêntico</source>
         <translation>&amp;As typed</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="103"/>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="142"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="108"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="147"/>
         <source>Situação</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="112"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="117"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="504"/>
         <source>Abertos</source>
         <translation>Open</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="113"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="118"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="504"/>
         <source>Liquidados</source>
         <translation>Settled</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="114"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="119"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="504"/>
         <source>Vencidos</source>
         <translation>Overdue</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="115"/>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="143"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="120"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="148"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="504"/>
         <source>PagFor</source>
         <translation>PagFor</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="118"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="123"/>
         <source>Pesquisa</source>
         <translation>Search</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="137"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="142"/>
         <source>Empresa</source>
         <translation>Company</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="137"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="142"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="519"/>
         <source>Chave</source>
         <translation>Key</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="138"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="143"/>
         <source>Espécie</source>
         <translation>Kind</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="138"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="143"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="520"/>
         <source>Número</source>
         <translation>Number</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="139"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="144"/>
         <source>Fornecedor</source>
         <translation>Supplier</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="140"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="145"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="521"/>
         <source>Favorecido</source>
         <translation>Payee</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="141"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="146"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="522"/>
         <source>Vencimento</source>
         <translation>Due Date</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="141"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="146"/>
         <source>Moeda</source>
         <translation>Currency</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="142"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="147"/>
         <source>Valor</source>
         <translation>Amount</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="143"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="148"/>
         <source>Valor Atualizado</source>
         <translation>Updated Amount</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="144"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="149"/>
         <source>Valor Pago</source>
         <translation>Amount Paid</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="144"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="149"/>
         <source>Nº Título Banco</source>
         <translation>Bank Title No.</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="145"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="150"/>
         <source>Vencto Original</source>
         <translation>Original Due</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="146"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="151"/>
         <source>Liquidação</source>
         <translation>Settlement</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="146"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="151"/>
         <source>Tipo Baixa</source>
         <translation>Settlement Type</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="147"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="152"/>
         <source>Modalidade Pagamento</source>
         <translation>Payment Method</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="148"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="153"/>
         <source>Banco Pagamento</source>
         <translation>Payment Bank</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="149"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="154"/>
         <source>Agência Pagamento</source>
         <translation>Payment Branch</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="150"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="155"/>
         <source>Conta Corrente Pagamento</source>
         <translation>Payment Account</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="151"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="156"/>
         <source>Documento Pagamento</source>
         <translation>Payment Document</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="160"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="165"/>
         <source>&amp;Recibo</source>
         <translation>&amp;Receipt</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="160"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="165"/>
         <source>Imprime o recibo de pagamento</source>
         <translation>Prints the payment receipt</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="161"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="166"/>
         <source>Solicitação de C&amp;heque</source>
         <translation>C&amp;heque Request</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="254"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="259"/>
         <source>Operador inválido para o campo %1.</source>
         <translation>Invalid operator for the field %1.</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="366"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="371"/>
         <source>Número: </source>
         <translation>Number: </translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="366"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="371"/>
         <source>Chave: </source>
         <translation>Key: </translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="367"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="372"/>
         <source>; Emissao: </source>
         <translation>; Issued: </translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="367"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="372"/>
         <source>; Vencimento: </source>
         <translation>; Due: </translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="368"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="373"/>
         <source>; Valor: </source>
         <translation>; Amount: </translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="368"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="373"/>
         <source>; Baixa: </source>
         <translation>; Settled: </translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="368"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="373"/>
         <source>; Valor Pago: </source>
         <translation>; Amount Paid: </translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="370"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="375"/>
         <source>; Local de cobrança: </source>
         <translation>; Billing place: </translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="457"/>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="475"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="462"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="480"/>
         <source>A tela &quot;%1&quot; ainda não está disponível neste módulo.</source>
         <translation>The screen &quot;%1&quot; is not available in this module yet.</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="457"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="462"/>
         <source>Recibo de Pagamento</source>
         <translation>Payment Receipt</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="475"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="480"/>
         <source>Solicitação de Cheque</source>
         <translation>Cheque Request</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="499"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="502"/>
+        <source>Listagem de Títulos a Pagar</source>
+        <translation>Payable Titles Listing</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="511"/>
+        <source>Empresa:</source>
+        <translation>Company:</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="519"/>
+        <source>Emp.</source>
+        <translation>Co.</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="520"/>
+        <source>Esp.</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="522"/>
+        <source>Emissão</source>
+        <translation>Issue</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="523"/>
+        <source>Vr. Original</source>
+        <translation>Original Amt.</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="523"/>
+        <source>Vr. Aberto</source>
+        <translation>Open Amt.</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="524"/>
+        <source>Vr. Atualizado</source>
+        <translation>Updated Amt.</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="524"/>
+        <source>Vr.Pago</source>
+        <translation>Paid Amt.</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="529"/>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="545"/>
+        <source>BREXA - Sistemas Corporativos</source>
+        <translation>BREXA - Corporate Systems</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="546"/>
+        <source>Emissão:</source>
+        <translation>Issued:</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="552"/>
+        <source>Usuário: </source>
+        <translation>User: </translation>
     </message>
     <message>
         <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="58"/>

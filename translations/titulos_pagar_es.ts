@@ -113,252 +113,326 @@
 <context>
     <name>brexa::payables::TF_Titulo_Pagar</name>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="52"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="57"/>
         <source>Título a Pagar</source>
         <translation>Título a Pagar</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="80"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="85"/>
         <source>E&amp;mpresa</source>
         <translation>E&amp;mpresa</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="85"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="90"/>
         <source>&amp;Campo</source>
         <translation>&amp;Campo</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="90"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="95"/>
         <source>&amp;Operador</source>
         <translation>&amp;Operador</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="94"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="99"/>
         <source>Co&amp;nteúdo</source>
         <translation>Co&amp;ntenido</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="96"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="101"/>
         <source>&amp;Maiúsculas</source>
         <translation>&amp;Mayúsculas</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="99"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="104"/>
         <source>Mi&amp;núsculas</source>
         <translation>Mi&amp;núsculas</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="101"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="106"/>
         <source>&amp;Idêntico</source>
         <translation>&amp;Idéntico</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="103"/>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="142"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="108"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="147"/>
         <source>Situação</source>
         <translation>Situación</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="112"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="117"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="504"/>
         <source>Abertos</source>
         <translation>Abiertos</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="113"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="118"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="504"/>
         <source>Liquidados</source>
         <translation>Liquidados</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="114"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="119"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="504"/>
         <source>Vencidos</source>
         <translation>Vencidos</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="115"/>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="143"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="120"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="148"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="504"/>
         <source>PagFor</source>
         <translation>PagFor</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="118"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="123"/>
         <source>Pesquisa</source>
         <translation>Búsqueda</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="137"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="142"/>
         <source>Empresa</source>
         <translation>Empresa</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="137"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="142"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="519"/>
         <source>Chave</source>
         <translation>Clave</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="138"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="143"/>
         <source>Espécie</source>
         <translation>Especie</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="138"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="143"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="520"/>
         <source>Número</source>
         <translation>Número</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="139"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="144"/>
         <source>Fornecedor</source>
         <translation>Proveedor</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="140"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="145"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="521"/>
         <source>Favorecido</source>
         <translation>Beneficiario</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="141"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="146"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="522"/>
         <source>Vencimento</source>
         <translation>Vencimiento</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="141"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="146"/>
         <source>Moeda</source>
         <translation>Moneda</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="142"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="147"/>
         <source>Valor</source>
         <translation>Valor</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="143"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="148"/>
         <source>Valor Atualizado</source>
         <translation>Valor Actualizado</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="144"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="149"/>
         <source>Valor Pago</source>
         <translation>Valor Pagado</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="144"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="149"/>
         <source>Nº Título Banco</source>
         <translation>Nº Título Banco</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="145"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="150"/>
         <source>Vencto Original</source>
         <translation>Vencto Original</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="146"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="151"/>
         <source>Liquidação</source>
         <translation>Liquidación</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="146"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="151"/>
         <source>Tipo Baixa</source>
         <translation>Tipo Baja</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="147"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="152"/>
         <source>Modalidade Pagamento</source>
         <translation>Modalidad de Pago</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="148"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="153"/>
         <source>Banco Pagamento</source>
         <translation>Banco de Pago</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="149"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="154"/>
         <source>Agência Pagamento</source>
         <translation>Agencia de Pago</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="150"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="155"/>
         <source>Conta Corrente Pagamento</source>
         <translation>Cuenta Corriente de Pago</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="151"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="156"/>
         <source>Documento Pagamento</source>
         <translation>Documento de Pago</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="160"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="165"/>
         <source>&amp;Recibo</source>
         <translation>&amp;Recibo</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="160"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="165"/>
         <source>Imprime o recibo de pagamento</source>
         <translation>Imprime el recibo de pago</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="161"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="166"/>
         <source>Solicitação de C&amp;heque</source>
         <translation>Solicitud de C&amp;heque</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="254"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="259"/>
         <source>Operador inválido para o campo %1.</source>
         <translation>Operador inválido para el campo %1.</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="366"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="371"/>
         <source>Número: </source>
         <translation>Número: </translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="366"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="371"/>
         <source>Chave: </source>
         <translation>Clave: </translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="367"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="372"/>
         <source>; Emissao: </source>
         <translation>; Emisión: </translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="367"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="372"/>
         <source>; Vencimento: </source>
         <translation>; Vencimiento: </translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="368"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="373"/>
         <source>; Valor: </source>
         <translation>; Valor: </translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="368"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="373"/>
         <source>; Baixa: </source>
         <translation>; Baja: </translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="368"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="373"/>
         <source>; Valor Pago: </source>
         <translation>; Valor Pagado: </translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="370"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="375"/>
         <source>; Local de cobrança: </source>
         <translation>; Local de cobranza: </translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="457"/>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="475"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="462"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="480"/>
         <source>A tela &quot;%1&quot; ainda não está disponível neste módulo.</source>
         <translation>La pantalla &quot;%1&quot; aún no está disponible en este módulo.</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="457"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="462"/>
         <source>Recibo de Pagamento</source>
         <translation>Recibo de Pago</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="475"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="480"/>
         <source>Solicitação de Cheque</source>
         <translation>Solicitud de Cheque</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="499"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="502"/>
+        <source>Listagem de Títulos a Pagar</source>
+        <translation>Listado de Títulos a Pagar</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="511"/>
+        <source>Empresa:</source>
+        <translation>Empresa:</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="519"/>
+        <source>Emp.</source>
+        <translation>Emp.</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="520"/>
+        <source>Esp.</source>
+        <translation>Esp.</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="522"/>
+        <source>Emissão</source>
+        <translation>Emisión</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="523"/>
+        <source>Vr. Original</source>
+        <translation>Vr. Original</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="523"/>
+        <source>Vr. Aberto</source>
+        <translation>Vr. Pendiente</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="524"/>
+        <source>Vr. Atualizado</source>
+        <translation>Vr. Actualizado</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="524"/>
+        <source>Vr.Pago</source>
+        <translation>Vr. Pagado</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="529"/>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="545"/>
+        <source>BREXA - Sistemas Corporativos</source>
+        <translation>BREXA - Sistemas Corporativos</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="546"/>
+        <source>Emissão:</source>
+        <translation>Emisión:</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="552"/>
+        <source>Usuário: </source>
+        <translation>Usuario: </translation>
     </message>
     <message>
         <location filename="../payables/TF_Titulo_PagarRegras.cpp" line="58"/>

@@ -11,6 +11,8 @@
 #include "TituloPagarSql.h"
 
 #include "db/database.h"
+#include "report/Output.h"
+#include "report/Report.h"
 #include "dialogs/RecordingMessages.h"
 #include "widgets/dbcontrols.h"
 #include "widgets/dbgrid.h"
@@ -22,7 +24,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QToolButton>
+#include <QProcess>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -278,6 +282,27 @@ private slots:
                      "|| count(sequencial_nota_entrada) || '|' || max(origem) FROM brexa_fin.titulo_pagar "
                      "WHERE sequencial_titulo_pagar = 16")),
                  esperado);
+    }
+
+    // The listing's totals are exact at 10^13 and its date reads day, month, year.
+    void listagem() {
+        m_f->m_tdb.exec(QStringLiteral(
+            "UPDATE brexa_fin.titulo_pagar SET valor = CASE sequencial_titulo_pagar WHEN 11 THEN 9999999999999.99 "
+            "WHEN 12 THEN 0.01 ELSE 0 END"));
+        abreNavegador();
+        QVERIFY(listados().contains(11) && listados().contains(12));
+        std::unique_ptr<brexa::report::Report> r = m_nav->RelatorioListagem();
+        QTemporaryDir pasta;
+        const QString pdf = pasta.filePath(QStringLiteral("listagem.pdf"));
+        brexa::report::exportPdf(*r, pdf);
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(p.waitForFinished());
+        const QString texto = QString::fromUtf8(p.readAllStandardOutput());
+        QVERIFY2(texto.contains(QStringLiteral("10.000.000.000.000,00")), qPrintable(texto));
+        QVERIFY2(texto.contains(QStringLiteral("9.999.999.999.999,99")), qPrintable(texto));
+        QVERIFY2(texto.contains(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))), qPrintable(texto));
+        QVERIFY(titulos().active());
     }
 
     // A title without currency is refused on save, naming the currency, and nothing is written.
