@@ -4,6 +4,8 @@
 #include "TituloPagarSql.h"
 
 #include "U_BREXA.h"
+#include "pesquisa/TF_PesquisaGlobal.h"
+#include "pesquisa/TF_PesquisaGlobal2.h"
 #include "ValoresTituloPagar.h"
 #include "widgets/dbgrid.h"
 #include "forms/EditorRegistro.h"
@@ -253,8 +255,10 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar& navegador, QWi
     b_parcela = framework::BotaoBarra(ToolBar1, "b_parcela", tr("G&erar Parcelas"), QString());
 
     // Screens of the cost lines, installments and occurrences come later: their buttons say so.
-    for (QToolButton* b : {b_adiciona, b_modifica, b_exclui, b_add_ocorrencia, b_del_ocorrencia, b_parcela, b_Empresa,
-                           B_Especie, b_Fornecedor, B_Local, b_indice, b_Banco, b_Matricula, b_Contrato})
+    for (QToolButton* b : {b_Empresa, B_Local, B_Especie, b_Fornecedor, b_Banco, b_indice})
+        connect(b, &QToolButton::clicked, this, [this, b] { guard([this, b] { pesquisa(b); }); });
+    for (QToolButton* b : {b_adiciona, b_modifica, b_exclui, b_add_ocorrencia, b_del_ocorrencia, b_parcela,
+                           b_Matricula, b_Contrato})
         connect(b, &QToolButton::clicked, this, [b] {
             guard([b] {
                 MessageDlg(TextosTituloPagar::tr("A tela \"%1\" ainda não está disponível neste módulo.")
@@ -909,6 +913,53 @@ void TF_Titulo_Pagar_Detalhe::RG_OrigemClick() {
             }
         }
     }
+}
+
+// The header's searches: the edit takes the focus, the chosen value goes into the field and the
+// edit's exit runs. A locked field or a title that may not be written takes nothing.
+void TF_Titulo_Pagar_Detalhe::pesquisa(QToolButton* botao) {
+    struct Pesquisa {
+        QToolButton* botao;
+        QLineEdit* edit;
+        const char* texto;
+        bool cinco;      // the dialog with its search panel
+        int resultado;   // the result column
+        int campo;       // the panel's default column
+        bool palavra;    // the old dialog's word search
+    };
+    const Pesquisa pesquisas[] = {
+        {b_Empresa, DBEdit20, sql::Q_Pesquisa_Empresa, true, 1, 2, false},
+        {B_Local, DBEdit13, sql::Q_Pesquisa_Empresa, true, 1, 2, false},
+        {B_Especie, DBEdit15, sql::Q_Pesquisa_Especie, false, 2, 0, false},
+        {b_Fornecedor, DBEdit2, sql::Q_Pesquisa_Fornecedor, true, 2, 1, false},
+        {b_Banco, DBEdit10, sql::Q_Pesquisa_Banco, false, 2, 0, true},
+        {b_indice, DBEdit4, sql::Q_Pesquisa_Indice, false, 2, 0, false},
+    };
+    const Pesquisa* p = nullptr;
+    for (const Pesquisa& c : pesquisas)
+        if (c.botao == botao) p = &c;
+    if (!p) return;
+    p->edit->setFocus();
+    QVariant escolhido;
+    if (p->cinco) {
+        framework::TF_PesquisaGlobal5* d = framework::F_PesquisaGlobal5;
+        if (!d) return;
+        d->Query->close();
+        d->Query->setSQL(QString::fromUtf8(p->texto));
+        escolhido = d->Open(QString::fromUtf8(p->texto), p->resultado, p->campo, 1, framework::pgWordSearch, QString());
+    } else {
+        framework::TF_PesquisaGlobal* d = framework::F_PesquisaGlobal;
+        if (!d) return;
+        d->Query->close();
+        d->Query->setSQL(QString::fromUtf8(p->texto));
+        d->ResultField = p->resultado;
+        d->WordSearch = p->palavra;
+        escolhido = d->Open();
+    }
+    if (escolhido.isNull()) return;
+    // Checked after the dialog: nothing typed there reaches a field the clerk may not change.
+    if (!emEdicao() || !AtivaOuDesativa || !p->edit->isEnabled() || p->edit->isReadOnly()) return;
+    if (widgets::FieldLink* l = widgets::FieldLink::of(p->edit)) l->pick(escolhido);
 }
 
 } // namespace brexa::payables

@@ -108,6 +108,8 @@ public:
     void DBDateEdit2Exit();
     void DBDateEdit3Exit();
     void RG_OrigemEnter();
+    // The search of a header field's button (F3 in its edit).
+    void pesquisa(QToolButton* botao);
     void RG_OrigemClick();
 
     int oldOrigem = -1;

@@ -456,6 +456,22 @@ const char* const Q_CotacaoDia = R"SQL(SELECT /*PRG #4044*/ to_char(CAST(BREXA.S
 
 const char* const Q_CifraMoeda = R"SQL(SELECT CIFRA FROM BREXA_FIN.INDICE WHERE CODIGO_INDICE = :CODIGO_MOEDA)SQL";
 
+// The header's searches: the first column the dialog shows, the result by its position.
+const char* const Q_Pesquisa_Empresa = R"SQL(SELECT /*PRG #4044*/ E.CODIGO_EMPRESA "Código Empresa", E.RAZAO_SOCIAL "Razão Social"
+  FROM BREXA_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA IN (SELECT P.CODIGO_EMPRESA FROM BREXA.EMPRESAS_PERMITIDAS P))SQL";
+const char* const Q_Pesquisa_Especie = R"SQL(SELECT /*PRG #4044*/ E.DESCRICAO "Descrição", E.CODIGO_ESPECIE "Código"
+  FROM BREXA_FIN.ESPECIE_TITULO E
+ WHERE EXISTS (SELECT 1 FROM BREXA_FIN.ESPECIE_TITULO_USUARIO U WHERE U.ID_ESPECIE_TITULO = E.SEQUENCIAL_ESPECIE_TITULO
+                  AND U.USUARIO = TRIM(UPPER(SESSION_USER)))
+ ORDER BY E.DESCRICAO)SQL";
+const char* const Q_Pesquisa_Fornecedor = R"SQL(SELECT /*PRG #4044*/ F.RAZAO_SOCIAL "Nome", F.CODIGO_FORNECEDOR "Código", F.CGC "CNPJ",
+       F.NOME_FANTASIA "Nome Fantasia"
+  FROM BREXA_MAT.FORNECEDOR F
+ WHERE F.SITUACAO = 'A' AND EXISTS (SELECT 1 FROM BREXA_VEN.ENTIDADE V WHERE V.ID_ENTIDADE = F.ID_ENTIDADE))SQL";
+const char* const Q_Pesquisa_Banco = R"SQL(SELECT /*PRG #4044*/ NOME "Banco", CODIGO_BANCO "Código" FROM BREXA_FIN.BANCO
+ WHERE NOME LIKE :wordsearch)SQL";
+const char* const Q_Pesquisa_Indice = R"SQL(SELECT /*PRG #4044*/ DESCRICAO "Descricao", CODIGO_INDICE "Código" FROM BREXA_FIN.INDICE)SQL";
+
 #define BREXA_COMANDO(n) Comando{#n, n}
 const Comando* Comandos(int* quantos) {
     static const Comando c[] = {
@@ -478,6 +494,8 @@ const Comando* Comandos(int* quantos) {
         BREXA_COMANDO(Q_ObservacaoGravada),
         BREXA_COMANDO(Q_Baixa), BREXA_COMANDO(Q_ConfigBrexa), BREXA_COMANDO(Q_Resumo),
         BREXA_COMANDO(Q_CotacaoDia), BREXA_COMANDO(Q_CifraMoeda),
+        BREXA_COMANDO(Q_Pesquisa_Empresa), BREXA_COMANDO(Q_Pesquisa_Especie), BREXA_COMANDO(Q_Pesquisa_Fornecedor),
+        BREXA_COMANDO(Q_Pesquisa_Banco), BREXA_COMANDO(Q_Pesquisa_Indice),
     };
     *quantos = int(sizeof c / sizeof c[0]);
     return c;

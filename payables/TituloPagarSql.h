@@ -54,6 +54,11 @@ extern const char* const Q_ConfigBrexa;
 extern const char* const Q_Resumo;
 extern const char* const Q_CotacaoDia;
 extern const char* const Q_CifraMoeda;
+extern const char* const Q_Pesquisa_Empresa;
+extern const char* const Q_Pesquisa_Especie;
+extern const char* const Q_Pesquisa_Fornecedor;
+extern const char* const Q_Pesquisa_Banco;
+extern const char* const Q_Pesquisa_Indice;
 
 // Every statement above by name, for the test that prepares them all.
 struct Comando {

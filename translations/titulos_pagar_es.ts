@@ -90,7 +90,7 @@
 <context>
     <name>TextosTituloPagar</name>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="260"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="264"/>
         <source>A tela &quot;%1&quot; ainda não está disponível neste módulo.</source>
         <translation>La pantalla &quot;%1&quot; aún no está disponible en este módulo.</translation>
     </message>
@@ -538,416 +538,416 @@
 <context>
     <name>brexa::payables::TF_Titulo_Pagar_Detalhe</name>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="51"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="53"/>
         <source>Título Pagar Detalhe</source>
         <translation>Detalle del Título a Pagar</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="108"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="110"/>
         <source>Chave</source>
         <translation>Clave</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="110"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="112"/>
         <source>Empresa</source>
         <translation>Empresa</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="112"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="114"/>
         <source>Espécie</source>
         <translation>Especie</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="114"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="116"/>
         <source>Número</source>
         <translation>Número</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="116"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="118"/>
         <source>Fornecedor</source>
         <translation>Proveedor</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="118"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="120"/>
         <source>CNPJ</source>
         <translation>CNPJ</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="120"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="122"/>
         <source>Local</source>
         <translation>Local</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="122"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="124"/>
         <source>Contrato</source>
         <translation>Contrato</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="124"/>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="145"/>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="320"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="126"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="147"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="324"/>
         <source>Documento</source>
         <translation>Documento</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="130"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="132"/>
         <source>Origem</source>
         <translation>Origen</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="146"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="148"/>
         <source>Distribuição Financeira</source>
         <translation>Distribución Financiera</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="147"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="149"/>
         <source>Favorecido</source>
         <translation>Beneficiario</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="148"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="150"/>
         <source>Modalidade Pagamento</source>
         <translation>Modalidad de Pago</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="149"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="151"/>
         <source>Histórico Pagamento</source>
         <translation>Historial de Pago</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="150"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="152"/>
         <source>Ocorrências</source>
         <translation>Ocurrencias</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="151"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="153"/>
         <source>Anexos</source>
         <translation>Adjuntos</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="152"/>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="502"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="154"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="506"/>
         <source>Nota Entrada</source>
         <translation>Factura de Entrada</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="153"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="155"/>
         <source>Histórico Cancelamento PagFor</source>
         <translation>Historial de Cancelación PagFor</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="154"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="156"/>
         <source>Conversão</source>
         <translation>Conversión</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="155"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="157"/>
         <source>Títulos de Adiantamento</source>
         <translation>Títulos de Anticipo</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="156"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="158"/>
         <source>Hist. Cancelamento Baixa</source>
         <translation>Hist. Cancelación de Baja</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="162"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="164"/>
         <source>Emissão</source>
         <translation>Emisión</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="194"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="196"/>
         <source>Vencimento Original</source>
         <translation>Vencimiento Original</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="195"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="197"/>
         <source>Vencimento</source>
         <translation>Vencimiento</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="196"/>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="226"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="198"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="228"/>
         <source>Valor</source>
         <translation>Valor</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="197"/>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="323"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="199"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="327"/>
         <source>Moeda</source>
         <translation>Moneda</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="201"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="203"/>
         <source>Valor Atualizado</source>
         <translation>Valor Actualizado</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="203"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="205"/>
         <source>Multa (%)</source>
         <translation>Multa (%)</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="204"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="206"/>
         <source>Mora (%)</source>
         <translation>Mora (%)</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="205"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="207"/>
         <source>Juros</source>
         <translation>Intereses</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="206"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="208"/>
         <source>Desconto</source>
         <translation>Descuento</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="206"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="208"/>
         <source>Até</source>
         <translation>Hasta</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="208"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="210"/>
         <source>Desconto Diário</source>
         <translation>Descuento Diario</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="209"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="211"/>
         <source>Despesas</source>
         <translation>Gastos</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="210"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="212"/>
         <source>Abatimento</source>
         <translation>Rebaja</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="211"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="213"/>
         <source>Taxa de Boleto</source>
         <translation>Tasa de Boleto</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="213"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="215"/>
         <source>Nº Título Banco</source>
         <translation>Nº Título Banco</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="214"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="216"/>
         <source>Banco Portador</source>
         <translation>Banco Portador</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="215"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="217"/>
         <source>Criação</source>
         <translation>Creación</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="216"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="218"/>
         <source>Visto</source>
         <translation>Visado</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="217"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="219"/>
         <source>Aprovação</source>
         <translation>Aprobación</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="224"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="226"/>
         <source>Fechamento Câmbio</source>
         <translation>Cierre de Cambio</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="225"/>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="317"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="227"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="321"/>
         <source>Data</source>
         <translation>Fecha</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="234"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="236"/>
         <source>Observação</source>
         <translation>Observación</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="235"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="237"/>
         <source>Observação Pagamento Eletrônico</source>
         <translation>Observación Pago Electrónico</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="246"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="248"/>
         <source>&amp;Adiciona</source>
         <translation>&amp;Agrega</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="247"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="249"/>
         <source>&amp;Modifica</source>
         <translation>&amp;Modifica</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="248"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="250"/>
         <source>&amp;Exclui</source>
         <translation>&amp;Elimina</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="249"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="251"/>
         <source>Adiciona</source>
         <translation>Agrega</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="250"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="252"/>
         <source>Exclui</source>
         <translation>Elimina</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="253"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="255"/>
         <source>G&amp;erar Parcelas</source>
         <translation>G&amp;enerar Cuotas</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="317"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="321"/>
         <source>Situação</source>
         <translation>Situación</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="318"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="322"/>
         <source>Tipo Baixa</source>
         <translation>Tipo de Baja</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="318"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="322"/>
         <source>Usuário</source>
         <translation>Usuario</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="319"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="323"/>
         <source>Banco</source>
         <translation>Banco</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="319"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="323"/>
         <source>Agência</source>
         <translation>Agencia</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="320"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="324"/>
         <source>Conta</source>
         <translation>Cuenta</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="321"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="325"/>
         <source>Acréscimos</source>
         <translation>Recargos</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="321"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="325"/>
         <source>Descontos</source>
         <translation>Descuentos</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="322"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="326"/>
         <source>Valor Líquido</source>
         <translation>Valor Neto</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="322"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="326"/>
         <source>Valor Bruto</source>
         <translation>Valor Bruto</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="323"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="327"/>
         <source>Conciliado</source>
         <translation>Conciliado</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="331"/>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="665"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="335"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="669"/>
         <location filename="../payables/TF_Titulo_Pagar_Valores.cpp" line="229"/>
         <source>Moeda Nacional</source>
         <translation>Moneda Nacional</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="333"/>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="334"/>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="340"/>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="667"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="337"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="338"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="344"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="671"/>
         <location filename="../payables/TF_Titulo_Pagar_Valores.cpp" line="229"/>
         <source>Liquidado</source>
         <translation>Liquidado</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="342"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="346"/>
         <source>Em Aberto</source>
         <translation>Pendiente</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="502"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="506"/>
         <source>Compensação</source>
         <translation>Compensación</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="506"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="510"/>
         <source>Movimento</source>
         <translation>Movimiento</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="529"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="533"/>
         <location filename="../payables/TF_Titulo_Pagar_Valores.cpp" line="162"/>
         <source>Cotação Dia: %1</source>
         <translation>Cotización del Día: %1</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="540"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="544"/>
         <source>ATENÇÃO: Já foi efetuado um pedido de cheque para este título !</source>
         <translation>ATENCIÓN: ¡Ya se hizo una solicitud de cheque para este título!</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="686"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="690"/>
         <source>Numero do Titulo Precisa Ser Preenchido !</source>
         <translation>¡El número del título debe completarse!</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="691"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="695"/>
         <source>Espécie de Título não permitida para o usuário! Por favor, verifique!</source>
         <translation>¡Especie de título no permitida para el usuario! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="747"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="751"/>
         <source>Empresa não permitida!</source>
         <translation>¡Empresa no permitida!</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="787"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="791"/>
         <source>Espécie de título não permitida para o usuário! Por favor, verifique!</source>
         <translation>¡Especie de título no permitida para el usuario! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="813"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="817"/>
         <source>Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
         <translation>¡Atención! Este proveedor está inactivado en el sistema. ¡Verifique el registro de entidades! </translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="818"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="822"/>
         <source>Não é possível realizar esta operação com um fornecedor bloqueado</source>
         <translation>No es posible realizar esta operación con un proveedor bloqueado</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="818"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="822"/>
         <source>Fornecedor bloqueado</source>
         <translation>Proveedor bloqueado</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="851"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="855"/>
         <source>Atenção! Informe a data de vencimento! </source>
         <translation>¡Atención! ¡Informe la fecha de vencimiento! </translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="856"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="860"/>
         <location filename="../payables/TF_Titulo_Pagar_Valores.cpp" line="107"/>
         <source>ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a Data de Vencimento do Título!</source>
         <translation>ATENCIÓN: ¡La fecha límite del descuento no puede ser mayor que la fecha de vencimiento del título!</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="902"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="906"/>
         <source>As notas relacionadas ao título serão excluidas!<byte value="xd"/>Confirma a exclusão?</source>
         <translation>¡Las facturas relacionadas con el título serán desvinculadas!<byte value="xd"/>¿Confirma la eliminación?</translation>
     </message>

@@ -11,6 +11,9 @@
 #include "TituloPagarSql.h"
 
 #include "db/database.h"
+#include "pesquisa/Pesquisas.h"
+#include "pesquisa/TF_PesquisaGlobal.h"
+#include "pesquisa/TF_PesquisaGlobal2.h"
 #include "report/Output.h"
 #include "report/Report.h"
 #include "dialogs/RecordingMessages.h"
@@ -96,7 +99,87 @@ class TstTitulosPagar : public QObject {
         QVERIFY2(abriu, "the editor did not open");
     }
 
+    // Answers the next search dialog with the row whose result column holds `valor`.
+    static void escolheNaPesquisa(const QString& valor, bool* escolheu, bool cinco) {
+        const auto escolhe = [valor, escolheu](brexa::framework::TF_PesquisaBase* d) {
+            brexa::db::Query& q = *d->Query;
+            const brexa::db::Field& r = q.field(d->ResultField - 1);
+            for (q.first(); !q.eof() && r.asString().trimmed() != valor;)
+                q.next();
+            *escolheu = !q.eof();
+            d->B_OK->click();
+        };
+        if (cinco)
+            quandoAbrir<brexa::framework::TF_PesquisaGlobal5>([escolhe](brexa::framework::TF_PesquisaGlobal5* d) {
+                if (!d->Query->active()) d->Query->open();
+                escolhe(d);
+            });
+        else
+            quandoAbrir<brexa::framework::TF_PesquisaGlobal>([escolhe](brexa::framework::TF_PesquisaGlobal* d) { escolhe(d); });
+    }
+
 private slots:
+    void initTestCase() { brexa::framework::CriaPesquisas(nullptr); }
+
+    // F3 in a header field opens its search; the chosen value goes into the field and its exit runs.
+    void pesquisas_data() {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("descricao");
+        QTest::newRow("species") << "DBEdit15" << "TIT" << "CODIGO_ESPECIE" << "Título";
+        QTest::newRow("supplier") << "DBEdit2" << "100" << "CODIGO_FORNECEDOR" << "Fornecedor Um Ltda";
+        QTest::newRow("bank") << "DBEdit10" << "237" << "CODIGO_BANCO" << "Bradesco";
+        QTest::newRow("currency") << "DBEdit4" << "2" << "CODIGO_INDICE" << "Dólar";
+        QTest::newRow("company") << "DBEdit20" << "1" << "CODIGO_EMPRESA" << "Frigorífico Modelo Ltda";
+        QTest::newRow("local company") << "DBEdit13" << "1" << "CODIGO_EMPRESA_LOCAL" << "Frigorífico Modelo Ltda";
+    }
+    void pesquisas() {
+        QFETCH(QString, edit);
+        QFETCH(QString, valor);
+        QFETCH(QString, campo);
+        QFETCH(QString, descricao);
+        const QMap<QString, QString> descricoes{{"CODIGO_ESPECIE", "DESCRICAO_ESPECIE_TITULO"},
+                                                {"CODIGO_FORNECEDOR", "RAZAO_SOCIAL_FORNECEDOR"},
+                                                {"CODIGO_BANCO", "NOME_BANCO"},
+                                                {"CODIGO_INDICE", "DESCRICAO_INDICE"},
+                                                {"CODIGO_EMPRESA", "RAZAO_SOCIAL_EMPRESA"},
+                                                {"CODIGO_EMPRESA_LOCAL", "RAZAO_SOCIAL_LOCAL"}};
+        abreNavegador();
+        bool abriu = false, escolheu = false;
+        quandoAbrir<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe* f) {
+            abriu = true;
+            auto* e = f->findChild<QLineEdit*>(edit);
+            QVERIFY(e && e->isEnabled());
+            titulos().fieldByName(campo).clear();
+            titulos().fieldByName(descricoes[campo]).clear();
+            escolheNaPesquisa(valor, &escolheu, edit == u"DBEdit2" || edit == u"DBEdit20" || edit == u"DBEdit13");
+            e->setFocus();
+            QTest::keyClick(e, Qt::Key_F3);
+            QVERIFY(escolheu);
+            QCOMPARE(titulos().fieldByName(campo).asString(), valor);
+            QCOMPARE(titulos().fieldByName(descricoes[campo]).asString(), descricao);
+            m_msgs->answer(MsgDlgBtn::No);
+            f->B_Sair->click();
+        });
+        m_nav->B_Novo->click();
+        QVERIFY(abriu);
+    }
+
+    // A search never writes into a locked field: the company of a title being changed stays.
+    void pesquisaCampoTravado() {
+        abreNavegador();
+        abreTitulo(11, [&](TF_Titulo_Pagar_Detalhe* f) {
+            QVERIFY(!f->DBEdit20->isEnabled() || f->DBEdit20->isReadOnly());
+            bool escolheu = false;
+            escolheNaPesquisa(QStringLiteral("2"), &escolheu, true);
+            f->pesquisa(f->b_Empresa);
+            QVERIFY(escolheu);
+            QCOMPARE(titulos().fieldByName(QStringLiteral("CODIGO_EMPRESA")).asString(), QStringLiteral("1"));
+            m_msgs->answer(MsgDlgBtn::No);
+            f->B_Sair->click();
+        });
+    }
     void init() {
         m_f = std::make_unique<BoundFixture>();
         m_f->bindAfter(QString::fromUtf8(brexa::teste::kTitulos));
