@@ -47,6 +47,8 @@ struct TelasNotaEntradaDetalhe {
     Acao excluiCusto;
     // The close step's check of the cost distribution; false keeps the form open.
     std::function<bool(TF_NotasEntradaDetalhe&)> verificaTotalDistribuicao;
+    // The due dates' payable titles: 0 adds, 1 changes, 2 deletes the current one.
+    std::function<void(TF_NotasEntradaDetalhe&, int operacao)> vencimentoTitulo;
 };
 TelasNotaEntradaDetalhe& telasNotaEntradaDetalhe();
 
