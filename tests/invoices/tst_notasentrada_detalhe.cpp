@@ -908,8 +908,9 @@ private slots:
                 if (test::queryValue(c, QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE pid = %1 "
                                                        "AND wait_event = 'PgSleep'")
                                             .arg(pid)) == u"1") {
-                    test::queryValue(c, QStringLiteral("SELECT pg_terminate_backend(%1)").arg(pid));
+                    // Marked before the call: the form may see its session end before the call returns.
                     encerrou = true;
+                    test::queryValue(c, QStringLiteral("SELECT pg_terminate_backend(%1)").arg(pid));
                 }
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
             }
