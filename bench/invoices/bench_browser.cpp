@@ -6,6 +6,7 @@
 #include "NotasEntradaSql.h"
 #include "TF_NotasEntrada.h"
 
+#include "LibpqBruto.h"
 #include "PicoMemoria.h"
 #include "db/database.h"
 #include "db/sqltext.h"
@@ -63,24 +64,26 @@ ConsultaBruta consultaBruta() {
     return c;
 }
 
+// The grid's columns, read as text on its first page.
+const std::vector<const char*> kColunas = {"codigo_modelo_documento",
+                                           "especie",
+                                           "serie",
+                                           "nota_entrada",
+                                           "desc_situacao",
+                                           "desc_forma_emissao",
+                                           "sequencial_categoria_entrada",
+                                           "codigo_cliente_fornecedor",
+                                           "nome_cliente_fornecedor",
+                                           "data_emissao",
+                                           "data_entrada",
+                                           "valor_total",
+                                           "cce",
+                                           "criacao"};
+
 // The first page as the grid shows it: the cells of its columns as text.
 QStringList primeiraPagina(const PGresult* r) {
-    static const char* const colunas[] = {"codigo_modelo_documento",
-                                          "especie",
-                                          "serie",
-                                          "nota_entrada",
-                                          "desc_situacao",
-                                          "desc_forma_emissao",
-                                          "sequencial_categoria_entrada",
-                                          "codigo_cliente_fornecedor",
-                                          "nome_cliente_fornecedor",
-                                          "data_emissao",
-                                          "data_entrada",
-                                          "valor_total",
-                                          "cce",
-                                          "criacao"};
     QStringList pagina;
-    for (const char* nome : colunas) {
+    for (const char* nome : kColunas) {
         const int c = PQfnumber(r, nome);
         for (int i = 0; i < kPagina && i < PQntuples(r) && c >= 0; ++i)
             pagina << QString::fromUtf8(PQgetvalue(r, i, c));
@@ -90,22 +93,7 @@ QStringList primeiraPagina(const PGresult* r) {
 
 void BM_LibpqBruto(benchmark::State& state) {
     const ConsultaBruta c = consultaBruta();
-    long long pico = 0;
-    int linhas = 0;
-    for (auto _ : state) {
-        brexa::bench::zeraPicoMemoria();
-        const long long base = brexa::bench::memoriaEmUso();
-        PGresult* r = PQexecParams(g_conn, c.texto.c_str(), int(c.ponteiros.size()), nullptr,
-                                   c.ponteiros.data(), nullptr, nullptr, 0);
-        if (PQresultStatus(r) != PGRES_TUPLES_OK) state.SkipWithError(PQresultErrorMessage(r));
-        linhas = PQntuples(r);
-        const QStringList pagina = primeiraPagina(r);
-        PQclear(r);
-        pico = brexa::bench::picoMemoria() - base;
-        benchmark::DoNotOptimize(pagina);
-    }
-    state.counters["pico_MB"] = double(pico) / 1e6;
-    state.counters["linhas"] = linhas;
+    brexa::bench::mede_libpq_bruto(state, g_conn, c.texto.c_str(), c.ponteiros, kColunas, kPagina);
 }
 
 // The stricter floor: the rows streamed one at a time (single-row mode), each freed as soon as

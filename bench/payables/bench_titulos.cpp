@@ -4,6 +4,7 @@
 // the C allocator, so libpq's own buffers are counted too.
 #include "TF_Titulo_Pagar.h"
 
+#include "LibpqBruto.h"
 #include "PicoMemoria.h"
 #include "db/database.h"
 #include "db/sqltext.h"
@@ -61,37 +62,13 @@ void capturaConsulta() {
         g_bruta.ponteiros.push_back(v ? v->c_str() : nullptr);
 }
 
-QStringList primeiraPagina(const PGresult* r) {
-    static const char* const colunas[] = {"codigo_empresa", "sequencial_titulo_pagar", "codigo_especie",
-                                          "numero_titulo", "codigo_fornecedor", "razao_social_fornecedor",
-                                          "data_vencimento", "cifra", "valor", "situacao", "retorno",
-                                          "valor_atualizado", "valor_pago", "numero_titulo_banco"};
-    QStringList pagina;
-    for (const char* nome : colunas) {
-        const int c = PQfnumber(r, nome);
-        for (int i = 0; i < kPagina && i < PQntuples(r) && c >= 0; ++i)
-            pagina << QString::fromUtf8(PQgetvalue(r, i, c));
-    }
-    return pagina;
-}
+const std::vector<const char*> kColunas = {"codigo_empresa", "sequencial_titulo_pagar", "codigo_especie",
+                                           "numero_titulo", "codigo_fornecedor", "razao_social_fornecedor",
+                                           "data_vencimento", "cifra", "valor", "situacao", "retorno",
+                                           "valor_atualizado", "valor_pago", "numero_titulo_banco"};
 
 void BM_LibpqBruto(benchmark::State& state) {
-    long long pico = 0;
-    int linhas = 0;
-    for (auto _ : state) {
-        brexa::bench::zeraPicoMemoria();
-        const long long base = brexa::bench::memoriaEmUso();
-        PGresult* r = PQexecParams(g_conn, g_bruta.texto.c_str(), int(g_bruta.ponteiros.size()), nullptr,
-                                   g_bruta.ponteiros.data(), nullptr, nullptr, 0);
-        if (PQresultStatus(r) != PGRES_TUPLES_OK) state.SkipWithError(PQresultErrorMessage(r));
-        linhas = PQntuples(r);
-        const QStringList pagina = primeiraPagina(r);
-        PQclear(r);
-        pico = brexa::bench::picoMemoria() - base;
-        benchmark::DoNotOptimize(pagina);
-    }
-    state.counters["pico_MB"] = double(pico) / 1e6;
-    state.counters["linhas"] = linhas;
+    brexa::bench::mede_libpq_bruto(state, g_conn, g_bruta.texto.c_str(), g_bruta.ponteiros, kColunas, kPagina);
 }
 
 // The clerk's road: the browser shown, every situation ticked, "Pesquisa", the window drawn.
