@@ -401,4 +401,33 @@ std::optional<QString> VerificaSelecao(ChecagemSelecao checagem, const QList<Lin
     return std::nullopt;
 }
 
+AbaSelecao AbaDaSelecao(const AbasVisiveis& v) {
+    if (v.ordemCompra) return AbaSelecao::OrdemCompra;
+    if (v.romaneio) return AbaSelecao::Romaneio;
+    if (v.viagem) return AbaSelecao::Viagem;
+    if (v.cte) return AbaSelecao::CTe;
+    if (v.mdfe) return AbaSelecao::MDFe;
+    return AbaSelecao::Nenhuma;
+}
+
+QVector<int> MarcaTodos(const QVector<int>& sel, int flag, int somentePrimeiras) {
+    QVector<int> novos(sel.size(), flag);
+    if (somentePrimeiras > 0)
+        for (int i = 0; i < novos.size(); ++i)
+            novos[i] = i < somentePrimeiras ? 1 : 0;
+    return novos;
+}
+
+QVector<int> InverteSelecao(const QVector<int>& sel) {
+    QVector<int> novos;
+    novos.reserve(sel.size());
+    for (int s : sel)
+        novos.append(s == 1 ? 0 : 1);
+    return novos;
+}
+
+bool PerguntaSomentePrimeiras(AbaSelecao aba, int flag, int linhas) {
+    return aba == AbaSelecao::Romaneio && flag == 1 && linhas > kMaximoNotasLote;
+}
+
 } // namespace brexa::edocs

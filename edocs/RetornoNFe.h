@@ -5,6 +5,7 @@
 // No database, no network: the manager form calls them, tests and fuzz targets drive them.
 #include "RetornoManager.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -132,5 +133,22 @@ constexpr int kMaximoNotasLote = 50;
 enum class ChecagemSelecao { ReenviarEmail, ExportaXml, Autorizada };
 // The listing checks over every selected row (from the first): the warning, or nothing.
 std::optional<QString> VerificaSelecao(ChecagemSelecao checagem, const QList<LinhaSelecao>& linhas);
+
+// --- Selection buttons -----------------------------------------------------------------------
+// The grid sheets the selection buttons act on, the first visible in this order; the NF-e sheet
+// shows one note and has none.
+enum class AbaSelecao { Nenhuma, OrdemCompra, Romaneio, Viagem, CTe, MDFe };
+struct AbasVisiveis {
+    bool ordemCompra = false, romaneio = false, viagem = false, cte = false, mdfe = false;
+};
+AbaSelecao AbaDaSelecao(const AbasVisiveis& visiveis);
+// The ticks of a grid in display order after ticking (1) or unticking (0) every row; with
+// `somentePrimeiras` > 0 only that many first rows end ticked.
+QVector<int> MarcaTodos(const QVector<int>& sel, int flag, int somentePrimeiras = 0);
+// 1 becomes 0, anything else 1.
+QVector<int> InverteSelecao(const QVector<int>& sel);
+// Ticking all on the romaneio sheet with more rows than a lot holds asks whether to tick only
+// the first kMaximoNotasLote.
+bool PerguntaSomentePrimeiras(AbaSelecao aba, int flag, int linhas);
 
 } // namespace brexa::edocs

@@ -458,6 +458,14 @@
         <translation>An error occurred while configuring the eDoc Parameters. The error returned follows below.</translation>
     </message>
     <message>
+        <source>Deseja selecionar apenas as 50 primeiras NFe´s ?</source>
+        <translation>Do you want to select only the first 50 NFe?</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
         <source>Esta operação do Gerenciador e-Doc ainda não está disponível.</source>
         <translation>This operation of the e-Doc Manager is not available yet.</translation>
     </message>

@@ -458,6 +458,14 @@
         <translation>Ocurrió un error al configurar los Parámetros del eDoc. Sigue abajo el error devuelto.</translation>
     </message>
     <message>
+        <source>Deseja selecionar apenas as 50 primeiras NFe´s ?</source>
+        <translation>¿Desea seleccionar solo las 50 primeras NFe?</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
         <source>Esta operação do Gerenciador e-Doc ainda não está disponível.</source>
         <translation>Esta operación del Gestor e-Doc aún no está disponible.</translation>
     </message>

@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -282,6 +283,9 @@ void TF_eDoc::montaTela() {
     liga(btnEnvia, &QPushButton::clicked, &TF_eDoc::btnEnviaClick);
     liga(btnResolve, &QPushButton::clicked, &TF_eDoc::btnResolveClick);
     liga(btnAtualizaStatus, &QPushButton::clicked, &TF_eDoc::btnAtualizaStatusClick);
+    liga(b_SelecionarTodos, &QPushButton::clicked, &TF_eDoc::b_SelecionarTodosClick);
+    liga(b_DesmarcarTodos, &QPushButton::clicked, &TF_eDoc::b_DesmarcarTodosClick);
+    liga(b_InverterSelecao, &QPushButton::clicked, &TF_eDoc::b_InverterSelecaoClick);
     liga(TimerAtualizaStatus, &QTimer::timeout, &TF_eDoc::TimerAtualizaStatusTimer);
     liga(TimerStandBy, &QTimer::timeout, &TF_eDoc::TimerStandByTimer);
     liga(copiar, &QAction::triggered, &TF_eDoc::CopiarChaveAcesso1Click);
@@ -290,28 +294,11 @@ void TF_eDoc::montaTela() {
     connect(comboModo, &QComboBox::currentIndexChanged, this,
             [this](int i) { guard([this, i] { comboModoChange(i); }); });
     liga(PageControl1, &QTabWidget::currentChanged, &TF_eDoc::PageControl1Change);
-    for (QPushButton* b : {btnCancela,
-                           btnImprime,
-                           btnPreview,
-                           btnReenvia,
-                           btnExporta,
-                           btnInutiliza,
-                           btnDocumentos,
-                           BtnCertificados,
-                           btnComprovante,
-                           btnEncerra,
-                           BtnMonitoramento,
-                           btnTermoCompromisso,
-                           btnContingencia,
-                           b_InverterSelecao,
-                           b_DesmarcarTodos,
-                           b_SelecionarTodos,
-                           btnExportaRomaneioExcel,
-                           btnObservacoesRomaneio,
-                           btnObservacoesCompraGado,
-                           btnImprimeNota,
-                           BtnCancelaIntegral,
-                           BtnCancelaFormulario})
+    for (QPushButton* b :
+         {btnCancela, btnImprime, btnPreview, btnReenvia, btnExporta, btnInutiliza, btnDocumentos,
+          BtnCertificados, btnComprovante, btnEncerra, BtnMonitoramento, btnTermoCompromisso, btnContingencia,
+          btnExportaRomaneioExcel, btnObservacoesRomaneio, btnObservacoesCompraGado, btnImprimeNota,
+          BtnCancelaIntegral, BtnCancelaFormulario})
         liga(b, &QPushButton::clicked, &TF_eDoc::naoDisponivel);
 }
 
@@ -438,12 +425,11 @@ bool TF_eDoc::preparaNFe(qint64 idNotaFiscal) {
     if (Q_NFe->fieldByName(QStringLiteral("origem")).asString() == QLatin1String("FE")) {
         db::Query ordem;
         ordem.setSQL(SqlOrdemCompraDoAcerto());
-        ordem.paramByName(QStringLiteral("sequencial_nota")).setValue(
-            Q_NFe->fieldByName(QStringLiteral("sequencial_nota")).value());
+        ordem.paramByName(QStringLiteral("sequencial_nota"))
+            .setValue(Q_NFe->fieldByName(QStringLiteral("sequencial_nota")).value());
         ordem.open();
         if (!ordem.eof())
-            V_ExistGuiaRecolhimento =
-                ExisteGuiaRecolhimento(ordem.field(0).asInteger(), empresa);
+            V_ExistGuiaRecolhimento = ExisteGuiaRecolhimento(ordem.field(0).asInteger(), empresa);
     }
     if (!m_utilizaNFe) {
         // The company prints pre-printed invoices: no request goes to the manager at all.
@@ -507,6 +493,79 @@ void TF_eDoc::gerenciarOrdemCompra(qint64) {
 
 void TF_eDoc::gerenciarRomaneio() {
     naoDisponivel();
+}
+
+AbaSelecao TF_eDoc::abaSelecao() const {
+    const auto visivel = [this](QWidget* aba) {
+        return PageControl1->isTabVisible(PageControl1->indexOf(aba));
+    };
+    return AbaDaSelecao({visivel(TabSheetOrdemCompra), visivel(TabSheetRomaneio), visivel(TabSheetViagem),
+                         visivel(TabSheetCTe), visivel(TabSheetMDFe)});
+}
+
+db::Query* TF_eDoc::queryDaAba(AbaSelecao aba) const {
+    switch (aba) {
+    case AbaSelecao::OrdemCompra:
+        return Q_OrdemCompra.get();
+    case AbaSelecao::Romaneio:
+        return Q_Romaneio.get();
+    case AbaSelecao::Viagem:
+        return Q_Viagem.get();
+    case AbaSelecao::CTe:
+        return Q_Cte.get();
+    case AbaSelecao::MDFe:
+        return Q_MDFe.get();
+    case AbaSelecao::Nenhuma:
+        break;
+    }
+    return nullptr;
+}
+
+void TF_eDoc::b_SelecionarTodosClick() {
+    marcaGrade(abaSelecao(), 1);
+}
+
+void TF_eDoc::b_DesmarcarTodosClick() {
+    marcaGrade(abaSelecao(), 0);
+}
+
+void TF_eDoc::b_InverterSelecaoClick() {
+    marcaGrade(abaSelecao(), std::nullopt);
+}
+
+void TF_eDoc::marcaGrade(AbaSelecao aba, std::optional<int> flag) {
+    // The NF-e road shows one note: the buttons have no grid to act on.
+    if (aba == AbaSelecao::Nenhuma) return;
+    db::Query* q = queryDaAba(aba);
+    if (!q) {
+        naoDisponivel();
+        return;
+    }
+    // Ticking and unticking start from the stored rows; inverting works on the ticks shown.
+    if (flag || !q->active()) {
+        q->close();
+        q->open();
+    }
+    const QString coluna = QStringLiteral("sel");
+    QVector<int> sel;
+    sel.reserve(q->recordCount());
+    for (q->first(); !q->eof(); q->next())
+        sel.append(q->fieldByName(coluna).asInteger());
+    int somentePrimeiras = 0;
+    if (flag && PerguntaSomentePrimeiras(aba, *flag, int(sel.size())) &&
+        MessageBox(tr("Deseja selecionar apenas as 50 primeiras NFe´s ?"), tr("Atenção"),
+                   MB_YESNO | MB_ICONQUESTION) == IDYES)
+        somentePrimeiras = kMaximoNotasLote;
+    const QVector<int> novos = flag ? MarcaTodos(sel, *flag, somentePrimeiras) : InverteSelecao(sel);
+    q->disableControls();
+    const auto religa = qScopeGuard([q] { q->enableControls(); });
+    int i = 0;
+    for (q->first(); !q->eof(); q->next(), ++i) {
+        q->edit();
+        q->fieldByName(coluna).setAsInteger(novos.at(i));
+        q->post();
+    }
+    q->first();
 }
 
 void TF_eDoc::naoDisponivel() {
@@ -612,7 +671,8 @@ RoteiroNFe TF_eDoc::roteiro() {
         Q_ParametrosVendas->fieldByName(QStringLiteral("tipo_pessoa")).asString() == QLatin1String("F");
     r.contextoTX2.naoEnviaTransp =
         Q_ParametrosVendas && !Q_ParametrosVendas->isEmpty()
-            ? int(Q_ParametrosVendas->fieldByName(QStringLiteral("nao_enviar_transp_op_intermun")).asInteger())
+            ? int(Q_ParametrosVendas->fieldByName(QStringLiteral("nao_enviar_transp_op_intermun"))
+                      .asInteger())
             : 0;
     r.contextoTX2.ambiente = lblAmbiente->text();
     r.contextoTX2.codigoCSRT = [] { return CodigoCSRTInstalacao(); };

@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -79,6 +80,8 @@ public:
 
     std::unique_ptr<db::Query> Q_NFe;
     std::unique_ptr<db::Query> Q_ParametrosVendas;
+    // The grid sheets' datasets (tick column `sel`); empty until their roads are built.
+    std::unique_ptr<db::Query> Q_OrdemCompra, Q_Romaneio, Q_Viagem, Q_Cte, Q_MDFe;
 
     // State fields.
     bool FSemControle = false;
@@ -97,6 +100,19 @@ public:
     void PageControl1Change();
     void HabilitaBotoesAcao(bool habilitar, int manterExtras = 0);
     void MarcaNotasSelecionadas();
+    void b_SelecionarTodosClick();
+    void b_DesmarcarTodosClick();
+    void b_InverterSelecaoClick();
+    void MarcaTodosOrdemCompra(int flag) { marcaGrade(AbaSelecao::OrdemCompra, flag); }
+    void MarcaTodosRomaneio(int flag) { marcaGrade(AbaSelecao::Romaneio, flag); }
+    void MarcaTodosViagem(int flag) { marcaGrade(AbaSelecao::Viagem, flag); }
+    void MarcaTodosCTe(int flag) { marcaGrade(AbaSelecao::CTe, flag); }
+    void InverteSelecaoOrdemCompra() { marcaGrade(AbaSelecao::OrdemCompra, std::nullopt); }
+    void InverteSelecaoRomaneio() { marcaGrade(AbaSelecao::Romaneio, std::nullopt); }
+    void InverteSelecaoViagem() { marcaGrade(AbaSelecao::Viagem, std::nullopt); }
+    void InverteSelecaoCTe() { marcaGrade(AbaSelecao::CTe, std::nullopt); }
+    // The first visible grid sheet the selection buttons act on; none on the NF-e road.
+    AbaSelecao abaSelecao() const;
     QList<NotaSelecionada> selecionarNFe();
     void btnEnviaClick();
     void btnResolveClick();
@@ -143,6 +159,9 @@ private:
     void mostraNFe();
     RoteiroNFe roteiro();
     void configuraConexao();
+    db::Query* queryDaAba(AbaSelecao aba) const;
+    // Ticks (flag) or inverts (no flag) every row of the sheet's grid.
+    void marcaGrade(AbaSelecao aba, std::optional<int> flag);
 
     std::unique_ptr<ClienteManagerEdoc> m_cliente;
     ParametrosEdoc m_parametros;

@@ -9,6 +9,8 @@
 #include "TelasNotaEntrada.h"
 
 #include "boundfixture.h"
+#include "db/field.h"
+#include "db/query.h"
 #include "dialogs/RecordingMessages.h"
 #include "testdatabase.h"
 
@@ -233,15 +235,16 @@ private slots:
         QFETCH(int, informar);
         QFETCH(int, guias);
         QFETCH(bool, existe);
-        QString sql = QStringLiteral(
-                          "UPDATE brexa_nfe.nota_fiscal SET origem = '%1', sequencial_nota = 7390 "
-                          "WHERE id_nota_fiscal = 7301;"
-                          "INSERT INTO brexa_pec.acerto (sequencial_acerto, id_ordem_compra_gado, codigo_empresa) "
-                          "VALUES (7391, 7392, 73);"
-                          "INSERT INTO brexa_pec.acerto_nota_fiscal VALUES (7391, 7390);"
-                          "INSERT INTO brexa_pec.parametro_ordem_compra_gado VALUES (73, %2);")
-                          .arg(origem)
-                          .arg(informar);
+        QString sql =
+            QStringLiteral(
+                "UPDATE brexa_nfe.nota_fiscal SET origem = '%1', sequencial_nota = 7390 "
+                "WHERE id_nota_fiscal = 7301;"
+                "INSERT INTO brexa_pec.acerto (sequencial_acerto, id_ordem_compra_gado, codigo_empresa) "
+                "VALUES (7391, 7392, 73);"
+                "INSERT INTO brexa_pec.acerto_nota_fiscal VALUES (7391, 7390);"
+                "INSERT INTO brexa_pec.parametro_ordem_compra_gado VALUES (73, %2);")
+                .arg(origem)
+                .arg(informar);
         for (int i = 0; i < guias; ++i)
             sql += QStringLiteral("INSERT INTO brexa_pec.ordem_compra_guia_rec_icms (id_ordem_compra_gado, "
                                   "numero_guia) VALUES (7392, 'G%1');")
@@ -253,10 +256,11 @@ private slots:
             QVERIFY(f.preparaNFe(7301));
             lido = f.V_ExistGuiaRecolhimento;
         }
-        m_tdb.exec(QStringLiteral(
-            "UPDATE brexa_nfe.nota_fiscal SET origem = NULL, sequencial_nota = NULL WHERE id_nota_fiscal = 7301;"
-            "DELETE FROM brexa_pec.ordem_compra_guia_rec_icms; DELETE FROM brexa_pec.parametro_ordem_compra_gado;"
-            "DELETE FROM brexa_pec.acerto_nota_fiscal; DELETE FROM brexa_pec.acerto"));
+        m_tdb.exec(QStringLiteral("UPDATE brexa_nfe.nota_fiscal SET origem = NULL, sequencial_nota = NULL "
+                                  "WHERE id_nota_fiscal = 7301;"
+                                  "DELETE FROM brexa_pec.ordem_compra_guia_rec_icms; DELETE FROM "
+                                  "brexa_pec.parametro_ordem_compra_gado;"
+                                  "DELETE FROM brexa_pec.acerto_nota_fiscal; DELETE FROM brexa_pec.acerto"));
         QCOMPARE(lido, existe);
     }
 
@@ -265,6 +269,79 @@ private slots:
         QVERIFY(!f.preparaNFe(999999));
         QCOMPARE(m_mensagens->texts(),
                  QStringList{QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado")});
+    }
+
+    void selecaoNaNFe() {
+        // The NF-e road shows one note: the selection buttons change nothing and ask nothing.
+        m_tdb.exec(
+            QStringLiteral("UPDATE brexa_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 7301"));
+        TF_eDoc f;
+        QVERIFY(f.preparaNFe(7301));
+        QCOMPARE(f.abaSelecao(), AbaSelecao::Nenhuma);
+        f.b_DesmarcarTodosClick();
+        f.b_InverterSelecaoClick();
+        f.b_SelecionarTodosClick();
+        QCOMPARE(f.Q_NFe->fieldByName(QStringLiteral("sel")).asInteger(), 1);
+        QCOMPARE(m_mensagens->texts(), QStringList{});
+    }
+
+    void selecaoRomaneio_data() {
+        QTest::addColumn<int>("linhas");
+        QTest::addColumn<bool>("sim");
+        QTest::addColumn<bool>("pergunta");
+        QTest::addColumn<int>("marcadas");
+        QTest::newRow("50 sem pergunta") << 50 << true << false << 50;
+        QTest::newRow("51 sim") << 51 << true << true << 50;
+        QTest::newRow("51 nao") << 51 << false << true << 51;
+    }
+    void selecaoRomaneio() {
+        QFETCH(int, linhas);
+        QFETCH(bool, sim);
+        QFETCH(bool, pergunta);
+        QFETCH(int, marcadas);
+        TF_eDoc f;
+        for (QWidget* aba : {f.TabSheetNFe, f.TabSheetCTe, f.TabSheetNFSe, f.TabSheetOrdemCompra,
+                             f.TabSheetViagem, f.TabSheetMDFe})
+            f.PageControl1->setTabVisible(f.PageControl1->indexOf(aba), false);
+        f.Q_Romaneio = std::make_unique<db::Query>();
+        f.Q_Romaneio->setCachedUpdates(true);
+        f.Q_Romaneio->setSQL(
+            QStringLiteral("SELECT CASE WHEN g % 2 = 0 THEN 1 ELSE 0 END sel, g id_nota_fiscal "
+                           "FROM generate_series(1, %1) g ORDER BY g")
+                .arg(linhas));
+        QCOMPARE(f.abaSelecao(), AbaSelecao::Romaneio);
+        const auto ticks = [&f] {
+            QVector<int> sel;
+            for (f.Q_Romaneio->first(); !f.Q_Romaneio->eof(); f.Q_Romaneio->next())
+                sel.append(f.Q_Romaneio->fieldByName(QStringLiteral("sel")).asInteger());
+            return sel;
+        };
+        // Inverting twice gives back the stored ticks.
+        f.b_InverterSelecaoClick();
+        const QVector<int> invertidos = ticks();
+        QCOMPARE(invertidos.value(0), 1);
+        QCOMPARE(invertidos.value(1), 0);
+        f.b_InverterSelecaoClick();
+        QVector<int> gravados;
+        for (int g = 1; g <= linhas; ++g)
+            gravados.append(g % 2 == 0 ? 1 : 0);
+        QCOMPARE(ticks(), gravados);
+        QCOMPARE(m_mensagens->texts(), QStringList{});
+
+        if (pergunta) m_mensagens->answer(sim ? MsgDlgBtn::Yes : MsgDlgBtn::No);
+        f.b_SelecionarTodosClick();
+        QCOMPARE(m_mensagens->texts(),
+                 pergunta ? QStringList{QStringLiteral("Deseja selecionar apenas as 50 primeiras NFe´s ?")}
+                          : QStringList{});
+        if (pergunta) QCOMPARE(m_mensagens->records().first().caption, QStringLiteral("Atenção"));
+        const QVector<int> marcados = ticks();
+        QCOMPARE(int(marcados.count(1)), marcadas);
+        QCOMPARE(marcados.mid(0, marcadas), QVector<int>(marcadas, 1));
+
+        m_mensagens->clear();
+        f.b_DesmarcarTodosClick();
+        QCOMPARE(ticks(), QVector<int>(linhas, 0));
+        QCOMPARE(m_mensagens->texts(), QStringList{});
     }
 };
 

@@ -496,6 +496,95 @@ private slots:
                  QStringLiteral("Atenção! Selecione uma nota para prosseguir! "));
         QCOMPARE(VerificaSelecao(ChecagemSelecao::ExportaXml, {{"10", "A", 1}}), std::nullopt);
     }
+
+    void abaDaSelecao_data() {
+        QTest::addColumn<bool>("ordemCompra");
+        QTest::addColumn<bool>("romaneio");
+        QTest::addColumn<bool>("viagem");
+        QTest::addColumn<bool>("cte");
+        QTest::addColumn<bool>("mdfe");
+        QTest::addColumn<int>("aba");
+        QTest::newRow("so a NF-e") << false << false << false << false << false << int(AbaSelecao::Nenhuma);
+        QTest::newRow("ordem antes do romaneio")
+            << true << true << false << false << false << int(AbaSelecao::OrdemCompra);
+        QTest::newRow("romaneio") << false << true << false << false << true << int(AbaSelecao::Romaneio);
+        QTest::newRow("viagem antes do CT-e")
+            << false << false << true << true << true << int(AbaSelecao::Viagem);
+        QTest::newRow("CT-e") << false << false << false << true << true << int(AbaSelecao::CTe);
+        QTest::newRow("MDF-e") << false << false << false << false << true << int(AbaSelecao::MDFe);
+    }
+    void abaDaSelecao() {
+        QFETCH(bool, ordemCompra);
+        QFETCH(bool, romaneio);
+        QFETCH(bool, viagem);
+        QFETCH(bool, cte);
+        QFETCH(bool, mdfe);
+        QFETCH(int, aba);
+        QCOMPARE(int(AbaDaSelecao({ordemCompra, romaneio, viagem, cte, mdfe})), aba);
+    }
+
+    void botoesSelecao_data() {
+        QTest::addColumn<QVector<int>>("sel");
+        QTest::addColumn<QVector<int>>("marcados");
+        QTest::addColumn<QVector<int>>("desmarcados");
+        QTest::addColumn<QVector<int>>("invertidos");
+        QTest::newRow("vazia") << QVector<int>{} << QVector<int>{} << QVector<int>{} << QVector<int>{};
+        QTest::newRow("mista") << QVector<int>{1, 0, 1, 0} << QVector<int>{1, 1, 1, 1}
+                               << QVector<int>{0, 0, 0, 0} << QVector<int>{0, 1, 0, 1};
+        // A value other than 1 counts as unticked.
+        QTest::newRow("valor estranho")
+            << QVector<int>{2, 1} << QVector<int>{1, 1} << QVector<int>{0, 0} << QVector<int>{1, 0};
+    }
+    void botoesSelecao() {
+        QFETCH(QVector<int>, sel);
+        QFETCH(QVector<int>, marcados);
+        QFETCH(QVector<int>, desmarcados);
+        QFETCH(QVector<int>, invertidos);
+        QCOMPARE(MarcaTodos(sel, 1), marcados);
+        QCOMPARE(MarcaTodos(sel, 0), desmarcados);
+        QCOMPARE(InverteSelecao(sel), invertidos);
+        // Inverting twice gives back the ticks of 0 and 1.
+        QVector<int> normal = sel;
+        for (int& s : normal)
+            s = s == 1 ? 1 : 0;
+        QCOMPARE(InverteSelecao(InverteSelecao(sel)), normal);
+    }
+
+    void primeiras50_data() {
+        QTest::addColumn<int>("aba");
+        QTest::addColumn<int>("flag");
+        QTest::addColumn<int>("linhas");
+        QTest::addColumn<bool>("pergunta");
+        QTest::newRow("romaneio 50") << int(AbaSelecao::Romaneio) << 1 << 50 << false;
+        QTest::newRow("romaneio 51") << int(AbaSelecao::Romaneio) << 1 << 51 << true;
+        QTest::newRow("romaneio 51 desmarcar") << int(AbaSelecao::Romaneio) << 0 << 51 << false;
+        QTest::newRow("viagem 51") << int(AbaSelecao::Viagem) << 1 << 51 << false;
+        QTest::newRow("ordem 51") << int(AbaSelecao::OrdemCompra) << 1 << 51 << false;
+    }
+    void primeiras50() {
+        QFETCH(int, aba);
+        QFETCH(int, flag);
+        QFETCH(int, linhas);
+        QFETCH(bool, pergunta);
+        QCOMPARE(PerguntaSomentePrimeiras(AbaSelecao(aba), flag, linhas), pergunta);
+    }
+
+    void somentePrimeiras_data() {
+        QTest::addColumn<int>("linhas");
+        QTest::addColumn<int>("marcadas");
+        QTest::newRow("50") << 50 << 50;
+        QTest::newRow("51") << 51 << 50;
+        QTest::newRow("3") << 3 << 3;
+    }
+    void somentePrimeiras() {
+        QFETCH(int, linhas);
+        QFETCH(int, marcadas);
+        // Rows ticked before: the answer Yes leaves exactly the first rows ticked.
+        const QVector<int> novos = MarcaTodos(QVector<int>(linhas, 1), 1, kMaximoNotasLote);
+        QCOMPARE(novos.size(), linhas);
+        QCOMPARE(int(novos.count(1)), marcadas);
+        QCOMPARE(novos.mid(0, marcadas), QVector<int>(marcadas, 1));
+    }
 };
 
 QTEST_GUILESS_MAIN(TstEdocsRetornoNFe)
