@@ -24,6 +24,8 @@ namespace {
 const QString kChave1 = QStringLiteral("35240112345678000195550010000001011000001011");
 const QString kChave2 = QStringLiteral("35240112345678000195550010000001021000001022");
 const QString kChave3 = QStringLiteral("35240112345678000195550010000001031000001033");
+// Number 104 issued in EPEC (emission type 4).
+const QString kChaveEpec = QStringLiteral("35240112345678000195550010000001044000001044");
 
 const char kFixture[] =
     "INSERT INTO brexa_fis.empresa (codigo_empresa, razao_social, cgc, uf, tipo_pessoa, regime_tributario)"
@@ -42,10 +44,12 @@ const char kFixture[] =
     "        (502, 'NFE', '1', 102, '35240112345678000195550010000001021000001022', '2024-01-15 10:00:00', 200.00,"
     "         'D', 1, 1, 35, 0, 1, 'VE', '00000102'),"
     "        (503, 'NFE', '1', 103, '35240112345678000195550010000001031000001033', '2024-01-15 10:00:00', 300.00,"
-    "         'D', 1, 1, 35, 0, 1, 'VE', '00000103');"
+    "         'D', 1, 1, 35, 0, 1, 'VE', '00000103'),"
+    "        (504, 'NFE', '1', 104, '35240112345678000195550010000001044000001044', '2024-01-15 10:00:00', 400.00,"
+    "         'D', 1, 1, 35, 0, 4, 'VE', '00000104');"
     "INSERT INTO brexa_nfe.nfe2_dados (id_nota_fiscal, natop_b04, tpamb_b24, finnfe_b25, vprod_w07)"
     " VALUES (501, 'VENDA', '2', '1', '100.00'), (502, 'VENDA', '2', '1', '200.00'),"
-    "        (503, 'VENDA', '2', '1', '300.00');";
+    "        (503, 'VENDA', '2', '1', '300.00'), (504, 'VENDA', '2', '1', '400.00');";
 
 QString corTexto(CorLog c) {
     switch (c) {
@@ -117,7 +121,8 @@ private slots:
         m_log.clear();
         m_tdb.exec(QStringLiteral(
             "UPDATE brexa_nfe.nota_fiscal SET situacao = 'D', forma_emissao = 1, numero_protocolo = NULL,"
-            " data_autorizacao = NULL, arquivo_nfe = NULL, arquivo_tx2 = NULL WHERE id_nota_fiscal IN (501, 502, 503)"));
+            " data_autorizacao = NULL, arquivo_nfe = NULL, arquivo_tx2 = NULL WHERE id_nota_fiscal IN (501, 502, 503, 504)"));
+        m_tdb.exec(QStringLiteral("UPDATE brexa_nfe.nota_fiscal SET forma_emissao = 4 WHERE id_nota_fiscal = 504"));
         m_tdb.exec(QStringLiteral("DELETE FROM brexa_nfe.chamada_manager"));
     }
 
@@ -257,6 +262,95 @@ private slots:
         QCOMPARE(valor(QStringLiteral("SELECT coalesce(arquivo_nfe, '<nulo>') FROM brexa_nfe.nota_fiscal"
                                       " WHERE id_nota_fiscal = 501")),
                  QStringLiteral("<nulo>"));
+    }
+
+    // An EPEC note answered pending in a lot is discarded and sent once more, alone, with the
+    // mode ignored; that single send triggers no other.
+    void epecDescartadaEReenviada() {
+        DesfechoNFe rejeita;
+        rejeita.tipo = DesfechoNFe::Tipo::Rejeita;
+        rejeita.cStat = QStringLiteral("301");
+        rejeita.motivo = QStringLiteral("Rejeicao: evento EPEC ainda nao compartilhado");
+        m_fake.nfe().porChave.insert(kChaveEpec, rejeita);
+        ClienteManagerEdoc cliente;
+        cliente.configura(parametros(QStringLiteral("|"), m_fake.porta()));
+        cliente.defineTempoLimite(std::chrono::milliseconds(10000));
+        RoteiroNFe roteiro(cliente, [this](const LinhaLog& l) { m_log << l; });
+        const QList<NotaSelecionada> notas = roteiro.selecionarNFe({501, 504});
+        QCOMPARE(notas.size(), 2);
+        try {
+            roteiro.EnviaLoteNFe(notas);
+        } catch (const std::exception& e) {
+            QFAIL(qPrintable(TextoErro(e) + u'\n' + textoLog()));
+        }
+        QCOMPARE(situacao(501), QStringLiteral("A"));
+        QCOMPARE(situacao(504), QStringLiteral("P"));
+        const auto& lotes = m_fake.nfe().lotes;
+        QCOMPARE(lotes.size(), 2);
+        QVERIFY(!lotes.at(0).ignorarModo);
+        QCOMPARE(lotes.at(0).documentos.size(), 2);
+        QVERIFY(lotes.at(1).ignorarModo);
+        QCOMPARE(lotes.at(1).documentos.size(), 1);
+        QCOMPARE(lotes.at(1).documentos.first().chave, kChaveEpec);
+        QCOMPARE(lotes.at(1).linhas.last(), QStringLiteral("ignorarmodo=true"));
+        QCOMPARE(pedidos("/ManagerAPIWeb/nfe/descarta"), 1);
+    }
+
+    // Resolve of a note whose handle the service lost: the note is not discarded, it goes back
+    // to typing and the clerk sees why.
+    void resolveSemHandleNaoDescarta() {
+        DesfechoNFe processando;
+        processando.tipo = DesfechoNFe::Tipo::Processando;
+        processando.perdeHandle = true;
+        m_fake.nfe().porChave.insert(kChave1, processando);
+        ClienteManagerEdoc cliente;
+        cliente.configura(parametros(QStringLiteral("|"), m_fake.porta()));
+        cliente.defineTempoLimite(std::chrono::milliseconds(10000));
+        RoteiroNFe roteiro(cliente, [this](const LinhaLog& l) { m_log << l; });
+        try {
+            roteiro.EnviaLoteNFe(roteiro.selecionarNFe({501}));
+        } catch (const std::exception& e) {
+            QFAIL(qPrintable(TextoErro(e) + u'\n' + textoLog()));
+        }
+        QCOMPARE(situacao(501), QStringLiteral("P"));
+        m_log.clear();
+        try {
+            roteiro.resolverNFeFacade(roteiro.selecionarNFe({501}));
+        } catch (const std::exception& e) {
+            m_log << LinhaLog{TextoErro(e), CorLog::Vermelho};
+        }
+        QVERIFY2(pedidos("/ManagerAPIWeb/nfe/resolve") == 1, qPrintable(textoLog()));
+        QCOMPARE(pedidos("/ManagerAPIWeb/nfe/descarta"), 0);
+        QCOMPARE(situacao(501), QStringLiteral("D"));
+        QVERIFY2(logTem(QStringLiteral("EspdManNFeHandleNotFoundException"), CorLog::Vermelho), qPrintable(textoLog()));
+    }
+
+    // A cancellation answer records the cancellation inside the replication switch.
+    void canceladaDentroDaReplicacao() {
+        m_tdb.exec(QStringLiteral("UPDATE brexa_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 501"));
+        ClienteManagerEdoc cliente;
+        cliente.configura(parametros(QStringLiteral("|"), m_fake.porta()));
+        cliente.defineTempoLimite(std::chrono::milliseconds(10000));
+        RoteiroNFe roteiro(cliente, [this](const LinhaLog& l) { m_log << l; });
+        TRetornoManager r;
+        r.id_documento = 501;
+        r.defineChaveAcesso(kChave1);
+        r.situacao = QStringLiteral("C");
+        r.protocoloCancelamento = QStringLiteral("135240000009999");
+        r.dataCancelamento = QStringLiteral("16/01/2024 09:30:00");
+        try {
+            roteiro.AplicaRetornoNFe(r, true);
+        } catch (const std::exception& e) {
+            QFAIL(qPrintable(TextoErro(e) + u'\n' + textoLog()));
+        }
+        QCOMPARE(situacao(501), QStringLiteral("C"));
+        QCOMPARE(valor(QStringLiteral("SELECT numero_protocolo_cancelamento || ' ' ||"
+                                      " to_char(data_cancelamento, 'DD/MM/YYYY HH24:MI:SS')"
+                                      " FROM brexa_nfe.nota_fiscal WHERE id_nota_fiscal = 501")),
+                 QStringLiteral("135240000009999 16/01/2024 09:30:00"));
+        QCOMPARE(valor(QStringLiteral("SELECT string_agg(rotina, ',' ORDER BY ordem) FROM brexa_nfe.chamada_manager"
+                                      " WHERE rotina LIKE '%replication%'")),
+                 QStringLiteral("enable_replication_mode,disable_replication_mode"));
     }
 
     // The service down: the command ends with a red line and no note changes.
