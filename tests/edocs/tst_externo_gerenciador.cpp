@@ -3,6 +3,7 @@
 #include "TF_eDoc.h"
 
 #include "FakeManagerEdoc.h"
+#include "NFeFake.h"
 #include "boundfixture.h"
 #include "dialogs/RecordingMessages.h"
 
@@ -44,6 +45,7 @@ private slots:
         tzset();
         QVERIFY(m_fake.inicia() != 0);
         m_fake.defineCookie(QByteArray());
+        m_fake.nfe().ambiente = QStringLiteral("Homologação");
         bindAfter(QString::fromUtf8(kFixture));
         m_tdb.exec(QStringLiteral("UPDATE brexa_nfe.parametros SET edoc_porta = '%1'").arg(m_fake.porta()));
         m_msgs = std::make_shared<brexa::RecordingMessageService>();
@@ -79,6 +81,38 @@ private slots:
                 probe = probe || r.caminho == "/ManagerAPIWeb/nfe/modo";
             QVERIFY(probe);
         }
+    }
+
+    // One status query per interval: a second press of "Atualiza" before the timer's tick asks
+    // nothing; after the tick the button asks again.
+    void umaConsultaPorIntervalo() {
+        m_tdb.exec(QStringLiteral("UPDATE brexa_ven.parametros SET utiliza_nfe = 1"));
+        m_fake.limpaRequisicoes();
+        auto statusPedidos = [this] {
+            int n = 0;
+            for (const auto& r : m_fake.requisicoes())
+                if (r.caminho == "/ManagerAPIWeb/nfe/status") ++n;
+            return n;
+        };
+        TF_eDoc f;
+        f.preparaNFe(501);
+        f.FormShow();
+        const int aposAbrir = statusPedidos();
+        // The timer's tick frees the button; one press asks, the next one within the interval does not.
+        f.TimerAtualizaStatusTimer();
+        QVERIFY(f.btnAtualizaStatus->isEnabled());
+        f.btnAtualizaStatusClick();
+        QCOMPARE(statusPedidos(), aposAbrir + 1);
+        QVERIFY(!f.btnAtualizaStatus->isEnabled());
+        f.btnAtualizaStatusClick();
+        QCOMPARE(statusPedidos(), aposAbrir + 1);
+        f.TimerAtualizaStatusTimer();
+        QVERIFY(f.btnAtualizaStatus->isEnabled());
+        f.btnAtualizaStatusClick();
+        QCOMPARE(statusPedidos(), aposAbrir + 2);
+        // The labels show what the service answered.
+        QVERIFY2(!f.lblAmbiente->text().isEmpty(),
+                 qPrintable(f.RichProgresso->toPlainText() + QStringLiteral(" / ") + f.lblSefaz->text()));
     }
 };
 
