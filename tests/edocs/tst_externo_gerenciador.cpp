@@ -51,6 +51,7 @@ private slots:
         m_msgs = std::make_shared<brexa::RecordingMessageService>();
         m_msgsAnterior = brexa::setMessageService(m_msgs);
     }
+    void cleanup() { m_tdb.exec(QStringLiteral("DELETE FROM brexa.config_brexa")); }
     void cleanupTestCase() {
         brexa::setMessageService(m_msgsAnterior);
         release();
@@ -113,6 +114,23 @@ private slots:
         // The labels show what the service answered.
         QVERIFY2(!f.lblAmbiente->text().isEmpty(),
                  qPrintable(f.RichProgresso->toPlainText() + QStringLiteral(" / ") + f.lblSefaz->text()));
+    }
+
+    // In the second country's installations the status is never asked and the button keeps its state.
+    void pais5860SemConsulta() {
+        m_tdb.exec(QStringLiteral("UPDATE brexa_ven.parametros SET utiliza_nfe = 1"));
+        m_tdb.exec(QStringLiteral("INSERT INTO brexa.config_brexa (codigo_pais_empresa) VALUES (5860)"));
+        m_fake.limpaRequisicoes();
+        TF_eDoc f;
+        f.preparaNFe(501);
+        f.FormShow();
+        f.TimerAtualizaStatusTimer();
+        QVERIFY(f.btnAtualizaStatus->isEnabled());
+        f.btnAtualizaStatusClick();
+        f.btnAtualizaStatusClick();
+        for (const auto& r : m_fake.requisicoes())
+            QVERIFY2(r.caminho != "/ManagerAPIWeb/nfe/status", r.caminho.constData());
+        QVERIFY(f.btnAtualizaStatus->isEnabled());
     }
 };
 
