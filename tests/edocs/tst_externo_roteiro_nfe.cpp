@@ -199,8 +199,18 @@ private slots:
         }
     }
 
-    // One lot line cut short: its note is named in red and left as it was; the others are applied.
+    // A hostile lot line (cut short, an unknown situation): its note is left as it was and named
+    // in the log; the others are applied.
+    void linhaCortadaSoAfetaSuaNota_data() {
+        QTest::addColumn<QString>("linha");
+        QTest::addColumn<bool>("vermelha");
+        QTest::newRow("cortada") << QString("135240000000902|" + kChave2 + "|100") << true;
+        QTest::newRow("situacao desconhecida")
+            << QString("135240000000902|" + kChave2 + "|100|Autorizado|XPTO|N|||15/01/2024 10:05:00|102|1||") << false;
+    }
     void linhaCortadaSoAfetaSuaNota() {
+        QFETCH(QString, linha);
+        QFETCH(bool, vermelha);
         ClienteManagerEdoc cliente;
         cliente.configura(parametros(QStringLiteral("|"), m_fake.porta()));
         cliente.defineTempoLimite(std::chrono::milliseconds(10000));
@@ -211,7 +221,7 @@ private slots:
         consulta.resposta.corpo =
             ("135240000000901|" + kChave1 + "|100|Autorizado o uso da NF-e|AUTORIZADA|N|||15/01/2024 10:05:00|101|1||"
              "<![CDATA[<nfeProc><NFe>" + kChave1 + "</NFe></nfeProc>]]>\r\n"
-             "135240000000902|" + kChave2 + "|100\r\n"
+             + linha + "\r\n"
              "135240000000903|" + kChave3 + "|302|Uso Denegado|DENEGADA|N|||15/01/2024 10:05:00|103|1||\r\n")
                 .toUtf8();
         m_fake.adicionaRegra(consulta);
@@ -231,7 +241,8 @@ private slots:
                  QStringLiteral("15/01/2024 10:05:00"));
         // The cut line's note stays as the lot left it (sent, pending).
         QCOMPARE(situacao(502), QStringLiteral("P"));
-        QVERIFY2(logTem(QStringLiteral("102"), CorLog::Vermelho), qPrintable(textoLog()));
+        if (vermelha) QVERIFY2(logTem(QStringLiteral("102"), CorLog::Vermelho), qPrintable(textoLog()));
+        else QVERIFY2(textoLog().contains(QStringLiteral("NFe: 102 : ")), qPrintable(textoLog()));
         // The note after it still gets its answer.
         QVERIFY2(situacao(503) == QStringLiteral("G"), qPrintable(textoLog()));
     }
