@@ -160,6 +160,13 @@ void TstExternoNumeros::nossoNumeroLongo_data() {
     QTest::newRow("745 exemplo publicado, onze dígitos") << "745" << "1234" << "12345" << "100" << "123456789"
                                                          << "66660000003" << QDate(2024, 5, 10)
                                                          << qint64(123456) << QString();
+    // A zero on the left adds no digit: the bar code still holds the whole number.
+    QTest::newRow("356 catorze caracteres, zero à esquerda") << "356" << "4042" << "0061900" << "20" << "123456"
+                                                             << "07777000168000" << QDate(2024, 5, 10)
+                                                             << qint64(123456) << QString();
+    QTest::newRow("745 doze caracteres, zero à esquerda") << "745" << "1234" << "12345" << "100" << "123456789"
+                                                          << "066660000003" << QDate(2024, 5, 10)
+                                                          << qint64(123456) << QString();
     QTest::newRow("745 onze dígitos") << "745" << "1234" << "12345" << "100" << "123456789" << "98765432109"
                                       << QDate(2024, 5, 10) << qint64(100) << QString();
 }
@@ -199,11 +206,11 @@ void TstExternoNumeros::nossoNumeroLongo() {
     const QString livre = barras.mid(19);
     if (banco == u"356") {
         QCOMPARE(livre.left(11), agencia.rightJustified(4, u'0') + conta.rightJustified(7, u'0'));
-        QCOMPARE(livre.mid(12), nossoNumero.rightJustified(13, u'0'));
+        QCOMPARE(livre.mid(12), semZeros(nossoNumero).rightJustified(13, u'0'));
         QCOMPARE(livre.mid(11, 1), QString::number(modulo10(livre.mid(12) + livre.left(11))));
     } else {
         QCOMPARE(livre.left(13), QStringLiteral("3") + carteira + convenio);
-        QCOMPARE(livre.mid(13, 11), nossoNumero.rightJustified(11, u'0'));
+        QCOMPARE(livre.mid(13, 11), semZeros(nossoNumero).rightJustified(11, u'0'));
     }
     QCOMPARE(linha, linhaDoCodigo(barras));
 
@@ -243,9 +250,7 @@ void TstExternoNumeros::nossoNumeroRecusado_data() {
     QTest::addColumn<QString>("carteira");
     QTest::addColumn<QString>("nossoNumero");
     QTest::newRow("356 catorze dígitos") << "356" << "20" << "12345678901234";
-    QTest::newRow("356 catorze dígitos com zero à esquerda") << "356" << "20" << "07777000168000";
     QTest::newRow("745 doze dígitos") << "745" << "100" << "666600000031";
-    QTest::newRow("745 doze dígitos com zero à esquerda") << "745" << "100" << "066660000003";
 }
 
 // A number longer than the bar code holds is refused by the bar code and by the PDF, which

@@ -508,7 +508,7 @@ private slots:
         QTest::addColumn<QString>("letra"); // the character the text is made of
         QTest::addColumn<bool>("enviada");
         QTest::newRow("no limite, sem acentos") << 0 << "a" << true;
-        QTest::newRow("no limite, só acentos") << 0 << QStringLiteral("ç") << true;
+        QTest::newRow("no limite, só acentos") << 0 << QStringLiteral("ã") << true;
         QTest::newRow("um aquém, acentos de dois bytes") << -1 << QStringLiteral("é") << true;
         QTest::newRow("um além, sem acentos") << 1 << "a" << false;
         QTest::newRow("um além, só acentos") << 1 << QStringLiteral("ã") << false;
