@@ -1,6 +1,7 @@
 // The e-document manager's client and the correction letters, checked from the outside: the URL
 // encoding the manager decodes, the answer reader and the exception answers of each caller, the
-// text cleaner and the request bodies, the settings and the cookie line, the requests as the fake
+// text cleaner and the request bodies, the letter's length against its column, the settings and
+// the cookie line, the requests as the fake
 // manager records them over loopback, failures of the road (refused, dropped, silent, hostile,
 // unverifiable certificates), and the letters' send, recording, e-mail and print against the
 // stand-in database in the clerks' time zone.
@@ -1966,6 +1967,68 @@ private slots:
         QCOMPARE(QFileInfo(m_shell->impressos.first()).absoluteDir().canonicalPath(),
                  QDir(brexa::PastaTemporariaPrivada()).canonicalPath());
         QCOMPARE(caixas(), QStringList{QStringLiteral("Documento impresso na impressora padrão!")});
+    }
+
+    // ===== The letter's length ===================================================================
+
+    // What the stored column holds, in characters.
+    int limiteDoTexto() {
+        return valor(QStringLiteral("SELECT character_maximum_length FROM information_schema.columns "
+                                    "WHERE table_schema = 'brexa_nfe' AND table_name = 'nota_fiscal_cce' "
+                                    "AND column_name = 'texto_correcao'"))
+            .toInt();
+    }
+
+    void tamanhoDoTexto_data() {
+        QTest::addColumn<int>("aMais"); // characters beyond the column's limit (negative: short of it)
+        QTest::addColumn<QString>("letra"); // the character the text is made of
+        QTest::addColumn<bool>("enviada");
+        QTest::newRow("no limite, sem acentos") << 0 << "a" << true;
+        QTest::newRow("no limite, só acentos") << 0 << QStringLiteral("ã") << true;
+        QTest::newRow("um aquém, acentos de dois bytes") << -1 << QStringLiteral("é") << true;
+        QTest::newRow("um além, sem acentos") << 1 << "a" << false;
+        QTest::newRow("um além, só acentos") << 1 << QStringLiteral("ã") << false;
+        QTest::newRow("muito além") << 500 << "x" << false;
+    }
+    void tamanhoDoTexto() {
+        QFETCH(int, aMais);
+        QFETCH(QString, letra);
+        QFETCH(bool, enviada);
+        const int limite = limiteDoTexto();
+        QVERIFY2(limite > 0, "texto_correcao has no length limit");
+        regraConsultaAutorizada();
+        regra("POST", "/ManagerAPIWeb/nfe/envia", kAutorizada);
+        regra("POST", "/ManagerAPIWeb/nfe/email", "Email enviado");
+        // A text that starts and ends with a letter, so no trimming changes its length.
+        QString digitado = QStringLiteral("C") + letra.repeated(limite + aMais - 2) + QStringLiteral("Z");
+        QCOMPARE(digitado.size(), limite + aMais);
+        const int antes = cartas(700);
+        carta(700)->enviarCCE(digitado);
+        QVERIFY(!m_db->inTransaction());
+
+        if (!enviada) {
+            // Nothing reached the manager, nothing was recorded, and the clerk is told the limit.
+            QCOMPARE(m_fake.requisicoes().size(), 0);
+            QCOMPARE(cartas(700), antes);
+            const QString visto = caixas().join('\n') + '\n' + m_tela.tudo();
+            QVERIFY2(visto.contains(QString::number(limite)), qPrintable(visto.left(2000)));
+            return;
+        }
+        const auto envios = requisicoes("/ManagerAPIWeb/nfe/envia");
+        QCOMPARE(envios.size(), 1);
+        bool achou = false;
+        for (const QByteArray& parte : envios.first().corpo.split('&'))
+            if (parte.startsWith("correcao=")) {
+                QByteArray v = parte.mid(9);
+                v.replace('+', ' ');
+                QCOMPARE(QString::fromUtf8(QByteArray::fromPercentEncoding(v)), digitado);
+                achou = true;
+            }
+        QVERIFY(achou);
+        QCOMPARE(cartas(700), antes + 1);
+        QCOMPARE(valor(QStringLiteral("SELECT texto_correcao FROM brexa_nfe.nota_fiscal_cce "
+                                      "WHERE id_nota_fiscal = 700 ORDER BY sequencial_evento DESC LIMIT 1")),
+                 digitado);
     }
 };
 
