@@ -62,6 +62,19 @@ void TDataModule_Library::DataModuleCreate() {
     cxLocalizerLanguage = t.languages.at(index);
 }
 
+QVariant TDataModule_Library::installationSetting(const QString& key) {
+    const QString path = QDir(hostFolder()).filePath(QStringLiteral("notasentrada.ini"));
+    if (!QFileInfo::exists(path)) return {};
+    return QSettings(path, QSettings::IniFormat).value(key);
+}
+
+std::chrono::milliseconds TDataModule_Library::installationSeconds(const QString& key,
+                                                                   std::chrono::milliseconds padrao) {
+    bool ok = false;
+    const int segundos = installationSetting(key).toInt(&ok);
+    return ok && segundos > 0 ? std::chrono::seconds(segundos) : padrao;
+}
+
 void TDataModule_Library::LeConfiguracaoLocal() {
     // The installation's own key of the reversible text encoder lives in "notasentrada.ini"
     // beside the host, never in the code; without the file the encoder keeps its default key.

@@ -8,6 +8,9 @@
 #include <QHash>
 #include <QObject>
 #include <QString>
+#include <QVariant>
+
+#include <chrono>
 
 namespace brexa::core {
 
@@ -32,6 +35,11 @@ public:
 
     // Folder whose "traducaodevexpress.ini" is read; the host's folder unless a test says otherwise.
     static QString hostFolder();
+    // A setting of the installation ("Section/Key" of "notasentrada.ini" beside the host);
+    // invalid when the file or the key is absent.
+    static QVariant installationSetting(const QString& key);
+    // A positive whole number of seconds set there, else the given default.
+    static std::chrono::milliseconds installationSeconds(const QString& key, std::chrono::milliseconds padrao);
     static void setHostFolderForTests(const QString& folder);
 };
 

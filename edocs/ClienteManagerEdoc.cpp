@@ -91,15 +91,8 @@ ClienteManagerEdoc::ClienteManagerEdoc(Perfil perfil)
 ClienteManagerEdoc::~ClienteManagerEdoc() = default;
 
 std::chrono::milliseconds ClienteManagerEdoc::tempoLimitePadrao() {
-    const QString ini =
-        QDir(core::TDataModule_Library::hostFolder()).filePath(QStringLiteral("notasentrada.ini"));
-    if (QFileInfo::exists(ini)) {
-        bool ok = false;
-        const int segundos =
-            QSettings(ini, QSettings::IniFormat).value(QStringLiteral("ManagerEdoc/TempoLimite")).toInt(&ok);
-        if (ok && segundos > 0) return std::chrono::seconds(segundos);
-    }
-    return kTempoLimitePadrao;
+    return core::TDataModule_Library::installationSeconds(QStringLiteral("ManagerEdoc/TempoLimite"),
+                                                          kTempoLimitePadrao);
 }
 
 void ClienteManagerEdoc::configura(const ParametrosEdoc& parametros, const QVariant& cnpj) {

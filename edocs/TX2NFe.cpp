@@ -486,10 +486,7 @@ QString CategoriaNotaEntrada() {
 } // namespace sqltx2
 
 QString CodigoCSRTInstalacao() {
-    const QString ini =
-        QDir(core::TDataModule_Library::hostFolder()).filePath(QStringLiteral("notasentrada.ini"));
-    return QSettings(ini, QSettings::IniFormat)
-        .value(QStringLiteral("ResponsavelTecnico/CSRT"))
+    return core::TDataModule_Library::installationSetting(QStringLiteral("ResponsavelTecnico/CSRT"))
         .toString()
         .trimmed();
 }

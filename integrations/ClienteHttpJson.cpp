@@ -38,15 +38,8 @@ QString SegmentoCaminho(const QString& texto) {
 ClienteHttpJson::ClienteHttpJson() : m_tempoLimite(tempoLimitePadrao()) {}
 
 std::chrono::milliseconds ClienteHttpJson::tempoLimitePadrao() {
-    const QString ini =
-        QDir(core::TDataModule_Library::hostFolder()).filePath(QStringLiteral("notasentrada.ini"));
-    if (QFileInfo::exists(ini)) {
-        bool ok = false;
-        const int segundos =
-            QSettings(ini, QSettings::IniFormat).value(QStringLiteral("Integracao/TempoLimite")).toInt(&ok);
-        if (ok && segundos > 0) return std::chrono::seconds(segundos);
-    }
-    return kTempoLimiteIntegracao;
+    return core::TDataModule_Library::installationSeconds(QStringLiteral("Integracao/TempoLimite"),
+                                                          kTempoLimiteIntegracao);
 }
 
 RespostaJson ClienteHttpJson::envia(const PedidoJson& original) const {
