@@ -2,14 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="pt_BR">
 <context>
-    <name>TextosGravacaoTitulo</name>
-    <message>
-        <location filename="../payables/GravacaoTituloPagar.cpp" line="75"/>
-        <source>Este título foi alterado ou excluído por outro usuário depois de aberto. Nada foi gravado: feche o título e abra-o novamente para ver a versão atual.</source>
-        <translation>This title was changed or deleted by another user after it was opened. Nothing was saved: close the title and open it again to see the current version.</translation>
-    </message>
-</context>
-<context>
     <name>TextosRegrasTitulo</name>
     <message>
         <location filename="../payables/RegrasTituloPagar.cpp" line="103"/>

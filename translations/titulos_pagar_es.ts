@@ -2,14 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="pt_BR">
 <context>
-    <name>TextosGravacaoTitulo</name>
-    <message>
-        <location filename="../payables/GravacaoTituloPagar.cpp" line="75"/>
-        <source>Este título foi alterado ou excluído por outro usuário depois de aberto. Nada foi gravado: feche o título e abra-o novamente para ver a versão atual.</source>
-        <translation>Este título fue modificado o eliminado por otro usuario después de abierto. No se grabó nada: cierre el título y ábralo de nuevo para ver la versión actual.</translation>
-    </message>
-</context>
-<context>
     <name>TextosRegrasTitulo</name>
     <message>
         <location filename="../payables/RegrasTituloPagar.cpp" line="103"/>
