@@ -663,17 +663,25 @@ private slots:
     // The day's quotation of an index on the server's date: the latest value up to today, 1 when none.
     void cotacaoIndiceHoje_data() {
         QTest::addColumn<QVariant>("indice");
+        QTest::addColumn<QString>("relogio"); // the server's clock held there; empty: its own
         QTest::addColumn<QString>("esperado");
-        QTest::newRow("old value") << QVariant(2) << "5.1234";
-        QTest::newRow("today, not tomorrow") << QVariant(3) << "4.5678";
-        QTest::newRow("six decimals") << QVariant(4) << "123456789.123456";
-        QTest::newRow("no value") << QVariant(5) << "1";
-        QTest::newRow("no index") << QVariant() << "1";
+        QTest::newRow("old value") << QVariant(2) << QString() << "5.1234";
+        QTest::newRow("today, not tomorrow") << QVariant(3) << QString() << "4.5678";
+        QTest::newRow("six decimals") << QVariant(4) << QString() << "123456789.123456";
+        QTest::newRow("no value") << QVariant(5) << QString() << "1";
+        QTest::newRow("no index") << QVariant() << QString() << "1";
+        // Half past midnight of a day whose midnight the station's zone skips is still that day.
+        QTest::newRow("DST start") << QVariant(3) << "2018-11-04 00:30:00" << "3.3333";
     }
     void cotacaoIndiceHoje() {
         QFETCH(QVariant, indice);
+        QFETCH(QString, relogio);
         QFETCH(QString, esperado);
+        if (!relogio.isEmpty())
+            m_f->m_tdb.exec(QStringLiteral("INSERT INTO brexa.relogio_servidor (fixo) VALUES ('%1')").arg(relogio));
         m_f->m_tdb.exec(QStringLiteral(
+            "INSERT INTO brexa_fin.valor_indice (codigo_indice, data, valor) VALUES (3, DATE '2018-11-03', 2.2222),"
+            " (3, DATE '2018-11-04', 3.3333), (3, DATE '2018-11-05', 4.4444);"
             "INSERT INTO brexa_fin.indice (codigo_indice, descricao, mascara, cifra) VALUES (3, 'Euro', '###,##0.00', 'EUR'),"
             " (4, 'Iene', '###,##0.00', 'JPY'), (5, 'Libra', '###,##0.00', 'GBP');"
             "INSERT INTO brexa_fin.valor_indice (codigo_indice, data, valor) VALUES (3, current_date, 4.5678),"
@@ -866,17 +874,27 @@ private slots:
     void localEPlano_data() {
         QTest::addColumn<QString>("situacao");
         QTest::addColumn<QString>("recno");
+        QTest::addColumn<QString>("vencimento"); // the original due date; empty: as it is (overdue)
         QTest::addColumn<bool>("local");
         QTest::addColumn<int>("plano");
-        QTest::newRow("overdue, pending") << "N" << "NULL" << true << 1;
-        QTest::newRow("overdue, visaed") << "V" << "NULL" << false << 0;
-        QTest::newRow("overdue, visaed, integrated") << "V" << "7" << true << 0;
+        QTest::newRow("overdue, pending") << "N" << "NULL" << QString() << true << 1;
+        QTest::newRow("overdue, visaed") << "V" << "NULL" << QString() << false << 0;
+        QTest::newRow("overdue, visaed, integrated") << "V" << "7" << QString() << true << 0;
+        // The server on 03/11/2018: the clocks go forward the next night, and a day is still a day.
+        QTest::newRow("two days across the DST start") << "V" << "NULL" << "2018-11-05" << true << 0;
+        QTest::newRow("one day, the DST start") << "V" << "NULL" << "2018-11-04" << false << 0;
     }
     void localEPlano() {
         QFETCH(QString, situacao);
         QFETCH(QString, recno);
+        QFETCH(QString, vencimento);
         QFETCH(bool, local);
         QFETCH(int, plano);
+        if (!vencimento.isEmpty())
+            m_f->m_tdb.exec(QStringLiteral("INSERT INTO brexa.relogio_servidor (fixo) VALUES ('2018-11-03 23:30:00');"
+                                           "UPDATE brexa_fin.titulo_pagar SET data_vencimento_original = DATE '%1',"
+                                           " data_vencimento = DATE '%1' WHERE sequencial_titulo_pagar = 12")
+                                .arg(vencimento));
         m_f->m_tdb.exec(QStringLiteral("UPDATE brexa.config_brexa SET calculo_faturamento = 'METODO_C', "
                                        "plano_contas_unificado = %1;"
                                        "UPDATE brexa_fin.titulo_pagar SET situacao_aprovacao = '%2', "
