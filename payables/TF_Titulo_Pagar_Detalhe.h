@@ -148,8 +148,6 @@ public:
     db::Decimal CotacaoIndiceHoje(const QVariant& indice);
     // Q_Cotacao for the title: its origin as chosen, its exchange value, emission date and index.
     void AbreCotacao();
-    // The regeneration of an invoice title's cost lines; the cost-line screens fill it in.
-    std::function<void()> GeraCustoTituloPagar;
 
     // --- What hangs off the title, opened on show ------------------------------------------------
     db::Query *Q_Cotacao = nullptr, *Q_Custo_Titulo_Pagar = nullptr, *Q_Titulo_Modalidade = nullptr,

@@ -153,7 +153,7 @@ void TF_Titulo_Pagar_Detalhe::dbEdtTaxaBoletoExit() {
 }
 
 void TF_Titulo_Pagar_Detalhe::DBEdit7Exit() {
-    if (GeraCustoTituloPagar) GeraCustoTituloPagar();
+    if (const auto& gera = ganchosTituloPagar().geraCustoTituloPagar) gera(*this);
     dbMultaPercExit();
     dbMoraPercExit();
     db::Query& q = *MainTable;

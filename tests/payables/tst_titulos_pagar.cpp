@@ -729,7 +729,13 @@ private slots:
             titulos().fieldByName(QStringLiteral("CODIGO_INDICE")).setAsInteger(indice);
             titulos().fieldByName(QStringLiteral("JUROS_MULTA")).setAsDecimal(*brexa::db::Decimal::fromString(juros));
             titulos().fieldByName(QStringLiteral("VALOR")).setAsDecimal(*brexa::db::Decimal::fromString(valor));
+            int geracoes = 0;
+            brexa::payables::ganchosTituloPagar().geraCustoTituloPagar = [&geracoes](TF_Titulo_Pagar_Detalhe&) {
+                ++geracoes;
+            };
             f->DBEdit7Exit();
+            brexa::payables::ganchosTituloPagar().geraCustoTituloPagar = nullptr;
+            QCOMPARE(geracoes, 1);
             for (int i = 0; i < e.size(); ++i) {
                 const brexa::db::Field& c = titulos().fieldByName(QString::fromLatin1(campos[i]));
                 if (e[i] == u"-")
