@@ -162,6 +162,7 @@ private:
     void abreDetalhes();
     void abreConversoes();
     void aplicaPasso13();
+    void saidaDoDesconto(bool doTipo);
     bool emEdicao() const;
     void origemMudou();
     TF_Titulo_Pagar& m_nav;

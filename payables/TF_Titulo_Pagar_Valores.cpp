@@ -113,17 +113,26 @@ void TF_Titulo_Pagar_Detalhe::DBEdit8Exit() {
 }
 
 void TF_Titulo_Pagar_Detalhe::AdrockDBCalcEdit4Exit() {
-    if (!emEdicao()) return;
+    if (emEdicao()) saidaDoDesconto(false);
+}
+
+// The discount and its kind: a discount clears the daily discount and opens its date, none empties
+// the date and leads to the daily discount; the amount due follows.
+void TF_Titulo_Pagar_Detalhe::saidaDoDesconto(bool doTipo) {
     const ValoresSaida a = leSaida(*MainTable);
     gravaSaida(*MainTable, a, SaidaDesconto(a));
     const bool temDesconto = !a.desconto.isZero();
     DBDateEdit4->setEnabled(temDesconto);
-    DBComboBox1->setEnabled(temDesconto);
-    DBComboBox1->setProperty("cor", temDesconto ? QStringLiteral("clWindow") : QStringLiteral("clMenu"));
-    if (temDesconto)
-        DBComboBox1->setFocus();
-    else
+    if (!doTipo) {
+        DBComboBox1->setEnabled(temDesconto);
+        DBComboBox1->setProperty("cor", temDesconto ? QStringLiteral("clWindow") : QStringLiteral("clMenu"));
+    }
+    if (!temDesconto)
         DBEdit16->setFocus();
+    else if (doTipo)
+        DBDateEdit4->setFocus();
+    else
+        DBComboBox1->setFocus();
     Calcula_Valor_Liquido();
 }
 
@@ -135,16 +144,7 @@ void TF_Titulo_Pagar_Detalhe::DBEdit16Exit() {
 }
 
 void TF_Titulo_Pagar_Detalhe::DBComboBox1Exit() {
-    if (!emEdicao()) return;
-    const ValoresSaida a = leSaida(*MainTable);
-    gravaSaida(*MainTable, a, SaidaDesconto(a));
-    const bool temDesconto = !a.desconto.isZero();
-    DBDateEdit4->setEnabled(temDesconto);
-    if (temDesconto)
-        DBDateEdit4->setFocus();
-    else
-        DBEdit16->setFocus();
-    Calcula_Valor_Liquido();
+    if (emEdicao()) saidaDoDesconto(true);
 }
 
 void TF_Titulo_Pagar_Detalhe::dbEdtTaxaBoletoExit() {
