@@ -340,12 +340,22 @@ CREATE TABLE IF NOT EXISTS brexa_fin.historico_cancelamento_liquida (
   usuario       varchar(30),
   data_criacao  timestamp(0)
 );
+-- A conversion of payable titles: its source titles (with the amount each gave) and the titles it made.
 CREATE TABLE IF NOT EXISTS brexa_fin.conversao_titulo_pagar (
-  id_conversao            numeric(10) PRIMARY KEY,
-  sequencial_titulo_origem  numeric(10) NOT NULL,
-  sequencial_titulo_destino numeric(10) NOT NULL,
-  data                    date
+  sequencial_conversao numeric(10) PRIMARY KEY,
+  codigo_empresa       numeric(4),
+  data                 date,
+  valor                numeric(15,2)
 );
+CREATE TABLE IF NOT EXISTS brexa_fin.item_conversao_pagar (
+  id_item_conversao_pagar   numeric(10) PRIMARY KEY,
+  sequencial_conversao      numeric(10) NOT NULL,
+  sequencial_titulo_origem  numeric(10),
+  sequencial_titulo_destino numeric(10),
+  valor                     numeric(15,2)
+);
+CREATE INDEX IF NOT EXISTS item_conversao_pagar_origem_ix ON brexa_fin.item_conversao_pagar (sequencial_titulo_origem);
+CREATE INDEX IF NOT EXISTS item_conversao_pagar_destino_ix ON brexa_fin.item_conversao_pagar (sequencial_titulo_destino);
 CREATE TABLE IF NOT EXISTS brexa_fin.custo_titulo_pagar (
   id_custo_titulo_pagar   numeric(10) PRIMARY KEY,
   sequencial_titulo_pagar numeric(10) NOT NULL,
@@ -354,6 +364,40 @@ CREATE TABLE IF NOT EXISTS brexa_fin.custo_titulo_pagar (
   valor                   numeric(15,2)
 );
 CREATE INDEX IF NOT EXISTS custo_titulo_pagar_ix ON brexa_fin.custo_titulo_pagar (sequencial_titulo_pagar);
+
+-- Cost lines: where each line came from, its note and accounting history.
+ALTER TABLE brexa_fin.custo_titulo_pagar
+  ADD COLUMN IF NOT EXISTS origem       varchar(1),
+  ADD COLUMN IF NOT EXISTS observacao   varchar(400),
+  ADD COLUMN IF NOT EXISTS id_historico numeric(10);
+-- The cancelled electronic payment's instruction line.
+ALTER TABLE brexa_fin.historico_cancelamento_pagfor
+  ADD COLUMN IF NOT EXISTS id_titulo_pagar_modalidade numeric(10);
+-- Attachments of a title, stored whole.
+CREATE TABLE IF NOT EXISTS brexa_fin.titulo_pagar_anexos (
+  id_titulo_pagar_anexos  numeric(10) PRIMARY KEY,
+  sequencial_titulo_pagar numeric(10) NOT NULL,
+  nome_arquivo            varchar(255),
+  arquivo                 bytea,
+  usuario                 varchar(30),
+  data                    timestamp(0)
+);
+CREATE INDEX IF NOT EXISTS titulo_pagar_anexos_ix ON brexa_fin.titulo_pagar_anexos (sequencial_titulo_pagar);
+-- What each due date of an invoice has paid.
+ALTER TABLE brexa_mat.vencimentos_nota ADD COLUMN IF NOT EXISTS valor_pago numeric(15,2) DEFAULT 0;
+-- Titles paid with a supplier's advance title.
+CREATE TABLE IF NOT EXISTS brexa_fin.pagamento_tit_com_adiantamento (
+  id_pagamento_tit_com_adiantamento numeric(10) PRIMARY KEY,
+  sequencial_titulo_pagar          numeric(10) NOT NULL,
+  sequencial_titulo_adiantamento   numeric(10) NOT NULL,
+  codigo_fornecedor                numeric(9),
+  valor_pago                       numeric(15,2),
+  data                             date
+);
+CREATE INDEX IF NOT EXISTS pagamento_tit_com_adiantamento_ix
+  ON brexa_fin.pagamento_tit_com_adiantamento (sequencial_titulo_adiantamento);
+CREATE INDEX IF NOT EXISTS pagamento_tit_com_adiantamento_tit_ix
+  ON brexa_fin.pagamento_tit_com_adiantamento (sequencial_titulo_pagar);
 
 -- --- Server routines ------------------------------------------------------------------------------
 

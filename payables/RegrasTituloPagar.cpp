@@ -378,4 +378,20 @@ std::optional<QList<bool>> HabilitaOrigemPrevisao(const QList<bool>& atuais, boo
     return r;
 }
 
+Passo13 EstadosPasso13(const EntradaPasso13& e) {
+    Passo13 r;
+    if (!e.metodoC) return r;
+    if (e.recnoNaLinha) {
+        r.local = true;
+        r.fornecedor = true;
+    }
+    if (!e.inclusao && !e.edicao) return r;
+    if (e.recnoGravado)
+        r.local = true;
+    else if (e.edicao)
+        r.local = e.dias && *e.dias > 1;
+    if (e.edicao && (e.titulo || e.situacaoGravada == u"N")) r.local = true;
+    return r;
+}
+
 } // namespace brexa::payables

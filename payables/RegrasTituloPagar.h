@@ -132,6 +132,24 @@ EstadosControles EstadosPasso10(const EntradaPasso10& e);
 // Show step 21: in edit while the browser shows, the header's identity and amounts are locked.
 EstadosControles EstadosPasso21(bool emEdicao, bool navegadorVisivel);
 
+// Show step 13, billing by "METODO_C": whether the local company becomes editable (nullopt leaves
+// it as it is) and whether the supplier does.
+struct EntradaPasso13 {
+    bool metodoC = false;
+    bool recnoNaLinha = false; // the row's NUMERO_RECNO_DATAFLEX is filled in
+    bool inclusao = false, edicao = false;
+    bool recnoGravado = false;  // the stored title's NUMERO_RECNO_DATAFLEX
+    std::optional<int> dias;     // original due date less the server's date; none without a stored title
+    bool titulo = false;         // the browser's `titulo`
+    QString situacaoGravada;     // the stored SITUACAO_APROVACAO
+};
+struct Passo13 {
+    std::optional<bool> local;
+    bool fornecedor = false;
+    bool operator==(const Passo13&) const = default;
+};
+Passo13 EstadosPasso13(const EntradaPasso13& e);
+
 // Origin group items in the order of the group: with academic titles eight, otherwise seven.
 QStringList ItensOrigem(bool academico);
 QString ValorOrigem(bool academico, int item);

@@ -56,12 +56,17 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget* parent) : TF_EntryGrid2(parent) {
     setObjectName(QStringLiteral("F_Titulo_Pagar"));
     setWindowTitle(tr("Título a Pagar"));
 
-    Q_TituloPagar = new ConsultaTituloPagar(this);
+    Q_TituloPagar = new db::Query(QStringLiteral("Data_Base"), this);
     Q_TituloPagar->setObjectName(QStringLiteral("Q_TituloPagar"));
     Q_TituloPagar->setSQL(QString::fromUtf8(sql::Q_TituloPagar));
     Q_TituloPagar->setCachedUpdates(true);
-    UpdateSQL1 = db::UpdateSQL(QString(), QString::fromUtf8(sql::Upd_TituloPagar_Insert),
+    UpdateSQL1 = db::UpdateSQL(QString::fromUtf8(sql::Upd_TituloPagar_Modify),
+                               QString::fromUtf8(sql::Upd_TituloPagar_Insert),
                                QString::fromUtf8(sql::Upd_TituloPagar_Delete));
+    // Clerks keep the same title open side by side: a change writes only what this clerk changed and
+    // never over another's change; the rebate is summed afresh from the occurrences on every post.
+    UpdateSQL1.setChangedColumnsOnly(true);
+    UpdateSQL1.setRecomputedFields({QStringLiteral("ABATIMENTO")});
     Q_TituloPagar->setUpdateObject(&UpdateSQL1);
     Q_TituloPagar->beforeOpen = [this](db::DataSet&) { Q_TituloPagarBeforeOpen(); };
     Q_TituloPagar->afterOpen = [this](db::DataSet&) { Q_TituloPagarAfterOpen(); };

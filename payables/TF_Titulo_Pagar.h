@@ -6,7 +6,6 @@
 // query is also the title the editor edits: the rules that give a new title its defaults, check
 // it before it is posted, refresh it in edit and refuse a deletion are this browser's dataset
 // events. Callers (the invoice form's due dates) use it without showing it.
-#include "GravacaoTituloPagar.h"
 
 #include "forms/TF_EntryGrid2.h"
 
@@ -61,7 +60,7 @@ public:
     double v_ValorContrato = 0;
 
     // --- Components ------------------------------------------------------------------------------
-    ConsultaTituloPagar* Q_TituloPagar = nullptr;
+    db::Query* Q_TituloPagar = nullptr;
     db::UpdateSQL UpdateSQL1;
     db::Query* Q_Empresa = nullptr;
     db::Query* Q_BloqueiaAlteracaoTitulo = nullptr;

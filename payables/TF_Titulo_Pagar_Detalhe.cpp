@@ -297,6 +297,11 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar& navegador, QWi
     saida(AdrockDBCalcEdit4, &TF_Titulo_Pagar_Detalhe::AdrockDBCalcEdit4Exit, this);
     saida(DBEdit16, &TF_Titulo_Pagar_Detalhe::DBEdit16Exit, this);
     saida(DBEdit4, &TF_Titulo_Pagar_Detalhe::DBEdit4Exit, this);
+    saida(dbEdtTaxaBoleto, &TF_Titulo_Pagar_Detalhe::dbEdtTaxaBoletoExit, this);
+    saida(DBEdit7, &TF_Titulo_Pagar_Detalhe::DBEdit7Exit, this);
+    if (auto* e = findChild<QLineEdit*>(QStringLiteral("DBEditFechamentoCambio")))
+        saida(e, &TF_Titulo_Pagar_Detalhe::DBEdit7Exit, this);
+    widgets::FieldLink::of(DBComboBox1)->onExit = [this](QWidget*) { DBComboBox1Exit(); };
 
     // The payment history: its grid, the liquidated amounts per currency and the open amount.
     sql_baixa = QString::fromUtf8(sql::Q_Baixa);
@@ -309,6 +314,50 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar& navegador, QWi
     Q_Baixa = consulta("Q_Baixa", sql::Q_Baixa);
     Q_ConfigBrexa = consulta("Q_ConfigBrexa", sql::Q_ConfigBrexa);
     Q_Resumo = consulta("Q_Resumo", sql::Q_Resumo);
+    Q_Cotacao = consulta("Q_Cotacao", sql::Q_Cotacao);
+    Q_Custo_Titulo_Pagar = consulta("Q_Custo_Titulo_Pagar", sql::Q_Custo_Titulo_Pagar);
+    Q_Titulo_Modalidade = consulta("Q_Titulo_Modalidade", sql::Q_Titulo_Modalidade);
+    Q_Total_Modalidade = consulta("Q_Total_Modalidade", sql::Q_Total_Modalidade);
+    Q_HistoricoOcorrencia = consulta("Q_HistoricoOcorrencia", sql::Q_HistoricoOcorrencia);
+    Q_TituloPagarAnexos = consulta("Q_TituloPagarAnexos", sql::Q_TituloPagarAnexos);
+    Q_HistoricoCancelamentoPagFor = consulta("Q_HistoricoCancelamentoPagFor", sql::Q_HistoricoCancelamentoPagFor);
+    Q_NotaEntrada = consulta("Q_NotaEntrada", sql::Q_NotaEntrada);
+    Q_TipoBaixa = consulta("Q_TipoBaixa", sql::Q_TipoBaixa);
+    Q_ConversaoOrigem = consulta("Q_ConversaoOrigem", sql::Q_ConversaoOrigem);
+    Q_ConversaoDestino = consulta("Q_ConversaoDestino", sql::Q_ConversaoDestino);
+    Q_TitulosAdiantamento = consulta("Q_TitulosAdiantamento", sql::Q_TitulosAdiantamento);
+    Q_HistoricoCancelamento = consulta("Q_HistoricoCancelamento", sql::Q_HistoricoCancelamento);
+    {
+        const auto grade = [](QWidget* aba, const char* nome, db::Query* q, const QList<widgets::DBGrid::Column>& cs) {
+            auto* l = aba->layout() ? aba->layout() : new QVBoxLayout(aba);
+            auto* g = new widgets::DBGrid(aba);
+            g->setObjectName(QString::fromLatin1(nome));
+            g->setDataSet(q);
+            g->setReadOnly(true);
+            g->setColumns(cs);
+            l->addWidget(g);
+            return g;
+        };
+        const auto col = [](const char* campo, const QString& titulo) {
+            return widgets::DBGrid::Column{QString::fromLatin1(campo), titulo};
+        };
+        // The cost lines as stored; adding and changing them comes with their own screen.
+        PanelTabela = new QWidget(TabSheet2);
+        PanelTabela->setObjectName(QStringLiteral("PanelTabela"));
+        PanelTabela->setVisible(false);
+        TabSheet2->layout()->addWidget(PanelTabela);
+        cxGridCusto = grade(TabSheet2, "cxGridCusto", Q_Custo_Titulo_Pagar,
+                            {col("CODIGO_OBJETO_CUSTO", tr("Objeto Custo")), col("VALOR", tr("Valor")),
+                             col("CODIGO_EMPENHO", tr("Empenho")), col("OBSERVACAO", tr("Observação"))});
+        grade(TabSheet7, "DBGridCancelamentoPagFor", Q_HistoricoCancelamentoPagFor,
+              {col("SEQUENCIAL_PAGAMENTO", tr("Chave")), col("NUMERO_PAGAMENTO", tr("Número Pagamento")),
+               col("DATA_PAGAMENTO", tr("Data Pagamento")), col("MODALIDADE_PAGAMENTO", tr("Modalidade")),
+               col("RETORNO", tr("Retorno")), col("DATA_BAIXA", tr("Data Baixa")),
+               col("USUARIO_CANCELAMENTO", tr("Usuário")), col("DATA_CANCELAMENTO", tr("Data"))});
+        grade(tbHistoricoCancelamentoBaixa, "DBGridCancelamentoBaixa", Q_HistoricoCancelamento,
+              {col("DATA_CRIACAO", tr("Cancelamento")), col("USUARIO", tr("Usuário")), col("DATA", tr("Baixa")),
+               col("VALOR", tr("Valor"))});
+    }
     {
         auto* l = new QVBoxLayout(TabSheet3);
         auto* grade = new widgets::DBGrid(TabSheet3);
@@ -531,6 +580,8 @@ void TF_Titulo_Pagar_Detalhe::FormShow() {
             ? std::nullopt
             : std::optional<int>(core::LeConfiguracao(QStringLiteral("MOEDA_ESTRANGEIRA1")).toInt())));
     lbCotacaoDia->setText(tr("Cotação Dia: %1").arg(f("COTACAO_DIA").asString()));
+    // 7
+    abreDetalhes();
     // 8
     if (emEdicao() && f("ORIGEM").isNull()) f("ORIGEM").setAsString(QStringLiteral("M"));
     // 9
@@ -568,6 +619,8 @@ void TF_Titulo_Pagar_Detalhe::FormShow() {
     gerou_parcela = 0;
     // 12
     AtivaDesativaControle();
+    // 13
+    aplicaPasso13();
     // 14
     if (m_nav.utiliza_devolucao == 1 && emEdicao()) {
         f("CODIGO_EMPRESA").setValue(m_nav.v_EmpresaDevolucao);
@@ -590,6 +643,14 @@ void TF_Titulo_Pagar_Detalhe::FormShow() {
         DBEdit20->setReadOnly(false);
     }
     AplicaLocalCobranca();
+    // 17
+    {
+        const bool unificado = plano_contas_unificado == 1;
+        PanelTabela->setVisible(unificado);
+        QList<widgets::DBGrid::Column> cs = cxGridCusto->columns();
+        cs[2].title = unificado ? tr("Conta Contábil") : tr("Empenho");
+        cxGridCusto->setColumns(cs);
+    }
     // 18
     AplicaItensOrigem();
     // 19
@@ -622,6 +683,8 @@ void TF_Titulo_Pagar_Detalhe::FormShow() {
     }
     // 23
     habilita_origem_previsao();
+    // 24
+    abreConversoes();
     // 25
     const bool contrato = f("ORIGEM").asString() == u"T" || (f("ORIGEM").asString() == u"P" && m_nav.v_CadastroContrato);
     if (contrato) {
@@ -643,6 +706,9 @@ void TF_Titulo_Pagar_Detalhe::FormShow() {
     }
     // 28
     DBDateEdit1->setEnabled(m_nav.habilitarDataEmissao(q));
+    Q_HistoricoCancelamento->close();
+    Q_HistoricoCancelamento->paramByName(QStringLiteral("sequencial_titulo")).setValue(f("SEQUENCIAL_TITULO_PAGAR").value());
+    Q_HistoricoCancelamento->open();
     // A title that may not be changed, or a clerk without the update right, only looks.
     if (!AtivaOuDesativa || NO_Update || !emEdicao()) {
         for (QWidget* w : m_editaveis) {
@@ -653,6 +719,82 @@ void TF_Titulo_Pagar_Detalhe::FormShow() {
         RG_Origem->setEnabled(false);
     }
     if (origemBloqueada) RG_Origem->setEnabled(false);
+}
+
+void TF_Titulo_Pagar_Detalhe::abreDetalhes() {
+    const QVariant chave = MainTable->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).value();
+    AbreCotacao();
+    const auto abre = [&chave](db::Query* q, const char* parametro) {
+        q->close();
+        q->paramByName(QString::fromLatin1(parametro)).setValue(chave);
+        q->open();
+    };
+    abre(Q_Custo_Titulo_Pagar, "SEQUENCIAL_TITULO_PAGAR");
+    abre(Q_Titulo_Modalidade, "SEQUENCIAL_TITULO_PAGAR");
+    abre(Q_Total_Modalidade, "SEQUENCIAL_TITULO_PAGAR");
+    abre(Q_HistoricoOcorrencia, "SEQUENCIAL_TITULO_PAGAR");
+    abre(Q_TituloPagarAnexos, "SEQUENCIAL_TITULO_PAGAR");
+    abre(Q_HistoricoCancelamentoPagFor, "sequencial_titulo_pagar");
+    PageControl1->setTabVisible(PageControl1->indexOf(TabSheet7), !Q_HistoricoCancelamentoPagFor->isEmpty());
+    abre(Q_NotaEntrada, "SEQUENCIAL_TITULO_PAGAR");
+    abre(Q_TipoBaixa, "CHAVE");
+}
+
+void TF_Titulo_Pagar_Detalhe::abreConversoes() {
+    const QVariant chave = MainTable->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).value();
+    db::Query c(QStringLiteral("Data_Base"));
+    c.setSQL(QString::fromUtf8(sql::Q_ConversaoTitulo));
+    c.paramByName(QStringLiteral("SEQUENCIAL_TITULO")).setValue(chave);
+    c.open();
+    const QVariant conversao = c.eof() ? QVariant() : c.field(0).value();
+    for (db::Query* q : {Q_ConversaoOrigem, Q_ConversaoDestino}) {
+        q->close();
+        q->paramByName(QStringLiteral("SEQUENCIAL_CONVERSAO")).setValue(conversao);
+        q->open();
+    }
+    // The destinations decide: a title that only gave to a conversion shows it too, as one of its sources.
+    PageControl1->setTabVisible(PageControl1->indexOf(tbs_Conversao), !Q_ConversaoDestino->isEmpty());
+    Q_TitulosAdiantamento->close();
+    Q_TitulosAdiantamento->paramByName(QStringLiteral("sequencial_titulo_pagar")).setValue(chave);
+    Q_TitulosAdiantamento->open();
+    PageControl1->setTabVisible(PageControl1->indexOf(tabTitulosAdiantamento), !Q_TitulosAdiantamento->isEmpty());
+}
+
+void TF_Titulo_Pagar_Detalhe::aplicaPasso13() {
+    if (core::LeConfiguracao(QStringLiteral("CALCULO_FATURAMENTO")).toString() != u"METODO_C") return;
+    db::Query& q = *MainTable;
+    EntradaPasso13 e;
+    e.metodoC = true;
+    e.recnoNaLinha = !q.fieldByName(QStringLiteral("NUMERO_RECNO_DATAFLEX")).isNull();
+    e.inclusao = q.state() == db::DataSet::State::Insert;
+    e.edicao = q.state() == db::DataSet::State::Edit;
+    e.titulo = m_nav.titulo;
+    if (e.inclusao || e.edicao) {
+        db::Query g(QStringLiteral("Data_Base"));
+        g.setSQL(QString::fromUtf8(sql::Q_TituloIntegrado));
+        g.paramByName(QStringLiteral("data_vencimento_original"))
+            .setValue(q.fieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")).value());
+        g.paramByName(QStringLiteral("sequencial_titulo_pagar"))
+            .setValue(q.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).value());
+        g.open();
+        if (!g.eof()) {
+            e.recnoGravado = !g.fieldByName(QStringLiteral("NUMERO_RECNO_DATAFLEX")).isNull();
+            const db::Field& dias = g.fieldByName(QStringLiteral("DIAS"));
+            if (!dias.isNull()) e.dias = int(dias.asInteger());
+            e.situacaoGravada = g.fieldByName(QStringLiteral("SITUACAO_APROVACAO")).asString();
+        }
+    }
+    const Passo13 r = EstadosPasso13(e);
+    if (r.local) {
+        DBEdit13->setEnabled(*r.local);
+        DBEdit13->setReadOnly(!*r.local);
+        B_Local->setEnabled(*r.local);
+    }
+    if (r.fornecedor) {
+        DBEdit2->setEnabled(true);
+        DBEdit2->setReadOnly(false);
+        b_Fornecedor->setEnabled(true);
+    }
 }
 
 void TF_Titulo_Pagar_Detalhe::FormClose(bool& fechar) {

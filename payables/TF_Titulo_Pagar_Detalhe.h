@@ -20,6 +20,7 @@ class QToolButton;
 class QWidget;
 
 namespace brexa::widgets {
+class DBGrid;
 class DBRadioGroup;
 class DBComboBox;
 class DBMemo;
@@ -138,8 +139,30 @@ public:
     void AdrockDBCalcEdit4Exit();
     void DBEdit16Exit();
     void DBEdit4Exit();
+    // The discount kind and the slip fee recompute the amount due; the value brings the fine and the
+    // daily interest along and, on a new title, its exchange amounts.
+    void DBComboBox1Exit();
+    void dbEdtTaxaBoletoExit();
+    void DBEdit7Exit();
+    // The index's value on the server's date; 1 when it has none.
+    db::Decimal CotacaoIndiceHoje(const QVariant& indice);
+    // Q_Cotacao for the title: its origin as chosen, its exchange value, emission date and index.
+    void AbreCotacao();
+
+    // --- What hangs off the title, opened on show ------------------------------------------------
+    db::Query *Q_Cotacao = nullptr, *Q_Custo_Titulo_Pagar = nullptr, *Q_Titulo_Modalidade = nullptr,
+              *Q_Total_Modalidade = nullptr, *Q_HistoricoOcorrencia = nullptr, *Q_TituloPagarAnexos = nullptr,
+              *Q_HistoricoCancelamentoPagFor = nullptr, *Q_NotaEntrada = nullptr, *Q_TipoBaixa = nullptr,
+              *Q_ConversaoOrigem = nullptr, *Q_ConversaoDestino = nullptr, *Q_TitulosAdiantamento = nullptr,
+              *Q_HistoricoCancelamento = nullptr;
+    QWidget* PanelTabela = nullptr; // the apportionment table of a unified chart of accounts
+    widgets::DBGrid* cxGridCusto = nullptr;
 
 private:
+    void abreDetalhes();
+    void abreConversoes();
+    void aplicaPasso13();
+    void saidaDoDesconto(bool doTipo);
     bool emEdicao() const;
     void origemMudou();
     TF_Titulo_Pagar& m_nav;

@@ -113,17 +113,26 @@ void TF_Titulo_Pagar_Detalhe::DBEdit8Exit() {
 }
 
 void TF_Titulo_Pagar_Detalhe::AdrockDBCalcEdit4Exit() {
-    if (!emEdicao()) return;
+    if (emEdicao()) saidaDoDesconto(false);
+}
+
+// The discount and its kind: a discount clears the daily discount and opens its date, none empties
+// the date and leads to the daily discount; the amount due follows.
+void TF_Titulo_Pagar_Detalhe::saidaDoDesconto(bool doTipo) {
     const ValoresSaida a = leSaida(*MainTable);
     gravaSaida(*MainTable, a, SaidaDesconto(a));
     const bool temDesconto = !a.desconto.isZero();
     DBDateEdit4->setEnabled(temDesconto);
-    DBComboBox1->setEnabled(temDesconto);
-    DBComboBox1->setProperty("cor", temDesconto ? QStringLiteral("clWindow") : QStringLiteral("clMenu"));
-    if (temDesconto)
-        DBComboBox1->setFocus();
-    else
+    if (!doTipo) {
+        DBComboBox1->setEnabled(temDesconto);
+        DBComboBox1->setProperty("cor", temDesconto ? QStringLiteral("clWindow") : QStringLiteral("clMenu"));
+    }
+    if (!temDesconto)
         DBEdit16->setFocus();
+    else if (doTipo)
+        DBDateEdit4->setFocus();
+    else
+        DBComboBox1->setFocus();
     Calcula_Valor_Liquido();
 }
 
@@ -132,6 +141,54 @@ void TF_Titulo_Pagar_Detalhe::DBEdit16Exit() {
     const ValoresSaida a = leSaida(*MainTable);
     gravaSaida(*MainTable, a, SaidaDescontoDiario(a));
     Calcula_Valor_Liquido();
+}
+
+void TF_Titulo_Pagar_Detalhe::DBComboBox1Exit() {
+    if (emEdicao()) saidaDoDesconto(true);
+}
+
+void TF_Titulo_Pagar_Detalhe::dbEdtTaxaBoletoExit() {
+    // Also when the fee went back to 0: the amount due must lose the fee it carried.
+    if (emEdicao()) Calcula_Valor_Liquido();
+}
+
+void TF_Titulo_Pagar_Detalhe::DBEdit7Exit() {
+    if (const auto& gera = ganchosTituloPagar().geraCustoTituloPagar) gera(*this);
+    dbMultaPercExit();
+    dbMoraPercExit();
+    db::Query& q = *MainTable;
+    if (q.state() != db::DataSet::State::Insert) return;
+    AbreCotacao();
+    const db::Field& indice = q.fieldByName(QStringLiteral("CODIGO_INDICE"));
+    const CambioValor c =
+        CambioDoValor(q.fieldByName(QStringLiteral("VALOR")).asDecimal(), indiceDe(indice), CotacaoIndiceHoje(indice.value()));
+    q.fieldByName(QStringLiteral("VALOR_TOTAL")).setAsDecimal(c.valorTotal);
+    q.fieldByName(QStringLiteral("VALOR_TITULO")).setAsDecimal(c.valorTitulo);
+    q.fieldByName(QStringLiteral("VALOR_ATUALIZADO")).setAsDecimal(c.valorAtualizado);
+    q.fieldByName(QStringLiteral("VALOR_ABERTO")).setAsDecimal(c.valorAberto);
+    q.fieldByName(QStringLiteral("VALOR_CAMBIO")).setValue(Q_Cotacao->fieldByName(QStringLiteral("VALOR_CAMBIO")).value());
+    q.fieldByName(QStringLiteral("COTACAO_HOJE")).setValue(Q_Cotacao->fieldByName(QStringLiteral("COTACAO_HOJE")).value());
+}
+
+db::Decimal TF_Titulo_Pagar_Detalhe::CotacaoIndiceHoje(const QVariant& indice) {
+    db::Query q(QStringLiteral("Data_Base"));
+    q.setSQL(QString::fromUtf8(sql::Q_CotacaoIndiceHoje));
+    q.paramByName(QStringLiteral("INDICE")).setValue(indice);
+    q.paramByName(QStringLiteral("DATA")).setValue(core::DataHoraServidor().date());
+    q.open();
+    return TaxaOuUm(q.eof() || q.field(0).isNull() ? std::nullopt : std::optional<db::Decimal>(q.field(0).asDecimal()));
+}
+
+void TF_Titulo_Pagar_Detalhe::AbreCotacao() {
+    db::Query& t = *MainTable;
+    Q_Cotacao->close();
+    Q_Cotacao->paramByName(QStringLiteral("ORIGEM")).setValue(ValorOrigem(m_academico, RG_Origem->itemIndex()));
+    Q_Cotacao->paramByName(QStringLiteral("VALOR")).setValue(t.fieldByName(QStringLiteral("VALOR_CAMBIO")).value());
+    Q_Cotacao->paramByName(QStringLiteral("HOJE")).setValue(t.fieldByName(QStringLiteral("DATA_EMISSAO")).value());
+    Q_Cotacao->paramByName(QStringLiteral("CODIGO_INDICE")).setValue(t.fieldByName(QStringLiteral("CODIGO_INDICE")).value());
+    Q_Cotacao->open();
+    for (const char* c : {"VALOR_CAMBIO", "COTACAO_HOJE"})
+        Q_Cotacao->fieldByName(QString::fromLatin1(c)).setDisplayFormat(QStringLiteral(",0.00"));
 }
 
 void TF_Titulo_Pagar_Detalhe::DBEdit4Exit() {

@@ -9,11 +9,9 @@ namespace brexa::payables::sql {
 
 // Q_TituloPagar: the titles with everything the list and the editor show.
 extern const char* const Q_TituloPagar;
-// The columns the title's writes carry, in the modify statement's order.
-const QStringList& ColunasGravadas();
-// Those the insert adds.
-const QStringList& ColunasSoInclusao();
-// Upd_TituloPagar: insert and delete (the modify is built from the changed columns).
+// Upd_TituloPagar: the modify (written only for the changed fields, guarded against another clerk's
+// change), the insert and the delete.
+extern const char* const Upd_TituloPagar_Modify;
 extern const char* const Upd_TituloPagar_Insert;
 extern const char* const Upd_TituloPagar_Delete;
 
@@ -59,6 +57,23 @@ extern const char* const Q_Pesquisa_Especie;
 extern const char* const Q_Pesquisa_Fornecedor;
 extern const char* const Q_Pesquisa_Banco;
 extern const char* const Q_Pesquisa_Indice;
+// The datasets the editor opens for the title on show, and the quotation of a currency.
+extern const char* const Q_CotacaoIndiceHoje;
+extern const char* const Q_Cotacao;
+extern const char* const Q_Custo_Titulo_Pagar;
+extern const char* const Q_Titulo_Modalidade;
+extern const char* const Q_Total_Modalidade;
+extern const char* const Q_HistoricoOcorrencia;
+extern const char* const Q_TituloPagarAnexos;
+extern const char* const Q_HistoricoCancelamentoPagFor;
+extern const char* const Q_NotaEntrada;
+extern const char* const Q_TipoBaixa;
+extern const char* const Q_TitulosAdiantamento;
+extern const char* const Q_ConversaoTitulo;
+extern const char* const Q_ConversaoOrigem;
+extern const char* const Q_ConversaoDestino;
+extern const char* const Q_HistoricoCancelamento;
+extern const char* const Q_TituloIntegrado;
 
 // Every statement above by name, for the test that prepares them all.
 struct Comando {

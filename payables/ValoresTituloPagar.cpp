@@ -88,4 +88,14 @@ bool FechamentoCambioVisivel(const std::optional<int>& indice, const std::option
     return indice && moedaNacional && *indice != *moedaNacional;
 }
 
+CambioValor CambioDoValor(const db::Decimal& valor, const std::optional<int>& indice, const db::Decimal& taxa) {
+    const db::Decimal cotado = valor * taxa;
+    if (indice && *indice == 1) return {cotado, valor, cotado, valor};
+    return {valor, cotado, cotado, valor};
+}
+
+db::Decimal TaxaOuUm(const std::optional<db::Decimal>& valorIndice) {
+    return valorIndice ? *valorIndice : db::Decimal(1);
+}
+
 } // namespace brexa::payables

@@ -29,6 +29,17 @@ ValoresSaida SaidaDesconto(ValoresSaida a);
 // DESCONTO_DIARIO left: a daily discount clears the discount and its date.
 ValoresSaida SaidaDescontoDiario(ValoresSaida a);
 
+// The exchange amounts a new title takes when its value is typed, at the day's rate of its index:
+// index 1 totals in the quoted amount and keeps the value as the title's; any other index totals the
+// value and gives the title its quoted amount. Exact: the products keep every decimal.
+struct CambioValor {
+    db::Decimal valorTotal, valorTitulo, valorAtualizado, valorAberto;
+    bool operator==(const CambioValor&) const = default;
+};
+CambioValor CambioDoValor(const db::Decimal& valor, const std::optional<int>& indice, const db::Decimal& taxa);
+// The day's rate as the value exit takes it: 1 when the index has no value on that day.
+db::Decimal TaxaOuUm(const std::optional<db::Decimal>& valorIndice);
+
 // The liquidated sums of Q_Resumo by currency, and which two foreign sums the summary shows.
 struct SomasResumo {
     db::Decimal nacional, estrangeira1, estrangeira2; // by the configured foreign currencies

@@ -2,14 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="pt_BR">
 <context>
-    <name>TextosGravacaoTitulo</name>
-    <message>
-        <location filename="../payables/GravacaoTituloPagar.cpp" line="75"/>
-        <source>Este título foi alterado ou excluído por outro usuário depois de aberto. Nada foi gravado: feche o título e abra-o novamente para ver a versão atual.</source>
-        <translation>This title was changed or deleted by another user after it was opened. Nothing was saved: close the title and open it again to see the current version.</translation>
-    </message>
-</context>
-<context>
     <name>TextosRegrasTitulo</name>
     <message>
         <location filename="../payables/RegrasTituloPagar.cpp" line="103"/>
@@ -118,319 +110,319 @@
         <translation>Payable Title</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="85"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="90"/>
         <source>E&amp;mpresa</source>
         <translation>Co&amp;mpany</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="90"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="95"/>
         <source>&amp;Campo</source>
         <translation>&amp;Field</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="95"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="100"/>
         <source>&amp;Operador</source>
         <translation>&amp;Operator</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="99"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="104"/>
         <source>Co&amp;nteúdo</source>
         <translation>Co&amp;ntent</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="101"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="106"/>
         <source>&amp;Maiúsculas</source>
         <translation>&amp;Upper case</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="104"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="109"/>
         <source>Mi&amp;núsculas</source>
         <translation>&amp;Lower case</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="106"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="111"/>
         <source>&amp;Idêntico</source>
         <translation>&amp;As typed</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="108"/>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="147"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="113"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="152"/>
         <source>Situação</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="117"/>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="504"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="122"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="509"/>
         <source>Abertos</source>
         <translation>Open</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="118"/>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="504"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="123"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="509"/>
         <source>Liquidados</source>
         <translation>Settled</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="119"/>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="504"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="124"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="509"/>
         <source>Vencidos</source>
         <translation>Overdue</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="120"/>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="148"/>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="504"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="125"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="153"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="509"/>
         <source>PagFor</source>
         <translation>PagFor</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="123"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="128"/>
         <source>Pesquisa</source>
         <translation>Search</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="142"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="147"/>
         <source>Empresa</source>
         <translation>Company</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="142"/>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="519"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="147"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="524"/>
         <source>Chave</source>
         <translation>Key</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="143"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="148"/>
         <source>Espécie</source>
         <translation>Kind</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="143"/>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="520"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="148"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="525"/>
         <source>Número</source>
         <translation>Number</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="144"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="149"/>
         <source>Fornecedor</source>
         <translation>Supplier</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="145"/>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="521"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="150"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="526"/>
         <source>Favorecido</source>
         <translation>Payee</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="146"/>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="522"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="151"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="527"/>
         <source>Vencimento</source>
         <translation>Due Date</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="146"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="151"/>
         <source>Moeda</source>
         <translation>Currency</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="147"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="152"/>
         <source>Valor</source>
         <translation>Amount</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="148"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="153"/>
         <source>Valor Atualizado</source>
         <translation>Updated Amount</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="149"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="154"/>
         <source>Valor Pago</source>
         <translation>Amount Paid</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="149"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="154"/>
         <source>Nº Título Banco</source>
         <translation>Bank Title No.</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="150"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="155"/>
         <source>Vencto Original</source>
         <translation>Original Due</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="151"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="156"/>
         <source>Liquidação</source>
         <translation>Settlement</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="151"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="156"/>
         <source>Tipo Baixa</source>
         <translation>Settlement Type</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="152"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="157"/>
         <source>Modalidade Pagamento</source>
         <translation>Payment Method</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="153"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="158"/>
         <source>Banco Pagamento</source>
         <translation>Payment Bank</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="154"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="159"/>
         <source>Agência Pagamento</source>
         <translation>Payment Branch</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="155"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="160"/>
         <source>Conta Corrente Pagamento</source>
         <translation>Payment Account</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="156"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="161"/>
         <source>Documento Pagamento</source>
         <translation>Payment Document</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="165"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="170"/>
         <source>&amp;Recibo</source>
         <translation>&amp;Receipt</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="165"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="170"/>
         <source>Imprime o recibo de pagamento</source>
         <translation>Prints the payment receipt</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="166"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="171"/>
         <source>Solicitação de C&amp;heque</source>
         <translation>C&amp;heque Request</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="259"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="264"/>
         <source>Operador inválido para o campo %1.</source>
         <translation>Invalid operator for the field %1.</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="371"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="376"/>
         <source>Número: </source>
         <translation>Number: </translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="371"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="376"/>
         <source>Chave: </source>
         <translation>Key: </translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="372"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="377"/>
         <source>; Emissao: </source>
         <translation>; Issued: </translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="372"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="377"/>
         <source>; Vencimento: </source>
         <translation>; Due: </translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="373"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="378"/>
         <source>; Valor: </source>
         <translation>; Amount: </translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="373"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="378"/>
         <source>; Baixa: </source>
         <translation>; Settled: </translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="373"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="378"/>
         <source>; Valor Pago: </source>
         <translation>; Amount Paid: </translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="375"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="380"/>
         <source>; Local de cobrança: </source>
         <translation>; Billing place: </translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="462"/>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="480"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="467"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="485"/>
         <source>A tela &quot;%1&quot; ainda não está disponível neste módulo.</source>
         <translation>The screen &quot;%1&quot; is not available in this module yet.</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="462"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="467"/>
         <source>Recibo de Pagamento</source>
         <translation>Payment Receipt</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="480"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="485"/>
         <source>Solicitação de Cheque</source>
         <translation>Cheque Request</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="499"/>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="502"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="504"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="507"/>
         <source>Listagem de Títulos a Pagar</source>
         <translation>Payable Titles Listing</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="511"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="516"/>
         <source>Empresa:</source>
         <translation>Company:</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="519"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="524"/>
         <source>Emp.</source>
         <translation>Co.</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="520"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="525"/>
         <source>Esp.</source>
         <translation>Type</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="522"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="527"/>
         <source>Emissão</source>
         <translation>Issue</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="523"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="528"/>
         <source>Vr. Original</source>
         <translation>Original Amt.</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="523"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="528"/>
         <source>Vr. Aberto</source>
         <translation>Open Amt.</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="524"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="529"/>
         <source>Vr. Atualizado</source>
         <translation>Updated Amt.</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="524"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="529"/>
         <source>Vr.Pago</source>
         <translation>Paid Amt.</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="529"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="534"/>
         <source>Total</source>
         <translation>Total</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="545"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="550"/>
         <source>BREXA - Sistemas Corporativos</source>
         <translation>BREXA - Corporate Systems</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="546"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="551"/>
         <source>Emissão:</source>
         <translation>Issued:</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="552"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="557"/>
         <source>Usuário: </source>
         <translation>User: </translation>
     </message>
@@ -544,6 +536,7 @@
     </message>
     <message>
         <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="110"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="353"/>
         <source>Chave</source>
         <translation>Key</translation>
     </message>
@@ -585,7 +578,7 @@
     <message>
         <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="126"/>
         <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="147"/>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="324"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="373"/>
         <source>Documento</source>
         <translation>Document</translation>
     </message>
@@ -626,7 +619,7 @@
     </message>
     <message>
         <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="154"/>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="506"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="555"/>
         <source>Nota Entrada</source>
         <translation>Incoming Invoice</translation>
     </message>
@@ -668,12 +661,14 @@
     <message>
         <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="198"/>
         <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="228"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="350"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="359"/>
         <source>Valor</source>
         <translation>Amount</translation>
     </message>
     <message>
         <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="199"/>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="327"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="376"/>
         <source>Moeda</source>
         <translation>Currency</translation>
     </message>
@@ -759,12 +754,14 @@
     </message>
     <message>
         <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="227"/>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="321"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="356"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="370"/>
         <source>Data</source>
         <translation>Date</translation>
     </message>
     <message>
         <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="236"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="351"/>
         <source>Observação</source>
         <translation>Remarks</translation>
     </message>
@@ -804,155 +801,208 @@
         <translation>G&amp;enerate Instalments</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="321"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="350"/>
+        <source>Objeto Custo</source>
+        <translation>Cost Object</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="351"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="651"/>
+        <source>Empenho</source>
+        <translation>Commitment</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="353"/>
+        <source>Número Pagamento</source>
+        <translation>Payment Number</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="354"/>
+        <source>Data Pagamento</source>
+        <translation>Payment Date</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="354"/>
+        <source>Modalidade</source>
+        <translation>Modality</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="355"/>
+        <source>Retorno</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="355"/>
+        <source>Data Baixa</source>
+        <translation>Settlement Date</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="358"/>
+        <source>Cancelamento</source>
+        <translation>Cancellation</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="358"/>
+        <source>Baixa</source>
+        <translation>Settlement</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="370"/>
         <source>Situação</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="322"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="371"/>
         <source>Tipo Baixa</source>
         <translation>Settlement Type</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="322"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="356"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="358"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="371"/>
         <source>Usuário</source>
         <translation>User</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="323"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="372"/>
         <source>Banco</source>
         <translation>Bank</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="323"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="372"/>
         <source>Agência</source>
         <translation>Branch</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="324"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="373"/>
         <source>Conta</source>
         <translation>Account</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="325"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="374"/>
         <source>Acréscimos</source>
         <translation>Additions</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="325"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="374"/>
         <source>Descontos</source>
         <translation>Discounts</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="326"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="375"/>
         <source>Valor Líquido</source>
         <translation>Net Amount</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="326"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="375"/>
         <source>Valor Bruto</source>
         <translation>Gross Amount</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="327"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="376"/>
         <source>Conciliado</source>
         <translation>Reconciled</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="335"/>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="669"/>
-        <location filename="../payables/TF_Titulo_Pagar_Valores.cpp" line="229"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="384"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="811"/>
+        <location filename="../payables/TF_Titulo_Pagar_Valores.cpp" line="286"/>
         <source>Moeda Nacional</source>
         <translation>National Currency</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="337"/>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="338"/>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="344"/>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="671"/>
-        <location filename="../payables/TF_Titulo_Pagar_Valores.cpp" line="229"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="386"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="387"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="393"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="813"/>
+        <location filename="../payables/TF_Titulo_Pagar_Valores.cpp" line="286"/>
         <source>Liquidado</source>
         <translation>Settled</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="346"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="395"/>
         <source>Em Aberto</source>
         <translation>Open</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="506"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="555"/>
         <source>Compensação</source>
         <translation>Compensation</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="510"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="559"/>
         <source>Movimento</source>
         <translation>Posting</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="533"/>
-        <location filename="../payables/TF_Titulo_Pagar_Valores.cpp" line="162"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="582"/>
+        <location filename="../payables/TF_Titulo_Pagar_Valores.cpp" line="219"/>
         <source>Cotação Dia: %1</source>
         <translation>Day&apos;s Rate: %1</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="544"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="595"/>
         <source>ATENÇÃO: Já foi efetuado um pedido de cheque para este título !</source>
         <translation>ATTENTION: A cheque was already requested for this title!</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="690"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="651"/>
+        <source>Conta Contábil</source>
+        <translation>Ledger Account</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="832"/>
         <source>Numero do Titulo Precisa Ser Preenchido !</source>
         <translation>The title number must be filled in!</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="695"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="837"/>
         <source>Espécie de Título não permitida para o usuário! Por favor, verifique!</source>
         <translation>Title kind not allowed for the user! Please check!</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="751"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="893"/>
         <source>Empresa não permitida!</source>
         <translation>Company not allowed!</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="791"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="933"/>
         <source>Espécie de título não permitida para o usuário! Por favor, verifique!</source>
         <translation>Title kind not allowed for the user! Please check!</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="817"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="959"/>
         <source>Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
         <translation>Attention! This supplier is inactive in the system. Check the entity register! </translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="822"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="964"/>
         <source>Não é possível realizar esta operação com um fornecedor bloqueado</source>
         <translation>This cannot be done with a blocked supplier</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="822"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="964"/>
         <source>Fornecedor bloqueado</source>
         <translation>Blocked supplier</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="855"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="997"/>
         <source>Atenção! Informe a data de vencimento! </source>
         <translation>Attention! Enter the due date! </translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="860"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="1002"/>
         <location filename="../payables/TF_Titulo_Pagar_Valores.cpp" line="107"/>
         <source>ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a Data de Vencimento do Título!</source>
         <translation>ATTENTION: The discount deadline cannot be later than the title&apos;s due date!</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="906"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="1048"/>
         <source>As notas relacionadas ao título serão excluidas!<byte value="xd"/>Confirma a exclusão?</source>
         <translation>The invoices linked to the title will be removed!<byte value="xd"/>Confirm the removal?</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Valores.cpp" line="146"/>
+        <location filename="../payables/TF_Titulo_Pagar_Valores.cpp" line="203"/>
         <source>Moeda Inválida</source>
         <translation>Invalid Currency</translation>
     </message>

@@ -2,14 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="pt_BR">
 <context>
-    <name>TextosGravacaoTitulo</name>
-    <message>
-        <location filename="../payables/GravacaoTituloPagar.cpp" line="75"/>
-        <source>Este título foi alterado ou excluído por outro usuário depois de aberto. Nada foi gravado: feche o título e abra-o novamente para ver a versão atual.</source>
-        <translation>Este título fue modificado o eliminado por otro usuario después de abierto. No se grabó nada: cierre el título y ábralo de nuevo para ver la versión actual.</translation>
-    </message>
-</context>
-<context>
     <name>TextosRegrasTitulo</name>
     <message>
         <location filename="../payables/RegrasTituloPagar.cpp" line="103"/>
@@ -118,319 +110,319 @@
         <translation>Título a Pagar</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="85"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="90"/>
         <source>E&amp;mpresa</source>
         <translation>E&amp;mpresa</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="90"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="95"/>
         <source>&amp;Campo</source>
         <translation>&amp;Campo</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="95"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="100"/>
         <source>&amp;Operador</source>
         <translation>&amp;Operador</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="99"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="104"/>
         <source>Co&amp;nteúdo</source>
         <translation>Co&amp;ntenido</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="101"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="106"/>
         <source>&amp;Maiúsculas</source>
         <translation>&amp;Mayúsculas</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="104"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="109"/>
         <source>Mi&amp;núsculas</source>
         <translation>Mi&amp;núsculas</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="106"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="111"/>
         <source>&amp;Idêntico</source>
         <translation>&amp;Idéntico</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="108"/>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="147"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="113"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="152"/>
         <source>Situação</source>
         <translation>Situación</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="117"/>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="504"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="122"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="509"/>
         <source>Abertos</source>
         <translation>Abiertos</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="118"/>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="504"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="123"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="509"/>
         <source>Liquidados</source>
         <translation>Liquidados</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="119"/>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="504"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="124"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="509"/>
         <source>Vencidos</source>
         <translation>Vencidos</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="120"/>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="148"/>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="504"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="125"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="153"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="509"/>
         <source>PagFor</source>
         <translation>PagFor</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="123"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="128"/>
         <source>Pesquisa</source>
         <translation>Búsqueda</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="142"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="147"/>
         <source>Empresa</source>
         <translation>Empresa</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="142"/>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="519"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="147"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="524"/>
         <source>Chave</source>
         <translation>Clave</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="143"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="148"/>
         <source>Espécie</source>
         <translation>Especie</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="143"/>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="520"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="148"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="525"/>
         <source>Número</source>
         <translation>Número</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="144"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="149"/>
         <source>Fornecedor</source>
         <translation>Proveedor</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="145"/>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="521"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="150"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="526"/>
         <source>Favorecido</source>
         <translation>Beneficiario</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="146"/>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="522"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="151"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="527"/>
         <source>Vencimento</source>
         <translation>Vencimiento</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="146"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="151"/>
         <source>Moeda</source>
         <translation>Moneda</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="147"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="152"/>
         <source>Valor</source>
         <translation>Valor</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="148"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="153"/>
         <source>Valor Atualizado</source>
         <translation>Valor Actualizado</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="149"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="154"/>
         <source>Valor Pago</source>
         <translation>Valor Pagado</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="149"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="154"/>
         <source>Nº Título Banco</source>
         <translation>Nº Título Banco</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="150"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="155"/>
         <source>Vencto Original</source>
         <translation>Vencto Original</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="151"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="156"/>
         <source>Liquidação</source>
         <translation>Liquidación</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="151"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="156"/>
         <source>Tipo Baixa</source>
         <translation>Tipo Baja</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="152"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="157"/>
         <source>Modalidade Pagamento</source>
         <translation>Modalidad de Pago</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="153"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="158"/>
         <source>Banco Pagamento</source>
         <translation>Banco de Pago</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="154"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="159"/>
         <source>Agência Pagamento</source>
         <translation>Agencia de Pago</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="155"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="160"/>
         <source>Conta Corrente Pagamento</source>
         <translation>Cuenta Corriente de Pago</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="156"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="161"/>
         <source>Documento Pagamento</source>
         <translation>Documento de Pago</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="165"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="170"/>
         <source>&amp;Recibo</source>
         <translation>&amp;Recibo</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="165"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="170"/>
         <source>Imprime o recibo de pagamento</source>
         <translation>Imprime el recibo de pago</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="166"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="171"/>
         <source>Solicitação de C&amp;heque</source>
         <translation>Solicitud de C&amp;heque</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="259"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="264"/>
         <source>Operador inválido para o campo %1.</source>
         <translation>Operador inválido para el campo %1.</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="371"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="376"/>
         <source>Número: </source>
         <translation>Número: </translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="371"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="376"/>
         <source>Chave: </source>
         <translation>Clave: </translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="372"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="377"/>
         <source>; Emissao: </source>
         <translation>; Emisión: </translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="372"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="377"/>
         <source>; Vencimento: </source>
         <translation>; Vencimiento: </translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="373"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="378"/>
         <source>; Valor: </source>
         <translation>; Valor: </translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="373"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="378"/>
         <source>; Baixa: </source>
         <translation>; Baja: </translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="373"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="378"/>
         <source>; Valor Pago: </source>
         <translation>; Valor Pagado: </translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="375"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="380"/>
         <source>; Local de cobrança: </source>
         <translation>; Local de cobranza: </translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="462"/>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="480"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="467"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="485"/>
         <source>A tela &quot;%1&quot; ainda não está disponível neste módulo.</source>
         <translation>La pantalla &quot;%1&quot; aún no está disponible en este módulo.</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="462"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="467"/>
         <source>Recibo de Pagamento</source>
         <translation>Recibo de Pago</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="480"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="485"/>
         <source>Solicitação de Cheque</source>
         <translation>Solicitud de Cheque</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="499"/>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="502"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="504"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="507"/>
         <source>Listagem de Títulos a Pagar</source>
         <translation>Listado de Títulos a Pagar</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="511"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="516"/>
         <source>Empresa:</source>
         <translation>Empresa:</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="519"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="524"/>
         <source>Emp.</source>
         <translation>Emp.</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="520"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="525"/>
         <source>Esp.</source>
         <translation>Esp.</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="522"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="527"/>
         <source>Emissão</source>
         <translation>Emisión</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="523"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="528"/>
         <source>Vr. Original</source>
         <translation>Vr. Original</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="523"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="528"/>
         <source>Vr. Aberto</source>
         <translation>Vr. Pendiente</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="524"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="529"/>
         <source>Vr. Atualizado</source>
         <translation>Vr. Actualizado</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="524"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="529"/>
         <source>Vr.Pago</source>
         <translation>Vr. Pagado</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="529"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="534"/>
         <source>Total</source>
         <translation>Total</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="545"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="550"/>
         <source>BREXA - Sistemas Corporativos</source>
         <translation>BREXA - Sistemas Corporativos</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="546"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="551"/>
         <source>Emissão:</source>
         <translation>Emisión:</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar.cpp" line="552"/>
+        <location filename="../payables/TF_Titulo_Pagar.cpp" line="557"/>
         <source>Usuário: </source>
         <translation>Usuario: </translation>
     </message>
@@ -544,6 +536,7 @@
     </message>
     <message>
         <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="110"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="353"/>
         <source>Chave</source>
         <translation>Clave</translation>
     </message>
@@ -585,7 +578,7 @@
     <message>
         <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="126"/>
         <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="147"/>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="324"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="373"/>
         <source>Documento</source>
         <translation>Documento</translation>
     </message>
@@ -626,7 +619,7 @@
     </message>
     <message>
         <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="154"/>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="506"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="555"/>
         <source>Nota Entrada</source>
         <translation>Factura de Entrada</translation>
     </message>
@@ -668,12 +661,14 @@
     <message>
         <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="198"/>
         <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="228"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="350"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="359"/>
         <source>Valor</source>
         <translation>Valor</translation>
     </message>
     <message>
         <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="199"/>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="327"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="376"/>
         <source>Moeda</source>
         <translation>Moneda</translation>
     </message>
@@ -759,12 +754,14 @@
     </message>
     <message>
         <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="227"/>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="321"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="356"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="370"/>
         <source>Data</source>
         <translation>Fecha</translation>
     </message>
     <message>
         <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="236"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="351"/>
         <source>Observação</source>
         <translation>Observación</translation>
     </message>
@@ -804,155 +801,208 @@
         <translation>G&amp;enerar Cuotas</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="321"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="350"/>
+        <source>Objeto Custo</source>
+        <translation>Objeto de Costo</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="351"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="651"/>
+        <source>Empenho</source>
+        <translation>Compromiso</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="353"/>
+        <source>Número Pagamento</source>
+        <translation>Número de Pago</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="354"/>
+        <source>Data Pagamento</source>
+        <translation>Fecha de Pago</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="354"/>
+        <source>Modalidade</source>
+        <translation>Modalidad</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="355"/>
+        <source>Retorno</source>
+        <translation>Retorno</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="355"/>
+        <source>Data Baixa</source>
+        <translation>Fecha de Baja</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="358"/>
+        <source>Cancelamento</source>
+        <translation>Cancelación</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="358"/>
+        <source>Baixa</source>
+        <translation>Baja</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="370"/>
         <source>Situação</source>
         <translation>Situación</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="322"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="371"/>
         <source>Tipo Baixa</source>
         <translation>Tipo de Baja</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="322"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="356"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="358"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="371"/>
         <source>Usuário</source>
         <translation>Usuario</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="323"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="372"/>
         <source>Banco</source>
         <translation>Banco</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="323"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="372"/>
         <source>Agência</source>
         <translation>Agencia</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="324"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="373"/>
         <source>Conta</source>
         <translation>Cuenta</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="325"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="374"/>
         <source>Acréscimos</source>
         <translation>Recargos</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="325"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="374"/>
         <source>Descontos</source>
         <translation>Descuentos</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="326"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="375"/>
         <source>Valor Líquido</source>
         <translation>Valor Neto</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="326"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="375"/>
         <source>Valor Bruto</source>
         <translation>Valor Bruto</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="327"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="376"/>
         <source>Conciliado</source>
         <translation>Conciliado</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="335"/>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="669"/>
-        <location filename="../payables/TF_Titulo_Pagar_Valores.cpp" line="229"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="384"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="811"/>
+        <location filename="../payables/TF_Titulo_Pagar_Valores.cpp" line="286"/>
         <source>Moeda Nacional</source>
         <translation>Moneda Nacional</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="337"/>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="338"/>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="344"/>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="671"/>
-        <location filename="../payables/TF_Titulo_Pagar_Valores.cpp" line="229"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="386"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="387"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="393"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="813"/>
+        <location filename="../payables/TF_Titulo_Pagar_Valores.cpp" line="286"/>
         <source>Liquidado</source>
         <translation>Liquidado</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="346"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="395"/>
         <source>Em Aberto</source>
         <translation>Pendiente</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="506"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="555"/>
         <source>Compensação</source>
         <translation>Compensación</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="510"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="559"/>
         <source>Movimento</source>
         <translation>Movimiento</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="533"/>
-        <location filename="../payables/TF_Titulo_Pagar_Valores.cpp" line="162"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="582"/>
+        <location filename="../payables/TF_Titulo_Pagar_Valores.cpp" line="219"/>
         <source>Cotação Dia: %1</source>
         <translation>Cotización del Día: %1</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="544"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="595"/>
         <source>ATENÇÃO: Já foi efetuado um pedido de cheque para este título !</source>
         <translation>ATENCIÓN: ¡Ya se hizo una solicitud de cheque para este título!</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="690"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="651"/>
+        <source>Conta Contábil</source>
+        <translation>Cuenta Contable</translation>
+    </message>
+    <message>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="832"/>
         <source>Numero do Titulo Precisa Ser Preenchido !</source>
         <translation>¡El número del título debe completarse!</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="695"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="837"/>
         <source>Espécie de Título não permitida para o usuário! Por favor, verifique!</source>
         <translation>¡Especie de título no permitida para el usuario! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="751"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="893"/>
         <source>Empresa não permitida!</source>
         <translation>¡Empresa no permitida!</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="791"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="933"/>
         <source>Espécie de título não permitida para o usuário! Por favor, verifique!</source>
         <translation>¡Especie de título no permitida para el usuario! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="817"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="959"/>
         <source>Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
         <translation>¡Atención! Este proveedor está inactivado en el sistema. ¡Verifique el registro de entidades! </translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="822"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="964"/>
         <source>Não é possível realizar esta operação com um fornecedor bloqueado</source>
         <translation>No es posible realizar esta operación con un proveedor bloqueado</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="822"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="964"/>
         <source>Fornecedor bloqueado</source>
         <translation>Proveedor bloqueado</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="855"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="997"/>
         <source>Atenção! Informe a data de vencimento! </source>
         <translation>¡Atención! ¡Informe la fecha de vencimiento! </translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="860"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="1002"/>
         <location filename="../payables/TF_Titulo_Pagar_Valores.cpp" line="107"/>
         <source>ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a Data de Vencimento do Título!</source>
         <translation>ATENCIÓN: ¡La fecha límite del descuento no puede ser mayor que la fecha de vencimiento del título!</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="906"/>
+        <location filename="../payables/TF_Titulo_Pagar_Detalhe.cpp" line="1048"/>
         <source>As notas relacionadas ao título serão excluidas!<byte value="xd"/>Confirma a exclusão?</source>
         <translation>¡Las facturas relacionadas con el título serán desvinculadas!<byte value="xd"/>¿Confirma la eliminación?</translation>
     </message>
     <message>
-        <location filename="../payables/TF_Titulo_Pagar_Valores.cpp" line="146"/>
+        <location filename="../payables/TF_Titulo_Pagar_Valores.cpp" line="203"/>
         <source>Moeda Inválida</source>
         <translation>Moneda Inválida</translation>
     </message>

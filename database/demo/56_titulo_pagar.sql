@@ -110,4 +110,30 @@ INSERT INTO brexa_fin.item_pagamento_eletronico (id_item_pagamento_eletronico, s
                                                  sequencial_titulo_pagar, retorno)
   VALUES (1, 1, 9000040, NULL) ON CONFLICT DO NOTHING;
 
+-- What hangs off some titles: cost lines, a cancelled electronic payment and settlement, a conversion
+-- of two titles into one, and an advance that paid another title.
+INSERT INTO brexa_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, codigo_empenho,
+                                          codigo_objeto_custo, valor, origem)
+  VALUES (1, 9000001, '3.1.01', 10, 187.25, 'M') ON CONFLICT DO NOTHING;
+INSERT INTO brexa_fin.pagamento_eletronico (sequencial_pagamento, numero_pagamento, data_pagamento)
+  VALUES (2, 102, current_date - 3) ON CONFLICT DO NOTHING;
+INSERT INTO brexa_fin.historico_cancelamento_pagfor (id_historico, sequencial_titulo_pagar, sequencial_pagamento,
+                                                    retorno, data_baixa, usuario_cancelamento, data_cancelamento)
+  VALUES (1, 9000002, 2, 'R', NULL, 'OPERADOR', current_date - 2 + time '16:20') ON CONFLICT DO NOTHING;
+INSERT INTO brexa_fin.historico_cancelamento_liquida (id_historico, tipo, id_documento, data, valor, usuario,
+                                                     data_criacao)
+  VALUES (1, 'P', 9000006, current_date - 25, 100.00, 'OPERADOR', current_date - 20 + time '08:15')
+  ON CONFLICT DO NOTHING;
+INSERT INTO brexa_fin.conversao_titulo_pagar (sequencial_conversao, codigo_empresa, data, valor)
+  VALUES (1, 1, current_date - 5, 411.00) ON CONFLICT DO NOTHING;
+INSERT INTO brexa_fin.item_conversao_pagar (id_item_conversao_pagar, sequencial_conversao, sequencial_titulo_origem,
+                                            sequencial_titulo_destino, valor)
+  VALUES (1, 1, 9000011, 9000015, 190.00), (2, 1, 9000013, 9000015, 221.00) ON CONFLICT DO NOTHING;
+INSERT INTO brexa_fin.pagamento_tit_com_adiantamento (id_pagamento_tit_com_adiantamento, sequencial_titulo_pagar,
+                                                      sequencial_titulo_adiantamento, codigo_fornecedor, valor_pago,
+                                                      data)
+  SELECT 1, 9000017, 9000019, t.codigo_fornecedor, 50.00, current_date - 1
+    FROM brexa_fin.titulo_pagar t WHERE t.sequencial_titulo_pagar = 9000017
+  ON CONFLICT DO NOTHING;
+
 SELECT setval('brexa_fin.sq_titulo_pagar', (SELECT max(sequencial_titulo_pagar) FROM brexa_fin.titulo_pagar)::bigint);

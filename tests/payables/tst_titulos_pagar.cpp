@@ -21,6 +21,7 @@
 #include "widgets/dbgrid.h"
 #include "widgets/fieldlink.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QItemSelectionModel>
@@ -602,6 +603,320 @@ private slots:
         m_nav->B_Novo->click();
         QCOMPARE(banco(QStringLiteral("SELECT count(*) FROM brexa_fin.titulo_pagar WHERE numero_titulo = 'PERDIDO'")),
                  QStringLiteral("0"));
+    }
+    // Two clerks on one title: the other clerk's change, saved while this one edits, survives when
+    // they touched different fields; over the same field (or a deleted title) nothing is written and
+    // the clerk is told why. A stored empty text and a NULL are the same observation.
+    void gravacaoConcorrente_data() {
+        QTest::addColumn<QString>("outro");
+        QTest::addColumn<QString>("controle");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("mensagem"); // empty: saved
+        QTest::addColumn<QString>("esperado");
+        const QString obs = QStringLiteral("UPDATE brexa_fin.titulo_pagar SET observacao = %1 WHERE sequencial_titulo_pagar = 11");
+        QTest::newRow("other field") << obs.arg(QStringLiteral("'do outro'")) << "DBEdit14" << "12,34" << QString()
+                                     << "12.34|do outro|100.00";
+        QTest::newRow("value and expenses")
+            << QStringLiteral("UPDATE brexa_fin.titulo_pagar SET valor = 9999999999999.99 WHERE sequencial_titulo_pagar = 11")
+            << "DBEdit14" << "0,01" << QString() << "0.01|<null>|9999999999999.99";
+        QTest::newRow("same field") << obs.arg(QStringLiteral("'do outro'")) << "edmObservacao" << "minha"
+                                    << "Outro usuário alterou este registro" << "0.00|do outro|100.00";
+        QTest::newRow("empty text over NULL") << obs.arg(QStringLiteral("''")) << "edmObservacao" << "minha" << QString()
+                                              << "0.00|minha|100.00";
+        QTest::newRow("deleted") << QStringLiteral("DELETE FROM brexa_fin.titulo_pagar WHERE sequencial_titulo_pagar = 11")
+                                 << "DBEdit14" << "1,00" << "Outro usuário excluiu este registro" << QString();
+    }
+    void gravacaoConcorrente() {
+        QFETCH(QString, outro);
+        QFETCH(QString, controle);
+        QFETCH(QString, texto);
+        QFETCH(QString, mensagem);
+        QFETCH(QString, esperado);
+        abreNavegador();
+        PGconn* segundo = m_f->m_tdb.connect(QStringLiteral("operador2"));
+        abreTitulo(11, [&](TF_Titulo_Pagar_Detalhe* f) {
+            brexa::test::execOn(segundo, outro);
+            QApplication::setActiveWindow(f);
+            QVERIFY(QTest::qWaitForWindowActive(f));
+            QWidget* c = f->findChild<QWidget*>(controle);
+            QVERIFY(c);
+            QVERIFY(digita(c, texto));
+            QVERIFY2(titulos().fieldByName(controle == u"edmObservacao" ? QStringLiteral("OBSERVACAO")
+                                                                          : QStringLiteral("DESPESAS"))
+                         .asString() == texto,
+                     qPrintable(texto));
+            f->B_Grava->click();
+            QCOMPARE(f->isVisible(), !mensagem.isEmpty());
+            if (f->isVisible()) {
+                QVERIFY2(m_msgs->texts().join(u'|').contains(mensagem), qPrintable(m_msgs->texts().join(u'|')));
+                QCOMPARE(titulos().state(), brexa::db::DataSet::State::Edit);
+                m_msgs->answer(MsgDlgBtn::No);
+                f->B_Sair->click();
+            }
+        });
+        PQfinish(segundo);
+        QCOMPARE(banco(QStringLiteral("SELECT despesas || '|' || coalesce(observacao, '<null>') || '|' || valor "
+                                      "FROM brexa_fin.titulo_pagar WHERE sequencial_titulo_pagar = 11")),
+                 esperado);
+    }
+
+    // The day's quotation of an index on the server's date: the latest value up to today, 1 when none.
+    void cotacaoIndiceHoje_data() {
+        QTest::addColumn<QVariant>("indice");
+        QTest::addColumn<QString>("relogio"); // the server's clock held there; empty: its own
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("old value") << QVariant(2) << QString() << "5.1234";
+        QTest::newRow("today, not tomorrow") << QVariant(3) << QString() << "4.5678";
+        QTest::newRow("six decimals") << QVariant(4) << QString() << "123456789.123456";
+        QTest::newRow("no value") << QVariant(5) << QString() << "1";
+        QTest::newRow("no index") << QVariant() << QString() << "1";
+        // Half past midnight of a day whose midnight the station's zone skips is still that day.
+        QTest::newRow("DST start") << QVariant(3) << "2018-11-04 00:30:00" << "3.3333";
+    }
+    void cotacaoIndiceHoje() {
+        QFETCH(QVariant, indice);
+        QFETCH(QString, relogio);
+        QFETCH(QString, esperado);
+        if (!relogio.isEmpty())
+            m_f->m_tdb.exec(QStringLiteral("INSERT INTO brexa.relogio_servidor (fixo) VALUES ('%1')").arg(relogio));
+        m_f->m_tdb.exec(QStringLiteral(
+            "INSERT INTO brexa_fin.valor_indice (codigo_indice, data, valor) VALUES (3, DATE '2018-11-03', 2.2222),"
+            " (3, DATE '2018-11-04', 3.3333), (3, DATE '2018-11-05', 4.4444);"
+            "INSERT INTO brexa_fin.indice (codigo_indice, descricao, mascara, cifra) VALUES (3, 'Euro', '###,##0.00', 'EUR'),"
+            " (4, 'Iene', '###,##0.00', 'JPY'), (5, 'Libra', '###,##0.00', 'GBP');"
+            "INSERT INTO brexa_fin.valor_indice (codigo_indice, data, valor) VALUES (3, current_date, 4.5678),"
+            " (3, current_date + 1, 9.9999), (4, current_date - 1, 123456789.123456)"));
+        abreNavegador();
+        abreTitulo(11, [&](TF_Titulo_Pagar_Detalhe* f) {
+            QCOMPARE(f->CotacaoIndiceHoje(indice), *brexa::db::Decimal::fromString(esperado));
+            f->B_Sair->click();
+        });
+    }
+
+    // Leaving the value: the fine follows its percentage; a new title takes its exchange amounts at
+    // the day's rate, an existing one keeps them.
+    void saidaValor_data() {
+        QTest::addColumn<qint64>("chave"); // 0: a new title
+        QTest::addColumn<int>("indice");
+        QTest::addColumn<QString>("juros");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("esperado"); // multa;total;titulo;atualizado;aberto;cambio;cotacao ("-" untouched, "" null)
+        QTest::newRow("new dollar title") << qint64(0) << 2 << "2.5125" << "100.00"
+                                          << "2.51;100.00;512.34;512.34;100.00;5.1234;5.1234";
+        QTest::newRow("new title at the limit") << qint64(0) << 1 << "2" << "9999999999999.99"
+                                                << "200000000000.00;9999999999999.99;9999999999999.99;9999999999999.99;"
+                                                   "9999999999999.99;;";
+        QTest::newRow("existing dollar title") << qint64(17) << 2 << "10" << "200.00" << "20.00;-;-;700.00;-;-;-"; // the updated value as the server's package gives it
+    }
+    void saidaValor() {
+        QFETCH(qint64, chave);
+        QFETCH(int, indice);
+        QFETCH(QString, juros);
+        QFETCH(QString, valor);
+        QFETCH(QString, esperado);
+        const QStringList e = esperado.split(u';');
+        const char* const campos[] = {"MULTA", "VALOR_TOTAL", "VALOR_TITULO", "VALOR_ATUALIZADO", "VALOR_ABERTO",
+                                      "VALOR_CAMBIO", "COTACAO_HOJE"};
+        abreNavegador();
+        bool abriu = false;
+        const auto passo = [&](TF_Titulo_Pagar_Detalhe* f) {
+            abriu = true;
+            QStringList antes;
+            for (const char* c : campos)
+                antes << titulos().fieldByName(QString::fromLatin1(c)).asString();
+            // The value edit is locked on an existing title opened from the list: the fields take the
+            // values and the exit runs as it would.
+            titulos().fieldByName(QStringLiteral("CODIGO_INDICE")).setAsInteger(indice);
+            titulos().fieldByName(QStringLiteral("JUROS_MULTA")).setAsDecimal(*brexa::db::Decimal::fromString(juros));
+            titulos().fieldByName(QStringLiteral("VALOR")).setAsDecimal(*brexa::db::Decimal::fromString(valor));
+            int geracoes = 0;
+            brexa::payables::ganchosTituloPagar().geraCustoTituloPagar = [&geracoes](TF_Titulo_Pagar_Detalhe&) {
+                ++geracoes;
+            };
+            f->DBEdit7Exit();
+            brexa::payables::ganchosTituloPagar().geraCustoTituloPagar = nullptr;
+            QCOMPARE(geracoes, 1);
+            for (int i = 0; i < e.size(); ++i) {
+                const brexa::db::Field& c = titulos().fieldByName(QString::fromLatin1(campos[i]));
+                if (e[i] == u"-")
+                    QCOMPARE(c.asString(), antes[i]);
+                else if (e[i].isEmpty())
+                    QVERIFY2(c.isNull(), campos[i]);
+                else
+                    QVERIFY2(c.asDecimal() == *brexa::db::Decimal::fromString(e[i]),
+                             qPrintable(QString::fromLatin1(campos[i]) + QStringLiteral(": ") + c.asString()));
+            }
+            m_msgs->answer(MsgDlgBtn::No);
+            f->B_Sair->click();
+        };
+        if (chave) {
+            abreTitulo(chave, passo);
+        } else {
+            quandoAbrir<TF_Titulo_Pagar_Detalhe>(passo);
+            m_nav->B_Novo->click();
+            QVERIFY(abriu);
+        }
+        QCOMPARE(banco(QStringLiteral("SELECT count(*) FROM brexa_fin.titulo_pagar")), QStringLiteral("8"));
+    }
+
+    // The discount kind and the slip fee recompute the amount due of the title being edited.
+    void saidasDesconto_data() {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("desconto");
+        QTest::addColumn<QString>("diario");
+        QTest::addColumn<QString>("taxaAntes");
+        QTest::addColumn<QString>("taxa");
+        QTest::addColumn<QString>("liquido");
+        QTest::addColumn<bool>("dataDesconto"); // still set after the exit
+        QTest::newRow("percent discount clears the daily one") << "%" << "10" << "3" << "0" << "0" << "90.00" << true;
+        QTest::newRow("amount discount and a fee") << "$" << "10" << "0" << "0" << "2,50" << "92.50" << true;
+        QTest::newRow("daily discount only") << "$" << "0" << "0.5" << "0" << "0" << "95.00" << false;
+        QTest::newRow("fee back to nothing") << "$" << "1" << "0" << "5" << "0" << "99.00" << true;
+    }
+    void saidasDesconto() {
+        QFETCH(QString, tipo);
+        QFETCH(QString, desconto);
+        QFETCH(QString, diario);
+        QFETCH(QString, taxaAntes);
+        QFETCH(QString, taxa);
+        QFETCH(QString, liquido);
+        QFETCH(bool, dataDesconto);
+        const QDate hoje = QDate::fromString(banco(QStringLiteral("SELECT current_date::text")), Qt::ISODate);
+        abreNavegador();
+        abreTitulo(11, [&](TF_Titulo_Pagar_Detalhe* f) {
+            f->hoje = [hoje] { return hoje; };
+            const auto d = [](const QString& t) { return *brexa::db::Decimal::fromString(t); };
+            titulos().fieldByName(QStringLiteral("DESCONTO")).setAsDecimal(d(desconto));
+            titulos().fieldByName(QStringLiteral("DESC_TIPO_DESCONTO")).setAsString(tipo);
+            titulos().fieldByName(QStringLiteral("DATA_DESCONTO")).setAsDate(hoje.addDays(5));
+            titulos().fieldByName(QStringLiteral("DESCONTO_DIARIO")).setAsDecimal(d(diario));
+            titulos().fieldByName(QStringLiteral("TAXA_BOLETO")).setAsDecimal(d(taxaAntes));
+            f->DBComboBox1Exit();
+            QVERIFY(digita(f->dbEdtTaxaBoleto, taxa));
+            QCOMPARE(titulos().fieldByName(QStringLiteral("VALOR_LIQUIDO")).asDecimal(), d(liquido));
+            QCOMPARE(!titulos().fieldByName(QStringLiteral("DATA_DESCONTO")).isNull(), dataDesconto);
+            if (!d(desconto).isZero())
+                QVERIFY(titulos().fieldByName(QStringLiteral("DESCONTO_DIARIO")).asDecimal().isZero());
+            m_msgs->answer(MsgDlgBtn::No);
+            f->B_Sair->click();
+        });
+    }
+
+    // What hangs off a title opens with it, and the tabs that only some titles have show for those.
+    void abasDoTitulo_data() {
+        QTest::addColumn<qint64>("chave");
+        QTest::addColumn<QString>("abas");      // PagFor, conversion, advance titles: 1 shown
+        QTest::addColumn<QString>("contagens"); // cost|instructions|pagfor|invoices|advance payments|advance titles|cancellations|origins
+        QTest::newRow("cancelled payments and a conversion") << qint64(11) << "110" << "1|1|2|0|0|0|2|2";
+        QTest::newRow("source of the conversion") << qint64(12) << "010" << "0|0|0|0|0|0|0|2";
+        QTest::newRow("paid with advances, a source too") << qint64(13) << "011" << "0|0|0|0|0|2|0|2";
+        QTest::newRow("an advance that paid") << qint64(14) << "000" << "0|0|0|0|1|0|0|0";
+        QTest::newRow("invoice title") << qint64(16) << "000" << "0|0|0|1|0|0|0|0";
+    }
+    void abasDoTitulo() {
+        QFETCH(qint64, chave);
+        QFETCH(QString, abas);
+        QFETCH(QString, contagens);
+        m_f->m_tdb.exec(QStringLiteral(
+            "INSERT INTO brexa_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, codigo_empenho,"
+            " codigo_objeto_custo, valor) VALUES (1, 11, 'E1', 10, 100.00);"
+            "INSERT INTO brexa_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar,"
+            " modalidade_pagamento, descricao_modalidade, valor) VALUES (70, 11, '31', 'Boleto', 100.00);"
+            "INSERT INTO brexa_fin.pagamento_eletronico (sequencial_pagamento, numero_pagamento, data_pagamento)"
+            " VALUES (500, 12345, current_date - 2);"
+            "INSERT INTO brexa_fin.historico_cancelamento_pagfor (id_historico, sequencial_titulo_pagar,"
+            " sequencial_pagamento, retorno, data_baixa, usuario_cancelamento, data_cancelamento,"
+            " id_titulo_pagar_modalidade) VALUES (1, 11, 500, 'R', current_date - 1, 'OPERADOR', '2024-03-10 10:00', 70),"
+            " (2, 11, NULL, 'F', NULL, 'OPERADOR2', '2024-03-11 09:00', NULL);"
+            "INSERT INTO brexa_fin.historico_cancelamento_liquida (id_historico, tipo, id_documento, data, valor, usuario,"
+            " data_criacao) VALUES (1, 'P', 11, current_date - 3, 50.00, 'OPERADOR', '2024-03-01 08:00'),"
+            " (2, 'P', 11, current_date - 3, 9999999999999.99, 'OPERADOR', '2024-03-02 08:00'),"
+            " (3, 'R', 11, current_date - 3, 1.00, 'OPERADOR', '2024-03-03 08:00');"
+            "INSERT INTO brexa_fin.conversao_titulo_pagar (sequencial_conversao, codigo_empresa, data, valor)"
+            " VALUES (1, 1, current_date, 300.00);"
+            "INSERT INTO brexa_fin.item_conversao_pagar (id_item_conversao_pagar, sequencial_conversao,"
+            " sequencial_titulo_origem, sequencial_titulo_destino, valor) VALUES (1, 1, 12, 11, 120.00),"
+            " (2, 1, 13, 11, 180.00);"
+            "INSERT INTO brexa_fin.pagamento_tit_com_adiantamento (id_pagamento_tit_com_adiantamento,"
+            " sequencial_titulo_pagar, sequencial_titulo_adiantamento, codigo_fornecedor, valor_pago, data)"
+            " VALUES (1, 13, 14, 100, 60.00, current_date), (2, 13, 15, 100, 40.00, current_date);"
+            "INSERT INTO brexa_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, valor_total) VALUES (900, 1, 600.00);"
+            "UPDATE brexa_fin.titulo_pagar SET sequencial_nota_entrada = 900 WHERE sequencial_titulo_pagar = 16"));
+        abreNavegador();
+        abreTitulo(chave, [&](TF_Titulo_Pagar_Detalhe* f) {
+            QString vistas;
+            for (QWidget* t : {f->TabSheet7, f->tbs_Conversao, f->tabTitulosAdiantamento})
+                vistas += f->PageControl1->isTabVisible(f->PageControl1->indexOf(t)) ? u'1' : u'0';
+            QCOMPARE(vistas, abas);
+            QStringList n;
+            for (brexa::db::Query* q : {f->Q_Custo_Titulo_Pagar, f->Q_Titulo_Modalidade, f->Q_HistoricoCancelamentoPagFor,
+                                        f->Q_NotaEntrada, f->Q_TipoBaixa, f->Q_TitulosAdiantamento,
+                                        f->Q_HistoricoCancelamento, f->Q_ConversaoOrigem})
+                n << QString::number(q->recordCount());
+            QCOMPARE(n.join(u'|'), contagens);
+            if (chave == 11) {
+                f->Q_HistoricoCancelamentoPagFor->first();
+                QCOMPARE(f->Q_HistoricoCancelamentoPagFor->fieldByName(QStringLiteral("RETORNO")).asString(),
+                         QStringLiteral("Finalizado"));
+                f->Q_HistoricoCancelamento->first();
+                QCOMPARE(f->Q_HistoricoCancelamento->fieldByName(QStringLiteral("VALOR")).asDecimal(),
+                         *brexa::db::Decimal::fromString(QStringLiteral("9999999999999.99")));
+                QCOMPARE(f->Q_ConversaoDestino->recordCount(), 1);
+                QCOMPARE(f->Q_Total_Modalidade->fieldByName(QStringLiteral("VALOR_CARTEIRA")).asDecimal(),
+                         *brexa::db::Decimal::fromString(QStringLiteral("100.00")));
+            }
+            if (chave == 13)
+                QCOMPARE(f->Q_TitulosAdiantamento->fieldByName(QStringLiteral("TOTAL_PAGO")).asDecimal(),
+                         *brexa::db::Decimal::fromString(QStringLiteral("100.00")));
+            if (chave == 16)
+                QCOMPARE(f->Q_NotaEntrada->fieldByName(QStringLiteral("VALOR_PAGO")).asDecimal(),
+                         *brexa::db::Decimal::fromString(QStringLiteral("600.00")));
+            f->B_Sair->click();
+        });
+    }
+
+    // Billing by "METODO_C" opens the local company of integrated, pending or not yet due titles;
+    // a unified chart of accounts shows the apportionment table and names the account column.
+    void localEPlano_data() {
+        QTest::addColumn<QString>("situacao");
+        QTest::addColumn<QString>("recno");
+        QTest::addColumn<QString>("vencimento"); // the original due date; empty: as it is (overdue)
+        QTest::addColumn<bool>("local");
+        QTest::addColumn<int>("plano");
+        QTest::newRow("overdue, pending") << "N" << "NULL" << QString() << true << 1;
+        QTest::newRow("overdue, visaed") << "V" << "NULL" << QString() << false << 0;
+        QTest::newRow("overdue, visaed, integrated") << "V" << "7" << QString() << true << 0;
+        // The server on 03/11/2018: the clocks go forward the next night, and a day is still a day.
+        QTest::newRow("two days across the DST start") << "V" << "NULL" << "2018-11-05" << true << 0;
+        QTest::newRow("one day, the DST start") << "V" << "NULL" << "2018-11-04" << false << 0;
+    }
+    void localEPlano() {
+        QFETCH(QString, situacao);
+        QFETCH(QString, recno);
+        QFETCH(QString, vencimento);
+        QFETCH(bool, local);
+        QFETCH(int, plano);
+        if (!vencimento.isEmpty())
+            m_f->m_tdb.exec(QStringLiteral("INSERT INTO brexa.relogio_servidor (fixo) VALUES ('2018-11-03 23:30:00');"
+                                           "UPDATE brexa_fin.titulo_pagar SET data_vencimento_original = DATE '%1',"
+                                           " data_vencimento = DATE '%1' WHERE sequencial_titulo_pagar = 12")
+                                .arg(vencimento));
+        m_f->m_tdb.exec(QStringLiteral("UPDATE brexa.config_brexa SET calculo_faturamento = 'METODO_C', "
+                                       "plano_contas_unificado = %1;"
+                                       "UPDATE brexa_fin.titulo_pagar SET situacao_aprovacao = '%2', "
+                                       "numero_recno_dataflex = %3 WHERE sequencial_titulo_pagar = 12")
+                            .arg(plano)
+                            .arg(situacao, recno));
+        abreNavegador();
+        abreTitulo(12, [&](TF_Titulo_Pagar_Detalhe* f) {
+            QCOMPARE(f->DBEdit13->isEnabled() && !f->DBEdit13->isReadOnly(), local);
+            QCOMPARE(f->lbEmissao->text(), QStringLiteral("Movimento"));
+            QCOMPARE(!f->PanelTabela->isHidden(), plano == 1);
+            QCOMPARE(f->cxGridCusto->columns().at(2).title,
+                     plano == 1 ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho"));
+            m_msgs->answer(MsgDlgBtn::No);
+            f->B_Sair->click();
+        });
     }
 };
 

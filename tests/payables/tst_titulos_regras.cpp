@@ -471,6 +471,79 @@ private slots:
         QCOMPARE(CotacaoDiaVisivel(i, 1, 2), cotacao);
         QCOMPARE(FechamentoCambioVisivel(i, 1), cambio);
     }
+    // A new title's exchange amounts from its typed value and the day's rate, exact to the last digit.
+    void cambioDoValor_data() {
+        QTest::addColumn<int>("indice"); // 0: none
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("taxa");
+        QTest::addColumn<QString>("esperado"); // total;titulo;atualizado;aberto
+        QTest::newRow("foreign at 5") << 2 << "100.00" << "5.0" << "100.00;500.00;500.00;100.00";
+        QTest::newRow("foreign, 4-decimal rate") << 2 << "100.00" << "5.1234" << "100.00;512.34;512.34;100.00";
+        QTest::newRow("index 1 totals the quoted amount") << 1 << "100.00" << "5.1234" << "512.34;100.00;512.34;100.00";
+        QTest::newRow("largest value, 6-decimal rate")
+            << 3 << "9999999999999.99" << "1.000001" << "9999999999999.99;10000009999999.98999999;10000009999999.98999999;9999999999999.99";
+        QTest::newRow("no currency") << 0 << "10.01" << "1" << "10.01;10.01;10.01;10.01";
+    }
+    void cambioDoValor() {
+        QFETCH(int, indice);
+        QFETCH(QString, valor);
+        QFETCH(QString, taxa);
+        QFETCH(QString, esperado);
+        const QStringList e = esperado.split(u';');
+        const CambioValor c = CambioDoValor(*Decimal::fromString(valor), indice ? std::optional<int>(indice) : std::nullopt,
+                                            *Decimal::fromString(taxa));
+        QCOMPARE(c.valorTotal, *Decimal::fromString(e[0]));
+        QCOMPARE(c.valorTitulo, *Decimal::fromString(e[1]));
+        QCOMPARE(c.valorAtualizado, *Decimal::fromString(e[2]));
+        QCOMPARE(c.valorAberto, *Decimal::fromString(e[3]));
+        QCOMPARE(TaxaOuUm(std::nullopt), Decimal(1));
+        QCOMPARE(TaxaOuUm(dec("0.0001")), dec("0.0001"));
+    }
+
+    // Show step 13 under "METODO_C": the local company and the supplier of integrated titles.
+    void passo13_data() {
+        QTest::addColumn<bool>("metodoC");
+        QTest::addColumn<bool>("recnoNaLinha");
+        QTest::addColumn<int>("modo"); // 0 browse, 1 insert, 2 edit
+        QTest::addColumn<bool>("recnoGravado");
+        QTest::addColumn<int>("dias"); // -999: no stored title
+        QTest::addColumn<bool>("titulo");
+        QTest::addColumn<QString>("situacao");
+        QTest::addColumn<int>("local"); // -1 as it is, 0 locked, 1 editable
+        QTest::addColumn<bool>("fornecedor");
+        QTest::newRow("other billing method") << false << true << 2 << true << 5 << true << "N" << -1 << false;
+        QTest::newRow("integrated, browsing") << true << true << 0 << true << 5 << false << "A" << 1 << true;
+        QTest::newRow("not integrated, browsing") << true << false << 0 << false << 5 << false << "A" << -1 << false;
+        QTest::newRow("new title") << true << false << 1 << false << -999 << false << "" << -1 << false;
+        QTest::newRow("edit, two days left") << true << false << 2 << false << 2 << false << "A" << 1 << false;
+        QTest::newRow("edit, one day left") << true << false << 2 << false << 1 << false << "A" << 0 << false;
+        QTest::newRow("edit, overdue but pending") << true << false << 2 << false << -10 << false << "N" << 1 << false;
+        QTest::newRow("edit, overdue, browser's title") << true << false << 2 << false << -10 << true << "V" << 1 << false;
+        QTest::newRow("edit, stored as integrated") << true << false << 2 << true << -10 << false << "A" << 1 << false;
+    }
+    void passo13() {
+        QFETCH(bool, metodoC);
+        QFETCH(bool, recnoNaLinha);
+        QFETCH(int, modo);
+        QFETCH(bool, recnoGravado);
+        QFETCH(int, dias);
+        QFETCH(bool, titulo);
+        QFETCH(QString, situacao);
+        QFETCH(int, local);
+        QFETCH(bool, fornecedor);
+        EntradaPasso13 e;
+        e.metodoC = metodoC;
+        e.recnoNaLinha = recnoNaLinha;
+        e.inclusao = modo == 1;
+        e.edicao = modo == 2;
+        e.recnoGravado = recnoGravado;
+        if (dias != -999) e.dias = dias;
+        e.titulo = titulo;
+        e.situacaoGravada = situacao;
+        const Passo13 r = EstadosPasso13(e);
+        QCOMPARE(r.local.has_value() ? int(*r.local) : -1, local);
+        QCOMPARE(r.fornecedor, fornecedor);
+    }
 };
 
 QTEST_MAIN(TstTitulosRegras)
