@@ -7,6 +7,8 @@
 #include "ParametrosEdoc.h"
 #include "TF_eDoc.h"
 #include "TelasNotaEntrada.h"
+#include "U_BREXA.h"
+#include "widgets/dbgrid.h"
 
 #include "boundfixture.h"
 #include "db/field.h"
@@ -18,6 +20,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTextBlock>
+#include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
@@ -74,6 +77,49 @@ class TstEdocsGerenciador : public QObject, BoundFixture {
     QString situacao() {
         return m_tdb.value(
             QStringLiteral("SELECT situacao FROM brexa_nfe.nota_fiscal WHERE id_nota_fiscal = 7301"));
+    }
+
+    // Romaneios 7350 (one note) and 7351 (two notes, the first a re-delivery, the second's order
+    // travelling on trip 7360 under CT-e 7370; MDF-e 7380).
+    static QString fixtureRomaneios() {
+        QString sql = QStringLiteral(
+            "INSERT INTO brexa_ven.pedido (sequencial_pedido, codigo_empresa, sequencial_romaneio, reentrega) "
+            "VALUES (7341, 73, 7350, 0), (7342, 73, 7351, 1), (7343, 73, 7351, NULL);"
+            "INSERT INTO brexa_mat.nota_saida (sequencial_nota_saida, codigo_empresa, sequencial_pedido, peso_bruto) "
+            "VALUES (7331, 73, 7341, 1250.5), (7332, 73, 7342, 10), (7333, 73, 7343, 99999999999.999);"
+            "INSERT INTO brexa_fis.cte (id_cte, codigo_empresa, numero_documento, serie, situacao, cnpj, id_cte_viagem) "
+            "VALUES (7370, 73, 9370, '1', 'D', '99888777000166', 7360);"
+            "INSERT INTO brexa_fis.cte_viagem_pedido VALUES (7360, 7343, 7370);"
+            "INSERT INTO brexa_fis.mdfe (id_mdfe, codigo_empresa, numero_mdfe, situacao, sequencial_romaneio) "
+            "VALUES (7380, 73, 9380, 'D', 7351);");
+        const QList<std::tuple<int, int, QString>> notas = {{7311, 7331, "D"}, {7312, 7332, "A"}, {7313, 7333, "D"}};
+        for (const auto& [id, saida, sit] : notas)
+            sql += QStringLiteral("INSERT INTO brexa_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, serie, "
+                                  "numero_documento, chave_acesso, situacao, tipo_documento, forma_emissao, "
+                                  "sequencial_nota_saida, valor_total) VALUES (%1, 73, '1', %4, "
+                                  "'%5', '%3', 1, 1, %2, 1523.45);")
+                       .arg(id)
+                       .arg(saida)
+                       .arg(sit)
+                       .arg(id - 7311 + 3111)
+                       .arg(QStringLiteral("35240312345678000195550010000") + QString::number(id - 7311 + 3111) +
+                            QStringLiteral("100000") + QString::number(id - 7311 + 3111) + QLatin1Char('1'));
+        return sql;
+    }
+    void limpaRomaneios() {
+        m_tdb.exec(QStringLiteral(
+            "DELETE FROM brexa_nfe.nota_fiscal WHERE id_nota_fiscal IN (7311, 7312, 7313);"
+            "DELETE FROM brexa_mat.nota_saida WHERE sequencial_nota_saida IN (7331, 7332, 7333);"
+            "DELETE FROM brexa_ven.pedido WHERE sequencial_pedido IN (7341, 7342, 7343);"
+            "DELETE FROM brexa_fis.cte_viagem_pedido WHERE id_cte_viagem = 7360;"
+            "DELETE FROM brexa_fis.cte WHERE id_cte = 7370; DELETE FROM brexa_fis.mdfe WHERE id_mdfe = 7380"));
+    }
+    static QVector<int> ticks(db::Query& q) {
+        QVector<int> sel;
+        const db::Field& f = q.fieldByName(QStringLiteral("sel"));
+        for (int i = 0; i < q.recordCount(); ++i)
+            sel.append(q.valueAt(i, f).toInt());
+        return sel;
     }
 
 private slots:
@@ -283,6 +329,184 @@ private slots:
         f.b_SelecionarTodosClick();
         QCOMPARE(f.Q_NFe->fieldByName(QStringLiteral("sel")).asInteger(), 1);
         QCOMPARE(m_mensagens->texts(), QStringList{});
+    }
+
+
+    // The romaneio entry lists the notes of the romaneios in key 14; scrolling within one
+    // romaneio queries nothing, reaching another follows its trips' CT-e and its MDF-e.
+    void romaneioSegueViagem() {
+        m_tdb.exec(fixtureRomaneios());
+        const auto limpa = qScopeGuard([this] { limpaRomaneios(); });
+        core::LimpaClausulaIn(14);
+        core::InsereClausulaIn(14, 7351.0);
+        core::InsereClausulaIn(14, 7350.0);
+        TF_eDoc f;
+        int aberturasViagem = 0;
+        f.Q_Viagem->afterOpen = [&](db::DataSet&) { ++aberturasViagem; };
+        QVERIFY(f.preparaRomaneio());
+        QVERIFY(f.Panel4->isVisibleTo(&f));
+        QVERIFY(f.btnExportaRomaneioExcel->isVisibleTo(&f));
+        QCOMPARE(f.PageControl1->currentWidget(), f.TabSheetRomaneio);
+        db::Query& r = *f.Q_Romaneio;
+        QCOMPARE(r.recordCount(), 3);
+        // Notes in typing or processing come ticked.
+        QCOMPARE(ticks(r), (QVector<int>{1, 0, 1}));
+        QCOMPARE(f.DBTVRomaneio->dataModel()->rowCount(), 3);
+        const int colReentrega = f.DBTVRomaneio->columnOfField(QStringLiteral("reentrega"));
+        QCOMPARE(f.DBTVRomaneio->model()->index(1, colReentrega).data().toString(), QStringLiteral("Sim"));
+        QCOMPARE(f.DBTVRomaneio->model()->index(2, colReentrega).data().toString(), QStringLiteral("Não"));
+        const int colPeso = f.DBTVRomaneio->columnOfField(QStringLiteral("peso_bruto"));
+        QCOMPARE(f.DBTVRomaneio->model()->index(2, colPeso).data().toString(),
+                 QStringLiteral("99.999.999.999,999"));
+        // The first romaneio has no trip: the trip and MDF-e sheets stay hidden.
+        QCOMPARE(f.v_sequencial_romaneio_selecionado, qint64(7350));
+        QVERIFY(!f.PageControl1->isTabVisible(f.PageControl1->indexOf(f.TabSheetViagem)));
+        QVERIFY(!f.PageControl1->isTabVisible(f.PageControl1->indexOf(f.TabSheetMDFe)));
+        QCOMPARE(f.v_id_viagem_romaneio, qint64(0));
+        QCOMPARE(aberturasViagem, 0);
+        r.next();
+        QCOMPARE(f.v_sequencial_romaneio_selecionado, qint64(7351));
+        QCOMPARE(aberturasViagem, 1);
+        QCOMPARE(f.v_id_viagem_romaneio, qint64(7360));
+        QCOMPARE(f.v_sequencial_romaneio_viagem, qint64(7351));
+        QVERIFY(f.PageControl1->isTabVisible(f.PageControl1->indexOf(f.TabSheetViagem)));
+        QCOMPARE(f.Q_Viagem->fieldByName(QStringLiteral("id_cte")).asInteger(), 7370);
+        QVERIFY(f.PageControl1->isTabVisible(f.PageControl1->indexOf(f.TabSheetMDFe)));
+        QCOMPARE(f.Q_MDFe->fieldByName(QStringLiteral("numero_mdfe")).asInteger(), 9380);
+        // Within romaneio 7351 nothing is asked again.
+        r.next();
+        r.prior();
+        QCOMPARE(aberturasViagem, 1);
+        // Back on romaneio 7350, which has no trip: the trip sheet and fields stay as they were.
+        r.first();
+        QCOMPARE(f.v_sequencial_romaneio_selecionado, qint64(7350));
+        QCOMPARE(aberturasViagem, 1);
+        QCOMPARE(f.v_id_viagem_romaneio, qint64(7360));
+        QVERIFY(f.PageControl1->isTabVisible(f.PageControl1->indexOf(f.TabSheetViagem)));
+        QCOMPARE(m_mensagens->texts(), QStringList{});
+
+        // The selection: ticked rows, re-deliveries counted.
+        QCOMPARE(f.SelecionaRomaneios(), (QList<qint64>{7311, 7313}));
+        QCOMPARE(f.V_QtdeReentradaSelecionado, 0);
+        f.b_SelecionarTodosClick();
+        QCOMPARE(f.SelecionaRomaneios(), (QList<qint64>{7311, 7312, 7313}));
+        QCOMPARE(f.V_QtdeReentradaSelecionado, 1);
+        QCOMPARE(f.selecao().size(), 3);
+        QVERIFY(m_mensagens->texts().isEmpty());
+    }
+
+    // From the romaneio sheet "Envia" sends the ticked notes of all romaneios on the NF-e road;
+    // they end authorised and stay ticked.
+    void romaneioEnvia() {
+        m_tdb.exec(fixtureRomaneios());
+        const auto limpa = qScopeGuard([this] { limpaRomaneios(); });
+        core::LimpaClausulaIn(14);
+        core::InsereClausulaIn(14, 7350.0);
+        core::InsereClausulaIn(14, 7351.0);
+        TF_eDoc f;
+        QVERIFY(f.preparaRomaneio());
+        f.btnEnvia->click();
+        QCOMPARE(m_mensagens->texts(), QStringList{});
+        const QString situacoes = m_tdb.value(QStringLiteral(
+            "SELECT string_agg(situacao, '' ORDER BY id_nota_fiscal) FROM brexa_nfe.nota_fiscal "
+            "WHERE id_nota_fiscal IN (7311, 7312, 7313)"));
+        const auto linhas = linhasLog(f.RichProgresso);
+        QStringList textos;
+        for (const auto& l : linhas)
+            textos << l.first;
+        QVERIFY2(situacoes == QLatin1String("AAA"), qPrintable(textos.join(QLatin1Char('\n'))));
+        QVERIFY(linhas.contains(qMakePair(QStringLiteral("NFe 3111 adicionado ao lote."), QColor(Qt::black))));
+        QVERIFY(linhas.contains(qMakePair(QStringLiteral("NFe 3113 adicionado ao lote."), QColor(Qt::black))));
+        // Re-ticked after the send: the notes sent stay ticked though no longer in typing.
+        QCOMPARE(ticks(*f.Q_Romaneio), (QVector<int>{1, 0, 1}));
+        QVERIFY(f.btnEnvia->isEnabled());
+    }
+
+    // The shared buttons follow the sheet the clerk turns to; the CT-e and MDF-e roads say they
+    // are later work.
+    void trocaDeAba() {
+        m_tdb.exec(fixtureRomaneios());
+        const auto limpa = qScopeGuard([this] { limpaRomaneios(); });
+        core::LimpaClausulaIn(14);
+        core::InsereClausulaIn(14, 7351.0);
+        TF_eDoc f;
+        QVERIFY(f.preparaRomaneio());
+        f.PageControl1->setCurrentWidget(f.TabSheetMDFe);
+        QCOMPARE(f.LblDanfeDacte->text(), QStringLiteral("DAMDFE"));
+        QVERIFY(!f.btnEncerra->isHidden());
+        QVERIFY(f.btnComprovante->isHidden());
+        QVERIFY(f.btnInserirCondutor->isHidden());
+        f.btnEnvia->click();
+        QCOMPARE(m_mensagens->texts(),
+                 QStringList{QStringLiteral("Esta operação do Gerenciador e-Doc ainda não está disponível.")});
+        m_mensagens->clear();
+        f.PageControl1->setCurrentWidget(f.TabSheetViagem);
+        QCOMPARE(f.LblDanfeDacte->text(), QStringLiteral("DACTE"));
+        QVERIFY(f.btnEncerra->isHidden());
+        QVERIFY(!f.btnDocumentos->isHidden());
+        QVERIFY(f.btnComprovante->isHidden());
+        QVERIFY(f.AbaCTeAtiva());
+        f.btnResolve->click();
+        QCOMPARE(m_mensagens->texts(),
+                 QStringList{QStringLiteral("Esta operação do Gerenciador e-Doc ainda não está disponível.")});
+        m_mensagens->clear();
+        const int status = pedidos("/ManagerAPIWeb/nfe/status");
+        f.btnAtualizaStatus->setEnabled(true);
+        f.PageControl1->setCurrentWidget(f.TabSheetRomaneio);
+        QCOMPARE(f.LblDanfeDacte->text(), QStringLiteral("DANFE"));
+        QVERIFY(!f.btnComprovante->isHidden());
+        QVERIFY(!f.btnTermoCompromisso->isHidden());
+        QCOMPARE(pedidos("/ManagerAPIWeb/nfe/status"), status + 1);
+        QCOMPARE(m_mensagens->texts(), QStringList{});
+
+        // With no romaneio followed and no trip, turning to Viagem leaves the buttons as they were.
+        TF_eDoc g;
+        g.PageControl1->setTabVisible(g.PageControl1->indexOf(g.TabSheetViagem), true);
+        g.PageControl1->setCurrentWidget(g.TabSheetViagem);
+        QCOMPARE(g.LblDanfeDacte->text(), QStringLiteral("DANFE"));
+        QVERIFY(!g.btnComprovante->isHidden());
+    }
+
+    // The purchase-order entry: the settlements' incoming notes once the settlement is closed or
+    // the note authorised, and the settlements' return notes; an order without any is not shown.
+    void ordemCompra() {
+        m_tdb.exec(QStringLiteral(
+            "INSERT INTO brexa_pec.acerto (sequencial_acerto, id_ordem_compra_gado, codigo_empresa, situacao) "
+            "VALUES (7491, 7490, 73, 'F'), (7492, 7490, 73, 'A');"
+            "INSERT INTO brexa_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, serie, numero_documento, situacao, "
+            "forma_emissao, tipo_documento, sequencial_nota_saida) VALUES "
+            "(7421, 73, '1', 4021, 'D', 1, 0, NULL), (7422, 73, '1', 4022, 'D', 1, 0, NULL), "
+            "(7423, 73, '1', 4023, 'A', 1, 0, NULL), (7424, 73, '1', 4024, 'P', 1, 1, 7434);"
+            "INSERT INTO brexa_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, origem, id_nota_fiscal) "
+            "VALUES (7411, 73, 'F', 7421), (7412, 73, 'F', 7422), (7413, 73, 'P', 7423);"
+            "INSERT INTO brexa_pec.acerto_nota_fiscal VALUES (7491, 7411), (7492, 7412), (7492, 7413);"
+            "INSERT INTO brexa_pec.acerto_nota_devolucao VALUES (7491, 7434);"));
+        const auto limpa = qScopeGuard([this] {
+            m_tdb.exec(QStringLiteral(
+                "DELETE FROM brexa_pec.acerto_nota_devolucao; DELETE FROM brexa_pec.acerto_nota_fiscal;"
+                "DELETE FROM brexa_pec.acerto; DELETE FROM brexa_mat.nota_entrada WHERE sequencial_nota_entrada "
+                "IN (7411, 7412, 7413); DELETE FROM brexa_nfe.nota_fiscal WHERE id_nota_fiscal BETWEEN 7421 AND 7424"));
+        });
+        TF_eDoc f;
+        QVERIFY(f.preparaOrdemCompra(7490));
+        db::Query& q = *f.Q_OrdemCompra;
+        QStringList linhas;
+        const db::Field& doc = q.fieldByName(QStringLiteral("numero_documento"));
+        const db::Field& tipo = q.fieldByName(QStringLiteral("tipo"));
+        for (int i = 0; i < q.recordCount(); ++i)
+            linhas << q.valueAt(i, doc).toString() + QLatin1Char(' ') + q.valueAt(i, tipo).toString();
+        QCOMPARE(linhas, (QStringList{"4021 Entrada", "4023 Entrada", "4024 Saída"}));
+        QCOMPARE(ticks(q), (QVector<int>{1, 0, 1}));
+        QVERIFY(f.btnComprovante->isHidden());
+        QVERIFY(!f.DBTVOrdemCompra->columnVisible(f.DBTVOrdemCompra->columnOfField(QStringLiteral("id_nota_fiscal"))));
+        QVERIFY(f.Panel4->isVisibleTo(&f));
+        QCOMPARE(f.SelecionaOrdensCompra(), (QList<qint64>{7421, 7424}));
+        QCOMPARE(m_mensagens->texts(), QStringList{});
+
+        TF_eDoc vazia;
+        QVERIFY(!vazia.preparaOrdemCompra(7499));
+        QCOMPARE(m_mensagens->texts(),
+                 QStringList{QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado")});
     }
 
     void selecaoRomaneio_data() {
