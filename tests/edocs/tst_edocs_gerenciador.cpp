@@ -14,6 +14,7 @@
 #include "db/field.h"
 #include "db/query.h"
 #include "dialogs/RecordingMessages.h"
+#include "quandoabrir.h"
 #include "testdatabase.h"
 
 #include <QComboBox>
@@ -420,6 +421,27 @@ private slots:
         // Re-ticked after the send: the notes sent stay ticked though no longer in typing.
         QCOMPARE(ticks(*f.Q_Romaneio), (QVector<int>{1, 0, 1}));
         QVERIFY(f.btnEnvia->isEnabled());
+    }
+
+
+    // The romaneio entry shows the form modally and empties key 14 once it is closed.
+    void romaneioModalEsvaziaChave() {
+        m_tdb.exec(fixtureRomaneios());
+        const auto limpa = qScopeGuard([this] { limpaRomaneios(); });
+        core::LimpaClausulaIn(14);
+        core::InsereClausulaIn(14, 7350.0);
+        TF_eDoc f;
+        bool mostrado = false;
+        quandoAbrir<TF_eDoc>([&](TF_eDoc* janela) {
+            mostrado = janela == &f && f.Q_Romaneio->recordCount() == 1;
+            janela->close();
+        });
+        f.gerenciarRomaneio();
+        QVERIFY(mostrado);
+        db::Query q;
+        q.setSQL(QStringLiteral("SELECT count(*) FROM brexa.clausula_in WHERE chave = 14"));
+        q.open();
+        QCOMPARE(q.field(0).asInteger(), 0);
     }
 
     // The shared buttons follow the sheet the clerk turns to; the CT-e and MDF-e roads say they
