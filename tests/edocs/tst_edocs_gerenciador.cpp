@@ -424,6 +424,56 @@ private slots:
     }
 
 
+
+    // Each grid sheet lists the documents of its IN-list key, ticked when in typing or
+    // processing (a CT-e issued outside the system never).
+    void listasDasAbas_data() {
+        QTest::addColumn<QString>("aba");
+        QTest::addColumn<int>("chave");
+        QTest::addColumn<QList<int>>("valores");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QStringList>("esperado");
+        QTest::newRow("viagem") << "Q_Viagem" << 14 << QList<int>{7360} << "id_cte"
+                                << QStringList{"7370:1", "7371:0", "7372:0"};
+        QTest::newRow("cte") << "Q_Cte" << 15 << QList<int>{7371, 7372} << "id_cte"
+                             << QStringList{"7371:0", "7372:0"};
+        QTest::newRow("mdfe") << "Q_MDFe" << 16 << QList<int>{7380} << "id_mdfe" << QStringList{"7380:1"};
+        QTest::newRow("chave vazia") << "Q_Cte" << 15 << QList<int>{} << "id_cte" << QStringList{};
+    }
+    void listasDasAbas() {
+        QFETCH(QString, aba);
+        QFETCH(int, chave);
+        QFETCH(QList<int>, valores);
+        QFETCH(QString, id);
+        QFETCH(QStringList, esperado);
+        m_tdb.exec(fixtureRomaneios() +
+                   QStringLiteral("INSERT INTO brexa_fis.categoria_cte (sequencial_categoria_cte, "
+                                  "documento_emitido_fora_sistema) VALUES (7301, 1);"
+                                  "INSERT INTO brexa_fis.cte (id_cte, codigo_empresa, numero_documento, situacao, "
+                                  "id_cte_viagem, sequencial_categoria_cte) VALUES "
+                                  "(7371, 73, 9371, 'P', 7360, 7301), (7372, 73, 9372, 'A', 7360, NULL);"));
+        const auto limpa = qScopeGuard([this] {
+            limpaRomaneios();
+            m_tdb.exec(QStringLiteral("DELETE FROM brexa_fis.cte WHERE id_cte IN (7371, 7372);"
+                                      "DELETE FROM brexa_fis.categoria_cte WHERE sequencial_categoria_cte = 7301"));
+        });
+        core::LimpaClausulaIn(chave);
+        for (const int v : valores)
+            core::InsereClausulaIn(chave, double(v));
+        TF_eDoc f;
+        db::Query* q = aba == QLatin1String("Q_Viagem") ? f.Q_Viagem.get()
+                       : aba == QLatin1String("Q_Cte")  ? f.Q_Cte.get()
+                                                        : f.Q_MDFe.get();
+        q->open();
+        QStringList linhas;
+        const db::Field& campoId = q->fieldByName(id);
+        const db::Field& sel = q->fieldByName(QStringLiteral("sel"));
+        for (int i = 0; i < q->recordCount(); ++i)
+            linhas << q->valueAt(i, campoId).toString() + QLatin1Char(':') + q->valueAt(i, sel).toString();
+        core::LimpaClausulaIn(chave);
+        QCOMPARE(linhas, esperado);
+    }
+
     // The romaneio entry shows the form modally and empties key 14 once it is closed.
     void romaneioModalEsvaziaChave() {
         m_tdb.exec(fixtureRomaneios());
