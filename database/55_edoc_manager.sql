@@ -794,3 +794,27 @@ GRANT SELECT ON brexa_pec.acerto_nota_devolucao, brexa_fis.categoria_cte, brexa_
   brexa_fis.cte_viagem_pedido, brexa_fis.mdfe, brexa_fin.credenciadora_cartao, brexa_mat.nota_saida,
   brexa_ven.pedido, brexa_fin.especie_cobranca TO brexa_user;
 RESET ROLE;
+
+-- --- Slaughter lots of a settlement and the SIGSIF slaughter apurations they are counted in -----
+-- A closed apuration (fechamento_data set, situation other than 'A') fixes the slaughter date:
+-- the settlement's notes may no longer be cancelled.
+SET ROLE brexa;
+CREATE TABLE IF NOT EXISTS brexa_pec.lote_abate (id_lote_abate numeric(10) PRIMARY KEY);
+ALTER TABLE brexa_pec.lote_abate ADD COLUMN IF NOT EXISTS data_abate date;
+CREATE TABLE IF NOT EXISTS brexa_pec.acerto_lote (
+  sequencial_acerto  numeric(10) NOT NULL,
+  id_lote_abate      numeric(10) NOT NULL,
+  PRIMARY KEY (sequencial_acerto, id_lote_abate)
+);
+CREATE TABLE IF NOT EXISTS brexa_pcp.sigsif_apuracao_abate (id_sigsif_apuracao_abate numeric(10) PRIMARY KEY);
+ALTER TABLE brexa_pcp.sigsif_apuracao_abate
+  ADD COLUMN IF NOT EXISTS fechamento_data timestamp(0),
+  ADD COLUMN IF NOT EXISTS situacao        varchar(1);
+CREATE TABLE IF NOT EXISTS brexa_pcp.sigsif_apuracao_abate_lote (
+  id_sigsif_apuracao_abate  numeric(10) NOT NULL,
+  id_lote_abate             numeric(10) NOT NULL,
+  PRIMARY KEY (id_sigsif_apuracao_abate, id_lote_abate)
+);
+GRANT SELECT ON brexa_pec.lote_abate, brexa_pec.acerto_lote, brexa_pcp.sigsif_apuracao_abate,
+  brexa_pcp.sigsif_apuracao_abate_lote TO brexa_user;
+RESET ROLE;

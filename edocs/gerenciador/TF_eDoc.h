@@ -191,6 +191,9 @@ public:
     static QString SqlGuiaRecolhimento();
     // The company requires the order's ICMS collection guides and the order has at least one.
     static bool ExisteGuiaRecolhimento(qint64 idOrdemCompra, const QVariant& codigoEmpresa);
+    // A slaughter lot of the order's settlements is counted in a closed SIGSIF apuration.
+    static QString SqlSigSifApuracaoFechada();
+    static bool ValidaSigSifApuracaoFechamentoAbate(qint64 idOrdemCompra);
 
 protected:
     void closeEvent(QCloseEvent* evento) override;

@@ -163,6 +163,27 @@ QString TF_eDoc::SqlVerificaFatNFeCTe() {
 #undef COLUNAS_MDFE
 #undef DESCRICOES
 
+QString TF_eDoc::SqlSigSifApuracaoFechada() {
+    return QStringLiteral("SELECT count(*) quantidade\n"
+                          "  FROM brexa_pec.acerto a\n"
+                          "  JOIN brexa_pec.acerto_lote al ON al.sequencial_acerto = a.sequencial_acerto\n"
+                          "  JOIN brexa_pec.lote_abate l ON l.id_lote_abate = al.id_lote_abate\n"
+                          "  JOIN brexa_pcp.sigsif_apuracao_abate_lote sl ON sl.id_lote_abate = l.id_lote_abate\n"
+                          "  JOIN brexa_pcp.sigsif_apuracao_abate s\n"
+                          "    ON s.id_sigsif_apuracao_abate = sl.id_sigsif_apuracao_abate\n"
+                          " WHERE a.id_ordem_compra_gado = :id_ordem_compra_gado\n"
+                          "   AND s.fechamento_data IS NOT NULL\n"
+                          "   AND coalesce(s.situacao, ' ') <> 'A'");
+}
+
+bool TF_eDoc::ValidaSigSifApuracaoFechamentoAbate(qint64 idOrdemCompra) {
+    db::Query q;
+    q.setSQL(SqlSigSifApuracaoFechada());
+    q.paramByName(QStringLiteral("id_ordem_compra_gado")).setAsInteger(idOrdemCompra);
+    q.open();
+    return q.field(0).asInteger() > 0;
+}
+
 void TF_eDoc::montaAbasGrade() {
     const auto consulta = [this](std::unique_ptr<db::Query>& q, const char* nome, const QString& sql) {
         q = std::make_unique<db::Query>();
@@ -296,6 +317,7 @@ bool TF_eDoc::preparaOrdemCompra(qint64 idOrdemCompra) {
     abreParametrosVendas(empresa);
     configuraConexao(empresa, QString());
     CarregaMotivosContingencia(m_parametros.edoc_motivos_contingencia);
+    V_ValidaSigSifApuracaoFechamentoAbate = ValidaSigSifApuracaoFechamentoAbate(idOrdemCompra);
     V_ExistGuiaRecolhimento = ExisteGuiaRecolhimento(idOrdemCompra, empresa);
     return true;
 }

@@ -474,6 +474,40 @@ private slots:
         QCOMPARE(linhas, esperado);
     }
 
+
+    // An order whose slaughter lots are counted in a closed SIGSIF apuration may not have its notes
+    // cancelled; an apuration still open or in situation 'A' does not count.
+    void apuracaoSigSif_data() {
+        QTest::addColumn<QString>("fechamento");
+        QTest::addColumn<QString>("situacao");
+        QTest::addColumn<bool>("fechada");
+        QTest::newRow("fechada") << "2024-03-10 18:00:00" << "F" << true;
+        QTest::newRow("fechada sem situação") << "2024-03-10 18:00:00" << "" << true;
+        QTest::newRow("reaberta") << "2024-03-10 18:00:00" << "A" << false;
+        QTest::newRow("sem fechamento") << "" << "F" << false;
+    }
+    void apuracaoSigSif() {
+        QFETCH(QString, fechamento);
+        QFETCH(QString, situacao);
+        QFETCH(bool, fechada);
+        m_tdb.exec(QStringLiteral(
+                       "INSERT INTO brexa_pec.acerto (sequencial_acerto, id_ordem_compra_gado, codigo_empresa) "
+                       "VALUES (7591, 7590, 73);"
+                       "INSERT INTO brexa_pec.lote_abate VALUES (7592, '2024-03-10');"
+                       "INSERT INTO brexa_pec.acerto_lote VALUES (7591, 7592);"
+                       "INSERT INTO brexa_pcp.sigsif_apuracao_abate VALUES (7593, "
+                       "CAST(NULLIF('%1', '') AS timestamp), NULLIF('%2', ''));"
+                       "INSERT INTO brexa_pcp.sigsif_apuracao_abate_lote VALUES (7593, 7592);")
+                       .arg(fechamento, situacao));
+        const bool lido = TF_eDoc::ValidaSigSifApuracaoFechamentoAbate(7590);
+        const bool outraOrdem = TF_eDoc::ValidaSigSifApuracaoFechamentoAbate(7599);
+        m_tdb.exec(QStringLiteral("DELETE FROM brexa_pcp.sigsif_apuracao_abate_lote; DELETE FROM "
+                                  "brexa_pcp.sigsif_apuracao_abate; DELETE FROM brexa_pec.acerto_lote; "
+                                  "DELETE FROM brexa_pec.lote_abate; DELETE FROM brexa_pec.acerto"));
+        QCOMPARE(lido, fechada);
+        QVERIFY(!outraOrdem);
+    }
+
     // The romaneio entry shows the form modally and empties key 14 once it is closed.
     void romaneioModalEsvaziaChave() {
         m_tdb.exec(fixtureRomaneios());
