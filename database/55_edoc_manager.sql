@@ -720,3 +720,101 @@ CREATE TABLE IF NOT EXISTS brexa_pec.ordem_compra_guia_rec_icms (
 GRANT SELECT ON brexa_pec.acerto, brexa_pec.acerto_nota_fiscal, brexa_pec.parametro_ordem_compra_gado,
   brexa_pec.ordem_compra_guia_rec_icms TO brexa_user;
 RESET ROLE;
+
+-- --- The manager's grid sheets: romaneios, cattle purchase orders, trips, CT-e and MDF-e -----
+-- An outgoing invoice belongs to its sales order, and the order to the romaneio it was loaded on;
+-- a trip carries orders, each under the CT-e that transports it.
+SET ROLE brexa;
+ALTER TABLE brexa_nfe.parametros ADD COLUMN IF NOT EXISTS versao_xml varchar(10);
+ALTER TABLE brexa_mat.nota_saida
+  ADD COLUMN IF NOT EXISTS sequencial_pedido          numeric(10),
+  ADD COLUMN IF NOT EXISTS sequencial_pedido_faturado numeric(10),
+  ADD COLUMN IF NOT EXISTS peso_bruto                 numeric(15, 3);
+ALTER TABLE brexa_ven.pedido
+  ADD COLUMN IF NOT EXISTS reentrega numeric(1);
+ALTER TABLE brexa_pec.acerto ADD COLUMN IF NOT EXISTS data_fechamento timestamp(0);
+-- The outgoing return notes of a settlement.
+CREATE TABLE IF NOT EXISTS brexa_pec.acerto_nota_devolucao (
+  sequencial_acerto      numeric(10) NOT NULL,
+  sequencial_nota_saida  numeric(10) NOT NULL,
+  PRIMARY KEY (sequencial_acerto, sequencial_nota_saida)
+);
+CREATE TABLE IF NOT EXISTS brexa_fis.categoria_cte (sequencial_categoria_cte numeric(5) PRIMARY KEY);
+ALTER TABLE brexa_fis.categoria_cte
+  ADD COLUMN IF NOT EXISTS descricao                        varchar(60),
+  ADD COLUMN IF NOT EXISTS documento_emitido_fora_sistema   numeric(1);
+CREATE TABLE IF NOT EXISTS brexa_fis.cte (id_cte numeric(10) PRIMARY KEY);
+ALTER TABLE brexa_fis.cte
+  ADD COLUMN IF NOT EXISTS codigo_empresa            numeric(4),
+  ADD COLUMN IF NOT EXISTS numero_documento          numeric(9),
+  ADD COLUMN IF NOT EXISTS serie                     varchar(3),
+  ADD COLUMN IF NOT EXISTS especie                   varchar(10),
+  ADD COLUMN IF NOT EXISTS situacao                  varchar(1),
+  ADD COLUMN IF NOT EXISTS forma_emissao             numeric(1),
+  ADD COLUMN IF NOT EXISTS chave_acesso              varchar(44),
+  ADD COLUMN IF NOT EXISTS cnpj                      varchar(14),
+  ADD COLUMN IF NOT EXISTS nome_dest                 varchar(100),
+  ADD COLUMN IF NOT EXISTS data_emissao              timestamp(0),
+  ADD COLUMN IF NOT EXISTS valor_total               numeric(15, 2),
+  ADD COLUMN IF NOT EXISTS fechado                   numeric(1),
+  ADD COLUMN IF NOT EXISTS id_cte_viagem             numeric(10),
+  ADD COLUMN IF NOT EXISTS sequencial_categoria_cte  numeric(5);
+CREATE TABLE IF NOT EXISTS brexa_fis.cte_viagem_pedido (
+  id_cte_viagem      numeric(10) NOT NULL,
+  sequencial_pedido  numeric(10) NOT NULL,
+  id_cte             numeric(10),
+  PRIMARY KEY (id_cte_viagem, sequencial_pedido)
+);
+CREATE TABLE IF NOT EXISTS brexa_fis.mdfe (id_mdfe numeric(10) PRIMARY KEY);
+ALTER TABLE brexa_fis.mdfe
+  ADD COLUMN IF NOT EXISTS codigo_empresa   numeric(4),
+  ADD COLUMN IF NOT EXISTS numero_mdfe      numeric(9),
+  ADD COLUMN IF NOT EXISTS serie            varchar(3),
+  ADD COLUMN IF NOT EXISTS situacao         varchar(1),
+  ADD COLUMN IF NOT EXISTS forma_emissao    numeric(1),
+  ADD COLUMN IF NOT EXISTS chave_acesso     varchar(44),
+  ADD COLUMN IF NOT EXISTS emitente_cnpj    varchar(14),
+  ADD COLUMN IF NOT EXISTS sequencial_romaneio numeric(10),
+  ADD COLUMN IF NOT EXISTS id_cte_viagem    numeric(10),
+  ADD COLUMN IF NOT EXISTS uf_inicio        varchar(2),
+  ADD COLUMN IF NOT EXISTS uf_fim           varchar(2),
+  ADD COLUMN IF NOT EXISTS data_emissao     timestamp(0);
+-- Card payments of an order: the charge species of type 'CT' names its payment code and the
+-- card accreditor whose CNPJ the payment part carries.
+CREATE TABLE IF NOT EXISTS brexa_fin.especie_cobranca (id_especie_cobranca numeric PRIMARY KEY);
+ALTER TABLE brexa_fin.especie_cobranca
+  ADD COLUMN IF NOT EXISTS tipo               varchar(2),
+  ADD COLUMN IF NOT EXISTS forma_pgto_sefaz   varchar(2),
+  ADD COLUMN IF NOT EXISTS id_credenciadora   numeric(10);
+CREATE TABLE IF NOT EXISTS brexa_fin.credenciadora_cartao (id_credenciadora numeric(10) PRIMARY KEY);
+ALTER TABLE brexa_fin.credenciadora_cartao
+  ADD COLUMN IF NOT EXISTS descricao varchar(60),
+  ADD COLUMN IF NOT EXISTS cnpj      varchar(14);
+GRANT SELECT ON brexa_pec.acerto_nota_devolucao, brexa_fis.categoria_cte, brexa_fis.cte,
+  brexa_fis.cte_viagem_pedido, brexa_fis.mdfe, brexa_fin.credenciadora_cartao, brexa_mat.nota_saida,
+  brexa_ven.pedido, brexa_fin.especie_cobranca TO brexa_user;
+RESET ROLE;
+
+-- --- Slaughter lots of a settlement and the SIGSIF slaughter apurations they are counted in -----
+-- A closed apuration (fechamento_data set, situation other than 'A') fixes the slaughter date:
+-- the settlement's notes may no longer be cancelled.
+SET ROLE brexa;
+CREATE TABLE IF NOT EXISTS brexa_pec.lote_abate (id_lote_abate numeric(10) PRIMARY KEY);
+ALTER TABLE brexa_pec.lote_abate ADD COLUMN IF NOT EXISTS data_abate date;
+CREATE TABLE IF NOT EXISTS brexa_pec.acerto_lote (
+  sequencial_acerto  numeric(10) NOT NULL,
+  id_lote_abate      numeric(10) NOT NULL,
+  PRIMARY KEY (sequencial_acerto, id_lote_abate)
+);
+CREATE TABLE IF NOT EXISTS brexa_pcp.sigsif_apuracao_abate (id_sigsif_apuracao_abate numeric(10) PRIMARY KEY);
+ALTER TABLE brexa_pcp.sigsif_apuracao_abate
+  ADD COLUMN IF NOT EXISTS fechamento_data timestamp(0),
+  ADD COLUMN IF NOT EXISTS situacao        varchar(1);
+CREATE TABLE IF NOT EXISTS brexa_pcp.sigsif_apuracao_abate_lote (
+  id_sigsif_apuracao_abate  numeric(10) NOT NULL,
+  id_lote_abate             numeric(10) NOT NULL,
+  PRIMARY KEY (id_sigsif_apuracao_abate, id_lote_abate)
+);
+GRANT SELECT ON brexa_pec.lote_abate, brexa_pec.acerto_lote, brexa_pcp.sigsif_apuracao_abate,
+  brexa_pcp.sigsif_apuracao_abate_lote TO brexa_user;
+RESET ROLE;

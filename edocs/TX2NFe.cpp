@@ -63,10 +63,11 @@ namespace sqltx2 {
     "', CAST(:AMBIENTE AS varchar))"
 
 QString TagsNFe() {
-    // The header of version 4 of the layout, in the service's order; the last column is the key.
+    // The header in the service's order; the last column is the key. A company still on a layout
+    // of version 3 sends the date and time apart and none of the fields version 4 added.
     return QStringLiteral(
         "SELECT\n"
-        "  v.\"versao_A02\" \"versao_A02\",\n"
+        "  CASE WHEN x.v3 THEN p.versao_xml ELSE v.\"versao_A02\" END \"versao_A02\",\n"
         "  v.\"ID_A03\" \"ID_A03\",\n"
         "  v.\"cUF_B02\" \"cUF_B02\",\n"
         "  coalesce(v.\"cNF_B03\", CAST(v.id_nota AS varchar)) \"cNF_B03\",\n"
@@ -75,11 +76,11 @@ QString TagsNFe() {
         "  coalesce(v.\"mod_B06\", '55') \"mod_B06\",\n"
         "  v.\"serie_B07\" \"serie_B07\",\n"
         "  v.\"nNF_B08\" \"nNF_B08\",\n"
-        "  CAST(NULL AS varchar) \"dEmi_B09\",\n"
-        "  v.\"dhEmi_B09\" \"dhEmi_B09\",\n"
-        "  CAST(NULL AS varchar) \"dSaiEnt_B10\",\n"
-        "  v.\"dhSaiEnt_B10\" \"dhSaiEnt_B10\",\n"
-        "  CAST(NULL AS varchar) \"hSaiEnt_B10a\",\n"
+        "  CASE WHEN x.v3 THEN coalesce(v.\"dEmi_B09\", substr(v.\"dhEmi_B09\", 1, 10)) END \"dEmi_B09\",\n"
+        "  CASE WHEN NOT x.v3 THEN v.\"dhEmi_B09\" END \"dhEmi_B09\",\n"
+        "  CASE WHEN x.v3 THEN coalesce(v.\"dSaiEnt_B10\", substr(v.\"dhSaiEnt_B10\", 1, 10)) END \"dSaiEnt_B10\",\n"
+        "  CASE WHEN NOT x.v3 THEN v.\"dhSaiEnt_B10\" END \"dhSaiEnt_B10\",\n"
+        "  CASE WHEN x.v3 THEN substr(v.\"dhSaiEnt_B10\", 12, 8) END \"hSaiEnt_B10a\",\n"
         "  v.\"tpNF_B11\" \"tpNF_B11\",\n"
         "  v.\"cMunFG_B12\" \"cMunFG_B12\",\n"
         "  '1' \"tpImp_B21\",\n"
@@ -89,7 +90,7 @@ QString TagsNFe() {
         "  v.\"finNFe_B25\" \"finNFe_B25\",\n"
         "  v.\"indFinal_B25a\" \"indFinal_B25a\",\n"
         "  v.\"indPres_B25b\" \"indPres_B25b\",\n"
-        "  v.\"indIntermed_b25c\" \"indIntermed_b25c\",\n"
+        "  CASE WHEN NOT x.v3 THEN v.\"indIntermed_b25c\" END \"indIntermed_b25c\",\n"
         "  '0' \"procEmi_B26\",\n"
         "  v.\"verProc_B27\" \"verProc_B27\",\n"
         "  v.\"dhCont_B28\" \"dhCont_B28\",\n"
@@ -139,15 +140,15 @@ QString TagsNFe() {
         "  coalesce(v.\"vICMSDeson_W04a\", '0') \"vICMSDeson_W04a\",\n"
         "  coalesce(v.\"vBCST_W05\", '0') \"vBCST_W05\",\n"
         "  coalesce(v.\"vST_W06\", '0') \"vST_W06\",\n"
-        "  coalesce(v.\"vFCPST_W06a\", '0') \"vFCPST_W06a\",\n"
-        "  coalesce(v.\"vFCPSTRet_W06b\", '0') \"vFCPSTRet_W06b\",\n"
+        "  CASE WHEN NOT x.v3 THEN coalesce(v.\"vFCPST_W06a\", '0') END \"vFCPST_W06a\",\n"
+        "  CASE WHEN NOT x.v3 THEN coalesce(v.\"vFCPSTRet_W06b\", '0') END \"vFCPSTRet_W06b\",\n"
         "  coalesce(v.\"vProd_W07\", '0') \"vProd_W07\",\n"
         "  coalesce(v.\"vFrete_W08\", '0') \"vFrete_W08\",\n"
         "  coalesce(v.\"vSeg_W09\", '0') \"vSeg_W09\",\n"
         "  coalesce(v.\"vDesc_W10\", '0') \"vDesc_W10\",\n"
         "  coalesce(v.\"vII_W11\", '0') \"vII_W11\",\n"
         "  coalesce(v.\"vIPI_W12\", '0') \"vIPI_W12\",\n"
-        "  coalesce(v.\"vIPIDevol_W12a\", '0') \"vIPIDevol_W12a\",\n"
+        "  CASE WHEN NOT x.v3 THEN coalesce(v.\"vIPIDevol_W12a\", '0') END \"vIPIDevol_W12a\",\n"
         "  coalesce(v.\"vPIS_W13\", '0') \"vPIS_W13\",\n"
         "  coalesce(v.\"vCOFINS_W14\", '0') \"vCOFINS_W14\",\n"
         "  coalesce(v.\"vOutro_W15\", '0') \"vOutro_W15\",\n"
@@ -178,7 +179,7 @@ QString TagsNFe() {
         "  v.\"vFCPUFDest_W04c\" \"vFCPUFDest_W04c\",\n"
         "  v.\"vICMSUFDest_W04e\" \"vICMSUFDest_W04e\",\n"
         "  v.\"vICMSUFRemet_W04g\" \"vICMSUFRemet_W04g\",\n"
-        "  v.\"vFCP_W04H\" \"vFCP_W04H\",\n"
+        "  CASE WHEN NOT x.v3 THEN v.\"vFCP_W04H\" END \"vFCP_W04H\",\n"
         "  v.\"vServ_X12\" \"vServ_X12\",\n"
         "  v.\"vBCRet_X13\" \"vBCRet_X13\",\n"
         "  v.\"pICMSRet_X14\" \"pICMSRet_X14\",\n"
@@ -198,6 +199,7 @@ QString TagsNFe() {
         "  v.id_nota \"id_nota\"\n"
         "FROM brexa_nfe.vw_nfe2 v\n"
         "JOIN brexa_nfe.parametros p ON p.codigo_empresa = v.codigo_empresa\n"
+        "CROSS JOIN LATERAL (SELECT coalesce(p.versao_xml, '4.00') LIKE '3%' v3) x\n"
         "WHERE v.id_nota = :id_nota\n"
         "  AND v.visualizar = 1");
 }
@@ -432,11 +434,56 @@ QString ObsCont() {
 }
 
 QString Pagamento() {
+    // Layouts of version 3 have no payment group.
     return QStringLiteral("SELECT g.ind_pag \"indPag_YA01b\", g.meio_pagamento \"tPag_YA02\",\n"
                           "  to_char(g.valor, 'FM999999999999990.00') \"vPag_YA03\", g.ordem \"ordem\"\n"
                           "FROM brexa_nfe.nota_fiscal_pagamento g\n"
+                          "JOIN brexa_nfe.nota_fiscal n ON n.id_nota_fiscal = g.id_nota_fiscal\n"
+                          "LEFT JOIN brexa_nfe.parametros p ON p.codigo_empresa = n.codigo_empresa\n"
                           "WHERE g.id_nota_fiscal = :id_nota\n"
+                          "  AND coalesce(p.versao_xml, '4.00') NOT LIKE '3%'\n"
                           "ORDER BY g.ordem");
+}
+
+QString PagamentoCartao() {
+    // The last card transaction of the invoice's order, paid with a charge species of type 'CT':
+    // one payment of the invoice's total with the card's brand, authorisation and accreditor.
+    return QStringLiteral(
+        "SELECT coalesce(e.forma_pgto_sefaz, '03') \"tPag_YA02\",\n"
+        "  CAST(NULL AS varchar) \"xPag_YA02a\",\n"
+        "  to_char(n.valor_total, 'FM999999999999990.00') \"vPag_YA03\",\n"
+        "  CASE WHEN coalesce(n.tipo_documento, 1) <> 0 THEN '1' END \"tpIntegra_YA04a\",\n"
+        "  CASE WHEN brexa_pdv.datavigencianotatecnica('2020.006', n.codigo_empresa, coalesce(v.\"mod_B06\", '55'),\n"
+        "                 '1.10', CAST(:AMBIENTE AS varchar)) <= brexa.sysdate()\n"
+        "       THEN CASE WHEN coalesce(n.tipo_documento, 1) = 1\n"
+        "                 THEN CASE WHEN CAST(:ENVIOU_B25C AS varchar) = '1' THEN n.cnpj_intermediador ELSE k.cnpj END\n"
+        "            END\n"
+        "       ELSE k.cnpj END \"CNPJ_YA05\",\n"
+        "  coalesce(b.codigo, '99') \"tBand_YA06\",\n"
+        "  h.codigo_autorizacao \"cAut_YA07\",\n"
+        "  '0.00' \"vTroco_YA09\",\n"
+        "  CASE WHEN CAST(:ENVIOU_B25C AS varchar) = '1' THEN n.cnpj_intermediador END \"CNPJ_YB02\",\n"
+        "  CASE WHEN CAST(:ENVIOU_B25C AS varchar) = '1' THEN n.id_perfil_intermediador END \"idCadIntTran_YB02\",\n"
+        "  h.id_historico_transacao_cartao \"id_historico_transacao_cartao\"\n"
+        "FROM brexa_nfe.nota_fiscal n\n"
+        "JOIN brexa_mat.nota_saida ns ON ns.sequencial_nota_saida = n.sequencial_nota_saida\n"
+        "JOIN brexa_ven.pedido pd ON pd.sequencial_pedido = ns.sequencial_pedido\n"
+        "JOIN brexa_fin.especie_cobranca e ON e.id_especie_cobranca = pd.id_especie_cobranca AND e.tipo = 'CT'\n"
+        "LEFT JOIN brexa_fin.credenciadora_cartao k ON k.id_credenciadora = e.id_credenciadora\n"
+        "JOIN LATERAL (SELECT t.id_historico_transacao_cartao, t.bandeira, t.codigo_autorizacao\n"
+        "                FROM brexa_ven.historico_transacao_cartao t\n"
+        "               WHERE t.sequencial_pedido = pd.sequencial_pedido\n"
+        "               ORDER BY t.data DESC NULLS LAST, t.id_historico_transacao_cartao DESC\n"
+        "               LIMIT 1) h ON true\n"
+        "LEFT JOIN (VALUES ('VISA', '01'), ('MASTERCARD', '02'), ('AMERICAN EXPRESS', '03'), ('SOROCRED', '04'),\n"
+        "                  ('DINERS CLUB', '05'), ('ELO', '06'), ('HIPERCARD', '07'), ('AURA', '08'),\n"
+        "                  ('CABAL', '09'), ('ALELO', '10'), ('BANES CARD', '11'), ('CALCARD', '12'),\n"
+        "                  ('CREDZ', '13'), ('DISCOVER', '14'), ('GOODCARD', '15'), ('GREENCARD', '16'),\n"
+        "                  ('HIPER', '17'), ('JCB', '18'), ('MAIS', '19'), ('MAXVAN', '20'), ('POLICARD', '21'),\n"
+        "                  ('REDECOMPRAS', '22'), ('SODEXO', '23'), ('VALECARD', '24'), ('VEROCHEQUE', '25'),\n"
+        "                  ('VR', '26'), ('TICKET', '27')) b(nome, codigo) ON b.nome = upper(trim(h.bandeira))\n"
+        "LEFT JOIN brexa_nfe.vw_nfe2 v ON v.id_nota = n.id_nota_fiscal\n"
+        "WHERE n.id_nota_fiscal = :id_nota");
 }
 
 QString ItemDI() {
@@ -630,14 +677,26 @@ void IncluiPagamentoNFe(QStringList& tx2, qint64 idNota, const ContextoTX2NFe& c
     const bool antesDaData = vigencia.fieldByName(QStringLiteral("antes")).asInteger() == 1;
     const QString dataVigencia = vigencia.fieldByName(QStringLiteral("data_vigencia")).asString();
     const qint64 tipoDocumento = vigencia.fieldByName(QStringLiteral("tipo_documento")).asInteger();
-    if (vigencia.fieldByName(QStringLiteral("em_vigor")).asInteger() != 1) {
+    // An order paid by card sends its card payment; the intermediary line then stays whatever
+    // the note's date.
+    db::Query cartao;
+    cartao.setSQL(sqltx2::PagamentoCartao());
+    cartao.paramByName(QStringLiteral("id_nota")).setAsInteger(idNota);
+    cartao.paramByName(QStringLiteral("ENVIOU_B25C")).setAsString(intermediador);
+    cartao.paramByName(QStringLiteral("AMBIENTE")).setAsString(LetraAmbiente(contexto.ambiente));
+    cartao.open();
+    const bool porCartao = !cartao.eof();
+    if (!porCartao && vigencia.fieldByName(QStringLiteral("em_vigor")).asInteger() != 1) {
         if (linhaIntermed >= 0) tx2.removeAt(linhaIntermed);
         intermediador = QStringLiteral("0");
     }
-    db::Query pagamentos;
-    pagamentos.setSQL(sqltx2::Pagamento());
-    pagamentos.paramByName(QStringLiteral("id_nota")).setAsInteger(idNota);
-    pagamentos.open();
+    db::Query parteNFe;
+    if (!porCartao) {
+        parteNFe.setSQL(sqltx2::Pagamento());
+        parteNFe.paramByName(QStringLiteral("id_nota")).setAsInteger(idNota);
+        parteNFe.open();
+    }
+    db::Query& pagamentos = porCartao ? cartao : parteNFe;
     if (!pagamentos.eof() && antesDaData) {
         bool ok = false;
         const int codigo = pagamentos.fieldByName(QStringLiteral("tPag_YA02")).asString().trimmed().toInt(&ok);
@@ -655,7 +714,7 @@ void IncluiPagamentoNFe(QStringList& tx2, qint64 idNota, const ContextoTX2NFe& c
         GravaCamposTX2(tx2, pagamentos);
         tx2 << QStringLiteral("SALVARPARTE=YA");
     }
-    if (intermediador != QLatin1String("1") || tipoDocumento != 1) return;
+    if (intermediador != QLatin1String("1") || tipoDocumento != 1 || (porCartao && antesDaData)) return;
     db::Query yb;
     yb.setSQL(sqltx2::ParteYB());
     yb.paramByName(QStringLiteral("id_nota")).setAsInteger(idNota);

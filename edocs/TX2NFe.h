@@ -90,6 +90,7 @@ QString Duplicatas();
 QString Exportacao();
 QString ObsCont();
 QString Pagamento();
+QString PagamentoCartao();
 QString VigenciaIntermediador();
 QString ParteYB();
 QString ItemDI();

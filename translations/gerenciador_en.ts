@@ -513,6 +513,62 @@
         <source>Problemas ao alterar Modo! Verifique a mensagem em vermelho no campo Progresso!</source>
         <translation>Problems changing the Mode! Check the message in red in the Progress field!</translation>
     </message>
+    <message>
+        <source>Desfazer Faturamento</source>
+        <translation>Undo Billing</translation>
+    </message>
+    <message>
+        <source>Desfazer Manifestação</source>
+        <translation>Undo Manifest</translation>
+    </message>
+    <message>
+        <source>Averbar Seguro</source>
+        <translation>Register Insurance</translation>
+    </message>
+    <message>
+        <source>Inserir Condutor</source>
+        <translation>Add Driver</translation>
+    </message>
+    <message>
+        <source>Série</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Gross Weight</translation>
+    </message>
+    <message>
+        <source>Reentrega</source>
+        <translation>Re-delivery</translation>
+    </message>
+    <message>
+        <source>Modelo</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Categoria</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>UF Início</source>
+        <translation>Start State</translation>
+    </message>
+    <message>
+        <source>UF Fim</source>
+        <translation>End State</translation>
+    </message>
+    <message>
+        <source>DACTE</source>
+        <translation>DACTE</translation>
+    </message>
+    <message>
+        <source>DAMDFE</source>
+        <translation>DAMDFE</translation>
+    </message>
 </context>
 <context>
     <name>brexa::edocs::TX2NFe</name>

@@ -513,6 +513,62 @@
         <source>Problemas ao alterar Modo! Verifique a mensagem em vermelho no campo Progresso!</source>
         <translation>¡Problemas al cambiar el Modo! ¡Verifique el mensaje en rojo en el campo Progreso!</translation>
     </message>
+    <message>
+        <source>Desfazer Faturamento</source>
+        <translation>Deshacer Facturación</translation>
+    </message>
+    <message>
+        <source>Desfazer Manifestação</source>
+        <translation>Deshacer Manifiesto</translation>
+    </message>
+    <message>
+        <source>Averbar Seguro</source>
+        <translation>Registrar Seguro</translation>
+    </message>
+    <message>
+        <source>Inserir Condutor</source>
+        <translation>Insertar Conductor</translation>
+    </message>
+    <message>
+        <source>Série</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Peso Bruto</translation>
+    </message>
+    <message>
+        <source>Reentrega</source>
+        <translation>Reentrega</translation>
+    </message>
+    <message>
+        <source>Modelo</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Categoria</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>UF Início</source>
+        <translation>UF Inicio</translation>
+    </message>
+    <message>
+        <source>UF Fim</source>
+        <translation>UF Fin</translation>
+    </message>
+    <message>
+        <source>DACTE</source>
+        <translation>DACTE</translation>
+    </message>
+    <message>
+        <source>DAMDFE</source>
+        <translation>DAMDFE</translation>
+    </message>
 </context>
 <context>
     <name>brexa::edocs::TX2NFe</name>

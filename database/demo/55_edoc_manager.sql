@@ -35,3 +35,37 @@ SELECT i.id_item_nota, i.id_nota_fiscal, i.codigo_produto, 'SEM GTIN', i.descric
   FROM brexa_nfe.item_nota i
   JOIN brexa_nfe.nfe2_dados d ON d.id_nota_fiscal = i.id_nota_fiscal
 ON CONFLICT (id_item_nota) DO NOTHING;
+
+-- Romaneio 950 of the demo company: two outgoing invoices of two orders (the second a
+-- re-delivery), the first order carried by trip 951 under CT-e 95101, and an MDF-e.
+INSERT INTO brexa_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, sequencial_romaneio, reentrega)
+VALUES (95001, 95001, 1, 950, 0), (95002, 95002, 1, 950, 1)
+ON CONFLICT (sequencial_pedido) DO NOTHING;
+INSERT INTO brexa_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, sequencial_pedido,
+                                  peso_bruto)
+VALUES (95011, 1, 9501, '1', 95001, 1250.500), (95012, 1, 9502, '1', 95002, 980.250)
+ON CONFLICT (sequencial_nota_saida) DO NOTHING;
+INSERT INTO brexa_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, numero_documento, serie, especie, situacao,
+                                   emitente, forma_emissao, tipo_documento, sequencial_nota_saida, nome_dest,
+                                   data_emissao, valor_total, data_criacao)
+VALUES (95021, 1, 9501, '1', 'NFE', 'D', 0, 1, 1, 95011, 'Açougue Boa Carne', current_date, 15230.45,
+        current_date),
+       (95022, 1, 9502, '1', 'NFE', 'A', 0, 1, 1, 95012, 'Mercado Central', current_date, 8120.00,
+        current_date)
+ON CONFLICT (id_nota_fiscal) DO NOTHING;
+INSERT INTO brexa_fis.categoria_cte (sequencial_categoria_cte, descricao, documento_emitido_fora_sistema)
+VALUES (1, 'CT-e próprio', 0) ON CONFLICT DO NOTHING;
+INSERT INTO brexa_fis.cte (id_cte, codigo_empresa, numero_documento, serie, especie, situacao, forma_emissao,
+                           cnpj, nome_dest, data_emissao, valor_total, fechado, id_cte_viagem,
+                           sequencial_categoria_cte)
+SELECT 95101, 1, 9511, '1', 'CTE', 'D', 1, brexa.so_numero(e.cgc), 'Açougue Boa Carne', current_date, 450.00,
+       1, 951, 1
+  FROM brexa_fis.empresa e WHERE e.codigo_empresa = 1
+ON CONFLICT (id_cte) DO NOTHING;
+INSERT INTO brexa_fis.cte_viagem_pedido (id_cte_viagem, sequencial_pedido, id_cte) VALUES (951, 95001, 95101)
+ON CONFLICT DO NOTHING;
+INSERT INTO brexa_fis.mdfe (id_mdfe, codigo_empresa, numero_mdfe, serie, situacao, forma_emissao, emitente_cnpj, sequencial_romaneio,
+                            uf_inicio, uf_fim, data_emissao)
+SELECT 95201, 1, 9521, '1', 'D', 1, brexa.so_numero(e.cgc), 950, e.uf, 'SP', current_date
+  FROM brexa_fis.empresa e WHERE e.codigo_empresa = 1
+ON CONFLICT (id_mdfe) DO NOTHING;

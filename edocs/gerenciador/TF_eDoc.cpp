@@ -71,6 +71,7 @@ TF_eDoc::TF_eDoc(QWidget* parent)
     setWindowTitle(tr("Gerenciador e-Doc"));
     resize(997, 607);
     montaTela();
+    m_abaAtual = PageControl1->currentWidget();
     FormCreate();
 }
 
@@ -123,12 +124,38 @@ void TF_eDoc::montaTela() {
     gc->addWidget(cria<QLabel>(GroupCancelamento, "PROTOCOLO_CANCELAMENTO"));
     gc->addWidget(cria<QLabel>(GroupCancelamento, "USUARIO_CANCELAMENTO"));
     gNFe->addWidget(GroupCancelamento, linha / 2 + 1, 0, 1, 4);
-    for (QWidget* t :
-         {TabSheetCTe, TabSheetNFSe, TabSheetRomaneio, TabSheetOrdemCompra, TabSheetViagem, TabSheetMDFe})
-        (new QVBoxLayout(t))
-            ->addWidget(new QLabel(tr("Disponível em uma próxima versão do gerenciador."), t));
+    (new QVBoxLayout(TabSheetNFSe))
+        ->addWidget(new QLabel(tr("Disponível em uma próxima versão do gerenciador."), TabSheetNFSe));
+    // The grid sheets: the grid above, the sheet's buttons in a row below it.
+    const auto barra = [](QWidget* aba) {
+        auto* v = new QVBoxLayout(aba);
+        auto* linha = new QHBoxLayout;
+        v->addLayout(linha);
+        return linha;
+    };
+    QHBoxLayout* bRomaneio = barra(TabSheetRomaneio);
     btnObservacoesRomaneio = botao(TabSheetRomaneio, "btnObservacoesRomaneio", tr("Observações"));
+    btnDesfazer = botao(TabSheetRomaneio, "btnDesfazer", tr("Desfazer Faturamento"));
+    bRomaneio->addWidget(btnObservacoesRomaneio);
+    bRomaneio->addWidget(btnDesfazer);
+    QHBoxLayout* bOrdem = barra(TabSheetOrdemCompra);
     btnObservacoesCompraGado = botao(TabSheetOrdemCompra, "btnObservacoesCompraGado", tr("Observações"));
+    bOrdem->addWidget(btnObservacoesCompraGado);
+    QHBoxLayout* bViagem = barra(TabSheetViagem);
+    btnDesfazerFaturamentoCTe = botao(TabSheetViagem, "btnDesfazerFaturamentoCTe", tr("Desfazer Manifestação"));
+    btnObservacoesViagem = botao(TabSheetViagem, "btnObservacoesViagem", tr("Observações"));
+    btnAverbarSeguro = botao(TabSheetViagem, "btnAverbarSeguro", tr("Averbar Seguro"));
+    for (QPushButton* b : {btnDesfazerFaturamentoCTe, btnObservacoesViagem, btnAverbarSeguro})
+        bViagem->addWidget(b);
+    QHBoxLayout* bCTe = barra(TabSheetCTe);
+    btnAverbarSeguroManual = botao(TabSheetCTe, "btnAverbarSeguroManual", tr("Averbar Seguro"));
+    bCTe->addWidget(btnAverbarSeguroManual);
+    QHBoxLayout* bMDFe = barra(TabSheetMDFe);
+    btnObservacaoMDFe = botao(TabSheetMDFe, "btnObservacaoMDFe", tr("Observações"));
+    btnInserirCondutor = botao(TabSheetMDFe, "btnInserirCondutor", tr("Inserir Condutor"));
+    bMDFe->addWidget(btnObservacaoMDFe);
+    bMDFe->addWidget(btnInserirCondutor);
+    montaAbasGrade();
 
     // Action panel.
     Panel1 = cria<QWidget>(corpo, "Panel1");
@@ -298,7 +325,8 @@ void TF_eDoc::montaTela() {
          {btnCancela, btnImprime, btnPreview, btnReenvia, btnExporta, btnInutiliza, btnDocumentos,
           BtnCertificados, btnComprovante, btnEncerra, BtnMonitoramento, btnTermoCompromisso, btnContingencia,
           btnExportaRomaneioExcel, btnObservacoesRomaneio, btnObservacoesCompraGado, btnImprimeNota,
-          BtnCancelaIntegral, BtnCancelaFormulario})
+          BtnCancelaIntegral, BtnCancelaFormulario, btnDesfazer, btnDesfazerFaturamentoCTe, btnObservacoesViagem,
+          btnAverbarSeguro, btnAverbarSeguroManual, btnObservacaoMDFe, btnInserirCondutor})
         liga(b, &QPushButton::clicked, &TF_eDoc::naoDisponivel);
 }
 
@@ -388,12 +416,8 @@ int TF_eDoc::codigoPaisEmpresa() const {
 }
 
 bool TF_eDoc::preparaNFe(qint64 idNotaFiscal) {
-    for (QWidget* t :
-         {TabSheetMDFe, TabSheetCTe, TabSheetNFSe, TabSheetOrdemCompra, TabSheetViagem, TabSheetRomaneio})
-        PageControl1->setTabVisible(PageControl1->indexOf(t), false);
+    mostraSomente(TabSheetNFe);
     btnExportaRomaneioExcel->setVisible(false);
-    PageControl1->setTabVisible(PageControl1->indexOf(TabSheetNFe), true);
-    PageControl1->setCurrentWidget(TabSheetNFe);
     Panel4->setVisible(false);
     btnComprovante->setVisible(true);
 
@@ -408,17 +432,7 @@ bool TF_eDoc::preparaNFe(qint64 idNotaFiscal) {
         return false;
     }
     const QVariant empresa = Q_NFe->fieldByName(QStringLiteral("codigo_empresa")).value();
-    Q_ParametrosVendas = std::make_unique<db::Query>();
-    Q_ParametrosVendas->setSQL(SqlParametrosVendas());
-    Q_ParametrosVendas->paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresa);
-    Q_ParametrosVendas->open();
-    const auto flag = [&](const char* c) {
-        return !Q_ParametrosVendas->isEmpty() &&
-               Q_ParametrosVendas->fieldByName(QString::fromLatin1(c)).asInteger() == 1;
-    };
-    utilizaSistemaMonitoramento = flag("utiliza_monitoramento_viagem");
-    utilizaIntegracaoSafeTrace = flag("integra_safe_trace");
-    m_utilizaNFe = flag("utiliza_nfe");
+    abreParametrosVendas(empresa);
     mostraNFe();
     // A settlement's incoming invoice whose order has ICMS collection guides may not be cancelled.
     V_ExistGuiaRecolhimento = false;
@@ -448,15 +462,7 @@ bool TF_eDoc::preparaNFe(qint64 idNotaFiscal) {
 }
 
 void TF_eDoc::configuraConexao() {
-    try {
-        m_parametros = LeParametrosEdoc(Q_NFe->fieldByName(QStringLiteral("codigo_empresa")).value());
-        m_parametrosLidos = true;
-        m_cliente->configura(m_parametros);
-    } catch (const std::exception& e) {
-        MessageDlg(tr("Ocorreu um erro ao configurar os Parâmetros do eDoc. Segue abaixo o erro retornado.") +
-                       QLatin1Char('\r') + TextoErro(e),
-                   MsgDlgType::Error, MsgDlgBtn::OK);
-    }
+    configuraConexao(Q_NFe->fieldByName(QStringLiteral("codigo_empresa")).value(), QString());
 }
 
 void TF_eDoc::mostraNFe() {
@@ -485,14 +491,6 @@ TNFe TF_eDoc::gerenciarNFe(qint64 idNotaFiscal) {
     resultado.descricao_situacao = Q_NFe->fieldByName(QStringLiteral("situacao_nota")).asString();
     V_ExistGuiaRecolhimento = false;
     return resultado;
-}
-
-void TF_eDoc::gerenciarOrdemCompra(qint64) {
-    naoDisponivel();
-}
-
-void TF_eDoc::gerenciarRomaneio() {
-    naoDisponivel();
 }
 
 AbaSelecao TF_eDoc::abaSelecao() const {
@@ -543,14 +541,16 @@ void TF_eDoc::marcaGrade(AbaSelecao aba, std::optional<int> flag) {
     }
     // Ticking and unticking start from the stored rows; inverting works on the ticks shown.
     if (flag || !q->active()) {
+        if (q->active()) q->cancelUpdates();
         q->close();
         q->open();
     }
     const QString coluna = QStringLiteral("sel");
+    const db::Field& campoSel = q->fieldByName(coluna);
     QVector<int> sel;
     sel.reserve(q->recordCount());
-    for (q->first(); !q->eof(); q->next())
-        sel.append(q->fieldByName(coluna).asInteger());
+    for (int i = 0; i < q->recordCount(); ++i)
+        sel.append(q->valueAt(i, campoSel).toInt());
     int somentePrimeiras = 0;
     if (flag && PerguntaSomentePrimeiras(aba, *flag, int(sel.size())) &&
         MessageBox(tr("Deseja selecionar apenas as 50 primeiras NFe´s ?"), tr("Atenção"),
@@ -584,10 +584,13 @@ void TF_eDoc::FormShow() {
             : true;
     CarregaModosNFe();
     ConsultaModoInicial();
+    const bool abaNFe = abaVisivel(TabSheetNFe) && Q_NFe;
     BtnCertificados->setVisible(
-        Q_NFe->fieldByName(QStringLiteral("origem")).asString() == QLatin1String("A") &&
+        abaNFe && Q_NFe->fieldByName(QStringLiteral("origem")).asString() == QLatin1String("A") &&
         Q_NFe->fieldByName(QStringLiteral("situacao")).asString() == QLatin1String("A"));
-    btnTermoCompromisso->setVisible(false);
+    btnDocumentos->setVisible(abaNFe || abaVisivel(TabSheetRomaneio) || abaVisivel(TabSheetViagem) ||
+                              abaVisivel(TabSheetCTe) || abaVisivel(TabSheetNFSe));
+    btnTermoCompromisso->setVisible(abaVisivel(TabSheetRomaneio));
     BtnMonitoramento->setVisible(utilizaSistemaMonitoramento);
     if (m_parametros.ativa_controle_epec == 1 && m_parametros.controle_epec_intervalo > 0) {
         TimerStandBy->setInterval(m_parametros.controle_epec_intervalo * 60000);
@@ -612,7 +615,12 @@ void TF_eDoc::FormClose() {
 }
 
 void TF_eDoc::PageControl1Change() {
-    // Only the NF-e sheet is reachable on this road; the other sheets' roads come later.
+    // Only the clerk's change of sheet adjusts the buttons; a sheet hidden by the entry that
+    // opened the form hands the page on without any road of its own.
+    QWidget* anterior = m_abaAtual;
+    m_abaAtual = PageControl1->currentWidget();
+    if (anterior && !abaVisivel(anterior)) return;
+    AjustaBotoesAba();
 }
 
 void TF_eDoc::exibirLog(const QString& texto, CorLog cor) {
@@ -648,6 +656,10 @@ void TF_eDoc::HabilitaBotoesAcao(bool habilitar, int manterExtras) {
 
 void TF_eDoc::MarcaNotasSelecionadas() {
     try {
+        if (!abaVisivel(TabSheetNFe)) {
+            remarcaAba(m_ultimaSelecao);
+            return;
+        }
         Q_NFe->close();
         Q_NFe->open();
         mostraNFe();
@@ -657,8 +669,16 @@ void TF_eDoc::MarcaNotasSelecionadas() {
 }
 
 QList<NotaSelecionada> TF_eDoc::selecionarNFe() {
+    QList<qint64> ids;
+    if (abaVisivel(TabSheetNFe) && Q_NFe)
+        ids << Q_NFe->fieldByName(QStringLiteral("id_nota_fiscal")).asString().toLongLong();
+    else if (abaVisivel(TabSheetOrdemCompra))
+        ids = SelecionaOrdensCompra();
+    else if (abaVisivel(TabSheetRomaneio))
+        ids = SelecionaRomaneios();
+    m_ultimaSelecao = ids;
     RoteiroNFe r = roteiro();
-    return r.selecionarNFe({Q_NFe->fieldByName(QStringLiteral("id_nota_fiscal")).asString().toLongLong()});
+    return r.selecionarNFe(ids);
 }
 
 RoteiroNFe TF_eDoc::roteiro() {
@@ -714,6 +734,11 @@ void TF_eDoc::btnResolveClick() {
 }
 
 void TF_eDoc::EnviaDocumentos() {
+    // The CT-e, MDF-e and NFS-e roads come later; the other sheets send NF-e.
+    if (AbaMDFeAtiva() || AbaCTeAtiva() || AbaNFSeAtiva()) {
+        naoDisponivel();
+        return;
+    }
     RoteiroNFe r = roteiro();
     const QList<NotaSelecionada> notas = selecionarNFe();
     if (const auto aviso = r.ValidaSelecaoEnvioNFe(QStringLiteral("E"), notas)) {
@@ -733,6 +758,10 @@ void TF_eDoc::resolve(const QList<NotaSelecionada>& notas) {
 }
 
 void TF_eDoc::ResolveDocumentos() {
+    if (AbaMDFeAtiva() || AbaCTeAtiva() || AbaNFSeAtiva()) {
+        naoDisponivel();
+        return;
+    }
     RichProgresso->clear();
     if (!ResolvePermitidoNoModo(FormaEmissaoSelecionada().codigo)) {
         MessageDlg(tr("Atenção! Somente é possível utilizar o Resolve no modo Normal!"), MsgDlgType::Warning,

@@ -1,8 +1,9 @@
 #pragma once
-// The document manager "Gerenciador e-Doc": seven sheets (only the NF-e road is built; the
-// other roads' buttons say they are not available yet), the action and selection panels, the
-// mode and status group, the communication-failure panel, the EPEC alert bar and the progress
-// log. The NF-e road itself is RoteiroNFe; the form gives it the chosen mode and its log.
+// The document manager "Gerenciador e-Doc": seven sheets (the NF-e, romaneio and purchase-order
+// sheets send NF-e; the trip, CT-e and MDF-e sheets list their documents and their roads'
+// buttons say they are not available yet), the action and selection panels, the mode and status
+// group, the communication-failure panel, the EPEC alert bar and the progress log. The NF-e road
+// itself is RoteiroNFe; the form gives it the chosen mode and its log.
 #include "GerenciadorEdoc.h"
 
 #include "forms/TF_Single_Form.h"
@@ -28,6 +29,9 @@ class QWidget;
 namespace brexa::db {
 class Query;
 }
+namespace brexa::widgets {
+class DBGrid;
+}
 
 namespace brexa::edocs {
 
@@ -44,6 +48,10 @@ public:
     void gerenciarRomaneio();
     // The work of gerenciarNFe before the form is shown; false when there is nothing to manage.
     bool preparaNFe(qint64 idNotaFiscal);
+    // The work of gerenciarOrdemCompra and gerenciarRomaneio before the form is shown; false when
+    // there is nothing to manage (the form is then not shown).
+    bool preparaOrdemCompra(qint64 idOrdemCompra);
+    bool preparaRomaneio();
 
     // GerenciadorEdoc
     QList<NotaSelecionada> selecao() override { return selecionarNFe(); }
@@ -68,7 +76,13 @@ public:
                 *btnAtualizaStatus = nullptr, *btnContingencia = nullptr, *b_InverterSelecao = nullptr,
                 *b_DesmarcarTodos = nullptr, *b_SelecionarTodos = nullptr, *btnExportaRomaneioExcel = nullptr,
                 *btnObservacoesRomaneio = nullptr, *btnObservacoesCompraGado = nullptr,
-                *btnImprimeNota = nullptr, *BtnCancelaIntegral = nullptr, *BtnCancelaFormulario = nullptr;
+                *btnImprimeNota = nullptr, *BtnCancelaIntegral = nullptr, *BtnCancelaFormulario = nullptr,
+                *btnDesfazer = nullptr, *btnDesfazerFaturamentoCTe = nullptr, *btnObservacoesViagem = nullptr,
+                *btnAverbarSeguro = nullptr, *btnAverbarSeguroManual = nullptr, *btnObservacaoMDFe = nullptr,
+                *btnInserirCondutor = nullptr;
+    // The grid sheets' views (tick column `sel`).
+    widgets::DBGrid *DBTVRomaneio = nullptr, *DBTVOrdemCompra = nullptr, *cxGridDBTViagem = nullptr,
+                    *cxGridDBTCTeAvulso = nullptr, *cxGridDBTVMDFe = nullptr;
     QGroupBox *GroupCancelamento = nullptr, *GroupBoxEdoc = nullptr, *GroupBoxMotivoContingencia = nullptr;
     QComboBox *comboModo = nullptr, *ComboBoxMotivoContingencia = nullptr, *ComboBoxImpressoras = nullptr;
     QCheckBox* CheckUtilizaImpressaoEdoc = nullptr;
@@ -80,7 +94,7 @@ public:
 
     std::unique_ptr<db::Query> Q_NFe;
     std::unique_ptr<db::Query> Q_ParametrosVendas;
-    // The grid sheets' datasets (tick column `sel`); empty until their roads are built.
+    // The grid sheets' datasets (tick column `sel`, cached: ticks are the clerk's, never stored).
     std::unique_ptr<db::Query> Q_OrdemCompra, Q_Romaneio, Q_Viagem, Q_Cte, Q_MDFe;
 
     // State fields.
@@ -92,6 +106,11 @@ public:
     bool V_ValidaSigSifApuracaoFechamentoAbate = false;
     int vParametroDataFaturamento = 0;
     QString vDataFaturamento;
+    qint64 v_id_viagem_romaneio = 0;
+    qint64 v_sequencial_romaneio_viagem = 0;
+    qint64 v_sequencial_romaneio_selecionado = 0;
+    qint64 v_sequencial_viagem_selecionada = 0;
+    int V_QtdeReentradaSelecionado = 0;
 
     // Handlers and routines.
     void FormCreate() override;
@@ -114,6 +133,20 @@ public:
     // The first visible grid sheet the selection buttons act on; none on the NF-e road.
     AbaSelecao abaSelecao() const;
     QList<NotaSelecionada> selecionarNFe();
+    // The ids of the ticked rows of the romaneio / purchase-order grid (re-deliveries counted).
+    QList<qint64> SelecionaRomaneios();
+    QList<qint64> SelecionaOrdensCompra();
+    // The sheet whose road the shared buttons take.
+    bool AbaCTeAtiva() const;
+    bool AbaMDFeAtiva() const;
+    bool AbaNFSeAtiva() const;
+    // Following a romaneio: its trips' CT-e fill the Viagem sheet, its MDF-e the MDFe sheet.
+    void Q_RomaneioAfterOpen();
+    void Q_RomaneioAfterScroll();
+    void VerificaViagemRomaneio(qint64 romaneio);
+    void habilitaEdoc_Nfe_Cte(qint64 romaneio);
+    void verificarMDFeRomaneioViagem(qint64 romaneio, qint64 viagem);
+    void AjustaBotoesAba();
     void btnEnviaClick();
     void btnResolveClick();
     void btnAtualizaStatusClick();
@@ -144,12 +177,23 @@ public:
 
     // The SQL of the form's own datasets.
     static QString SqlNFe();
+    static QString SqlRomaneio();
+    static QString SqlOrdemCompra();
+    static QString SqlViagem();
+    static QString SqlViagemCteNfe();
+    static QString SqlCte();
+    static QString SqlMDFe();
+    static QString SqlMDFeRomaneioViagem();
+    static QString SqlVerificaFatNFeCTe();
     static QString SqlParametrosVendas();
     static QString SqlContaEPEC();
     static QString SqlOrdemCompraDoAcerto();
     static QString SqlGuiaRecolhimento();
     // The company requires the order's ICMS collection guides and the order has at least one.
     static bool ExisteGuiaRecolhimento(qint64 idOrdemCompra, const QVariant& codigoEmpresa);
+    // A slaughter lot of the order's settlements is counted in a closed SIGSIF apuration.
+    static QString SqlSigSifApuracaoFechada();
+    static bool ValidaSigSifApuracaoFechamentoAbate(qint64 idOrdemCompra);
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
@@ -159,6 +203,12 @@ private:
     void mostraNFe();
     RoteiroNFe roteiro();
     void configuraConexao();
+    void configuraConexao(const QVariant& codigoEmpresa, const QString& cnpj);
+    void montaAbasGrade();
+    void mostraSomente(QWidget* aba);
+    void abreParametrosVendas(const QVariant& empresa);
+    void remarcaAba(const QList<qint64>& ids);
+    bool abaVisivel(QWidget* aba) const;
     db::Query* queryDaAba(AbaSelecao aba) const;
     // Ticks (flag) or inverts (no flag) every row of the sheet's grid.
     void marcaGrade(AbaSelecao aba, std::optional<int> flag);
@@ -169,6 +219,8 @@ private:
     DadosCancelamento m_dadosCancelamento;
     int m_modoLembrado = 0;
     bool m_utilizaNFe = true;
+    QList<qint64> m_ultimaSelecao;
+    QWidget* m_abaAtual = nullptr;
 };
 
 } // namespace brexa::edocs

@@ -7,17 +7,21 @@
 #include "ParametrosEdoc.h"
 #include "TF_eDoc.h"
 #include "TelasNotaEntrada.h"
+#include "U_BREXA.h"
+#include "widgets/dbgrid.h"
 
 #include "boundfixture.h"
 #include "db/field.h"
 #include "db/query.h"
 #include "dialogs/RecordingMessages.h"
+#include "quandoabrir.h"
 #include "testdatabase.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextBlock>
+#include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
@@ -74,6 +78,49 @@ class TstEdocsGerenciador : public QObject, BoundFixture {
     QString situacao() {
         return m_tdb.value(
             QStringLiteral("SELECT situacao FROM brexa_nfe.nota_fiscal WHERE id_nota_fiscal = 7301"));
+    }
+
+    // Romaneios 7350 (one note) and 7351 (two notes, the first a re-delivery, the second's order
+    // travelling on trip 7360 under CT-e 7370; MDF-e 7380).
+    static QString fixtureRomaneios() {
+        QString sql = QStringLiteral(
+            "INSERT INTO brexa_ven.pedido (sequencial_pedido, codigo_empresa, sequencial_romaneio, reentrega) "
+            "VALUES (7341, 73, 7350, 0), (7342, 73, 7351, 1), (7343, 73, 7351, NULL);"
+            "INSERT INTO brexa_mat.nota_saida (sequencial_nota_saida, codigo_empresa, sequencial_pedido, peso_bruto) "
+            "VALUES (7331, 73, 7341, 1250.5), (7332, 73, 7342, 10), (7333, 73, 7343, 99999999999.999);"
+            "INSERT INTO brexa_fis.cte (id_cte, codigo_empresa, numero_documento, serie, situacao, cnpj, id_cte_viagem) "
+            "VALUES (7370, 73, 9370, '1', 'D', '99888777000166', 7360);"
+            "INSERT INTO brexa_fis.cte_viagem_pedido VALUES (7360, 7343, 7370);"
+            "INSERT INTO brexa_fis.mdfe (id_mdfe, codigo_empresa, numero_mdfe, situacao, sequencial_romaneio) "
+            "VALUES (7380, 73, 9380, 'D', 7351);");
+        const QList<std::tuple<int, int, QString>> notas = {{7311, 7331, "D"}, {7312, 7332, "A"}, {7313, 7333, "D"}};
+        for (const auto& [id, saida, sit] : notas)
+            sql += QStringLiteral("INSERT INTO brexa_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, serie, "
+                                  "numero_documento, chave_acesso, situacao, tipo_documento, forma_emissao, "
+                                  "sequencial_nota_saida, valor_total) VALUES (%1, 73, '1', %4, "
+                                  "'%5', '%3', 1, 1, %2, 1523.45);")
+                       .arg(id)
+                       .arg(saida)
+                       .arg(sit)
+                       .arg(id - 7311 + 3111)
+                       .arg(QStringLiteral("35240312345678000195550010000") + QString::number(id - 7311 + 3111) +
+                            QStringLiteral("100000") + QString::number(id - 7311 + 3111) + QLatin1Char('1'));
+        return sql;
+    }
+    void limpaRomaneios() {
+        m_tdb.exec(QStringLiteral(
+            "DELETE FROM brexa_nfe.nota_fiscal WHERE id_nota_fiscal IN (7311, 7312, 7313);"
+            "DELETE FROM brexa_mat.nota_saida WHERE sequencial_nota_saida IN (7331, 7332, 7333);"
+            "DELETE FROM brexa_ven.pedido WHERE sequencial_pedido IN (7341, 7342, 7343);"
+            "DELETE FROM brexa_fis.cte_viagem_pedido WHERE id_cte_viagem = 7360;"
+            "DELETE FROM brexa_fis.cte WHERE id_cte = 7370; DELETE FROM brexa_fis.mdfe WHERE id_mdfe = 7380"));
+    }
+    static QVector<int> ticks(db::Query& q) {
+        QVector<int> sel;
+        const db::Field& f = q.fieldByName(QStringLiteral("sel"));
+        for (int i = 0; i < q.recordCount(); ++i)
+            sel.append(q.valueAt(i, f).toInt());
+        return sel;
     }
 
 private slots:
@@ -283,6 +330,289 @@ private slots:
         f.b_SelecionarTodosClick();
         QCOMPARE(f.Q_NFe->fieldByName(QStringLiteral("sel")).asInteger(), 1);
         QCOMPARE(m_mensagens->texts(), QStringList{});
+    }
+
+
+    // The romaneio entry lists the notes of the romaneios in key 14; scrolling within one
+    // romaneio queries nothing, reaching another follows its trips' CT-e and its MDF-e.
+    void romaneioSegueViagem() {
+        m_tdb.exec(fixtureRomaneios());
+        const auto limpa = qScopeGuard([this] { limpaRomaneios(); });
+        core::LimpaClausulaIn(14);
+        core::InsereClausulaIn(14, 7351.0);
+        core::InsereClausulaIn(14, 7350.0);
+        TF_eDoc f;
+        int aberturasViagem = 0;
+        f.Q_Viagem->afterOpen = [&](db::DataSet&) { ++aberturasViagem; };
+        QVERIFY(f.preparaRomaneio());
+        QVERIFY(f.Panel4->isVisibleTo(&f));
+        QVERIFY(f.btnExportaRomaneioExcel->isVisibleTo(&f));
+        QCOMPARE(f.PageControl1->currentWidget(), f.TabSheetRomaneio);
+        db::Query& r = *f.Q_Romaneio;
+        QCOMPARE(r.recordCount(), 3);
+        // Notes in typing or processing come ticked.
+        QCOMPARE(ticks(r), (QVector<int>{1, 0, 1}));
+        QCOMPARE(f.DBTVRomaneio->dataModel()->rowCount(), 3);
+        const int colReentrega = f.DBTVRomaneio->columnOfField(QStringLiteral("reentrega"));
+        QCOMPARE(f.DBTVRomaneio->model()->index(1, colReentrega).data().toString(), QStringLiteral("Sim"));
+        QCOMPARE(f.DBTVRomaneio->model()->index(2, colReentrega).data().toString(), QStringLiteral("Não"));
+        const int colPeso = f.DBTVRomaneio->columnOfField(QStringLiteral("peso_bruto"));
+        QCOMPARE(f.DBTVRomaneio->model()->index(2, colPeso).data().toString(),
+                 QStringLiteral("99.999.999.999,999"));
+        // The first romaneio has no trip: the trip and MDF-e sheets stay hidden.
+        QCOMPARE(f.v_sequencial_romaneio_selecionado, qint64(7350));
+        QVERIFY(!f.PageControl1->isTabVisible(f.PageControl1->indexOf(f.TabSheetViagem)));
+        QVERIFY(!f.PageControl1->isTabVisible(f.PageControl1->indexOf(f.TabSheetMDFe)));
+        QCOMPARE(f.v_id_viagem_romaneio, qint64(0));
+        QCOMPARE(aberturasViagem, 0);
+        r.next();
+        QCOMPARE(f.v_sequencial_romaneio_selecionado, qint64(7351));
+        QCOMPARE(aberturasViagem, 1);
+        QCOMPARE(f.v_id_viagem_romaneio, qint64(7360));
+        QCOMPARE(f.v_sequencial_romaneio_viagem, qint64(7351));
+        QVERIFY(f.PageControl1->isTabVisible(f.PageControl1->indexOf(f.TabSheetViagem)));
+        QCOMPARE(f.Q_Viagem->fieldByName(QStringLiteral("id_cte")).asInteger(), 7370);
+        QVERIFY(f.PageControl1->isTabVisible(f.PageControl1->indexOf(f.TabSheetMDFe)));
+        QCOMPARE(f.Q_MDFe->fieldByName(QStringLiteral("numero_mdfe")).asInteger(), 9380);
+        // Within romaneio 7351 nothing is asked again.
+        r.next();
+        r.prior();
+        QCOMPARE(aberturasViagem, 1);
+        // Back on romaneio 7350, which has no trip: the trip sheet and fields stay as they were.
+        r.first();
+        QCOMPARE(f.v_sequencial_romaneio_selecionado, qint64(7350));
+        QCOMPARE(aberturasViagem, 1);
+        QCOMPARE(f.v_id_viagem_romaneio, qint64(7360));
+        QVERIFY(f.PageControl1->isTabVisible(f.PageControl1->indexOf(f.TabSheetViagem)));
+        QCOMPARE(m_mensagens->texts(), QStringList{});
+
+        // The selection: ticked rows, re-deliveries counted.
+        QCOMPARE(f.SelecionaRomaneios(), (QList<qint64>{7311, 7313}));
+        QCOMPARE(f.V_QtdeReentradaSelecionado, 0);
+        f.b_SelecionarTodosClick();
+        QCOMPARE(f.SelecionaRomaneios(), (QList<qint64>{7311, 7312, 7313}));
+        QCOMPARE(f.V_QtdeReentradaSelecionado, 1);
+        QCOMPARE(f.selecao().size(), 3);
+        QVERIFY(m_mensagens->texts().isEmpty());
+    }
+
+    // From the romaneio sheet "Envia" sends the ticked notes of all romaneios on the NF-e road;
+    // they end authorised and stay ticked.
+    void romaneioEnvia() {
+        m_tdb.exec(fixtureRomaneios());
+        const auto limpa = qScopeGuard([this] { limpaRomaneios(); });
+        core::LimpaClausulaIn(14);
+        core::InsereClausulaIn(14, 7350.0);
+        core::InsereClausulaIn(14, 7351.0);
+        TF_eDoc f;
+        QVERIFY(f.preparaRomaneio());
+        f.btnEnvia->click();
+        QCOMPARE(m_mensagens->texts(), QStringList{});
+        const QString situacoes = m_tdb.value(QStringLiteral(
+            "SELECT string_agg(situacao, '' ORDER BY id_nota_fiscal) FROM brexa_nfe.nota_fiscal "
+            "WHERE id_nota_fiscal IN (7311, 7312, 7313)"));
+        const auto linhas = linhasLog(f.RichProgresso);
+        QStringList textos;
+        for (const auto& l : linhas)
+            textos << l.first;
+        QVERIFY2(situacoes == QLatin1String("AAA"), qPrintable(textos.join(QLatin1Char('\n'))));
+        QVERIFY(linhas.contains(qMakePair(QStringLiteral("NFe 3111 adicionado ao lote."), QColor(Qt::black))));
+        QVERIFY(linhas.contains(qMakePair(QStringLiteral("NFe 3113 adicionado ao lote."), QColor(Qt::black))));
+        // Re-ticked after the send: the notes sent stay ticked though no longer in typing.
+        QCOMPARE(ticks(*f.Q_Romaneio), (QVector<int>{1, 0, 1}));
+        QVERIFY(f.btnEnvia->isEnabled());
+    }
+
+
+
+    // Each grid sheet lists the documents of its IN-list key, ticked when in typing or
+    // processing (a CT-e issued outside the system never).
+    void listasDasAbas_data() {
+        QTest::addColumn<QString>("aba");
+        QTest::addColumn<int>("chave");
+        QTest::addColumn<QList<int>>("valores");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QStringList>("esperado");
+        QTest::newRow("viagem") << "Q_Viagem" << 14 << QList<int>{7360} << "id_cte"
+                                << QStringList{"7370:1", "7371:0", "7372:0"};
+        QTest::newRow("cte") << "Q_Cte" << 15 << QList<int>{7371, 7372} << "id_cte"
+                             << QStringList{"7371:0", "7372:0"};
+        QTest::newRow("mdfe") << "Q_MDFe" << 16 << QList<int>{7380} << "id_mdfe" << QStringList{"7380:1"};
+        QTest::newRow("chave vazia") << "Q_Cte" << 15 << QList<int>{} << "id_cte" << QStringList{};
+    }
+    void listasDasAbas() {
+        QFETCH(QString, aba);
+        QFETCH(int, chave);
+        QFETCH(QList<int>, valores);
+        QFETCH(QString, id);
+        QFETCH(QStringList, esperado);
+        m_tdb.exec(fixtureRomaneios() +
+                   QStringLiteral("INSERT INTO brexa_fis.categoria_cte (sequencial_categoria_cte, "
+                                  "documento_emitido_fora_sistema) VALUES (7301, 1);"
+                                  "INSERT INTO brexa_fis.cte (id_cte, codigo_empresa, numero_documento, situacao, "
+                                  "id_cte_viagem, sequencial_categoria_cte) VALUES "
+                                  "(7371, 73, 9371, 'P', 7360, 7301), (7372, 73, 9372, 'A', 7360, NULL);"));
+        const auto limpa = qScopeGuard([this] {
+            limpaRomaneios();
+            m_tdb.exec(QStringLiteral("DELETE FROM brexa_fis.cte WHERE id_cte IN (7371, 7372);"
+                                      "DELETE FROM brexa_fis.categoria_cte WHERE sequencial_categoria_cte = 7301"));
+        });
+        core::LimpaClausulaIn(chave);
+        for (const int v : valores)
+            core::InsereClausulaIn(chave, double(v));
+        TF_eDoc f;
+        db::Query* q = aba == QLatin1String("Q_Viagem") ? f.Q_Viagem.get()
+                       : aba == QLatin1String("Q_Cte")  ? f.Q_Cte.get()
+                                                        : f.Q_MDFe.get();
+        q->open();
+        QStringList linhas;
+        const db::Field& campoId = q->fieldByName(id);
+        const db::Field& sel = q->fieldByName(QStringLiteral("sel"));
+        for (int i = 0; i < q->recordCount(); ++i)
+            linhas << q->valueAt(i, campoId).toString() + QLatin1Char(':') + q->valueAt(i, sel).toString();
+        core::LimpaClausulaIn(chave);
+        QCOMPARE(linhas, esperado);
+    }
+
+
+    // An order whose slaughter lots are counted in a closed SIGSIF apuration may not have its notes
+    // cancelled; an apuration still open or in situation 'A' does not count.
+    void apuracaoSigSif_data() {
+        QTest::addColumn<QString>("fechamento");
+        QTest::addColumn<QString>("situacao");
+        QTest::addColumn<bool>("fechada");
+        QTest::newRow("fechada") << "2024-03-10 18:00:00" << "F" << true;
+        QTest::newRow("fechada sem situação") << "2024-03-10 18:00:00" << "" << true;
+        QTest::newRow("reaberta") << "2024-03-10 18:00:00" << "A" << false;
+        QTest::newRow("sem fechamento") << "" << "F" << false;
+    }
+    void apuracaoSigSif() {
+        QFETCH(QString, fechamento);
+        QFETCH(QString, situacao);
+        QFETCH(bool, fechada);
+        m_tdb.exec(QStringLiteral(
+                       "INSERT INTO brexa_pec.acerto (sequencial_acerto, id_ordem_compra_gado, codigo_empresa) "
+                       "VALUES (7591, 7590, 73);"
+                       "INSERT INTO brexa_pec.lote_abate VALUES (7592, '2024-03-10');"
+                       "INSERT INTO brexa_pec.acerto_lote VALUES (7591, 7592);"
+                       "INSERT INTO brexa_pcp.sigsif_apuracao_abate VALUES (7593, "
+                       "CAST(NULLIF('%1', '') AS timestamp), NULLIF('%2', ''));"
+                       "INSERT INTO brexa_pcp.sigsif_apuracao_abate_lote VALUES (7593, 7592);")
+                       .arg(fechamento, situacao));
+        const bool lido = TF_eDoc::ValidaSigSifApuracaoFechamentoAbate(7590);
+        const bool outraOrdem = TF_eDoc::ValidaSigSifApuracaoFechamentoAbate(7599);
+        m_tdb.exec(QStringLiteral("DELETE FROM brexa_pcp.sigsif_apuracao_abate_lote; DELETE FROM "
+                                  "brexa_pcp.sigsif_apuracao_abate; DELETE FROM brexa_pec.acerto_lote; "
+                                  "DELETE FROM brexa_pec.lote_abate; DELETE FROM brexa_pec.acerto"));
+        QCOMPARE(lido, fechada);
+        QVERIFY(!outraOrdem);
+    }
+
+    // The romaneio entry shows the form modally and empties key 14 once it is closed.
+    void romaneioModalEsvaziaChave() {
+        m_tdb.exec(fixtureRomaneios());
+        const auto limpa = qScopeGuard([this] { limpaRomaneios(); });
+        core::LimpaClausulaIn(14);
+        core::InsereClausulaIn(14, 7350.0);
+        TF_eDoc f;
+        bool mostrado = false;
+        quandoAbrir<TF_eDoc>([&](TF_eDoc* janela) {
+            mostrado = janela == &f && f.Q_Romaneio->recordCount() == 1;
+            janela->close();
+        });
+        f.gerenciarRomaneio();
+        QVERIFY(mostrado);
+        db::Query q;
+        q.setSQL(QStringLiteral("SELECT count(*) FROM brexa.clausula_in WHERE chave = 14"));
+        q.open();
+        QCOMPARE(q.field(0).asInteger(), 0);
+    }
+
+    // The shared buttons follow the sheet the clerk turns to; the CT-e and MDF-e roads say they
+    // are later work.
+    void trocaDeAba() {
+        m_tdb.exec(fixtureRomaneios());
+        const auto limpa = qScopeGuard([this] { limpaRomaneios(); });
+        core::LimpaClausulaIn(14);
+        core::InsereClausulaIn(14, 7351.0);
+        TF_eDoc f;
+        QVERIFY(f.preparaRomaneio());
+        f.PageControl1->setCurrentWidget(f.TabSheetMDFe);
+        QCOMPARE(f.LblDanfeDacte->text(), QStringLiteral("DAMDFE"));
+        QVERIFY(!f.btnEncerra->isHidden());
+        QVERIFY(f.btnComprovante->isHidden());
+        QVERIFY(f.btnInserirCondutor->isHidden());
+        f.btnEnvia->click();
+        QCOMPARE(m_mensagens->texts(),
+                 QStringList{QStringLiteral("Esta operação do Gerenciador e-Doc ainda não está disponível.")});
+        m_mensagens->clear();
+        f.PageControl1->setCurrentWidget(f.TabSheetViagem);
+        QCOMPARE(f.LblDanfeDacte->text(), QStringLiteral("DACTE"));
+        QVERIFY(f.btnEncerra->isHidden());
+        QVERIFY(!f.btnDocumentos->isHidden());
+        QVERIFY(f.btnComprovante->isHidden());
+        QVERIFY(f.AbaCTeAtiva());
+        f.btnResolve->click();
+        QCOMPARE(m_mensagens->texts(),
+                 QStringList{QStringLiteral("Esta operação do Gerenciador e-Doc ainda não está disponível.")});
+        m_mensagens->clear();
+        const int status = pedidos("/ManagerAPIWeb/nfe/status");
+        f.btnAtualizaStatus->setEnabled(true);
+        f.PageControl1->setCurrentWidget(f.TabSheetRomaneio);
+        QCOMPARE(f.LblDanfeDacte->text(), QStringLiteral("DANFE"));
+        QVERIFY(!f.btnComprovante->isHidden());
+        QVERIFY(!f.btnTermoCompromisso->isHidden());
+        QCOMPARE(pedidos("/ManagerAPIWeb/nfe/status"), status + 1);
+        QCOMPARE(m_mensagens->texts(), QStringList{});
+
+        // With no romaneio followed and no trip, turning to Viagem leaves the buttons as they were.
+        TF_eDoc g;
+        g.PageControl1->setTabVisible(g.PageControl1->indexOf(g.TabSheetViagem), true);
+        g.PageControl1->setCurrentWidget(g.TabSheetViagem);
+        QCOMPARE(g.LblDanfeDacte->text(), QStringLiteral("DANFE"));
+        QVERIFY(!g.btnComprovante->isHidden());
+    }
+
+    // The purchase-order entry: the settlements' incoming notes once the settlement is closed or
+    // the note authorised, and the settlements' return notes; an order without any is not shown.
+    void ordemCompra() {
+        m_tdb.exec(QStringLiteral(
+            "INSERT INTO brexa_pec.acerto (sequencial_acerto, id_ordem_compra_gado, codigo_empresa, situacao) "
+            "VALUES (7491, 7490, 73, 'F'), (7492, 7490, 73, 'A');"
+            "INSERT INTO brexa_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, serie, numero_documento, situacao, "
+            "forma_emissao, tipo_documento, sequencial_nota_saida) VALUES "
+            "(7421, 73, '1', 4021, 'D', 1, 0, NULL), (7422, 73, '1', 4022, 'D', 1, 0, NULL), "
+            "(7423, 73, '1', 4023, 'A', 1, 0, NULL), (7424, 73, '1', 4024, 'P', 1, 1, 7434);"
+            "INSERT INTO brexa_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, origem, id_nota_fiscal) "
+            "VALUES (7411, 73, 'F', 7421), (7412, 73, 'F', 7422), (7413, 73, 'P', 7423);"
+            "INSERT INTO brexa_pec.acerto_nota_fiscal VALUES (7491, 7411), (7492, 7412), (7492, 7413);"
+            "INSERT INTO brexa_pec.acerto_nota_devolucao VALUES (7491, 7434);"));
+        const auto limpa = qScopeGuard([this] {
+            m_tdb.exec(QStringLiteral(
+                "DELETE FROM brexa_pec.acerto_nota_devolucao; DELETE FROM brexa_pec.acerto_nota_fiscal;"
+                "DELETE FROM brexa_pec.acerto; DELETE FROM brexa_mat.nota_entrada WHERE sequencial_nota_entrada "
+                "IN (7411, 7412, 7413); DELETE FROM brexa_nfe.nota_fiscal WHERE id_nota_fiscal BETWEEN 7421 AND 7424"));
+        });
+        TF_eDoc f;
+        QVERIFY(f.preparaOrdemCompra(7490));
+        db::Query& q = *f.Q_OrdemCompra;
+        QStringList linhas;
+        const db::Field& doc = q.fieldByName(QStringLiteral("numero_documento"));
+        const db::Field& tipo = q.fieldByName(QStringLiteral("tipo"));
+        for (int i = 0; i < q.recordCount(); ++i)
+            linhas << q.valueAt(i, doc).toString() + QLatin1Char(' ') + q.valueAt(i, tipo).toString();
+        QCOMPARE(linhas, (QStringList{"4021 Entrada", "4023 Entrada", "4024 Saída"}));
+        QCOMPARE(ticks(q), (QVector<int>{1, 0, 1}));
+        QVERIFY(f.btnComprovante->isHidden());
+        QVERIFY(!f.DBTVOrdemCompra->columnVisible(f.DBTVOrdemCompra->columnOfField(QStringLiteral("id_nota_fiscal"))));
+        QVERIFY(f.Panel4->isVisibleTo(&f));
+        QCOMPARE(f.SelecionaOrdensCompra(), (QList<qint64>{7421, 7424}));
+        QCOMPARE(m_mensagens->texts(), QStringList{});
+
+        TF_eDoc vazia;
+        QVERIFY(!vazia.preparaOrdemCompra(7499));
+        QCOMPARE(m_mensagens->texts(),
+                 QStringList{QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado")});
     }
 
     void selecaoRomaneio_data() {

@@ -247,6 +247,103 @@ private slots:
         QVERIFY(nfe.NFe.contains(QStringLiteral("modFrete_X02=0")));
     }
 
+
+    // A company still on a layout of version 3 sends the date and time apart, none of the fields
+    // version 4 added and no payment group; version 4 (or no version set) the reverse.
+    void versaoDoLayout_data() {
+        QTest::addColumn<QString>("versao");
+        QTest::addColumn<bool>("v3");
+        QTest::newRow("3.10") << "3.10" << true;
+        QTest::newRow("4.00") << "4.00" << false;
+        QTest::newRow("sem versão") << "" << false;
+    }
+    void versaoDoLayout() {
+        QFETCH(QString, versao);
+        QFETCH(bool, v3);
+        m_tdb.exec(QStringLiteral("UPDATE brexa_nfe.parametros SET versao_xml = NULLIF('%1', '') "
+                                  "WHERE codigo_empresa = 71")
+                       .arg(versao));
+        TNFe nfe;
+        nfe.id_nota = 7001;
+        ContextoTX2NFe c;
+        MontaTX2NFe(nfe, c);
+        m_tdb.exec(QStringLiteral("UPDATE brexa_nfe.parametros SET versao_xml = NULL WHERE codigo_empresa = 71"));
+        const auto tem = [&nfe](const QString& inicio) {
+            return std::any_of(nfe.NFe.cbegin(), nfe.NFe.cend(),
+                               [&inicio](const QString& l) { return l.startsWith(inicio); });
+        };
+        QCOMPARE(nfe.NFe.value(1), QStringLiteral("versao_A02=") + (v3 ? versao : QStringLiteral("4.00")));
+        QCOMPARE(nfe.NFe.contains(QStringLiteral("dEmi_B09=2024-03-05")), v3);
+        QCOMPARE(nfe.NFe.contains(QStringLiteral("dhEmi_B09=2024-03-05T10:00:00-03:00")), !v3);
+        for (const char* campo : {"vFCPST_W06a=", "vFCPSTRet_W06b=", "vIPIDevol_W12a=", "INCLUIRPARTE=YA"})
+            QVERIFY2(tem(QString::fromLatin1(campo)) == !v3, campo);
+        // The items and the rest of the text are the same in both.
+        QVERIFY(nfe.NFe.contains(QStringLiteral("xProd_I04=Picanha resfriada")));
+        QCOMPARE(nfe.NFe.last(), QStringLiteral("SALVAR"));
+    }
+
+    // An order paid by card sends its last card transaction as the one payment, the brand coded
+    // from the card's name; the invoice's own payments are then left out.
+    void pagamentoCartao_data() {
+        QTest::addColumn<QString>("bandeira");
+        QTest::addColumn<QString>("forma");
+        QTest::addColumn<QString>("tPag");
+        QTest::addColumn<QString>("tBand");
+        QTest::newRow("visa") << "Visa" << "" << "03" << "01";
+        QTest::newRow("amex, débito") << "american express" << "04" << "04" << "03";
+        QTest::newRow("diners") << " Diners Club " << "" << "03" << "05";
+        QTest::newRow("bandeira desconhecida") << "Cartão da Loja" << "" << "03" << "99";
+    }
+    void pagamentoCartao() {
+        QFETCH(QString, bandeira);
+        QFETCH(QString, forma);
+        QFETCH(QString, tPag);
+        QFETCH(QString, tBand);
+        m_tdb.exec(QStringLiteral(
+                       "INSERT INTO brexa_fin.credenciadora_cartao (id_credenciadora, cnpj) VALUES (7054, "
+                       "'11222333000181');"
+                       "INSERT INTO brexa_fin.especie_cobranca (id_especie_cobranca, tipo, forma_pgto_sefaz, "
+                       "id_credenciadora) VALUES (7053, 'CT', NULLIF('%2', ''), 7054);"
+                       "INSERT INTO brexa_ven.pedido (sequencial_pedido, id_especie_cobranca) VALUES (7052, 7053);"
+                       "INSERT INTO brexa_mat.nota_saida (sequencial_nota_saida, sequencial_pedido) VALUES (7051, 7052);"
+                       "UPDATE brexa_nfe.nota_fiscal SET sequencial_nota_saida = 7051 WHERE id_nota_fiscal = 7001;"
+                       "INSERT INTO brexa_ven.historico_transacao_cartao (id_historico_transacao_cartao, "
+                       "sequencial_pedido, data, bandeira, codigo_autorizacao) VALUES "
+                       "(70551, 7052, '2024-03-05 09:00:00', 'Elo', 'VELHA'), "
+                       "(70552, 7052, '2024-03-05 09:30:00', '%1', 'AUT123')")
+                       .arg(bandeira, forma));
+        TNFe nfe;
+        nfe.id_nota = 7001;
+        ContextoTX2NFe c;
+        QString erro;
+        try {
+            MontaTX2NFe(nfe, c);
+        } catch (const std::exception& e) {
+            erro = QString::fromUtf8(e.what());
+        }
+        m_tdb.exec(QStringLiteral(
+            "UPDATE brexa_nfe.nota_fiscal SET sequencial_nota_saida = NULL WHERE id_nota_fiscal = 7001;"
+            "DELETE FROM brexa_ven.historico_transacao_cartao WHERE sequencial_pedido = 7052;"
+            "DELETE FROM brexa_mat.nota_saida WHERE sequencial_nota_saida = 7051;"
+            "DELETE FROM brexa_ven.pedido WHERE sequencial_pedido = 7052;"
+            "DELETE FROM brexa_fin.especie_cobranca WHERE id_especie_cobranca = 7053;"
+            "DELETE FROM brexa_fin.credenciadora_cartao WHERE id_credenciadora = 7054"));
+        QVERIFY2(erro.isEmpty(), qPrintable(erro));
+        const QStringList partes = {QStringLiteral("INCLUIRPARTE=YA"),
+                                    QStringLiteral("tPag_YA02=") + tPag,
+                                    QStringLiteral("vPag_YA03=1523.45"),
+                                    QStringLiteral("tpIntegra_YA04a=1"),
+                                    QStringLiteral("CNPJ_YA05=11222333000181"),
+                                    QStringLiteral("tBand_YA06=") + tBand,
+                                    QStringLiteral("cAut_YA07=AUT123"),
+                                    QStringLiteral("vTroco_YA09=0.00"),
+                                    QStringLiteral("SALVARPARTE=YA"),
+                                    QStringLiteral("SALVAR")};
+        const qsizetype inicio = nfe.NFe.indexOf(partes.first());
+        QVERIFY(inicio >= 0);
+        QCOMPARE(nfe.NFe.mid(inicio), partes);
+    }
+
     // The payment parts: YB only while note 2020.006 is in force and the note names an
     // intermediary; the codes 16 to 19 refused before its date, the note back in typing.
     void pagamentoIntermediador_data() {
