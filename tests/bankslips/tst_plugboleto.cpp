@@ -4,6 +4,7 @@
 // print handed to the shell, and a payer name that reaches the service as valid JSON unchanged.
 #include "bankslips/engine/gbrotinas.h"
 #include "bankslips/registro/UPlugBoleto.h"
+#include "bankslips/geracao/CobreBemX.h"
 #include "boundfixture.h"
 #include "db/query.h"
 #include "dialogs/RecordingMessages.h"
@@ -327,6 +328,9 @@ private slots:
         QVERIFY(IdIntegracaoValido("Ab-9_z"));
         QVERIFY(!SituacaoImprimivel("rejeitado"));
         QVERIFY(SituacaoImprimivel("EMITIDO"));
+        m_tdb.exec(QStringLiteral("update brexa_fin.banco set html_boleto_cobrebemx = '<b>recibo</b>' where codigo_banco = 341"));
+        QCOMPARE(LayoutHTMLBancoCobreBemX(341), QString("<b>recibo</b>"));
+        QCOMPARE(LayoutHTMLBancoCobreBemX(999), QString());
     }
 };
 
