@@ -14,9 +14,6 @@ namespace brexa::bankslips {
 
 namespace {
 
-QString textoCbx(const char* t) {
-    return QCoreApplication::translate("CobreBemX", t);
-}
 
 [[noreturn]] void paraComErro(const QString& texto) {
     MessageDlg(texto, MsgDlgType::Error, MsgDlgBtn::OK);
@@ -49,7 +46,7 @@ ConfiguracaoCobreBemX& ConfiguracaoCobreBemXAtual() {
 
 void ConfiguraContaCobreBemX(ObjetoComponenteBoleto& conta, const DadosContaCobreBemX& d) {
     if (d.CaminhoImagens.isNull())
-        paraComErro(textoCbx("É necessário informar o caminho das imagens nos Parâmetros Financeiro! "));
+        paraComErro(QCoreApplication::translate("CobreBemX", "É necessário informar o caminho das imagens nos Parâmetros Financeiro! "));
     QString agencia = d.CodigoAgencia;
     if (!d.DigitoAgencia.trimmed().isEmpty()) agencia += QLatin1Char('-') + d.DigitoAgencia;
     conta.Define(QStringLiteral("CodigoAgencia"), agencia);
@@ -132,7 +129,7 @@ void PreencheDocumentoCobreBemX(ObjetoComponenteBoleto& conta, const DadosDocume
     bool ok = false;
     const qlonglong valor = d.NossoNumero.trimmed().toLongLong(&ok);
     if (d.NossoNumero.trimmed().isEmpty() || (ok && valor == 0))
-        paraComErro(textoCbx("Nosso Número em branco ou Inválido (") + d.NossoNumero + QLatin1Char(')'));
+        paraComErro(QCoreApplication::translate("CobreBemX", "Nosso Número em branco ou Inválido (") + d.NossoNumero + QLatin1Char(')'));
 }
 
 QString LayoutHTMLBancoCobreBemX(int codigoBanco) {
@@ -150,11 +147,11 @@ void ImprimeBoletoCobreBemX(const DadosContaCobreBemX& conta, const DadosDocumen
     auto cria = caminho.isEmpty() ? nullptr
                                   : reinterpret_cast<CriaComponenteBoleto>(biblioteca.resolve("brexa_componente_boleto_cria"));
     if (!cria)
-        paraComErro(textoCbx("O componente de boletos não está disponível nesta estação (%1): informe a biblioteca "
+        paraComErro(QCoreApplication::translate("CobreBemX", "O componente de boletos não está disponível nesta estação (%1): informe a biblioteca "
                              "do componente na configuração [CobreBemX] Biblioteca.")
-                        .arg(caminho.isEmpty() ? textoCbx("não configurado") : caminho));
+                        .arg(caminho.isEmpty() ? QCoreApplication::translate("CobreBemX", "não configurado") : caminho));
     std::unique_ptr<ObjetoComponenteBoleto> componente(cria("CobreBemX.ContaCorrente"));
-    if (!componente) paraComErro(textoCbx("O componente de boletos não pôde ser criado."));
+    if (!componente) paraComErro(QCoreApplication::translate("CobreBemX", "O componente de boletos não pôde ser criado."));
     ConfiguraContaCobreBemX(*componente, conta);
     PreencheDocumentoCobreBemX(*componente, documento);
     componente->Chama(QStringLiteral("ImprimeBoletosSemPreview"));
