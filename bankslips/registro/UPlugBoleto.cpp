@@ -415,15 +415,16 @@ QString ImprimeBoletosLotePlugBoleto(db::DataSet* titulos, const QString& acao, 
         q->open();
     }
     QStringList ids;
-    QString cnpj;
-    for (titulos->first(); !titulos->eof(); titulos->next()) {
+    // The beneficiary named to the service: the company of the first title.
+    titulos->first();
+    const QString cnpj = titulos->eof() ? QString()
+                                        : CnpjEmpresaTitulo(titulos->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).asInteger());
+    for (; !titulos->eof(); titulos->next()) {
         const db::Field& campoId = titulos->fieldByName(QStringLiteral("ID_INTEGRACAO_PLUGBOLETO"));
         if (campoId.isNull()) continue;
         const QString id = campoId.asString();
         const qint64 titulo = titulos->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).asInteger();
-        const QString cnpjTitulo = CnpjEmpresaTitulo(titulo);
-        if (cnpj.isEmpty()) cnpj = cnpjTitulo;
-        if (!IdIntegracaoValido(id) || cnpjTitulo != cnpj) {
+        if (!IdIntegracaoValido(id) || CnpjEmpresaTitulo(titulo) != cnpj) {
             AdicionaLinhaLogPlugBoleto(log, QCoreApplication::translate("PlugBoleto", "O boleto do título %1 não entra na impressão conjunta.").arg(titulo),
                                        QColor(255, 0, 0));
             continue;

@@ -315,6 +315,17 @@ private slots:
         QVERIFY(pedido.value("Boletos").toArray().contains(QJsonValue("id-l2")));
     }
 
+    // No registered slip among the titles: the request still goes, with an empty "Boletos".
+    void impressaoConjuntaSemBoletos() {
+        auto p = titulos(QStringLiteral("9103"));
+        QTextEdit log;
+        const QString arquivo = ImprimeBoletosLotePlugBoleto(p.get(), QStringLiteral("Open"), &log, QString());
+        QVERIFY(log.toPlainText().contains("Não foi possível solicitar os Boletos"));
+        QCOMPARE(QJsonDocument::fromJson(m_api->requisicoes().last().corpo).object(),
+                 QJsonObject({{"TipoImpressao", 0}, {"Boletos", QJsonArray()}}));
+        QCOMPARE(m_shell->abertos.last(), arquivo);
+    }
+
     void mapaEPlaceholders() {
         QCOMPARE(MapeamentoBoletoJSON().count(), 58);
         QCOMPARE(MapeamentoCedenteJSON().count() + MapeamentoContaJSON().count() + MapeamentoConvenioJSON().count() +
