@@ -110,8 +110,10 @@ ConfiguracaoPlugBoleto ConfiguracaoPlugBoleto::DaInstalacao() {
     };
     c.CnpjSH = ler("PlugBoleto/CnpjSH", "");
     c.TokenSH = ler("PlugBoleto/TokenSH", "");
-    c.EnderecoApi = QUrl(ler("PlugBoleto/EnderecoApi", "https://homologacao.plugboleto.com.br"));
-    c.EnderecoImpressao = QUrl(ler("PlugBoleto/EnderecoImpressao", "https://homologacao.plugboleto.com.br"));
+    // The service's test environment is what an installation starts with; its addresses are
+    // written in the settings, not in the program.
+    c.EnderecoApi = QUrl(ler("PlugBoleto/EnderecoApi", ""));
+    c.EnderecoImpressao = QUrl(ler("PlugBoleto/EnderecoImpressao", ""));
     return c;
 }
 

@@ -24,7 +24,8 @@ namespace brexa::bankslips {
 
 // The service's settings, from "notasentrada.ini" beside the host, section [PlugBoleto]:
 // CnpjSH, TokenSH (a secret: never shown, logged or written anywhere by the module), EnderecoApi
-// and EnderecoImpressao (scheme and host; https is verified). The "cnpj-cedente" header is not a
+// and EnderecoImpressao (scheme and host; https is verified; the installation starts with the
+// service's test environment there). The "cnpj-cedente" header is not a
 // setting: each request names the company of the title it carries.
 struct ConfiguracaoPlugBoleto {
     QString CnpjSH;
