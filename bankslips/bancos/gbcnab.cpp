@@ -94,9 +94,14 @@ void LinhaRetorno::Recusar(int pos, int tam, const QString& oQue) const {
 }
 
 qint64 LinhaRetorno::Inteiro(int pos, int tam) const {
-    const QString t = Texto(pos, tam).trimmed();
-    if (t.isEmpty() || t.size() > 18 || !SomenteDigitos(t)) Recusar(pos, tam, QStringLiteral("um número válido"));
-    return t.toLongLong();
+    const QStringView t = QStringView(fTexto).mid(pos - 1, tam).trimmed();
+    if (t.isEmpty() || t.size() > 18) Recusar(pos, tam, QStringLiteral("um número válido"));
+    qint64 r = 0;
+    for (const QChar c : t) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) Recusar(pos, tam, QStringLiteral("um número válido"));
+        r = r * 10 + (c.unicode() - '0');
+    }
+    return r;
 }
 
 Currency LinhaRetorno::Valor(int pos, int tam) const {
@@ -362,7 +367,9 @@ bool LerRetorno400Padrao(TgbCobranca& ACobranca, const QStringList& RetornoReceb
         const LinhaRetorno l(Retorno, i);
         l.ExigirLargura(400);
         if (l.Caractere(1) != QLatin1Char('1')) continue;
-        TgbTitulo t;
+        // Each record fills a title of its own, handed to the list whole.
+        auto novo = std::make_unique<TgbTitulo>();
+        TgbTitulo& t = *novo;
         t.Cedente.Nome = nomeCedente;
         t.Cedente.ContaBancaria.Banco.setCodigo(codigo);
         const QString insc = l.Texto(2, 2);
@@ -390,7 +397,7 @@ bool LerRetorno400Padrao(TgbCobranca& ACobranca, const QStringList& RetornoReceb
         t.DataCredito = l.Data6(296);
         t.Sacado.Nome = l.Texto(325, 30);
         t.Sacado.TipoInscricao = tiOutro;
-        lidos.Add(t);
+        lidos.Insert(lidos.Count(), std::move(novo));
     }
     ACobranca.DataArquivo = QDateTime(data, QTime(0, 0), Qt::UTC);
     ACobranca.NumeroArquivo = numero;

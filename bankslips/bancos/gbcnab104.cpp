@@ -450,7 +450,9 @@ bool lerRetorno240(TgbCobranca& ACobranca, const QStringList& RetornoRecebido) {
         const LinhaRetorno l(Retorno, i);
         l.ExigirLargura(240);
         if (l.Caractere(14) != QLatin1Char('T')) continue;
-        TgbTitulo t;
+        // Each record fills a title of its own, handed to the list whole.
+        auto novo = std::make_unique<TgbTitulo>();
+        TgbTitulo& t = *novo;
         t.Cedente.Assign(cedente);
         t.TipoOcorrencia = ocorrencia240Lida(l.Inteiro(16, 2));
         t.NossoNumero = l.Texto(47, 10);
@@ -476,7 +478,7 @@ bool lerRetorno240(TgbCobranca& ACobranca, const QStringList& RetornoRecebido) {
                 ++i;
             }
         }
-        lidos.Add(t);
+        lidos.Insert(lidos.Count(), std::move(novo));
     }
     ACobranca.DataArquivo = QDateTime(data, QTime(0, 0), Qt::UTC);
     ACobranca.NumeroArquivo = numero;
@@ -510,7 +512,9 @@ bool lerRetorno400Caixa(TgbCobranca& ACobranca, const QStringList& RetornoRecebi
         const LinhaRetorno l(Retorno, i);
         l.ExigirLargura(400);
         if (l.Caractere(1) != QLatin1Char('1')) continue;
-        TgbTitulo t;
+        // Each record fills a title of its own, handed to the list whole.
+        auto novo = std::make_unique<TgbTitulo>();
+        TgbTitulo& t = *novo;
         t.Cedente.Nome = nomeCedente;
         t.Cedente.ContaBancaria.Banco.setCodigo(codigo104());
         const QString insc = l.Texto(2, 2);
@@ -535,7 +539,7 @@ bool lerRetorno400Caixa(TgbCobranca& ACobranca, const QStringList& RetornoRecebi
         t.ValorOutrosCreditos = l.Valor(280, 13);
         t.DataCredito = l.Data6(294);
         t.Sacado.Nome = l.Texto(325, 30);
-        lidos.Add(t);
+        lidos.Insert(lidos.Count(), std::move(novo));
     }
     ACobranca.DataArquivo = QDateTime(data, QTime(0, 0), Qt::UTC);
     ACobranca.NumeroArquivo = numero;

@@ -206,6 +206,9 @@ private slots:
         QVERIFY2(log.toPlainText().contains(linhaLog), qPrintable(log.toPlainText()));
         QCOMPARE(texto("select count(*) from brexa_fin.titulo_receber where id_integracao_plugboleto is not null"), QString("0"));
         QCOMPARE(m_msg->texts(), caixa.isEmpty() ? QStringList() : QStringList{caixa});
+        // The token is a secret: no log line or box carries it.
+        QVERIFY(!log.toPlainText().contains(QString::fromLatin1(m_estado->tokenSh)));
+        QVERIFY(!m_msg->texts().join(' ').contains(QString::fromLatin1(m_estado->tokenSh)));
     }
 
     void respostaSemCamposParaARegistracao() {
