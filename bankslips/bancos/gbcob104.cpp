@@ -1,3 +1,4 @@
+#include "bankslips/bancos/gbcnab.h"
 #include "bankslips/bancos/gbregrautil.h"
 
 namespace brexa::bankslips::regras {
@@ -34,7 +35,9 @@ public:
         usoBanco = conta.UsoBanco.trimmed();
     }
 
-    // Remittance and return files of this bank are written and read by its CNAB 240/400 unit.
+    // CNAB 240 or 400, by the collection's layout (remittance) or the first line's width (return).
+    static bool GerarRemessa(TgbCobranca& c, QStringList& r) { return cnab::GerarRemessa104(c, r); }
+    static bool LerRetorno(TgbCobranca& c, const QStringList& r) { return cnab::LerRetorno104(c, r); }
 
 private:
     static QString nossoNumero(const TgbTitulo& t) {

@@ -1,3 +1,4 @@
+#include "bankslips/bancos/gbcnab.h"
 #include "bankslips/bancos/gbregrautil.h"
 
 namespace brexa::bankslips::regras {
@@ -27,7 +28,13 @@ public:
         usoBanco = conta.UsoBanco.trimmed();
     }
 
-    // Remittance and return files of this bank are written and read by its CNAB 400 unit.
+    // CNAB 400 remittance and return, laid out as the bank's own.
+    static bool GerarRemessa(TgbCobranca& c, QStringList& r) {
+        return cnab::GerarRemessa400Padrao(c, r, QStringLiteral("653"), GetNomeBanco());
+    }
+    static bool LerRetorno(TgbCobranca& c, const QStringList& r) {
+        return cnab::LerRetorno400Padrao(c, r, QStringLiteral("653"), GetNomeBanco());
+    }
 
 private:
     static QString nossoNumero(const TgbTitulo& t) {

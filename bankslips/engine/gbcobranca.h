@@ -7,6 +7,8 @@
 #include "bankslips/engine/gbrotinas.h"
 
 #include <QDate>
+#include <QDateTime>
+#include <QTimeZone>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -300,14 +302,32 @@ private:
     std::vector<std::unique_ptr<TgbTitulo>> fItens;
 };
 
+// The titles of one CNAB file (remittance or return) with the file's own data.
 class TgbCobranca {
 public:
     QString NomeArquivo;
     int NumeroArquivo = 0;
-    QDate DataArquivo;
+    // Date and time of the file as the bank writes them, without zone (kept in UTC so that no
+    // daylight-saving change moves them); an invalid value is a date not set.
+    QDateTime DataArquivo;
     TLayoutArquivo LayoutArquivo = laCNAB400;
     TTipoMovimento TipoMovimento = tmRetorno;
     TgbTituloList Titulos;
+
+    // Writes the remittance of Titulos through the bank rule of the first title to NomeArquivo
+    // (Latin-1, CRLF), replacing it only when the whole file is written; False: the bank writes
+    // no file for this layout, and nothing is written.
+    bool GerarRemessa();
+    // Reads the return file NomeArquivo: the layout from the first line, the bank from its code,
+    // the titles through that bank's rule. Titulos is emptied first and stays empty when the
+    // reading fails; False (nothing read) for a file of two lines or fewer.
+    bool LerRetorno();
+    // The collection as text lines, one list entry per line (the instructions one entry).
+    QStringList GerarRelatorio() const;
+    QStringList Relatorio() const { return GerarRelatorio(); }
+
+    // The lines of a file as the return reader sees them (Latin-1, LF or CRLF line ends).
+    static QStringList LinhasDoArquivo(const QString& nomeArquivo);
 };
 
 } // namespace brexa::bankslips

@@ -5,6 +5,7 @@
 #include "bankslips/geracao/U_MensagemNossoNumero.h"
 #include "bankslips/impressao/gbimpressao.h"
 #include "base/Abort.h"
+#include "bankslips/geracao/CobreBemX.h"
 #include "db/database.h"
 #include "db/errors.h"
 #include "db/field.h"
@@ -760,12 +761,11 @@ bool TF_eDocImpressaoBoleto::GeraBoletoTitulo(const QString& Origem, int OpcaoVa
                    MsgDlgType::Error, MsgDlgBtn::OK);
         throw Abort();
     }
-    // G4: the outside slip component is not part of this module.
+    // G4: an account whose slips the outside component prints. The component prints this title
+    // and the run goes on with the next one (this title gets no stored slip to merge).
     if (inteiroDe(q, "UTILIZA_COBREBEMX") == 1) {
-        MessageDlg(tr("A conta corrente do título %1 usa o componente externo de boletos, que não está disponível.")
-                       .arg(QString::number(titulo, 'f', 0)),
-                   MsgDlgType::Error, MsgDlgBtn::OK);
-        throw Abort();
+        ImprimeTituloCobreBemX();
+        return true;
     }
     PreencheTitulo(OpcaoValor);
     // G27
@@ -980,6 +980,50 @@ std::shared_ptr<framework::TNotificacoes> MontaNotificacaoBoleto(const DadosEmai
     return n;
 }
 
+void TF_eDocImpressaoBoleto::ImprimeTituloCobreBemX() {
+    db::Query* q = Q_Impressao_Boleto_Laser;
+    Q_ParametrosFinanceiro->close();
+    Q_ParametrosFinanceiro->paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(q->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
+    Q_ParametrosFinanceiro->open();
+    Q_Parametros->close();
+    Q_Parametros->paramByName(QStringLiteral("codigo_empresa")).setValue(q->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
+    Q_Parametros->open();
+    // The observation with its placeholders, as the slip of the engine would have it (value option 0).
+    PreencheTitulo(0);
+    DadosContaCobreBemX conta;
+    conta.CaminhoImagens = Q_ParametrosFinanceiro->isEmpty() || nuloEm(Q_ParametrosFinanceiro, "CAMINHO_IMAGENS_COBREBEMX")
+                               ? QVariant()
+                               : QVariant(textoDe(Q_ParametrosFinanceiro, "CAMINHO_IMAGENS_COBREBEMX"));
+    conta.CodigoAgencia = textoDe(Q_AgenciaBoleto, "CODIGO_AGENCIA_DEFAULT");
+    conta.DigitoAgencia = textoDe(Q_AgenciaBoleto, "DIGITO_AGENCIA_DEFAULT");
+    conta.ContaCorrente = textoDe(q, "CONTA_CORRENTE_DEFAULT");
+    conta.DigitoConta = textoDe(q, "DIGITO_CONTA_CORRENTE_DEFAULT");
+    conta.CodigoCedenteFormatado = textoDe(q, "CODIGO_CEDENTE_FORMATADO");
+    conta.EmailFinanceiro = textoDe(q, "EMAIL_FINANCEIRO");
+    conta.NomeEmpresa = textoDe(q, "NOME_EMPRESA");
+    DadosDocumentoCobreBemX doc;
+    doc.HtmlLayout = LayoutHTMLBancoCobreBemX(int(Codigo_Banco));
+    doc.NumeroDocumento = textoDe(q, "NUMERO_DOCUMENTO");
+    doc.NomeCliente = textoDe(q, "NOME_CLIENTE");
+    doc.CnpjCliente = textoDe(q, "CNPJ_CLIENTE");
+    doc.TipoInscricao = textoDe(q, "TIPO_INSCRICAO");
+    doc.Endereco = textoDe(q, "ENDERECO");
+    doc.Bairro = textoDe(q, "BAIRRO");
+    doc.Cidade = textoDe(q, "CIDADE");
+    doc.Uf = textoDe(q, "UF");
+    doc.Cep = textoDe(q, "CEP");
+    doc.Hoje = QDate::currentDate();
+    doc.DataVencimento = q->fieldByName(QStringLiteral("DATA_VENCIMENTO")).asDate();
+    doc.Valor = q->fieldByName(QStringLiteral("VALOR")).asDecimal();
+    doc.MoraDiaria = q->fieldByName(QStringLiteral("MORA_DIARIA")).asDecimal();
+    doc.Multa = q->fieldByName(QStringLiteral("MULTA")).asDecimal();
+    doc.Observacao = m_observacaoTitulo;
+    doc.DescontoAbatimentoBoleto = !Q_Parametros->isEmpty() && inteiroDe(Q_Parametros, "DESCONTO_ABATIMENTO_BOLETO") == 1;
+    doc.DescontoAbatimento = q->fieldByName(QStringLiteral("DESCONTO_ABATIMENTO")).asDecimal();
+    doc.NossoNumero = NumeroBoletoTitulo;
+    ImprimeBoletoCobreBemX(conta, doc);
+}
+
 void TF_eDocImpressaoBoleto::B_ImpressaoLaserClick() {
     db::Query* q = Q_Impressao_Boleto_Laser;
     q->close();
@@ -1039,10 +1083,8 @@ void TF_eDocImpressaoBoleto::B_ImpressaoLaserClick() {
             throw Abort();
         }
         if (inteiroDe(q, "UTILIZA_COBREBEMX") == 1) {
-            MessageDlg(tr("A conta corrente do título %1 usa o componente externo de boletos, que não está disponível.")
-                           .arg(QString::number(titulo, 'f', 0)),
-                       MsgDlgType::Error, MsgDlgBtn::OK);
-            throw Abort();
+            ImprimeTituloCobreBemX();
+            continue;
         }
         PreencheTitulo(0);
         // The direct print keeps the plain beneficiary code of every bank.

@@ -119,6 +119,9 @@ protected:
     // Draws the title's nosso número inside the caller's transaction (a savepoint), never
     // committing the caller's work.
     QString GeraNossoNumeroTitulo();
+    // G4: hands the current title (its nosso número drawn) to the outside slip component, which
+    // prints it; the title gets no stored slip.
+    void ImprimeTituloCobreBemX();
     void GravaBoletoGerado(const QString& caminho, const QString& Origem, const QStringList& mensagens,
                            const QString& localPagamento, const QStringList& linhas, const QString& linhaDigitavel,
                            const QString& Justificativa, const QVariant& valor, double titulo);

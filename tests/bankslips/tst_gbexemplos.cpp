@@ -652,12 +652,6 @@ void TstGbExemplos::arquivosRemessaRetorno_data() {
     for (const char* codigo : {"224", "237", "329", "457", "707", "748", "756"})
         QTest::newRow(qPrintable(QString(codigo) + " False")) << QString(codigo) << "False"
                                                               << "False";
-    // Banks 104, 341 and 653 have their own CNAB units, which this engine does not hold yet.
-    for (const char* codigo : {"104", "341", "653"})
-        QTest::newRow(qPrintable(QString(codigo) + " CNAB unit missing"))
-            << QString(codigo)
-            << QString("A geração de arquivo remessa para o banco %1 não está disponível").arg(codigo)
-            << QString("O processamento de arquivo retorno do banco %1 não está disponível").arg(codigo);
 }
 
 void TstGbExemplos::arquivosRemessaRetorno() {

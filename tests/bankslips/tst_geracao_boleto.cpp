@@ -4,6 +4,7 @@
 // caller's work; the range warning at the boundary; homologation recording and divergences kept
 // per check; a stored slip's hostile name stays in the private folder; the merged print.
 #include "bankslips/geracao/U_EdocImpressaoBoleto.h"
+#include "bankslips/geracao/CobreBemX.h"
 #include "bankslips/geracao/HomologacaoBoleto.h"
 #include "bankslips/geracao/U_MensagemNossoNumero.h"
 
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QTimer>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <ctime>
@@ -339,6 +341,36 @@ private slots:
         QVERIFY(f.ImprimeBoletosGerados({}));
         QCOMPARE(m_msg->texts(), QStringList{"Nenhum Boleto a Ser Impresso!"});
         QVERIFY(!f.ImprimeBoletosGerados({QStringLiteral("/nao/existe.pdf")}));
+    }
+
+    // An account whose slips the outside component prints: its titles go to the component one by
+    // one and the run goes on; the other bank's title is still stored.
+    void componenteImprimeESegue() {
+        QTemporaryDir dir;
+        const QString registro = dir.filePath("componente.jsonl");
+        qputenv("BREXA_COMPONENTE_REGISTRO", registro.toLocal8Bit());
+        ConfiguracaoCobreBemXAtual().Biblioteca = QStringLiteral(BREXA_COMPONENTE_FAKE);
+        m_tdb.exec("update brexa_fin.conta_corrente set utiliza_cobrebemx = 1 where sequencial_conta_corrente = 10");
+        m_tdb.exec("update brexa_fin.parametros set caminho_imagens_cobrebemx = 'C:/Img' where codigo_empresa = 1");
+        m_tdb.exec("delete from brexa_fin.titulo_receber_boleto where sequencial_titulo_receber in (9001, 9002, 9003)");
+        selecionaNota();
+        bool ok = false;
+        {
+            TF_eDocImpressaoBoleto f;
+            try {
+                ok = f.GerenciarGeracaoBoleto(opEnviar, true, false);
+            } catch (const std::exception& e) {
+                QFAIL(qPrintable(QString::fromUtf8(e.what()) + " | " + m_msg->texts().join(" | ")));
+            }
+        }
+        m_tdb.exec("update brexa_fin.conta_corrente set utiliza_cobrebemx = 0 where sequencial_conta_corrente = 10");
+        QVERIFY2(ok, qPrintable(m_msg->texts().join(" | ")));
+        QFile f(registro);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray gravado = f.readAll();
+        QCOMPARE(gravado.count("ImprimeBoletosSemPreview"), 2);
+        QCOMPARE(conta("select count(*) from brexa_fin.titulo_receber_boleto where sequencial_titulo_receber in (9001, 9002)"), 0);
+        QCOMPARE(conta("select count(*) from brexa_fin.titulo_receber_boleto where sequencial_titulo_receber = 9003"), 1);
     }
 
 private:
