@@ -1,0 +1,112 @@
+-- The document manager's outputs: the cancellation of an NF-e and of a CT-e in the database (each
+-- records its call and does the obvious update), the current-user switch, the e-mail sources,
+-- the billing-date control, the certificate and unit settings the manager reads, the lookups of
+-- document model, MDF-e and coupon. Tables other files own are only added to.
+CREATE SCHEMA IF NOT EXISTS pkg_nota_fiscal AUTHORIZATION brexa;
+CREATE SCHEMA IF NOT EXISTS pkg_cte AUTHORIZATION brexa;
+GRANT USAGE ON SCHEMA pkg_nota_fiscal, pkg_cte TO brexa_user;
+
+SET ROLE brexa;
+
+ALTER TABLE brexa_nfe.nota_fiscal
+  ADD COLUMN IF NOT EXISTS justificativa_cancelamento varchar(255),
+  ADD COLUMN IF NOT EXISTS reimprime_nota             numeric(1),
+  ADD COLUMN IF NOT EXISTS motivo_cancelamento        varchar(255),
+  ADD COLUMN IF NOT EXISTS id_modelo_documento_efd    numeric(5);
+
+-- What the cancellation routines were called with, one row per call.
+CREATE SEQUENCE IF NOT EXISTS brexa_nfe.sq_chamada_cancelamento;
+CREATE TABLE IF NOT EXISTS brexa_nfe.chamada_cancelamento (
+  ordem                    numeric PRIMARY KEY DEFAULT nextval('brexa_nfe.sq_chamada_cancelamento'),
+  rotina                   varchar(30) NOT NULL,
+  id_documento             numeric,
+  reimprime_nota           numeric,
+  justificativa            varchar(255),
+  data_cancelamento        varchar(30),
+  motivo_cancelamento      varchar(255),
+  id_recepcao_fisica       numeric,
+  sequencia_pedido_destino numeric,
+  usuario_erp              varchar(30)
+);
+
+-- The ERP user the package routines act for, per session.
+CREATE OR REPLACE PROCEDURE pkg_brexa.set_usuario(p_usuario varchar) LANGUAGE plpgsql AS $$
+BEGIN
+  PERFORM set_config('brexa.usuario', coalesce(p_usuario, ''), false);
+END $$;
+GRANT EXECUTE ON PROCEDURE pkg_brexa.set_usuario(varchar) TO brexa_user;
+
+CREATE OR REPLACE PROCEDURE pkg_nota_fiscal.cancelar_nfe(
+    p_id_nota_fiscal numeric, p_reimprime_nota numeric, p_justificativa varchar, p_data_cancelamento timestamp,
+    p_motivo_cancelamento varchar, p_id_recepcao_fisica numeric, p_sequencia_pedido_destino numeric)
+LANGUAGE plpgsql SECURITY DEFINER AS $$
+BEGIN
+  INSERT INTO brexa_nfe.chamada_cancelamento (rotina, id_documento, reimprime_nota, justificativa, data_cancelamento,
+      motivo_cancelamento, id_recepcao_fisica, sequencia_pedido_destino, usuario_erp)
+    VALUES ('cancelar_nfe', p_id_nota_fiscal, p_reimprime_nota, p_justificativa,
+            to_char(p_data_cancelamento, 'DD/MM/YYYY HH24:MI:SS'), p_motivo_cancelamento, p_id_recepcao_fisica,
+            p_sequencia_pedido_destino, nullif(current_setting('brexa.usuario', true), ''));
+  UPDATE brexa_nfe.nota_fiscal
+     SET situacao = 'C', justificativa_cancelamento = p_justificativa, motivo_cancelamento = p_motivo_cancelamento,
+         reimprime_nota = p_reimprime_nota, data_cancelamento = p_data_cancelamento
+   WHERE id_nota_fiscal = p_id_nota_fiscal;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'Nota fiscal % não encontrada', p_id_nota_fiscal;
+  END IF;
+END $$;
+GRANT EXECUTE ON PROCEDURE pkg_nota_fiscal.cancelar_nfe(numeric, numeric, varchar, timestamp, varchar, numeric,
+  numeric) TO brexa_user;
+
+-- --- CT-e ----------------------------------------------------------------------------------------
+CREATE TABLE IF NOT EXISTS brexa_fis.cte (id_cte numeric PRIMARY KEY);
+ALTER TABLE brexa_fis.cte
+  ADD COLUMN IF NOT EXISTS codigo_empresa             numeric(4),
+  ADD COLUMN IF NOT EXISTS numero_documento           numeric(9),
+  ADD COLUMN IF NOT EXISTS chave_acesso               varchar(44),
+  ADD COLUMN IF NOT EXISTS situacao                   varchar(1),
+  ADD COLUMN IF NOT EXISTS justificativa_cancelamento varchar(255),
+  ADD COLUMN IF NOT EXISTS data_cancelamento          timestamp(0),
+  ADD COLUMN IF NOT EXISTS id_entidade_emitente       numeric;
+
+CREATE OR REPLACE PROCEDURE pkg_cte.cancelar_cte(p_id_cte numeric, p_data_cancelamento varchar, p_situacao varchar)
+LANGUAGE plpgsql SECURITY DEFINER AS $$
+BEGIN
+  INSERT INTO brexa_nfe.chamada_cancelamento (rotina, id_documento, data_cancelamento, usuario_erp)
+    VALUES ('cancelar_cte', p_id_cte, p_data_cancelamento, nullif(current_setting('brexa.usuario', true), ''));
+  UPDATE brexa_fis.cte SET situacao = p_situacao,
+         data_cancelamento = to_timestamp(p_data_cancelamento, 'DD/MM/YYYY HH24:MI:SS')
+   WHERE id_cte = p_id_cte;
+END $$;
+GRANT EXECUTE ON PROCEDURE pkg_cte.cancelar_cte(numeric, varchar, varchar) TO brexa_user;
+
+-- --- E-mail sources ------------------------------------------------------------------------------
+ALTER TABLE brexa_ven.transportadora ADD COLUMN IF NOT EXISTS id_entidade numeric(10);
+
+-- --- Billing-date control ------------------------------------------------------------------------
+CREATE TABLE IF NOT EXISTS brexa_fis.controle_data_faturamento (
+  data_faturamento date NOT NULL,
+  codigo_empresa   numeric(4) NOT NULL,
+  situacao         varchar(1),
+  PRIMARY KEY (data_faturamento, codigo_empresa)
+);
+
+-- --- Lookups -------------------------------------------------------------------------------------
+CREATE TABLE IF NOT EXISTS brexa_fis.modelo_documento_efd (id_modelo_documento_efd numeric(5) PRIMARY KEY);
+ALTER TABLE brexa_fis.modelo_documento_efd ADD COLUMN IF NOT EXISTS codigo varchar(2);
+
+CREATE TABLE IF NOT EXISTS brexa_fis.mdfe (id_mdfe numeric PRIMARY KEY);
+ALTER TABLE brexa_fis.mdfe
+  ADD COLUMN IF NOT EXISTS codigo_empresa          numeric(4),
+  ADD COLUMN IF NOT EXISTS modelo_codigo_documento varchar(2);
+
+-- Items whose unit differs from the taxable unit make the DANFE print the taxable one.
+CREATE TABLE IF NOT EXISTS brexa_nfe.item_nota (id_item_nota numeric PRIMARY KEY);
+ALTER TABLE brexa_nfe.item_nota
+  ADD COLUMN IF NOT EXISTS id_nota_fiscal     numeric,
+  ADD COLUMN IF NOT EXISTS unidade_medida     varchar(6),
+  ADD COLUMN IF NOT EXISTS unidade_tributavel varchar(6);
+
+GRANT SELECT ON brexa_fis.cte, brexa_ven.transportadora, brexa_ven.entidade, brexa_fis.controle_data_faturamento,
+  brexa_fis.modelo_documento_efd, brexa_fis.mdfe, brexa_nfe.item_nota, brexa_nfe.chamada_cancelamento TO brexa_user;
+GRANT SELECT, UPDATE ON brexa_nfe.nota_fiscal TO brexa_user;
+RESET ROLE;
