@@ -4,6 +4,7 @@
 -- document model, MDF-e and coupon. Tables other files own are only added to.
 CREATE SCHEMA IF NOT EXISTS pkg_nota_fiscal AUTHORIZATION brexa;
 CREATE SCHEMA IF NOT EXISTS pkg_cte AUTHORIZATION brexa;
+CREATE SCHEMA IF NOT EXISTS pkg_titulo_receber AUTHORIZATION brexa;
 GRANT USAGE ON SCHEMA pkg_nota_fiscal, pkg_cte TO brexa_user;
 
 SET ROLE brexa;
@@ -109,4 +110,71 @@ ALTER TABLE brexa_nfe.item_nota
 GRANT SELECT ON brexa_fis.cte, brexa_ven.transportadora, brexa_ven.entidade, brexa_fis.controle_data_faturamento,
   brexa_fis.modelo_documento_efd, brexa_fis.mdfe, brexa_nfe.item_nota, brexa_nfe.chamada_cancelamento TO brexa_user;
 GRANT SELECT, UPDATE ON brexa_nfe.nota_fiscal TO brexa_user;
+
+-- --- CT-e receivable titles and what was received of them ---------------------------------------
+CREATE TABLE IF NOT EXISTS brexa_fis.cte_titulo_receber (
+  id_cte                    numeric NOT NULL,
+  sequencial_titulo_receber numeric NOT NULL,
+  PRIMARY KEY (id_cte, sequencial_titulo_receber)
+);
+ALTER TABLE brexa_fis.cte ADD COLUMN IF NOT EXISTS documento_emitido_fora_sistema numeric(1);
+ALTER TABLE brexa_fin.titulo_receber ADD COLUMN IF NOT EXISTS valor_recebido numeric(15, 2);
+CREATE OR REPLACE FUNCTION pkg_titulo_receber.valor_recebido_todos(p_sequencial numeric) RETURNS numeric
+LANGUAGE sql STABLE SECURITY DEFINER AS $$
+  SELECT coalesce((SELECT valor_recebido FROM brexa_fin.titulo_receber WHERE sequencial_titulo_receber = p_sequencial), 0)
+$$;
+
+-- --- Occurrence reports, ICMS-ST control, order categories ----------------------------------------
+ALTER TABLE brexa_mat.nota_saida
+  ADD COLUMN IF NOT EXISTS id_nota_fiscal    numeric,
+  ADD COLUMN IF NOT EXISTS sequencial_pedido numeric(10);
+CREATE TABLE IF NOT EXISTS brexa_ven.boletim_ocorrencia_dev_item (id_boletim_ocorrencia_dev_item numeric(10) PRIMARY KEY);
+ALTER TABLE brexa_ven.boletim_ocorrencia_dev_item ADD COLUMN IF NOT EXISTS sequencial_pedido numeric(10);
+
+CREATE TABLE IF NOT EXISTS brexa_ven.controle_icmsst_retido (id_controle_icmsst_retido numeric PRIMARY KEY);
+ALTER TABLE brexa_ven.controle_icmsst_retido
+  ADD COLUMN IF NOT EXISTS sequencial_nota_entrada numeric(10),
+  ADD COLUMN IF NOT EXISTS sequencial_nota_saida   numeric(10),
+  ADD COLUMN IF NOT EXISTS codigo_material         numeric(9),
+  ADD COLUMN IF NOT EXISTS unidades_utilizadas     numeric(15, 4),
+  ADD COLUMN IF NOT EXISTS unidades_disponiveis    numeric(15, 4);
+
+ALTER TABLE brexa_ven.categoria_pedido
+  ADD COLUMN IF NOT EXISTS sequencial_categoria_pedido numeric(5),
+  ADD COLUMN IF NOT EXISTS identificacao_perfil        varchar(60);
+ALTER TABLE brexa_nfe.nota_fiscal ADD COLUMN IF NOT EXISTS categoria numeric(5);
+
+-- --- NF-e text additions: who may download the XML, export tags, indirect export, drawback -------
+ALTER TABLE brexa_ven.entidade ADD COLUMN IF NOT EXISTS cnpj_cpf varchar(18);
+CREATE TABLE IF NOT EXISTS brexa_nfe.nota_fiscal_autoriza_xml (
+  id_nota_fiscal numeric NOT NULL,
+  id_entidade    numeric NOT NULL,
+  PRIMARY KEY (id_nota_fiscal, id_entidade)
+);
+ALTER TABLE brexa_nfe.item_nota ADD COLUMN IF NOT EXISTS numero_drawnback varchar(20);
+CREATE TABLE IF NOT EXISTS brexa_nfe.item_nota_exportacao (
+  id_item_nota         numeric PRIMARY KEY,
+  numero_drawback      varchar(20),
+  numero_re            varchar(12),
+  chave_nfe            varchar(44),
+  quantidade_exportada numeric(15, 4)
+);
+-- The indirect-export rows of an item (what the ERP unites from its export, remittance and
+-- container sources), in order.
+CREATE TABLE IF NOT EXISTS brexa_nfe.item_nota_export_indireta (
+  id_item_nota numeric NOT NULL,
+  ordem        numeric NOT NULL,
+  numero_re    varchar(20),
+  chave_nfe    varchar(44),
+  quantidade   numeric(15, 4),
+  PRIMARY KEY (id_item_nota, ordem)
+);
+
+GRANT SELECT ON brexa_fis.cte_titulo_receber, brexa_ven.boletim_ocorrencia_dev_item, brexa_mat.nota_saida,
+  brexa_ven.categoria_pedido, brexa_nfe.nota_fiscal_autoriza_xml, brexa_nfe.item_nota_exportacao,
+  brexa_nfe.item_nota_export_indireta, brexa_mat.item_entrada TO brexa_user;
+GRANT SELECT, UPDATE, DELETE ON brexa_ven.controle_icmsst_retido TO brexa_user;
+GRANT SELECT, UPDATE ON brexa_fis.cte TO brexa_user;
 RESET ROLE;
+GRANT USAGE ON SCHEMA pkg_titulo_receber TO brexa_user;
+GRANT EXECUTE ON FUNCTION pkg_titulo_receber.valor_recebido_todos(numeric) TO brexa_user;

@@ -55,6 +55,24 @@ bool SaidasFake::trata(const QByteArray& metodo, const QByteArray& caminho, cons
                         .toUtf8();
         return true;
     }
+    if (caminho == "/ManagerAPIWeb/cte/cancela" && metodo == "POST") {
+        const QString chave = CampoFormulario(f, QStringLiteral("ChaveNota"));
+        if (recusas.contains(chave)) {
+            const Recusa rec = recusas.value(chave);
+            *resposta = (d + rec.codigo + d + rec.motivo).toUtf8();
+            return true;
+        }
+        Cancelamento c{chave,
+                       CampoFormulario(f, QStringLiteral("Justificativa")),
+                       CampoFormulario(f, QStringLiteral("CNPJ")),
+                       CampoFormulario(f, QStringLiteral("Grupo")),
+                       QStringLiteral("1432400000%1").arg(++m_protocolo, 5, 10, QLatin1Char('0')),
+                       CampoFormulario(f, QStringLiteral("fuso"))};
+        cancelamentosCTe << c;
+        *resposta = (c.protocolo + d + QStringLiteral("135") + d + QStringLiteral("Evento registrado e vinculado a CT-e"))
+                        .toUtf8();
+        return true;
+    }
     if (caminho == "/ManagerAPIWeb/nfe/consulta" && metodo == "GET") {
         const QString filtro = CampoFormulario(q, QStringLiteral("Filtro"));
         if (!filtro.startsWith(QLatin1String("chave="))) return false;

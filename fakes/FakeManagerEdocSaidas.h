@@ -36,6 +36,7 @@ public:
         QString data;
     };
     QList<Cancelamento> cancelamentos;       // accepted ones
+    QList<Cancelamento> cancelamentosCTe;    // accepted CT-e ones (`data` holds the fuso sent)
     QList<QHash<QString, QString>> emails;    // each request's decoded fields
     QStringList impressoras;                  // decoded printer of each printer-mode request
     QStringList pdfsPedidos;                  // keys asked in PDF mode

@@ -1,0 +1,343 @@
+#include "RotinasSaidas.h"
+
+#include "ErroEdoc.h"
+#include "RegrasSaidas.h"
+#include "TX2NFe.h"
+
+#include "db/database.h"
+#include "db/errors.h"
+#include "db/field.h"
+#include "db/query.h"
+
+#include <QCoreApplication>
+
+namespace brexa::edocs {
+
+namespace {
+
+QString trRotinas(const char* texto) {
+    return QCoreApplication::translate("brexa::edocs::RotinasSaidas", texto);
+}
+
+db::Database& baseRotinas() {
+    db::Database* d = db::Database::find(QStringLiteral("Data_Base"));
+    if (!d) throw ErroEdoc(QStringLiteral("Data_Base"));
+    return *d;
+}
+
+// Runs one statement in its own unit of work (or inside the caller's).
+void executaGravando(const QString& sql, const std::function<void(db::Query&)>& binds) {
+    db::Database& d = baseRotinas();
+    const bool propria = !d.inTransaction();
+    try {
+        if (propria) d.startTransaction();
+        db::Query q(d);
+        q.setSQL(sql);
+        binds(q);
+        q.execSQL();
+        if (propria) d.commit();
+    } catch (...) {
+        if (propria && d.inTransaction()) d.rollback();
+        throw;
+    }
+}
+
+} // namespace
+
+RotinasSaidas::RotinasSaidas(ClienteManagerEdoc& cliente, const ParametrosEdoc& parametros,
+                             DadosCancelamento& dados, Log log)
+    : m_cliente(cliente), m_parametros(parametros), m_dados(dados), m_log(std::move(log)) {}
+
+QString RotinasSaidas::SqlCancelamentoCTe() {
+    return QStringLiteral(
+        "SELECT c.id_cte, c.justificativa_cancelamento, c.data_cancelamento, c.situacao, c.chave_acesso,\n"
+        "       BREXA.so_numero(e.cgc) cnpj,\n"
+        "       to_char(coalesce(c.data_cancelamento, brexa.sysdate()), 'DD/MM/YYYY HH24:MI:SS') data_cancelamento_cte,\n"
+        "       es.fuso_horario fuso, coalesce(c.documento_emitido_fora_sistema, 0) documento_emitido_fora_sistema,\n"
+        "       (SELECT coalesce(max(pkg_titulo_receber.valor_recebido_todos(t.sequencial_titulo_receber)), 0)\n"
+        "          FROM brexa_fis.cte_titulo_receber t WHERE t.id_cte = c.id_cte) valor_recebido\n"
+        "  FROM brexa_fis.cte c\n"
+        "  JOIN brexa_fis.empresa e ON e.codigo_empresa = c.codigo_empresa\n"
+        "  LEFT JOIN brexa_mat.estado es ON es.uf = e.uf\n"
+        " WHERE c.id_cte = :id_cte");
+}
+
+void RotinasSaidas::CancelaCTeBanco(qint64 idCte, const QString& dataCancelamento) {
+    db::Database& d = baseRotinas();
+    if (m_dados.justificativa.trimmed().isEmpty()) {
+        db::Query c(d);
+        c.setSQL(SqlCancelamentoCTe());
+        c.paramByName(QStringLiteral("id_cte")).setAsInteger(idCte);
+        c.open();
+        m_dados.justificativa =
+            JustificativaCancelamento(QString(), c.fieldByName(QStringLiteral("justificativa_cancelamento")).asString());
+    }
+    try {
+        db::Query u(d);
+        u.setSQL(QStringLiteral("CALL pkg_brexa.set_usuario(CAST(TRIM(USER) AS varchar))"));
+        u.execSQL();
+        db::Query q(d);
+        q.setSQL(QStringLiteral("CALL pkg_cte.cancelar_cte(CAST(:id_cte AS numeric), CAST(:data_cancelamento AS varchar), 'C')"));
+        q.paramByName(QStringLiteral("id_cte")).setAsInteger(idCte);
+        q.paramByName(QStringLiteral("data_cancelamento")).setAsString(dataCancelamento);
+        q.execSQL();
+    } catch (const db::DatabaseError& e) {
+        throw ErroEdoc(e.message());
+    }
+}
+
+void RotinasSaidas::CancelaCTe(qint64 idCte) {
+    db::Database& d = baseRotinas();
+    db::Query c(d);
+    c.setSQL(SqlCancelamentoCTe());
+    c.paramByName(QStringLiteral("id_cte")).setAsInteger(idCte);
+    c.open();
+    if (c.isEmpty() || c.fieldByName(QStringLiteral("situacao")).asString() != QLatin1String("A")) {
+        log(trRotinas(QT_TRANSLATE_NOOP("brexa::edocs::RotinasSaidas",
+                                        "Atenção! Somente é permitido cancelar uma CTe na situação \"Autorizada\"!")),
+            CorLog::Vermelho);
+        return;
+    }
+    if (c.fieldByName(QStringLiteral("valor_recebido")).asFloat() > 0) {
+        log(trRotinas(QT_TRANSLATE_NOOP("brexa::edocs::RotinasSaidas",
+                                        "Atenção! O CTe não poderá ser cancelado pois existe titulo receber baixado. "
+                                        "Por favor cancele a baixa do Titulo se quiser continuar o Cancelamento!")),
+            CorLog::Vermelho);
+        return;
+    }
+    if (!m_dados.cancelar) return;
+    const QString chave = c.fieldByName(QStringLiteral("chave_acesso")).asString();
+    const bool foraDoSistema = c.fieldByName(QStringLiteral("documento_emitido_fora_sistema")).asInteger() != 0;
+    const bool propria = !d.inTransaction();
+    try {
+        log(trRotinas(QT_TRANSLATE_NOOP("brexa::edocs::RotinasSaidas", "Configurando Cancelamento...")));
+        if (propria) d.startTransaction();
+        db::Query p(d);
+        p.setSQL(QStringLiteral("UPDATE brexa_fis.cte SET situacao = 'P' WHERE id_cte = :id_cte"));
+        p.paramByName(QStringLiteral("id_cte")).setAsInteger(idCte);
+        p.execSQL();
+        CancelaCTeBanco(idCte, c.fieldByName(QStringLiteral("data_cancelamento_cte")).asString());
+        if (!foraDoSistema) {
+            const FormularioManager f = FormularioCancelamentoCTe(
+                chave, m_dados.justificativa, c.fieldByName(QStringLiteral("fuso")).asString(),
+                c.fieldByName(QStringLiteral("cnpj")).asString(), m_parametros.edoc_grupo);
+            log(trRotinas(QT_TRANSLATE_NOOP("brexa::edocs::RotinasSaidas", "Carregando dados Cancelamento...")));
+            log(trRotinas(QT_TRANSLATE_NOOP("brexa::edocs::RotinasSaidas", "Recebendo Retorno...")));
+            const QString retorno = m_cliente.post(QStringLiteral("/ManagerAPIWeb/cte/cancela"), f);
+            validaException(retorno, m_cliente.delimitador());
+            const RetornoCancelamento r = LeRetornoCancelamento(retorno, m_cliente.delimitador(),
+                                                                QStringLiteral("CTe ") + chave);
+            if (!CancelamentoCTeAceito(r.codigo)) {
+                if (propria) d.rollback();
+                log(QString(), CorLog::Verde);
+                log(r.mensagem, CorLog::Vermelho);
+                return;
+            }
+        }
+        // A CT-e issued outside the system has nothing to ask the manager: its database
+        // cancellation is the whole work and ends here, never left open for whatever commits next.
+        if (propria) d.commit();
+        log(QString(), CorLog::Verde);
+    } catch (const std::exception& e) {
+        if (propria && d.inTransaction()) d.rollback();
+        throw ErroEdoc(trRotinas(QT_TRANSLATE_NOOP("brexa::edocs::RotinasSaidas",
+                                                   "Ocorreu um erro durante o cancelamento da CTe.")) +
+                       QLatin1Char('\r') + TextoErro(e));
+    }
+}
+
+void RotinasSaidas::CancelaNotaImpressa(qint64 idNota) {
+    db::Database& d = baseRotinas();
+    db::Query c(d);
+    c.setSQL(QStringLiteral("SELECT situacao, to_char(coalesce(data_cancelamento, brexa.sysdate()), "
+                            "'DD/MM/YYYY HH24:MI:SS') data_cancelamento_nfe, justificativa_cancelamento\n"
+                            "  FROM brexa_nfe.nota_fiscal WHERE id_nota_fiscal = :id"));
+    c.paramByName(QStringLiteral("id")).setAsInteger(idNota);
+    c.open();
+    if (c.isEmpty() || c.fieldByName(QStringLiteral("situacao")).asString() != QLatin1String("A")) {
+        log(trRotinas(QT_TRANSLATE_NOOP("brexa::edocs::RotinasSaidas",
+                                        "Atenção! Somente é permitido cancelar uma nota fiscal eletrônica na "
+                                        "situação \"Impressa\"!")),
+            CorLog::Vermelho);
+        return;
+    }
+    if (!m_dados.cancelar) return;
+    const QString justificativa =
+        JustificativaCancelamento(m_dados.justificativa, c.fieldByName(QStringLiteral("justificativa_cancelamento")).asString());
+    m_dados.justificativa = justificativa;
+    try {
+        executaGravando(
+            QStringLiteral(
+                "CALL pkg_nota_fiscal.cancelar_nfe(CAST(:id AS numeric), CAST(:reimprime AS numeric), "
+                "CAST(:justificativa AS varchar),\n"
+                "  CAST(to_timestamp(:data, 'DD/MM/YYYY HH24:MI:SS') AS timestamp), CAST(:motivo AS varchar), "
+                "CAST(NULL AS numeric), CAST(NULL AS numeric))"),
+            [&](db::Query& q) {
+                q.paramByName(QStringLiteral("id")).setAsInteger(idNota);
+                q.paramByName(QStringLiteral("reimprime")).setAsInteger(m_dados.reimprimir ? 1 : 0);
+                q.paramByName(QStringLiteral("justificativa")).setAsString(justificativa);
+                q.paramByName(QStringLiteral("data")).setAsString(
+                    c.fieldByName(QStringLiteral("data_cancelamento_nfe")).asString());
+                q.paramByName(QStringLiteral("motivo")).setAsString(m_dados.motivo);
+            });
+    } catch (const std::exception& e) {
+        throw ErroEdoc(trRotinas(QT_TRANSLATE_NOOP("brexa::edocs::RotinasSaidas",
+                                                   "Ocorreu um erro durante o cancelamento da Nota.")) +
+                       QLatin1Char('\r') + TextoErro(e));
+    }
+}
+
+std::optional<QString> ValidaSelecaoImpressao(const QStringList& situacoes) {
+    if (situacoes.isEmpty())
+        return trRotinas(QT_TRANSLATE_NOOP("brexa::edocs::RotinasSaidas", "Atenção! Selecione uma nota para prosseguir! "));
+    if (situacoes.size() > 50)
+        return trRotinas(QT_TRANSLATE_NOOP("brexa::edocs::RotinasSaidas",
+                                           "Atenção! Envio não permitido, selecione no máximo 50 Notas"));
+    for (const QString& s : situacoes)
+        if (s != QLatin1String("D"))
+            return trRotinas(QT_TRANSLATE_NOOP("brexa::edocs::RotinasSaidas",
+                                               "Atenção! Somente é permitido imprimir Notas em Digitação!"));
+    return std::nullopt;
+}
+
+void MarcaNotaImpressa(qint64 idNota) {
+    try {
+        executaGravando(QStringLiteral("UPDATE brexa_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = :id_nota"),
+                        [&](db::Query& q) { q.paramByName(QStringLiteral("id_nota")).setAsInteger(idNota); });
+    } catch (const std::exception& e) {
+        throw ErroEdoc(trRotinas(QT_TRANSLATE_NOOP("brexa::edocs::RotinasSaidas",
+                                                   "Problemas ao setar a situação da Nota para Impressa! ")) +
+                       QLatin1Char('\r') + TextoErro(e));
+    }
+}
+
+bool VerificaBO(qint64 idNota) {
+    db::Query q(baseRotinas());
+    q.setSQL(QStringLiteral(
+        "SELECT count(*) FROM brexa_mat.nota_saida s\n"
+        "  JOIN brexa_ven.boletim_ocorrencia_dev_item b ON b.sequencial_pedido = s.sequencial_pedido\n"
+        " WHERE s.id_nota_fiscal = :id_nota"));
+    q.paramByName(QStringLiteral("id_nota")).setAsInteger(idNota);
+    q.open();
+    return q.field(0).asInteger() > 0;
+}
+
+void RecalculaIcmsStRetido(qint64 notaSaida) {
+    // One statement: every row of the other outgoing invoices sharing an entry note and material
+    // with this one gets what the entry leaves after their use, 0 included.
+    executaGravando(
+        QStringLiteral(
+            "UPDATE brexa_ven.controle_icmsst_retido c\n"
+            "   SET unidades_disponiveis = GREATEST(\n"
+            "         (SELECT coalesce(sum(i.quantidade), 0) FROM brexa_mat.item_entrada i\n"
+            "           WHERE i.sequencial_nota_entrada = c.sequencial_nota_entrada\n"
+            "             AND i.codigo_material = c.codigo_material)\n"
+            "       - (SELECT coalesce(sum(o.unidades_utilizadas), 0) FROM brexa_ven.controle_icmsst_retido o\n"
+            "           WHERE o.sequencial_nota_entrada = c.sequencial_nota_entrada\n"
+            "             AND o.codigo_material = c.codigo_material\n"
+            "             AND o.sequencial_nota_saida <> :p_nota_saida), 0)\n"
+            " WHERE c.sequencial_nota_saida <> :p_nota_saida\n"
+            "   AND EXISTS (SELECT 1 FROM brexa_ven.controle_icmsst_retido s\n"
+            "                JOIN brexa_mat.item_entrada i ON i.sequencial_nota_entrada = s.sequencial_nota_entrada\n"
+            "                                             AND i.codigo_material = s.codigo_material\n"
+            "               WHERE s.sequencial_nota_saida = :p_nota_saida AND s.sequencial_nota_entrada > 0\n"
+            "                 AND s.sequencial_nota_entrada = c.sequencial_nota_entrada\n"
+            "                 AND s.codigo_material = c.codigo_material)"),
+        [&](db::Query& q) { q.paramByName(QStringLiteral("p_nota_saida")).setAsInteger(notaSaida); });
+}
+
+void ExcluiControleIcmsStRetido(qint64 notaSaida) {
+    executaGravando(
+        QStringLiteral("DELETE FROM brexa_ven.controle_icmsst_retido WHERE sequencial_nota_saida = :p_nota_saida"),
+        [&](db::Query& q) { q.paramByName(QStringLiteral("p_nota_saida")).setAsInteger(notaSaida); });
+}
+
+QString PerfilCategoriaPedidoNFe(qint64 idNota) {
+    db::Query q(baseRotinas());
+    q.setSQL(QStringLiteral("SELECT c.identificacao_perfil FROM brexa_nfe.nota_fiscal n\n"
+                            "  JOIN brexa_ven.categoria_pedido c ON c.sequencial_categoria_pedido = n.categoria\n"
+                            " WHERE n.id_nota_fiscal = :id_nota"));
+    q.paramByName(QStringLiteral("id_nota")).setAsInteger(idNota);
+    q.open();
+    return q.isEmpty() ? QString() : q.field(0).asString();
+}
+
+QDate ValidadeNotaTecnica(const QString& nota, const QString& versao, qint64 idMDFe, const QString& ambiente) {
+    db::Database& d = baseRotinas();
+    db::Query m(d);
+    m.setSQL(QStringLiteral("SELECT codigo_empresa, coalesce(modelo_codigo_documento, '58') modelo\n"
+                            "  FROM brexa_fis.mdfe WHERE id_mdfe = :p_id_mdfe"));
+    m.paramByName(QStringLiteral("p_id_mdfe")).setAsInteger(idMDFe);
+    m.open();
+    if (m.isEmpty()) return QDate(2021, 1, 1);
+    db::Query q(d);
+    q.setSQL(QStringLiteral("SELECT brexa_pdv.datavigencianotatecnica(CAST(:codtecnico AS varchar), "
+                            "CAST(:empresa AS numeric), CAST(:modelo_documento AS varchar), CAST(:versao AS varchar), "
+                            "CAST(:ambiente AS varchar)) AS data_vigencia"));
+    q.paramByName(QStringLiteral("codtecnico")).setAsString(nota);
+    q.paramByName(QStringLiteral("empresa")).setAsInteger(m.field(0).asInteger());
+    q.paramByName(QStringLiteral("modelo_documento")).setAsString(m.field(1).asString());
+    q.paramByName(QStringLiteral("versao")).setAsString(versao);
+    q.paramByName(QStringLiteral("ambiente")).setAsString(ambiente.isEmpty() ? QStringLiteral("P") : ambiente.left(1));
+    q.open();
+    return q.field(0).asDate();
+}
+
+void AdicionaAutorizadosXML(QStringList& tx2, qint64 idNota) {
+    db::Query q(baseRotinas());
+    q.setSQL(QStringLiteral(
+        "SELECT CASE WHEN length(BREXA.so_numero(e.cnpj_cpf)) = 14 THEN BREXA.so_numero(e.cnpj_cpf) END \"CNPJ_GA02\",\n"
+        "       CASE WHEN length(BREXA.so_numero(e.cnpj_cpf)) < 14 THEN BREXA.so_numero(e.cnpj_cpf) END \"CPF_GA03\",\n"
+        "       a.id_entidade\n"
+        "  FROM brexa_nfe.nota_fiscal_autoriza_xml a JOIN brexa_ven.entidade e ON e.id_entidade = a.id_entidade\n"
+        " WHERE a.id_nota_fiscal = :id_nota\n"
+        " ORDER BY a.id_entidade"));
+    q.paramByName(QStringLiteral("id_nota")).setAsInteger(idNota);
+    q.open();
+    for (q.first(); !q.eof(); q.next()) {
+        tx2 << QStringLiteral("INCLUIRPARTE=AUTXML");
+        GravaCamposTX2(tx2, q);
+        tx2 << QStringLiteral("SALVARPARTE=AUTXML");
+    }
+}
+
+void AdicionaExportacaoItem(QStringList& tx2, qint64 idItem) {
+    db::Query q(baseRotinas());
+    q.setSQL(QStringLiteral(
+        "SELECT x.numero_drawback \"nDraw_I51\", x.numero_re \"nRE_I53\", x.chave_nfe \"chNFe_I54\",\n"
+        "       to_char(x.quantidade_exportada, 'FM99999999990.0000') \"qExport_I55\", x.id_item_nota\n"
+        "  FROM brexa_nfe.item_nota_exportacao x WHERE x.id_item_nota = :id_item_nota"));
+    q.paramByName(QStringLiteral("id_item_nota")).setAsInteger(idItem);
+    q.open();
+    if (!q.isEmpty()) GravaCamposTX2(tx2, q);
+}
+
+void AdicionaDetExport(QStringList& tx2, qint64 idItem) {
+    db::Database& d = baseRotinas();
+    db::Query draw(d);
+    draw.setSQL(QStringLiteral("SELECT numero_drawnback FROM brexa_nfe.item_nota WHERE id_item_nota = :id_item_nota"));
+    draw.paramByName(QStringLiteral("id_item_nota")).setAsInteger(idItem);
+    draw.open();
+    const QString drawback =
+        draw.isEmpty() || draw.field(0).isNull() ? QString() : draw.field(0).asString();
+    db::Query q(d);
+    q.setSQL(QStringLiteral(
+        "SELECT substr(x.numero_re, 1, 12) \"nRE_I53\", x.chave_nfe \"chNFe_I54\",\n"
+        "       to_char(x.quantidade, 'FM99999999990.0000') \"qExport_I55\", x.ordem\n"
+        "  FROM brexa_nfe.item_nota_export_indireta x WHERE x.id_item_nota = :id_item_nota\n"
+        " ORDER BY x.ordem"));
+    q.paramByName(QStringLiteral("id_item_nota")).setAsInteger(idItem);
+    q.open();
+    for (q.first(); !q.eof(); q.next()) {
+        tx2 << QStringLiteral("INCLUIRPARTE=detExport");
+        if (!drawback.isEmpty()) tx2 << QStringLiteral("nDraw_I51=") + drawback;
+        tx2 << QStringLiteral("INCLUIRPARTE=ExportInd");
+        GravaCamposTX2(tx2, q);
+        tx2 << QStringLiteral("SALVARPARTE=ExportInd") << QStringLiteral("SALVARPARTE=detExport");
+    }
+    if (q.isEmpty() && !drawback.isEmpty())
+        tx2 << QStringLiteral("INCLUIRPARTE=detExport") << QStringLiteral("nDraw_I51=") + drawback
+            << QStringLiteral("SALVARPARTE=detExport");
+}
+
+} // namespace brexa::edocs

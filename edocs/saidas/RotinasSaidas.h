@@ -1,0 +1,66 @@
+#pragma once
+// The document manager's records and small routines on the database: the CT-e cancellation at
+// the manager and in the database, the pre-printed invoice's cancellation, marking a pre-printed
+// invoice printed and checking a print selection, the occurrence-report check, the retained
+// ICMS-ST control, the order-category profile, the technical-note date, and the NF-e text's
+// additions (who may download the XML, an item's export tags, its export details with drawback).
+#include "ClienteManagerEdoc.h"
+#include "RetornoNFe.h"
+#include "gerenciador/GerenciadorEdoc.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+namespace brexa::edocs {
+
+class RotinasSaidas {
+public:
+    using Log = std::function<void(const LinhaLog&)>;
+    RotinasSaidas(ClienteManagerEdoc& cliente, const ParametrosEdoc& parametros, DadosCancelamento& dados, Log log);
+
+    // Cancels one CT-e: 'P', the database cancellation and, for a CT-e the system issued, the
+    // manager's cancellation, in one unit of work committed only on status 101 or 135. A CT-e
+    // issued outside the system is cancelled in the database alone and committed. Errors are
+    // raised with the clerk's text and leave the CT-e as it was.
+    void CancelaCTe(qint64 idCte);
+    void CancelaCTeBanco(qint64 idCte, const QString& dataCancelamento);
+    // The pre-printed invoice's cancellation (database only), committed on its own.
+    void CancelaNotaImpressa(qint64 idNota);
+
+    static QString SqlCancelamentoCTe();
+
+private:
+    void log(const QString& texto, CorLog cor = CorLog::Preto) const {
+        if (m_log) m_log({texto, cor});
+    }
+    ClienteManagerEdoc& m_cliente;
+    ParametrosEdoc m_parametros;
+    DadosCancelamento& m_dados;
+    Log m_log;
+};
+
+// The print selection's check (pre-printed invoices): the refusal, or nullopt.
+std::optional<QString> ValidaSelecaoImpressao(const QStringList& situacoes);
+// Sets a pre-printed invoice printed ('A') and commits.
+void MarcaNotaImpressa(qint64 idNota);
+// The invoice's order has a return occurrence report.
+bool VerificaBO(qint64 idNota);
+// Gives back the retained ICMS-ST units an outgoing invoice used: every control row of the same
+// entry note and material of the other outgoing invoices gets the entry quantity less what those
+// invoices use (never below 0). Deletes the outgoing invoice's own rows with `ExcluiControleIcmsStRetido`.
+void RecalculaIcmsStRetido(qint64 notaSaida);
+void ExcluiControleIcmsStRetido(qint64 notaSaida);
+QString PerfilCategoriaPedidoNFe(qint64 idNota);
+// The technical note's date for an MDF-e (01/01/2021 when the MDF-e does not exist).
+QDate ValidadeNotaTecnica(const QString& nota, const QString& versao, qint64 idMDFe, const QString& ambiente);
+
+// --- NF-e text additions ---
+void AdicionaAutorizadosXML(QStringList& tx2, qint64 idNota);
+void AdicionaExportacaoItem(QStringList& tx2, qint64 idItem);
+void AdicionaDetExport(QStringList& tx2, qint64 idItem);
+
+} // namespace brexa::edocs
