@@ -178,3 +178,10 @@ GRANT SELECT, UPDATE ON brexa_fis.cte TO brexa_user;
 RESET ROLE;
 GRANT USAGE ON SCHEMA pkg_titulo_receber TO brexa_user;
 GRANT EXECUTE ON FUNCTION pkg_titulo_receber.valor_recebido_todos(numeric) TO brexa_user;
+
+-- How each company prints its notes: the banner of a cancelled note, the manager's PDF road.
+SET ROLE brexa;
+ALTER TABLE brexa_ven.parametros
+  ADD COLUMN IF NOT EXISTS nfe_tarja_cancelada   numeric(1),
+  ADD COLUMN IF NOT EXISTS imprime_documento_pdf numeric(1);
+RESET ROLE;

@@ -294,8 +294,13 @@ void TF_eDoc::montaTela() {
     connect(comboModo, &QComboBox::currentIndexChanged, this,
             [this](int i) { guard([this, i] { comboModoChange(i); }); });
     liga(PageControl1, &QTabWidget::currentChanged, &TF_eDoc::PageControl1Change);
+    liga(btnCancela, &QPushButton::clicked, &TF_eDoc::cancelarFacade);
+    liga(btnImprime, &QPushButton::clicked, &TF_eDoc::imprimeFacade);
+    liga(btnReenvia, &QPushButton::clicked, &TF_eDoc::reenviarEmailFacade);
+    liga(btnExporta, &QPushButton::clicked, &TF_eDoc::exportarXmlFacade);
+    liga(btnInutiliza, &QPushButton::clicked, &TF_eDoc::inutilizarFacade);
     for (QPushButton* b :
-         {btnCancela, btnImprime, btnPreview, btnReenvia, btnExporta, btnInutiliza, btnDocumentos,
+         {btnPreview, btnDocumentos,
           BtnCertificados, btnComprovante, btnEncerra, BtnMonitoramento, btnTermoCompromisso, btnContingencia,
           btnExportaRomaneioExcel, btnObservacoesRomaneio, btnObservacoesCompraGado, btnImprimeNota,
           BtnCancelaIntegral, BtnCancelaFormulario})

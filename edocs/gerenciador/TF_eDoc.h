@@ -137,6 +137,12 @@ public:
     void DBText4Click();
     void CopiarChaveAcesso1Click();
     void naoDisponivel();
+    // Output commands of the NF-e sheet (edocs/saidas).
+    void cancelarFacade();
+    void exportarXmlFacade();
+    void reenviarEmailFacade();
+    void imprimeFacade();
+    void inutilizarFacade();
 
     // The manager's client (of the visible sheet's company).
     ClienteManagerEdoc& cliente() { return *m_cliente; }
@@ -158,6 +164,7 @@ private:
     void montaTela();
     void mostraNFe();
     RoteiroNFe roteiro();
+    class SaidasEdoc saidas();
     void configuraConexao();
     db::Query* queryDaAba(AbaSelecao aba) const;
     // Ticks (flag) or inverts (no flag) every row of the sheet's grid.

@@ -116,6 +116,9 @@ public:
     // Raises ErroEdoc with the refusal when the billing date does not fit.
     static void ValidaDataFaturamento(const QDate& dataFaturamento, const QDate& dataNota, int codigoEmpresa);
 
+    DadosCancelamento& dados() { return m_dados; }
+    void exibeLog(const QString& texto, CorLog cor) const { log(texto, cor); }
+
 private:
     void log(const QString& texto, CorLog cor = CorLog::Preto) const {
         if (m_log) m_log({texto, cor});

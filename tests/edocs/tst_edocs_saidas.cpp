@@ -7,6 +7,8 @@
 #include "ErroEdoc.h"
 #include "FakeManagerEdoc.h"
 #include "FakeManagerEdocSaidas.h"
+#include "FacadesSaidas.h"
+#include "RoteiroNFe.h"
 #include "NFeFake.h"
 #include "ParametrosEdoc.h"
 #include "SaidasEdoc.h"
@@ -102,6 +104,27 @@ class TstEdocsSaidas : public QObject, BoundFixture {
         e.cStat = QStringLiteral("100");
         e.motivo = QStringLiteral("Autorizado o uso da NF-e");
         m_fake.nfe().documentos.insert(chave, e);
+    }
+
+    AmbienteSaidas ambiente(QStringList& passos, const QList<qint64>& ids) {
+        AmbienteSaidas a;
+        a.seleciona = [&passos, ids, this] {
+            passos << QStringLiteral("sel");
+            RoteiroNFe r(m_cliente, {});
+            return r.selecionarNFe(ids);
+        };
+        a.confirma = [&passos](const QString& t) {
+            passos << QStringLiteral("?") + t;
+            return true;
+        };
+        a.avisa = [&passos](const QString& t, bool) { passos << QStringLiteral("!") + t; };
+        a.escolhePasta = [] { return QString(); };
+        a.abreCancelamento = [] {};
+        a.habilitaBotoes = [&passos](bool h) { passos << QStringLiteral("botoes %1").arg(int(h)); };
+        a.marcaSelecionados = [&passos] { passos << QStringLiteral("marca"); };
+        a.limpaLog = [&passos] { passos << QStringLiteral("limpa"); };
+        a.mostraGrupoCancelamento = [&passos] { passos << QStringLiteral("grupo"); };
+        return a;
     }
 
 private slots:
@@ -333,6 +356,44 @@ private slots:
         QCOMPARE(mdfe->codigoEmpresa, 73);
         QCOMPARE(mdfe->modelo, QStringLiteral("58"));
         QCOMPARE(SaidasEdoc::LeDadosMDFe(2), std::nullopt);
+    }
+
+    // The commands with the form's parts as recorders: the dialog closed without confirming sends
+    // nothing and gives the buttons back; the export logs each step and where it went.
+    void comandosSemConfirmacao() {
+        QStringList passos;
+        AmbienteSaidas a = ambiente(passos, {8105});
+        a.abreCancelamento = [&] { passos << QStringLiteral("dialogo"); };
+        const int antes = int(m_fake.requisicoes().size());
+        SaidasEdoc s = saidas();
+        cancelarFacade(a, s);
+        QCOMPARE(int(m_fake.requisicoes().size()), antes);
+        QCOMPARE(passos, (QStringList{"sel", "?Deseja realmente Cancelar esta(s) NFe(s)?", "limpa", "botoes 0", "dialogo",
+                                      "botoes 1"}));
+        QCOMPARE(situacao(8105), QStringLiteral("A"));
+        passos.clear();
+        AmbienteSaidas vazio = ambiente(passos, {});
+        exportarXmlFacade(vazio, s);
+        QCOMPARE(passos, (QStringList{"sel", "!Atenção! Selecione uma nota para prosseguir! ", "botoes 1"}));
+        QCOMPARE(m_log.last(), (LinhaLog{QStringLiteral("Atenção! Selecione uma nota para prosseguir! "), CorLog::Vermelho}));
+    }
+
+    void exportacaoPeloComando() {
+        QTemporaryDir pasta;
+        fakes::NFeFake::Estado e;
+        e.situacao = QStringLiteral("AUTORIZADA");
+        e.xml = QStringLiteral("<nfeProc><xNome>Pão de Açúcar</xNome></nfeProc>");
+        m_fake.nfe().documentos.insert(kFalhaPdf, e);
+        QStringList passos;
+        AmbienteSaidas a = ambiente(passos, {8105});
+        a.escolhePasta = [&] { return pasta.path(); };
+        SaidasEdoc s = saidas();
+        exportarXmlFacade(a, s);
+        QCOMPARE(m_log.last(), (LinhaLog{QStringLiteral("Xml gerado com Sucesso no caminho: ") + pasta.path(), CorLog::Verde}));
+        QFile f(pasta.filePath(kFalhaPdf + QStringLiteral(".xml")));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), e.xml.toUtf8());
+        QCOMPARE(passos.last(), QStringLiteral("botoes 1"));
     }
 
     void dataFaturamento() {

@@ -1,0 +1,76 @@
+// The manager form's output commands: what the form hands the output facades of the NF-e sheet.
+#include "FacadesSaidas.h"
+#include "TF_eDoc.h"
+
+#include "U_BREXA.h"
+#include "dialogs/Messages.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QTextEdit>
+
+namespace brexa::edocs {
+
+namespace {
+
+AmbienteSaidas ambienteDoFormulario(TF_eDoc& f) {
+    AmbienteSaidas a;
+    a.seleciona = [&f] { return f.selecionarNFe(); };
+    a.confirma = [](const QString& texto) {
+        return MessageDlg(texto, MsgDlgType::Confirmation, MsgDlgBtn::Yes | MsgDlgBtn::No) == MsgDlgBtn::Yes;
+    };
+    a.avisa = [](const QString& texto, bool informacao) {
+        MessageDlg(texto, informacao ? MsgDlgType::Information : MsgDlgType::Warning, MsgDlgBtn::OK);
+    };
+    a.escolhePasta = [&f] { return QFileDialog::getExistingDirectory(&f); };
+    a.abreCancelamento = [&f] {
+        if (telasGerenciador().cancelamento) telasGerenciador().cancelamento(f);
+    };
+    a.habilitaBotoes = [&f](bool h) { f.HabilitaBotoesAcao(h); };
+    a.marcaSelecionados = [&f] { f.MarcaNotasSelecionadas(); };
+    a.limpaLog = [&f] { f.RichProgresso->clear(); };
+    a.mostraGrupoCancelamento = [&f] { f.GroupCancelamento->setVisible(true); };
+    return a;
+}
+
+} // namespace
+
+SaidasEdoc TF_eDoc::saidas() {
+    return SaidasEdoc(*m_cliente, m_parametros, m_dadosCancelamento,
+                      [this](const LinhaLog& l) { exibirLog(l.texto, l.cor); });
+}
+
+void TF_eDoc::cancelarFacade() {
+    SaidasEdoc s = saidas();
+    s.utilizaNFe = m_utilizaNFe;
+    edocs::cancelarFacade(ambienteDoFormulario(*this), s);
+}
+
+void TF_eDoc::exportarXmlFacade() {
+    SaidasEdoc s = saidas();
+    edocs::exportarXmlFacade(ambienteDoFormulario(*this), s);
+}
+
+void TF_eDoc::reenviarEmailFacade() {
+    SaidasEdoc s = saidas();
+    edocs::reenviarEmailFacade(ambienteDoFormulario(*this), s);
+}
+
+void TF_eDoc::imprimeFacade() {
+    SaidasEdoc s = saidas();
+    edocs::imprimeFacade(ambienteDoFormulario(*this), s,
+                         ImpressoraSelecionada(CheckUtilizaImpressaoEdoc->isChecked(),
+                                               ComboBoxImpressoras->currentIndex(), ComboBoxImpressoras->currentText()),
+                         core::NomeInstalacao());
+}
+
+void TF_eDoc::inutilizarFacade() {
+    if (telasGerenciador().inutilizacao)
+        telasGerenciador().inutilizacao(*this);
+    else
+        naoDisponivel();
+}
+
+} // namespace brexa::edocs
