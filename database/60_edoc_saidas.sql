@@ -185,3 +185,18 @@ ALTER TABLE brexa_ven.parametros
   ADD COLUMN IF NOT EXISTS nfe_tarja_cancelada   numeric(1),
   ADD COLUMN IF NOT EXISTS imprime_documento_pdf numeric(1);
 RESET ROLE;
+
+-- What the conference reports print of an item, and the instalments of a note.
+SET ROLE brexa;
+ALTER TABLE brexa_nfe.item_nota
+  ADD COLUMN IF NOT EXISTS ordem          numeric(5),
+  ADD COLUMN IF NOT EXISTS codigo_produto varchar(60),
+  ADD COLUMN IF NOT EXISTS descricao      varchar(120),
+  ADD COLUMN IF NOT EXISTS quantidade     numeric(15, 4),
+  ADD COLUMN IF NOT EXISTS valor_unitario numeric(21, 7),
+  ADD COLUMN IF NOT EXISTS valor_total    numeric(15, 2);
+CREATE OR REPLACE VIEW brexa_nfe.vw_fatura2 AS
+  SELECT d.id_nota_fiscal, d.numero ndup, d.valor vdup, d.vencimento data_vencimento
+    FROM brexa_nfe.nota_fiscal_duplicata d;
+GRANT SELECT ON brexa_nfe.vw_fatura2, brexa_nfe.nota_fiscal_duplicata TO brexa_user;
+RESET ROLE;

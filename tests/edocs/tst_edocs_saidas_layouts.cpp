@@ -1,0 +1,104 @@
+// The conference reports rendered offscreen to PDF from the stand-in database: the DANFE
+// conference of a note with two instalments and enough items for two pages (title, items,
+// instalments, "1/2" and "2/2" as pdftotext reads them), its cancelled title, the logo read once
+// per report object, and the NFS-e conference's heading.
+#include "ConferenciaDanfe.h"
+
+#include "U_BREXA.h"
+#include "boundfixture.h"
+#include "report/Output.h"
+#include "testdatabase.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace brexa;
+using namespace brexa::edocs;
+
+namespace {
+
+QString fixtureLayouts() {
+    QString sql = QStringLiteral(
+        "INSERT INTO brexa_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, serie, numero_documento, chave_acesso, "
+        "situacao, data_emissao, valor_total, nome_dest) VALUES (9501, 1, '1', 7001, "
+        "'35240312345678000195550010000070011000070013', 'D', '2024-03-05 10:00:00', 2469.13, "
+        "'Açougue São João Ltda');"
+        "INSERT INTO brexa_nfe.nota_fiscal_duplicata (id_nota_fiscal, numero, vencimento, valor) VALUES "
+        "(9501, '001', '2024-04-05', 1234.56), (9501, '002', '2024-05-05', 1234.57), (9501, '003', '2024-06-05', 0);"
+        "INSERT INTO brexa_nfe.item_nota (id_item_nota, id_nota_fiscal, ordem, codigo_produto, descricao, quantidade, "
+        "valor_unitario, valor_total) SELECT 95000 + g, 9501, g, 'P' || g, 'Picanha maturada lote ' || g, 1.2345, "
+        "10.0000001, 12.35 FROM generate_series(1, 70) g;");
+    return sql;
+}
+
+QString textoDoPdf(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+} // namespace
+
+class TstEdocsSaidasLayouts : public QObject, BoundFixture {
+    Q_OBJECT
+    QTemporaryDir m_pasta;
+
+private slots:
+    void initTestCase() {
+        bindAfter(fixtureLayouts());
+        core::LimpaClausulaIn(5);
+        core::InsereClausulaIn(5, 9501);
+    }
+    void cleanupTestCase() { release(); }
+
+    void danfeConferencia() {
+        int leituras = 0;
+        QImage logo(40, 20, QImage::Format_RGB32);
+        logo.fill(Qt::darkRed);
+        ConferenciaDanfe conferencia(ConferenciaDanfe::Tipo::NFe, [&] {
+            ++leituras;
+            return logo;
+        });
+        const report::Document doc = conferencia.geraDoBanco(false);
+        QCOMPARE(doc.pageCount(), 2);
+        const QString pdf = m_pasta.filePath(QStringLiteral("conferencia.pdf"));
+        report::exportPdf(doc, pdf);
+        const QString texto = textoDoPdf(pdf);
+        QVERIFY2(texto.contains(QStringLiteral("Documento")) && texto.contains(QStringLiteral("para")) &&
+                     texto.contains(QStringLiteral("Conferência")),
+                 qPrintable(texto.left(400)));
+        QVERIFY(texto.contains(QStringLiteral("Picanha maturada lote 1 ")));
+        QVERIFY(texto.contains(QStringLiteral("Picanha maturada lote 70")));
+        const auto tem = [&texto](const char* padrao) { return QRegularExpression(QLatin1String(padrao)).match(texto).hasMatch(); };
+        QVERIFY2(tem("001\\s+05/04/2024\\s+R\\$\\s+1\\.234,56"), qPrintable(texto.left(1500)));
+        QVERIFY(tem("002\\s+05/05/2024\\s+R\\$\\s+1\\.234,57"));
+        QVERIFY(!tem("003\\s+05/06/2024"));
+        QVERIFY(texto.contains(QStringLiteral("2.469,13")));
+        QVERIFY(texto.contains(QStringLiteral("Açougue São João Ltda")));
+        QVERIFY(texto.contains(QStringLiteral("1,2345")));
+        QVERIFY2(texto.contains(QStringLiteral("1/2")) && texto.contains(QStringLiteral("2/2")), qPrintable(texto.right(300)));
+        // The cancelled title; the logo was read once for both runs.
+        const report::Document cancelado = conferencia.geraDoBanco(true);
+        report::exportPdf(cancelado, pdf);
+        const QString t2 = textoDoPdf(pdf);
+        QVERIFY(t2.contains(QStringLiteral("Cancelado")));
+        QVERIFY(!t2.contains(QStringLiteral("Conferência")));
+        QCOMPARE(leituras, 1);
+        QCOMPARE(conferencia.cargasLogotipo(), 1);
+    }
+
+    void nfseConferencia() {
+        ConferenciaDanfe conferencia(ConferenciaDanfe::Tipo::NFSe);
+        const QString pdf = m_pasta.filePath(QStringLiteral("nfse.pdf"));
+        report::exportPdf(conferencia.geraDoBanco(false), pdf);
+        const QString texto = textoDoPdf(pdf);
+        QVERIFY(texto.contains(QStringLiteral("Nota Fiscal de Serviços Eletrônicos - NFS-e")));
+        QVERIFY(texto.contains(QStringLiteral("Picanha maturada lote 2 ")));
+    }
+};
+
+QTEST_MAIN(TstEdocsSaidasLayouts)
+#include "tst_edocs_saidas_layouts.moc"
