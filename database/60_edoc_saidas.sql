@@ -200,3 +200,10 @@ CREATE OR REPLACE VIEW brexa_nfe.vw_fatura2 AS
     FROM brexa_nfe.nota_fiscal_duplicata d;
 GRANT SELECT ON brexa_nfe.vw_fatura2, brexa_nfe.nota_fiscal_duplicata TO brexa_user;
 RESET ROLE;
+
+-- Users' print preferences are written by the manager on close.
+SET ROLE brexa;
+CREATE SEQUENCE IF NOT EXISTS brexa.sq_usuario_preferencias;
+GRANT USAGE, SELECT ON SEQUENCE brexa.sq_usuario_preferencias TO brexa_user;
+GRANT SELECT, INSERT, UPDATE ON brexa.usuario_preferencias TO brexa_user;
+RESET ROLE;

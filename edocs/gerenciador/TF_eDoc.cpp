@@ -580,6 +580,7 @@ void TF_eDoc::naoDisponivel() {
 
 void TF_eDoc::FormShow() {
     TF_Single_Form5::FormShow();
+    CarregaPreferenciasImpressao();
     pnlAlerta->setVisible(false);
     pnlAlerta->setEnabled(false);
     if (!m_utilizaNFe) return;
@@ -611,6 +612,7 @@ void TF_eDoc::closeEvent(QCloseEvent* evento) {
 }
 
 void TF_eDoc::FormClose() {
+    GravaPreferenciasImpressao();
     TimerAtualizaStatus->stop();
     TimerStandBy->stop();
     RichProgresso->clear();

@@ -143,6 +143,9 @@ public:
     void reenviarEmailFacade();
     void imprimeFacade();
     void inutilizarFacade();
+    void CarregaPreferenciasImpressao();
+    void CheckUtilizaImpressaoEdocClick();
+    void GravaPreferenciasImpressao();
 
     // The manager's client (of the visible sheet's company).
     ClienteManagerEdoc& cliente() { return *m_cliente; }

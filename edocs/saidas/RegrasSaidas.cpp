@@ -227,16 +227,8 @@ QString ImpressoraSelecionada(bool utilizaGerenciador, int indice, const QString
     return utilizaGerenciador && indice != 0 ? texto : QString();
 }
 
-ListaImpressoras PreencheImpressoras(const QString& lista, const QString& atual) {
-    ListaImpressoras r;
-    for (const QString& pedaco : lista.split(QLatin1Char(';'))) {
-        const QString nome = pedaco.trimmed();
-        if (nome.isEmpty()) continue;
-        if (nome == atual && r.selecionada < 0) r.selecionada = int(r.nomes.size());
-        r.nomes << nome;
-    }
-    if (r.selecionada < 0 && !r.nomes.isEmpty()) r.selecionada = 0;
-    return r;
+ListaImpressorasCCe PreencheImpressoras(const QString& lista, const QString& atual) {
+    return CarregaImpressoras(lista, atual);
 }
 
 std::optional<int> IntervaloControleEPEC(int ativaControle, int intervaloMinutos) {

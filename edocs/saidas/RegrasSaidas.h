@@ -3,6 +3,7 @@
 // e-mail lines and answers, the print addresses per document and mode, the conference rule, the
 // closing messages, the merged file's name, the certificate warning, the series of individual
 // issuers, the EPEC timer, the printer list and the failure panel's style.
+#include "CartaCorrecaoEletronica.h"
 #include "ClienteManagerEdoc.h"
 
 #include <QDate>
@@ -90,12 +91,8 @@ QString RotuloPaginaDacte(int pagina, int total);
 // The printer for manager printing: the list's text when the box is ticked and an entry other
 // than the first is chosen, else empty (the manager's default printer).
 QString ImpressoraSelecionada(bool utilizaGerenciador, int indice, const QString& texto);
-// The printers of the settings' list and the one selected.
-struct ListaImpressoras {
-    QStringList nomes;
-    int selecionada = -1;
-};
-ListaImpressoras PreencheImpressoras(const QString& lista, const QString& atual);
+// The printers of the settings' list and the one selected (the correction letters' reading).
+ListaImpressorasCCe PreencheImpressoras(const QString& lista, const QString& atual);
 
 // --- Modes, certificate, dates ------------------------------------------------------------------
 

@@ -283,6 +283,67 @@ QDate ValidadeNotaTecnica(const QString& nota, const QString& versao, qint64 idM
     return q.field(0).asDate();
 }
 
+PreferenciasImpressao LePreferenciasImpressao() {
+    db::Query q(baseRotinas());
+    q.setSQL(QStringLiteral(
+        "SELECT f.id_entidade, up.id_usuario_preferencias, coalesce(up.utiliza_impressao_edoc, 0) utiliza,\n"
+        "       up.impressora\n"
+        "  FROM brexa_rh.funcionario f\n"
+        "  LEFT JOIN brexa.usuario_preferencias up ON up.id_entidade = f.id_entidade\n"
+        " WHERE upper(trim(f.username)) = upper(TRIM(USER))\n"
+        " ORDER BY up.id_usuario_preferencias"));
+    q.open();
+    PreferenciasImpressao p;
+    if (q.isEmpty()) return p;
+    p.idEntidade = q.field(0).asInteger();
+    p.id = q.field(1).isNull() ? 0 : q.field(1).asInteger();
+    p.utilizaImpressaoEdoc = int(q.field(2).asInteger());
+    p.impressora = q.field(3).asString();
+    return p;
+}
+
+void GravaPreferenciasImpressao(PreferenciasImpressao& p, bool utiliza, const QString& impressora) {
+    p.utilizaImpressaoEdoc = utiliza ? 1 : 0;
+    if (!utiliza)
+        p.impressora.clear();
+    else if (!impressora.isEmpty())
+        p.impressora = impressora;
+    db::Database& d = baseRotinas();
+    const bool propria = !d.inTransaction();
+    try {
+        if (propria) d.startTransaction();
+        if (p.id == 0) {
+            db::Query s(d);
+            s.setSQL(QStringLiteral("SELECT nextval('brexa.sq_usuario_preferencias')"));
+            s.open();
+            p.id = s.field(0).asInteger();
+            db::Query i(d);
+            i.setSQL(QStringLiteral("INSERT INTO brexa.usuario_preferencias (id_usuario_preferencias, "
+                                    "utiliza_impressao_edoc, impressora, id_entidade)\n"
+                                    "VALUES (:id, :utiliza, :impressora, :id_entidade)"));
+            i.paramByName(QStringLiteral("id")).setAsInteger(p.id);
+            i.paramByName(QStringLiteral("utiliza")).setAsInteger(p.utilizaImpressaoEdoc);
+            i.paramByName(QStringLiteral("impressora")).setAsString(p.impressora);
+            i.paramByName(QStringLiteral("id_entidade")).setAsInteger(p.idEntidade);
+            i.execSQL();
+        } else {
+            db::Query u(d);
+            u.setSQL(QStringLiteral("UPDATE brexa.usuario_preferencias SET utiliza_impressao_edoc = :utiliza,\n"
+                                    "  impressora = :impressora, id_entidade = :id_entidade\n"
+                                    " WHERE id_usuario_preferencias = :id"));
+            u.paramByName(QStringLiteral("id")).setAsInteger(p.id);
+            u.paramByName(QStringLiteral("utiliza")).setAsInteger(p.utilizaImpressaoEdoc);
+            u.paramByName(QStringLiteral("impressora")).setAsString(p.impressora);
+            u.paramByName(QStringLiteral("id_entidade")).setAsInteger(p.idEntidade);
+            u.execSQL();
+        }
+        if (propria) d.commit();
+    } catch (...) {
+        if (propria && d.inTransaction()) d.rollback();
+        throw;
+    }
+}
+
 void AdicionaAutorizadosXML(QStringList& tx2, qint64 idNota) {
     db::Query q(baseRotinas());
     q.setSQL(QStringLiteral(

@@ -58,6 +58,18 @@ QString PerfilCategoriaPedidoNFe(qint64 idNota);
 // The technical note's date for an MDF-e (01/01/2021 when the MDF-e does not exist).
 QDate ValidadeNotaTecnica(const QString& nota, const QString& versao, qint64 idMDFe, const QString& ambiente);
 
+// --- Print preferences of the user ---
+struct PreferenciasImpressao {
+    qint64 idEntidade = 0; // the user's entity (0: the user has none)
+    qint64 id = 0;         // the preference row (0: none yet)
+    int utilizaImpressaoEdoc = 0;
+    QString impressora;
+};
+PreferenciasImpressao LePreferenciasImpressao();
+// Written once on close: ticked with a chosen printer keeps it; unticked clears it. A user without
+// a row gets a new one from the sequence; committed at once.
+void GravaPreferenciasImpressao(PreferenciasImpressao& p, bool utiliza, const QString& impressora);
+
 // --- NF-e text additions ---
 void AdicionaAutorizadosXML(QStringList& tx2, qint64 idNota);
 void AdicionaExportacaoItem(QStringList& tx2, qint64 idItem);

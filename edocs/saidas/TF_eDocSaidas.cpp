@@ -1,7 +1,9 @@
 // The manager form's output commands: what the form hands the output facades of the NF-e sheet.
 #include "FacadesSaidas.h"
+#include "RotinasSaidas.h"
 #include "TF_eDoc.h"
 
+#include "ErroEdoc.h"
 #include "U_BREXA.h"
 #include "dialogs/Messages.h"
 
@@ -14,6 +16,9 @@
 namespace brexa::edocs {
 
 namespace {
+
+// The user's print preference while the manager is open (read on show, written on close).
+PreferenciasImpressao g_preferencias;
 
 AmbienteSaidas ambienteDoFormulario(TF_eDoc& f) {
     AmbienteSaidas a;
@@ -64,6 +69,41 @@ void TF_eDoc::imprimeFacade() {
                          ImpressoraSelecionada(CheckUtilizaImpressaoEdoc->isChecked(),
                                                ComboBoxImpressoras->currentIndex(), ComboBoxImpressoras->currentText()),
                          core::NomeInstalacao());
+}
+
+void TF_eDoc::CarregaPreferenciasImpressao() {
+    if (!CheckUtilizaImpressaoEdoc->property("ligadoSaidas").toBool()) {
+        CheckUtilizaImpressaoEdoc->setProperty("ligadoSaidas", true);
+        connect(CheckUtilizaImpressaoEdoc, &QCheckBox::clicked, this, [this] { CheckUtilizaImpressaoEdocClick(); });
+    }
+    ComboBoxImpressoras->clear();
+    g_preferencias = LePreferenciasImpressao();
+    const bool utiliza = g_preferencias.utilizaImpressaoEdoc != 0;
+    CheckUtilizaImpressaoEdoc->setChecked(utiliza);
+    CheckUtilizaImpressaoEdocClick();
+}
+
+void TF_eDoc::CheckUtilizaImpressaoEdocClick() {
+    ComboBoxImpressoras->clear();
+    if (CheckUtilizaImpressaoEdoc->isChecked()) {
+        ComboBoxImpressoras->setVisible(true);
+        const ListaImpressorasCCe l = PreencheImpressoras(m_parametros.impressoras_edoc, g_preferencias.impressora);
+        ComboBoxImpressoras->addItems(l.nomes);
+        ComboBoxImpressoras->setCurrentIndex(l.indice);
+    } else {
+        ComboBoxImpressoras->setVisible(false);
+    }
+}
+
+void TF_eDoc::GravaPreferenciasImpressao() {
+    // A user without an entity has no preference row anyone could read back.
+    if (g_preferencias.idEntidade == 0) return;
+    try {
+        edocs::GravaPreferenciasImpressao(g_preferencias, CheckUtilizaImpressaoEdoc->isChecked(),
+                                          ComboBoxImpressoras->currentText());
+    } catch (const std::exception& e) {
+        MessageDlg(TextoErro(e), MsgDlgType::Error, MsgDlgBtn::OK);
+    }
 }
 
 void TF_eDoc::inutilizarFacade() {

@@ -268,10 +268,10 @@ private slots:
     }
 
     void impressoras() {
-        const ListaImpressoras l = PreencheImpressoras(QStringLiteral(" Padrão ; HP Fiscal;;Epson  "), QStringLiteral("HP Fiscal"));
+        const ListaImpressorasCCe l = PreencheImpressoras(QStringLiteral(" Padrão ; HP Fiscal;;Epson  "), QStringLiteral("HP Fiscal"));
         QCOMPARE(l.nomes, (QStringList{"Padrão", "HP Fiscal", "Epson"}));
-        QCOMPARE(l.selecionada, 1);
-        QCOMPARE(PreencheImpressoras(QStringLiteral("A;B"), QStringLiteral("Z")).selecionada, 0);
+        QCOMPARE(l.indice, 1);
+        QCOMPARE(PreencheImpressoras(QStringLiteral("A;B"), QStringLiteral("Z")).indice, 0);
         QCOMPARE(ImpressoraSelecionada(true, 0, QStringLiteral("Padrão")), QString());
         QCOMPARE(ImpressoraSelecionada(true, 2, QStringLiteral("Epson")), QStringLiteral("Epson"));
         QCOMPARE(ImpressoraSelecionada(false, 2, QStringLiteral("Epson")), QString());

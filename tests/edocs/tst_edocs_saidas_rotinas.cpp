@@ -189,6 +189,27 @@ private slots:
                  QStringLiteral("99.0000"));
     }
 
+    void preferenciasDeImpressao() {
+        m_tdb.exec(QStringLiteral("DELETE FROM brexa.usuario_preferencias;"
+                                  "INSERT INTO brexa_rh.funcionario (username, id_entidade) VALUES ('OPERADOR', 800) "
+                                  "ON CONFLICT (username) DO UPDATE SET id_entidade = 800"));
+        PreferenciasImpressao p = LePreferenciasImpressao();
+        QCOMPARE(p.idEntidade, qint64(800));
+        QCOMPARE(p.id, qint64(0));
+        QCOMPARE(p.utilizaImpressaoEdoc, 0);
+        GravaPreferenciasImpressao(p, false, QStringLiteral("HP Fiscal"));
+        QCOMPARE(valor("SELECT concat_ws(';', utiliza_impressao_edoc, coalesce(impressora, 'nulo'), id_entidade) "
+                       "FROM brexa.usuario_preferencias"),
+                 QStringLiteral("0;nulo;800"));
+        p = LePreferenciasImpressao();
+        QVERIFY(p.id != 0);
+        GravaPreferenciasImpressao(p, true, QStringLiteral("HP Fiscal"));
+        p = LePreferenciasImpressao();
+        QCOMPARE(p.utilizaImpressaoEdoc, 1);
+        QCOMPARE(p.impressora, QStringLiteral("HP Fiscal"));
+        QCOMPARE(valor("SELECT count(*) FROM brexa.usuario_preferencias"), QStringLiteral("1"));
+    }
+
     void autorizadosXML() {
         QStringList tx2;
         AdicionaAutorizadosXML(tx2, 9101);
