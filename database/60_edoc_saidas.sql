@@ -207,3 +207,14 @@ CREATE SEQUENCE IF NOT EXISTS brexa.sq_usuario_preferencias;
 GRANT USAGE, SELECT ON SEQUENCE brexa.sq_usuario_preferencias TO brexa_user;
 GRANT SELECT, INSERT, UPDATE ON brexa.usuario_preferencias TO brexa_user;
 RESET ROLE;
+
+-- Point-of-sale coupons and their document models.
+SET ROLE brexa;
+CREATE TABLE IF NOT EXISTS brexa_pdv.modelo_documento_efd (id_modelo_documento_efd numeric(5) PRIMARY KEY);
+ALTER TABLE brexa_pdv.modelo_documento_efd ADD COLUMN IF NOT EXISTS codigo varchar(2);
+CREATE TABLE IF NOT EXISTS brexa_pdv.cupom (id_cupom numeric PRIMARY KEY);
+ALTER TABLE brexa_pdv.cupom
+  ADD COLUMN IF NOT EXISTS codigo_empresa          numeric(4),
+  ADD COLUMN IF NOT EXISTS id_modelo_documento_efd numeric(5);
+GRANT SELECT ON brexa_pdv.cupom, brexa_pdv.modelo_documento_efd TO brexa_user;
+RESET ROLE;

@@ -2,14 +2,17 @@
 
 #include "ErroEdoc.h"
 #include "RegrasSaidas.h"
+#include "SaidasEdoc.h"
 #include "TX2NFe.h"
 
 #include "db/database.h"
+#include "db/dataset.h"
 #include "db/errors.h"
 #include "db/field.h"
 #include "db/query.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 
 namespace brexa::edocs {
 
@@ -281,6 +284,40 @@ QDate ValidadeNotaTecnica(const QString& nota, const QString& versao, qint64 idM
     q.paramByName(QStringLiteral("ambiente")).setAsString(ambiente.isEmpty() ? QStringLiteral("P") : ambiente.left(1));
     q.open();
     return q.field(0).asDate();
+}
+
+int empresaDoCupom(db::Database& pdv, qint64 idCupom) {
+    db::Query q(pdv);
+    q.setSQL(QStringLiteral("SELECT CODIGO_EMPRESA FROM BREXA_PDV.CUPOM WHERE ID_CUPOM = :CUPOM"));
+    q.paramByName(QStringLiteral("CUPOM")).setAsInteger(idCupom);
+    q.open();
+    return q.isEmpty() ? 0 : int(q.field(0).asInteger());
+}
+
+QString ModeloDocumentoCupom(db::Database& pdv, qint64 idCupom) {
+    db::Query q(pdv);
+    q.setSQL(QStringLiteral("SELECT m.codigo FROM brexa_pdv.cupom c\n"
+                            "  JOIN brexa_pdv.modelo_documento_efd m ON m.id_modelo_documento_efd = c.id_modelo_documento_efd\n"
+                            " WHERE c.id_cupom = :cupom"));
+    q.paramByName(QStringLiteral("cupom")).setAsInteger(idCupom);
+    q.open();
+    return q.isEmpty() ? QString() : q.field(0).asString();
+}
+
+void ValidarDataFaturamentoRomaneio(db::DataSet& romaneio, int parametro, const QDate& dataFaturamento,
+                                    int codigoEmpresa) {
+    if (parametro != 1 || romaneio.isEmpty()) return;
+    const auto marca = romaneio.bookmark();
+    romaneio.disableControls();
+    const auto volta = qScopeGuard([&] {
+        if (romaneio.bookmarkValid(marca)) romaneio.gotoBookmark(marca);
+        romaneio.enableControls();
+    });
+    for (romaneio.first(); !romaneio.eof(); romaneio.next())
+        if (romaneio.fieldByName(QStringLiteral("forma_emissao")).asInteger() == 1)
+            SaidasEdoc::ValidaDataFaturamento(dataFaturamento,
+                                              romaneio.fieldByName(QStringLiteral("DATA_SAIDA_ENTRADA")).asDate(),
+                                              codigoEmpresa);
 }
 
 PreferenciasImpressao LePreferenciasImpressao() {

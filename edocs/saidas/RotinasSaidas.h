@@ -15,6 +15,11 @@
 #include <functional>
 #include <optional>
 
+namespace brexa::db {
+class Database;
+class DataSet;
+}
+
 namespace brexa::edocs {
 
 class RotinasSaidas {
@@ -57,6 +62,18 @@ void ExcluiControleIcmsStRetido(qint64 notaSaida);
 QString PerfilCategoriaPedidoNFe(qint64 idNota);
 // The technical note's date for an MDF-e (01/01/2021 when the MDF-e does not exist).
 QDate ValidadeNotaTecnica(const QString& nota, const QString& versao, qint64 idMDFe, const QString& ambiente);
+
+// --- Point-of-sale lookups, on the point-of-sale connection the caller hands in ---
+// The company of a coupon (0 when there is none).
+int empresaDoCupom(db::Database& pdv, qint64 idCupom);
+// The coupon's document model code (empty when none).
+QString ModeloDocumentoCupom(db::Database& pdv, qint64 idCupom);
+
+// The billing-date check of every normal-emission invoice of the loading list (`forma_emissao`,
+// `DATA_SAIDA_ENTRADA`), only when the control is on (parametro 1). The list's cursor is put
+// back where it was, whatever the outcome.
+void ValidarDataFaturamentoRomaneio(db::DataSet& romaneio, int parametro, const QDate& dataFaturamento,
+                                    int codigoEmpresa);
 
 // --- Print preferences of the user ---
 struct PreferenciasImpressao {

@@ -10,6 +10,8 @@
 #include "RotinasSaidas.h"
 
 #include "boundfixture.h"
+#include "db/dataset.h"
+#include "db/field.h"
 #include "testdatabase.h"
 
 #include <QtTest>
@@ -208,6 +210,51 @@ private slots:
         QCOMPARE(p.utilizaImpressaoEdoc, 1);
         QCOMPARE(p.impressora, QStringLiteral("HP Fiscal"));
         QCOMPARE(valor("SELECT count(*) FROM brexa.usuario_preferencias"), QStringLiteral("1"));
+    }
+
+    void cupomNaConexaoDoPdv() {
+        // The point-of-sale connection is a second session of its own.
+        m_tdb.exec(QStringLiteral("INSERT INTO brexa_pdv.modelo_documento_efd VALUES (3, '65');"
+                                  "INSERT INTO brexa_pdv.cupom VALUES (51, 74, 3), (52, 75, NULL);"));
+        PGconn* outra = m_tdb.connect();
+        const auto fecha = qScopeGuard([outra] { PQfinish(outra); });
+        db::Database pdv(QStringLiteral("PDV"));
+        pdv.bind(outra);
+        QCOMPARE(empresaDoCupom(pdv, 51), 74);
+        QCOMPARE(empresaDoCupom(pdv, 99), 0);
+        QCOMPARE(ModeloDocumentoCupom(pdv, 51), QStringLiteral("65"));
+        QCOMPARE(ModeloDocumentoCupom(pdv, 52), QString());
+        pdv.unbind();
+    }
+
+    void dataFaturamentoDoRomaneio() {
+        m_tdb.exec(QStringLiteral("INSERT INTO brexa_fis.controle_data_faturamento VALUES ('2024-05-10', 74, 'A') "
+                                  "ON CONFLICT DO NOTHING"));
+        db::DataSet r;
+        r.addField(QStringLiteral("forma_emissao"), db::FieldType::Integer);
+        r.addField(QStringLiteral("DATA_SAIDA_ENTRADA"), db::FieldType::Date);
+        r.open();
+        const QList<QPair<int, QDate>> linhas{{1, QDate(2024, 5, 10)}, {5, QDate(2024, 5, 9)}, {1, QDate(2024, 5, 10)}};
+        for (const auto& [forma, data] : linhas) {
+            r.append();
+            r.fieldByName(QStringLiteral("forma_emissao")).setAsInteger(forma);
+            r.fieldByName(QStringLiteral("DATA_SAIDA_ENTRADA")).setValue(data);
+            r.post();
+        }
+        r.setRecNo(2);
+        // The contingency invoice of another day is not checked; the cursor stays put.
+        ValidarDataFaturamentoRomaneio(r, 1, QDate(2024, 5, 10), 74);
+        QCOMPARE(r.recNo(), 2);
+        QVERIFY(!r.eof());
+        r.setRecNo(1);
+        r.edit();
+        r.fieldByName(QStringLiteral("DATA_SAIDA_ENTRADA")).setValue(QDate(2024, 5, 11));
+        r.post();
+        r.setRecNo(3);
+        QVERIFY_THROWS_EXCEPTION(ErroEdoc, ValidarDataFaturamentoRomaneio(r, 1, QDate(2024, 5, 10), 74));
+        QCOMPARE(r.recNo(), 3);
+        // Control off: nothing is checked.
+        ValidarDataFaturamentoRomaneio(r, 0, QDate(2024, 5, 10), 74);
     }
 
     void autorizadosXML() {
