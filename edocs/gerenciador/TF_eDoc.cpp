@@ -595,10 +595,7 @@ void TF_eDoc::FormShow() {
         Q_NFe->fieldByName(QStringLiteral("situacao")).asString() == QLatin1String("A"));
     btnTermoCompromisso->setVisible(false);
     BtnMonitoramento->setVisible(utilizaSistemaMonitoramento);
-    if (m_parametros.ativa_controle_epec == 1 && m_parametros.controle_epec_intervalo > 0) {
-        TimerStandBy->setInterval(m_parametros.controle_epec_intervalo * 60000);
-        TimerStandBy->start();
-    }
+    HabilitarControleContingenciaEPEC(true);
     try {
         TrataIndicadoresContingencia(FormaEmissaoSelecionada());
     } catch (const std::exception& e) {

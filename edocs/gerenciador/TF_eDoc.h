@@ -146,6 +146,8 @@ public:
     void CarregaPreferenciasImpressao();
     void CheckUtilizaImpressaoEdocClick();
     void GravaPreferenciasImpressao();
+    // Arms (or stops) the EPEC reminder from the settings; warns when the interval is missing.
+    void HabilitarControleContingenciaEPEC(bool habilitar);
 
     // The manager's client (of the visible sheet's company).
     ClienteManagerEdoc& cliente() { return *m_cliente; }

@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QTextEdit>
+#include <QTimer>
 
 namespace brexa::edocs {
 
@@ -103,6 +104,23 @@ void TF_eDoc::GravaPreferenciasImpressao() {
                                           ComboBoxImpressoras->currentText());
     } catch (const std::exception& e) {
         MessageDlg(TextoErro(e), MsgDlgType::Error, MsgDlgBtn::OK);
+    }
+}
+
+void TF_eDoc::HabilitarControleContingenciaEPEC(bool habilitar) {
+    try {
+        const auto intervalo =
+            IntervaloControleEPEC(m_parametros.ativa_controle_epec, m_parametros.controle_epec_intervalo);
+        if (intervalo && habilitar) {
+            TimerStandBy->setInterval(*intervalo);
+            TimerStandBy->start();
+        } else {
+            TimerStandBy->stop();
+        }
+    } catch (const ErroEdoc& e) {
+        // The form still opens; the reminder stays off until the interval is set.
+        TimerStandBy->stop();
+        MessageDlg(e.mensagem(), MsgDlgType::Warning, MsgDlgBtn::OK);
     }
 }
 
