@@ -1,0 +1,455 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>brexa::edocs::ConferenciaDanfe</name>
+    <message>
+        <location filename="../edocs/saidas/ConferenciaDanfe.cpp" line="24"/>
+        <source>DANFE de Conferência</source>
+        <translation>DANFE for Checking</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/ConferenciaDanfe.cpp" line="25"/>
+        <source>NFS-e de Conferência</source>
+        <translation>NFS-e for Checking</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/ConferenciaDanfe.cpp" line="31"/>
+        <source>PREFEITURA MUNICIPAL DE BIRIGUI - Nota Fiscal de Serviços Eletrônicos - NFS-e</source>
+        <translation>BIRIGUI CITY HALL - Electronic Service Invoice - NFS-e</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/ConferenciaDanfe.cpp" line="34"/>
+        <location filename="../edocs/saidas/ConferenciaDanfe.cpp" line="133"/>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/ConferenciaDanfe.cpp" line="38"/>
+        <location filename="../edocs/saidas/ConferenciaDanfe.cpp" line="135"/>
+        <source>para</source>
+        <translation>for</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/ConferenciaDanfe.cpp" line="41"/>
+        <location filename="../edocs/saidas/ConferenciaDanfe.cpp" line="138"/>
+        <source>Conferência</source>
+        <translation>Checking</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/ConferenciaDanfe.cpp" line="49"/>
+        <source>Número:</source>
+        <translation>Number:</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/ConferenciaDanfe.cpp" line="51"/>
+        <source>Série:</source>
+        <translation>Series:</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/ConferenciaDanfe.cpp" line="53"/>
+        <source>Emissão:</source>
+        <translation>Issue:</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/ConferenciaDanfe.cpp" line="55"/>
+        <source>Total:</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/ConferenciaDanfe.cpp" line="58"/>
+        <source>Destinatário:</source>
+        <translation>Recipient:</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/ConferenciaDanfe.cpp" line="60"/>
+        <source>Chave de acesso:</source>
+        <translation>Access key:</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/ConferenciaDanfe.cpp" line="62"/>
+        <source>Faturas:</source>
+        <translation>Instalments:</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/ConferenciaDanfe.cpp" line="64"/>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/ConferenciaDanfe.cpp" line="65"/>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/ConferenciaDanfe.cpp" line="66"/>
+        <source>Qtde</source>
+        <translation>Qty</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/ConferenciaDanfe.cpp" line="69"/>
+        <source>Unitário</source>
+        <translation>Unit price</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/ConferenciaDanfe.cpp" line="72"/>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/ConferenciaDanfe.cpp" line="137"/>
+        <source>Cancelado</source>
+        <translation>Cancelled</translation>
+    </message>
+</context>
+<context>
+    <name>brexa::edocs::FacadesSaidas</name>
+    <message>
+        <location filename="../edocs/saidas/FacadesSaidas.cpp" line="21"/>
+        <source>Atenção! Selecione uma nota para prosseguir! </source>
+        <translation>Attention! Select an invoice to continue! </translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/FacadesSaidas.cpp" line="69"/>
+        <source>Deseja realmente Cancelar esta(s) NFe(s)?</source>
+        <translation>Do you really want to Cancel this/these NFe(s)?</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/FacadesSaidas.cpp" line="95"/>
+        <source>Deseja realmente Exportar o XML?</source>
+        <translation>Do you really want to Export the XML?</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/FacadesSaidas.cpp" line="105"/>
+        <source>Xml gerado com Sucesso no caminho: </source>
+        <translation>XML generated successfully in the folder: </translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/FacadesSaidas.cpp" line="119"/>
+        <source>Deseja reenviar o email da nota Fiscal eletrônica?</source>
+        <translation>Do you want to resend the e-mail of the electronic invoice?</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/FacadesSaidas.cpp" line="134"/>
+        <source>Nenhum Documento Selecionado para ser Impresso!</source>
+        <translation>No Document Selected to be Printed!</translation>
+    </message>
+</context>
+<context>
+    <name>brexa::edocs::RotinasSaidas</name>
+    <message>
+        <location filename="../edocs/saidas/RotinasSaidas.cpp" line="99"/>
+        <source>Atenção! Somente é permitido cancelar uma CTe na situação &quot;Autorizada&quot;!</source>
+        <translation>Attention! Only a CTe in the &quot;Authorised&quot; situation may be cancelled!</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/RotinasSaidas.cpp" line="105"/>
+        <source>Atenção! O CTe não poderá ser cancelado pois existe titulo receber baixado. Por favor cancele a baixa do Titulo se quiser continuar o Cancelamento!</source>
+        <translation>Attention! The CTe cannot be cancelled because a receivable title has been settled. Please cancel the title&apos;s settlement to continue the Cancellation!</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/RotinasSaidas.cpp" line="116"/>
+        <source>Configurando Cancelamento...</source>
+        <translation>Setting up Cancellation...</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/RotinasSaidas.cpp" line="127"/>
+        <source>Carregando dados Cancelamento...</source>
+        <translation>Loading Cancellation data...</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/RotinasSaidas.cpp" line="128"/>
+        <source>Recebendo Retorno...</source>
+        <translation>Receiving Answer...</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/RotinasSaidas.cpp" line="146"/>
+        <source>Ocorreu um erro durante o cancelamento da CTe.</source>
+        <translation>An error occurred while cancelling the CTe.</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/RotinasSaidas.cpp" line="161"/>
+        <source>Atenção! Somente é permitido cancelar uma nota fiscal eletrônica na situação &quot;Impressa&quot;!</source>
+        <translation>Attention! Only an electronic invoice in the &quot;Printed&quot; situation may be cancelled!</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/RotinasSaidas.cpp" line="187"/>
+        <source>Ocorreu um erro durante o cancelamento da Nota.</source>
+        <translation>An error occurred while cancelling the Invoice.</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/RotinasSaidas.cpp" line="195"/>
+        <source>Atenção! Selecione uma nota para prosseguir! </source>
+        <translation>Attention! Select an invoice to continue! </translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/RotinasSaidas.cpp" line="197"/>
+        <source>Atenção! Envio não permitido, selecione no máximo 50 Notas</source>
+        <translation>Attention! Sending not allowed, select at most 50 Invoices</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/RotinasSaidas.cpp" line="201"/>
+        <source>Atenção! Somente é permitido imprimir Notas em Digitação!</source>
+        <translation>Attention! Only Invoices being typed may be printed!</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/RotinasSaidas.cpp" line="211"/>
+        <source>Problemas ao setar a situação da Nota para Impressa! </source>
+        <translation>Problems setting the Invoice&apos;s situation to Printed! </translation>
+    </message>
+</context>
+<context>
+    <name>brexa::edocs::Saidas</name>
+    <message>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="58"/>
+        <source>Resposta de cancelamento incompleta do Manager eDoc para %1: %2</source>
+        <translation>Incomplete cancellation answer of the eDoc Manager for %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="108"/>
+        <source>Erro na Digitação da Nota Fiscal</source>
+        <translation>Error in the Typing of the Invoice</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="117"/>
+        <source>Atenção! A Nota Fiscal não poderá ser cancelada pois está ligada a um MDFe que está com a situação </source>
+        <translation>Attention! The Invoice cannot be cancelled because it is linked to an MDFe whose situation is </translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="124"/>
+        <source>Atenção! O CTe não poderá ser cancelado pois está ligado a um MDFe que está com a situação </source>
+        <translation>Attention! The CTe cannot be cancelled because it is linked to an MDFe whose situation is </translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="150"/>
+        <source>NOTA FISCAL ELETRÔNICA : </source>
+        <translation>ELECTRONIC INVOICE : </translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="151"/>
+        <source>Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica</source>
+        <translation>Attached are the XML and the PDF of the Electronic Invoice</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="158"/>
+        <source>Envio de Conhecimento Transporte Eletrônico CT-e: </source>
+        <translation>Electronic Transport Document CT-e: </translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="160"/>
+        <source>Segue em anexo o XML e o PDF do Conhecimento Transporte Eletrônico</source>
+        <translation>Attached are the XML and the PDF of the Electronic Transport Document</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="205"/>
+        <source>Os Documentos </source>
+        <translation>The Documents </translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="206"/>
+        <source> não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!</source>
+        <translation> will not be printed because they are not Authorised, Cancelled or Denied!</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="212"/>
+        <source>OS outros Documentos Selecionados foram impressos!</source>
+        <translation>The other Selected Documents were printed!</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="215"/>
+        <source>Documentos impressos na impressora padrão!</source>
+        <translation>Documents printed on the default printer!</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="237"/>
+        <source>Intervalo para o Controle de Contingência EPEC não configurado nos Parametros da NFe. Por favor Verique!</source>
+        <translation>EPEC Contingency Control interval not configured in the NFe Settings. Please check!</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="245"/>
+        <source>O Certificado Digital expirou!</source>
+        <translation>The Digital Certificate has expired!</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="247"/>
+        <source>O Certificado Digital Vence Hoje!</source>
+        <translation>The Digital Certificate expires Today!</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="249"/>
+        <source>Faltam %1 Dia(s) para vencer o Certificado Digital!</source>
+        <translation>%1 Day(s) left before the Digital Certificate expires!</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="277"/>
+        <source>Atenção! </source>
+        <translation>Attention! </translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="284"/>
+        <source>Operação não permitida! A Data de Faturamento escolhida não foi aberta! </source>
+        <translation>Operation not allowed! The chosen Billing Date has not been opened! </translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="287"/>
+        <source>Operação não permitida! A Data de Faturamento escolhida está Fechada! </source>
+        <translation>Operation not allowed! The chosen Billing Date is Closed! </translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="290"/>
+        <source>Operação não permitida! A nota selecionada não pertence a mesma data de faturamento escolhida na tela principal! (Data Saída Nota: %1 Data de Faturamento: %2)</source>
+        <translation>Operation not allowed! The selected invoice does not belong to the billing date chosen on the main screen! (Invoice Exit Date: %1 Billing Date: %2)</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="296"/>
+        <source>A Data Movimento %1 maior que a Data do Faturamento %2</source>
+        <translation>The Movement Date %1 is later than the Billing Date %2</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="304"/>
+        <source>Atenção! Série %1 não permitida para emitente Pessoa Física. Para este tipo de emitente utilize série entre 920 e 969</source>
+        <translation>Attention! Series %1 not allowed for an Individual issuer. For this kind of issuer use a series between 920 and 969</translation>
+    </message>
+</context>
+<context>
+    <name>brexa::edocs::SaidasEdoc</name>
+    <message>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="119"/>
+        <source>NFe </source>
+        <translation>NFe </translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="132"/>
+        <source>Atenção! Somente é permitido cancelar uma nota fiscal eletrônica na situação &quot;Autorizada&quot;!</source>
+        <translation>Attention! Only an electronic invoice in the &quot;Authorised&quot; situation may be cancelled!</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="143"/>
+        <source>Configurando Cancelamento...</source>
+        <translation>Setting up Cancellation...</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="158"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="176"/>
+        <source>Carregando dados Cancelamento...</source>
+        <translation>Loading Cancellation data...</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="159"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="177"/>
+        <source>Recebendo Retorno...</source>
+        <translation>Receiving Answer...</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="165"/>
+        <source>NFSe </source>
+        <translation>NFSe </translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="171"/>
+        <source>Cancelamento de NFSe feito com sucesso!</source>
+        <translation>NFSe cancelled successfully!</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="210"/>
+        <source>Ocorreu um erro durante o cancelamento da NFe.</source>
+        <translation>An error occurred while cancelling the NFe.</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="242"/>
+        <source>Recuperando XML</source>
+        <translation>Retrieving XML</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="245"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="400"/>
+        <source>Chave de acesso inválida: %1</source>
+        <translation>Invalid access key: %1</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="248"/>
+        <source>Pasta inexistente: %1</source>
+        <translation>Folder does not exist: %1</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="253"/>
+        <source>O Manager eDoc devolveu um XML vazio para a NFe %1.</source>
+        <translation>The eDoc Manager returned an empty XML for the NFe %1.</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="262"/>
+        <source>Problemas ao exportar XML!</source>
+        <translation>Problems exporting the XML!</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="270"/>
+        <source>Configurando envio de email...</source>
+        <translation>Setting up e-mail sending...</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="271"/>
+        <source>Carregando parâmetros...</source>
+        <translation>Loading settings...</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="277"/>
+        <source>Não  existe email cadastrado para destinatário: </source>
+        <translation>No  e-mail registered for the recipient: </translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="279"/>
+        <source>, nota :</source>
+        <translation>, invoice :</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="285"/>
+        <source>Enviando email...</source>
+        <translation>Sending e-mail...</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="287"/>
+        <source>Recuperando retorno...</source>
+        <translation>Retrieving answer...</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="289"/>
+        <source>! Nota: </source>
+        <translation>! Invoice: </translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="290"/>
+        <source> ! Destinatário :</source>
+        <translation> ! Recipient :</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="329"/>
+        <source>Data de Validade do Certificado não encontrada!</source>
+        <translation>Certificate Expiry Date not found!</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="335"/>
+        <source>Data de validade do certificado ilegível: %1</source>
+        <translation>Unreadable certificate expiry date: %1</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="345"/>
+        <source>Não foi possível localizar o certificado digital. Favor verifique o cadastro no Manager eDoc!</source>
+        <translation>The digital certificate could not be found. Please check its registration in the eDoc Manager!</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="376"/>
+        <source>Endereço de download fora do Manager eDoc configurado: %1</source>
+        <translation>Download address outside the configured eDoc Manager: %1</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="426"/>
+        <source>Documento %1 não impresso: %2</source>
+        <translation>Document %1 not printed: %2</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="435"/>
+        <source>Não foi possível imprimir o arquivo %1</source>
+        <translation>Could not print the file %1</translation>
+    </message>
+</context>
+</TS>
