@@ -32,7 +32,8 @@ bool SaidasFake::trata(const QByteArray& metodo, const QByteArray& caminho, cons
                        QByteArray* tipo, QByteArray* resposta) {
     const auto q = CamposFormulario(consulta);
     const auto f = CamposFormulario(corpo);
-    if (caminho == "/ManagerAPIWeb/nfe/cancela" && metodo == "POST") {
+    const bool cancelaNFe = caminho == "/ManagerAPIWeb/nfe/cancela";
+    if ((cancelaNFe || caminho == "/ManagerAPIWeb/cte/cancela") && metodo == "POST") {
         const QString chave = CampoFormulario(f, QStringLiteral("ChaveNota"));
         if (respostasCurtas.contains(chave)) {
             *resposta = "135";
@@ -43,33 +44,18 @@ bool SaidasFake::trata(const QByteArray& metodo, const QByteArray& caminho, cons
             *resposta = (d + rec.codigo + d + rec.motivo).toUtf8();
             return true;
         }
+        // An NF-e cancellation keeps its date; a CT-e one the time zone it was sent with.
         Cancelamento c{chave,
                        CampoFormulario(f, QStringLiteral("Justificativa")),
                        CampoFormulario(f, QStringLiteral("CNPJ")),
                        CampoFormulario(f, QStringLiteral("Grupo")),
-                       QStringLiteral("1352400000%1").arg(++m_protocolo, 5, 10, QLatin1Char('0')),
-                       QStringLiteral("06/03/2024 08:15:00")};
-        cancelamentos << c;
+                       (cancelaNFe ? QStringLiteral("1352400000%1") : QStringLiteral("1432400000%1"))
+                           .arg(++m_protocolo, 5, 10, QLatin1Char('0')),
+                       cancelaNFe ? QStringLiteral("06/03/2024 08:15:00") : CampoFormulario(f, QStringLiteral("fuso"))};
+        (cancelaNFe ? cancelamentos : cancelamentosCTe) << c;
         *resposta = (c.protocolo + d + QStringLiteral("135") + d +
-                     QStringLiteral("Evento registrado e vinculado a NF-e"))
-                        .toUtf8();
-        return true;
-    }
-    if (caminho == "/ManagerAPIWeb/cte/cancela" && metodo == "POST") {
-        const QString chave = CampoFormulario(f, QStringLiteral("ChaveNota"));
-        if (recusas.contains(chave)) {
-            const Recusa rec = recusas.value(chave);
-            *resposta = (d + rec.codigo + d + rec.motivo).toUtf8();
-            return true;
-        }
-        Cancelamento c{chave,
-                       CampoFormulario(f, QStringLiteral("Justificativa")),
-                       CampoFormulario(f, QStringLiteral("CNPJ")),
-                       CampoFormulario(f, QStringLiteral("Grupo")),
-                       QStringLiteral("1432400000%1").arg(++m_protocolo, 5, 10, QLatin1Char('0')),
-                       CampoFormulario(f, QStringLiteral("fuso"))};
-        cancelamentosCTe << c;
-        *resposta = (c.protocolo + d + QStringLiteral("135") + d + QStringLiteral("Evento registrado e vinculado a CT-e"))
+                     (cancelaNFe ? QStringLiteral("Evento registrado e vinculado a NF-e")
+                                 : QStringLiteral("Evento registrado e vinculado a CT-e")))
                         .toUtf8();
         return true;
     }

@@ -299,14 +299,6 @@ std::optional<QString> ValidaDataFaturamento(const std::optional<QString>& situa
     return std::nullopt;
 }
 
-std::optional<QString> ValidaSeriePessoaFisica(int serie, bool pessoaFisica) {
-    if (!pessoaFisica || (serie >= 920 && serie <= 969)) return std::nullopt;
-    return trSai(QT_TRANSLATE_NOOP("brexa::edocs::Saidas",
-                                   "Atenção! Série %1 não permitida para emitente Pessoa Física. Para este tipo "
-                                   "de emitente utilize série entre 920 e 969"))
-        .arg(serie);
-}
-
 QString FlagUnidadeTributada(bool itemComUnidadeDiferente, const QString& nomeInstalacao) {
     return itemComUnidadeDiferente || nomeInstalacao == QLatin1String("QSNVIRK") ? QStringLiteral("1")
                                                                                   : QStringLiteral("0");

@@ -117,8 +117,6 @@ std::optional<QString> CertificadoVencido(const QString& retorno);
 std::optional<QString> ValidaDataFaturamento(const std::optional<QString>& situacaoControle,
                                              const QDate& dataFaturamento, const QDate& dataNota,
                                              const QString& textoFaturamento, const QString& textoNota);
-// Series of an individual issuer: 920 to 969; the refusal otherwise.
-std::optional<QString> ValidaSeriePessoaFisica(int serie, bool pessoaFisica);
 // Whether the DANFE prints the taxable unit ("1") or not ("0").
 QString FlagUnidadeTributada(bool itemComUnidadeDiferente, const QString& nomeInstalacao);
 // A technical note is in force when its date is after 01/01/2021 and not after the server's date.

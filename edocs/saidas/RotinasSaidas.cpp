@@ -1,5 +1,6 @@
 #include "RotinasSaidas.h"
 
+#include "BaseSaidas.h"
 #include "ErroEdoc.h"
 #include "RegrasSaidas.h"
 #include "SaidasEdoc.h"
@@ -22,15 +23,11 @@ QString trRotinas(const char* texto) {
     return QCoreApplication::translate("brexa::edocs::RotinasSaidas", texto);
 }
 
-db::Database& baseRotinas() {
-    db::Database* d = db::Database::find(QStringLiteral("Data_Base"));
-    if (!d) throw ErroEdoc(QStringLiteral("Data_Base"));
-    return *d;
-}
+using saidas::baseSaidas;
 
 // Runs one statement in its own unit of work (or inside the caller's).
 void executaGravando(const QString& sql, const std::function<void(db::Query&)>& binds) {
-    db::Database& d = baseRotinas();
+    db::Database& d = baseSaidas();
     const bool propria = !d.inTransaction();
     try {
         if (propria) d.startTransaction();
@@ -66,19 +63,11 @@ QString RotinasSaidas::SqlCancelamentoCTe() {
 }
 
 void RotinasSaidas::CancelaCTeBanco(qint64 idCte, const QString& dataCancelamento) {
-    db::Database& d = baseRotinas();
-    if (m_dados.justificativa.trimmed().isEmpty()) {
-        db::Query c(d);
-        c.setSQL(SqlCancelamentoCTe());
-        c.paramByName(QStringLiteral("id_cte")).setAsInteger(idCte);
-        c.open();
-        m_dados.justificativa =
-            JustificativaCancelamento(QString(), c.fieldByName(QStringLiteral("justificativa_cancelamento")).asString());
-    }
+    db::Database& d = baseSaidas();
+    m_dados.justificativa = saidas::justificativaOuGravada(m_dados.justificativa, SqlCancelamentoCTe(),
+                                                           QStringLiteral("id_cte"), idCte);
     try {
-        db::Query u(d);
-        u.setSQL(QStringLiteral("CALL pkg_brexa.set_usuario(CAST(TRIM(USER) AS varchar))"));
-        u.execSQL();
+        saidas::defineUsuarioCorrente(d);
         db::Query q(d);
         q.setSQL(QStringLiteral("CALL pkg_cte.cancelar_cte(CAST(:id_cte AS numeric), CAST(:data_cancelamento AS varchar), 'C')"));
         q.paramByName(QStringLiteral("id_cte")).setAsInteger(idCte);
@@ -90,7 +79,7 @@ void RotinasSaidas::CancelaCTeBanco(qint64 idCte, const QString& dataCancelament
 }
 
 void RotinasSaidas::CancelaCTe(qint64 idCte) {
-    db::Database& d = baseRotinas();
+    db::Database& d = baseSaidas();
     db::Query c(d);
     c.setSQL(SqlCancelamentoCTe());
     c.paramByName(QStringLiteral("id_cte")).setAsInteger(idCte);
@@ -150,12 +139,10 @@ void RotinasSaidas::CancelaCTe(qint64 idCte) {
 }
 
 void RotinasSaidas::CancelaNotaImpressa(qint64 idNota) {
-    db::Database& d = baseRotinas();
+    db::Database& d = baseSaidas();
     db::Query c(d);
-    c.setSQL(QStringLiteral("SELECT situacao, to_char(coalesce(data_cancelamento, brexa.sysdate()), "
-                            "'DD/MM/YYYY HH24:MI:SS') data_cancelamento_nfe, justificativa_cancelamento\n"
-                            "  FROM brexa_nfe.nota_fiscal WHERE id_nota_fiscal = :id"));
-    c.paramByName(QStringLiteral("id")).setAsInteger(idNota);
+    c.setSQL(SaidasEdoc::SqlCancelamento());
+    c.paramByName(QStringLiteral("id_nota_fiscal")).setAsInteger(idNota);
     c.open();
     if (c.isEmpty() || c.fieldByName(QStringLiteral("situacao")).asString() != QLatin1String("A")) {
         log(trRotinas(QT_TRANSLATE_NOOP("brexa::edocs::RotinasSaidas",
@@ -165,25 +152,14 @@ void RotinasSaidas::CancelaNotaImpressa(qint64 idNota) {
         return;
     }
     if (!m_dados.cancelar) return;
-    const QString justificativa =
-        JustificativaCancelamento(m_dados.justificativa, c.fieldByName(QStringLiteral("justificativa_cancelamento")).asString());
-    m_dados.justificativa = justificativa;
+    const bool propria = !d.inTransaction();
     try {
-        executaGravando(
-            QStringLiteral(
-                "CALL pkg_nota_fiscal.cancelar_nfe(CAST(:id AS numeric), CAST(:reimprime AS numeric), "
-                "CAST(:justificativa AS varchar),\n"
-                "  CAST(to_timestamp(:data, 'DD/MM/YYYY HH24:MI:SS') AS timestamp), CAST(:motivo AS varchar), "
-                "CAST(NULL AS numeric), CAST(NULL AS numeric))"),
-            [&](db::Query& q) {
-                q.paramByName(QStringLiteral("id")).setAsInteger(idNota);
-                q.paramByName(QStringLiteral("reimprime")).setAsInteger(m_dados.reimprimir ? 1 : 0);
-                q.paramByName(QStringLiteral("justificativa")).setAsString(justificativa);
-                q.paramByName(QStringLiteral("data")).setAsString(
-                    c.fieldByName(QStringLiteral("data_cancelamento_nfe")).asString());
-                q.paramByName(QStringLiteral("motivo")).setAsString(m_dados.motivo);
-            });
+        if (propria) d.startTransaction();
+        SaidasEdoc(m_cliente, m_parametros, m_dados, m_log)
+            .CancelaNFeBanco(idNota, c.fieldByName(QStringLiteral("data_cancelamento_nfe")).asString());
+        if (propria) d.commit();
     } catch (const std::exception& e) {
+        if (propria && d.inTransaction()) d.rollback();
         throw ErroEdoc(trRotinas(QT_TRANSLATE_NOOP("brexa::edocs::RotinasSaidas",
                                                    "Ocorreu um erro durante o cancelamento da Nota.")) +
                        QLatin1Char('\r') + TextoErro(e));
@@ -215,7 +191,7 @@ void MarcaNotaImpressa(qint64 idNota) {
 }
 
 bool VerificaBO(qint64 idNota) {
-    db::Query q(baseRotinas());
+    db::Query q(baseSaidas());
     q.setSQL(QStringLiteral(
         "SELECT count(*) FROM brexa_mat.nota_saida s\n"
         "  JOIN brexa_ven.boletim_ocorrencia_dev_item b ON b.sequencial_pedido = s.sequencial_pedido\n"
@@ -256,7 +232,7 @@ void ExcluiControleIcmsStRetido(qint64 notaSaida) {
 }
 
 QString PerfilCategoriaPedidoNFe(qint64 idNota) {
-    db::Query q(baseRotinas());
+    db::Query q(baseSaidas());
     q.setSQL(QStringLiteral("SELECT c.identificacao_perfil FROM brexa_nfe.nota_fiscal n\n"
                             "  JOIN brexa_ven.categoria_pedido c ON c.sequencial_categoria_pedido = n.categoria\n"
                             " WHERE n.id_nota_fiscal = :id_nota"));
@@ -266,7 +242,7 @@ QString PerfilCategoriaPedidoNFe(qint64 idNota) {
 }
 
 QDate ValidadeNotaTecnica(const QString& nota, const QString& versao, qint64 idMDFe, const QString& ambiente) {
-    db::Database& d = baseRotinas();
+    db::Database& d = baseSaidas();
     db::Query m(d);
     m.setSQL(QStringLiteral("SELECT codigo_empresa, coalesce(modelo_codigo_documento, '58') modelo\n"
                             "  FROM brexa_fis.mdfe WHERE id_mdfe = :p_id_mdfe"));
@@ -321,7 +297,7 @@ void ValidarDataFaturamentoRomaneio(db::DataSet& romaneio, int parametro, const 
 }
 
 PreferenciasImpressao LePreferenciasImpressao() {
-    db::Query q(baseRotinas());
+    db::Query q(baseSaidas());
     q.setSQL(QStringLiteral(
         "SELECT f.id_entidade, up.id_usuario_preferencias, coalesce(up.utiliza_impressao_edoc, 0) utiliza,\n"
         "       up.impressora\n"
@@ -345,35 +321,29 @@ void GravaPreferenciasImpressao(PreferenciasImpressao& p, bool utiliza, const QS
         p.impressora.clear();
     else if (!impressora.isEmpty())
         p.impressora = impressora;
-    db::Database& d = baseRotinas();
+    db::Database& d = baseSaidas();
     const bool propria = !d.inTransaction();
     try {
         if (propria) d.startTransaction();
-        if (p.id == 0) {
+        const bool nova = p.id == 0;
+        if (nova) {
             db::Query s(d);
             s.setSQL(QStringLiteral("SELECT nextval('brexa.sq_usuario_preferencias')"));
             s.open();
             p.id = s.field(0).asInteger();
-            db::Query i(d);
-            i.setSQL(QStringLiteral("INSERT INTO brexa.usuario_preferencias (id_usuario_preferencias, "
-                                    "utiliza_impressao_edoc, impressora, id_entidade)\n"
-                                    "VALUES (:id, :utiliza, :impressora, :id_entidade)"));
-            i.paramByName(QStringLiteral("id")).setAsInteger(p.id);
-            i.paramByName(QStringLiteral("utiliza")).setAsInteger(p.utilizaImpressaoEdoc);
-            i.paramByName(QStringLiteral("impressora")).setAsString(p.impressora);
-            i.paramByName(QStringLiteral("id_entidade")).setAsInteger(p.idEntidade);
-            i.execSQL();
-        } else {
-            db::Query u(d);
-            u.setSQL(QStringLiteral("UPDATE brexa.usuario_preferencias SET utiliza_impressao_edoc = :utiliza,\n"
-                                    "  impressora = :impressora, id_entidade = :id_entidade\n"
-                                    " WHERE id_usuario_preferencias = :id"));
-            u.paramByName(QStringLiteral("id")).setAsInteger(p.id);
-            u.paramByName(QStringLiteral("utiliza")).setAsInteger(p.utilizaImpressaoEdoc);
-            u.paramByName(QStringLiteral("impressora")).setAsString(p.impressora);
-            u.paramByName(QStringLiteral("id_entidade")).setAsInteger(p.idEntidade);
-            u.execSQL();
         }
+        db::Query g(d);
+        g.setSQL(nova ? QStringLiteral("INSERT INTO brexa.usuario_preferencias (id_usuario_preferencias, "
+                                       "utiliza_impressao_edoc, impressora, id_entidade)\n"
+                                       "VALUES (:id, :utiliza, :impressora, :id_entidade)")
+                      : QStringLiteral("UPDATE brexa.usuario_preferencias SET utiliza_impressao_edoc = :utiliza,\n"
+                                       "  impressora = :impressora, id_entidade = :id_entidade\n"
+                                       " WHERE id_usuario_preferencias = :id"));
+        g.paramByName(QStringLiteral("id")).setAsInteger(p.id);
+        g.paramByName(QStringLiteral("utiliza")).setAsInteger(p.utilizaImpressaoEdoc);
+        g.paramByName(QStringLiteral("impressora")).setAsString(p.impressora);
+        g.paramByName(QStringLiteral("id_entidade")).setAsInteger(p.idEntidade);
+        g.execSQL();
         if (propria) d.commit();
     } catch (...) {
         if (propria && d.inTransaction()) d.rollback();
@@ -382,7 +352,7 @@ void GravaPreferenciasImpressao(PreferenciasImpressao& p, bool utiliza, const QS
 }
 
 void AdicionaAutorizadosXML(QStringList& tx2, qint64 idNota) {
-    db::Query q(baseRotinas());
+    db::Query q(baseSaidas());
     q.setSQL(QStringLiteral(
         "SELECT CASE WHEN length(BREXA.so_numero(e.cnpj_cpf)) = 14 THEN BREXA.so_numero(e.cnpj_cpf) END \"CNPJ_GA02\",\n"
         "       CASE WHEN length(BREXA.so_numero(e.cnpj_cpf)) < 14 THEN BREXA.so_numero(e.cnpj_cpf) END \"CPF_GA03\",\n"
@@ -400,7 +370,7 @@ void AdicionaAutorizadosXML(QStringList& tx2, qint64 idNota) {
 }
 
 void AdicionaExportacaoItem(QStringList& tx2, qint64 idItem) {
-    db::Query q(baseRotinas());
+    db::Query q(baseSaidas());
     q.setSQL(QStringLiteral(
         "SELECT x.numero_drawback \"nDraw_I51\", x.numero_re \"nRE_I53\", x.chave_nfe \"chNFe_I54\",\n"
         "       to_char(x.quantidade_exportada, 'FM99999999990.0000') \"qExport_I55\", x.id_item_nota\n"
@@ -411,7 +381,7 @@ void AdicionaExportacaoItem(QStringList& tx2, qint64 idItem) {
 }
 
 void AdicionaDetExport(QStringList& tx2, qint64 idItem) {
-    db::Database& d = baseRotinas();
+    db::Database& d = baseSaidas();
     db::Query draw(d);
     draw.setSQL(QStringLiteral("SELECT numero_drawnback FROM brexa_nfe.item_nota WHERE id_item_nota = :id_item_nota"));
     draw.paramByName(QStringLiteral("id_item_nota")).setAsInteger(idItem);

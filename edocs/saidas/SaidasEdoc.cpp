@@ -1,5 +1,6 @@
 #include "SaidasEdoc.h"
 
+#include "BaseSaidas.h"
 #include "CodificaURL.h"
 #include "ErroEdoc.h"
 #include "RoteiroNFe.h"
@@ -27,11 +28,7 @@ QString trSaidas(const char* texto) {
     return QCoreApplication::translate("brexa::edocs::SaidasEdoc", texto);
 }
 
-db::Database& baseSaidas() {
-    db::Database* d = db::Database::find(QStringLiteral("Data_Base"));
-    if (!d) throw ErroEdoc(QStringLiteral("Data_Base"));
-    return *d;
-}
+using saidas::baseSaidas;
 
 } // namespace
 
@@ -74,18 +71,10 @@ QString SaidasEdoc::SqlDestinatariosEmail() {
 void SaidasEdoc::CancelaNFeBanco(qint64 id, const QString& dataCancelamento, double idRecepcaoNota,
                                  double pedidoDestinoNota) {
     db::Database& d = baseSaidas();
-    if (m_dados.justificativa.trimmed().isEmpty()) {
-        db::Query c(d);
-        c.setSQL(SqlCancelamento());
-        c.paramByName(QStringLiteral("id_nota_fiscal")).setAsInteger(id);
-        c.open();
-        m_dados.justificativa =
-            JustificativaCancelamento(QString(), c.fieldByName(QStringLiteral("justificativa_cancelamento")).asString());
-    }
+    m_dados.justificativa = saidas::justificativaOuGravada(m_dados.justificativa, SqlCancelamento(),
+                                                           QStringLiteral("id_nota_fiscal"), id);
     try {
-        db::Query u(d);
-        u.setSQL(QStringLiteral("CALL pkg_brexa.set_usuario(CAST(TRIM(USER) AS varchar))"));
-        u.execSQL();
+        saidas::defineUsuarioCorrente(d);
         db::Query q(d);
         q.setSQL(QStringLiteral(
             "CALL pkg_nota_fiscal.cancelar_nfe(CAST(:id_nota_fiscal AS numeric), CAST(:reimprime_nota AS numeric),\n"

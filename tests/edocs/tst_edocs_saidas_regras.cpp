@@ -5,6 +5,7 @@
 // EPEC timer, the printer list and the failure panel's style.
 #include "ErroEdoc.h"
 #include "RegrasSaidas.h"
+#include "TX2NFe.h"
 
 #include <QtTest>
 
@@ -250,9 +251,14 @@ private slots:
         QFETCH(int, serie);
         QFETCH(bool, pf);
         QFETCH(bool, recusa);
-        const auto r = ValidaSeriePessoaFisica(serie, pf);
-        QCOMPARE(r.has_value(), recusa);
-        if (recusa) QVERIFY(r->startsWith(QStringLiteral("Atenção! Série %1 não permitida").arg(serie)));
+        // The NF-e writer's check, as the text builder asks it for every header.
+        try {
+            ValidaSeriePessoaFisica(QString::number(serie), pf);
+            QVERIFY(!recusa);
+        } catch (const ErroEdoc& e) {
+            QVERIFY(recusa);
+            QVERIFY(e.mensagem().startsWith(QStringLiteral("Atenção! Série %1 não permitida").arg(serie)));
+        }
     }
 
     void unidadeEEpec() {
