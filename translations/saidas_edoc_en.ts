@@ -138,62 +138,67 @@
 <context>
     <name>brexa::edocs::RotinasSaidas</name>
     <message>
-        <location filename="../edocs/saidas/RotinasSaidas.cpp" line="99"/>
+        <location filename="../edocs/saidas/RotinasSaidas.cpp" line="88"/>
         <source>Atenção! Somente é permitido cancelar uma CTe na situação &quot;Autorizada&quot;!</source>
         <translation>Attention! Only a CTe in the &quot;Authorised&quot; situation may be cancelled!</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RotinasSaidas.cpp" line="105"/>
+        <location filename="../edocs/saidas/RotinasSaidas.cpp" line="94"/>
         <source>Atenção! O CTe não poderá ser cancelado pois existe titulo receber baixado. Por favor cancele a baixa do Titulo se quiser continuar o Cancelamento!</source>
         <translation>Attention! The CTe cannot be cancelled because a receivable title has been settled. Please cancel the title&apos;s settlement to continue the Cancellation!</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RotinasSaidas.cpp" line="116"/>
+        <location filename="../edocs/saidas/RotinasSaidas.cpp" line="105"/>
         <source>Configurando Cancelamento...</source>
         <translation>Setting up Cancellation...</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RotinasSaidas.cpp" line="127"/>
+        <location filename="../edocs/saidas/RotinasSaidas.cpp" line="112"/>
+        <source>O CTe %1 não está mais autorizado: outro usuário o alterou neste momento.</source>
+        <translation>The CTe %1 is no longer authorised: another user changed it just now.</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/RotinasSaidas.cpp" line="121"/>
         <source>Carregando dados Cancelamento...</source>
         <translation>Loading Cancellation data...</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RotinasSaidas.cpp" line="128"/>
+        <location filename="../edocs/saidas/RotinasSaidas.cpp" line="122"/>
         <source>Recebendo Retorno...</source>
         <translation>Receiving Answer...</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RotinasSaidas.cpp" line="146"/>
+        <location filename="../edocs/saidas/RotinasSaidas.cpp" line="140"/>
         <source>Ocorreu um erro durante o cancelamento da CTe.</source>
         <translation>An error occurred while cancelling the CTe.</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RotinasSaidas.cpp" line="161"/>
+        <location filename="../edocs/saidas/RotinasSaidas.cpp" line="153"/>
         <source>Atenção! Somente é permitido cancelar uma nota fiscal eletrônica na situação &quot;Impressa&quot;!</source>
         <translation>Attention! Only an electronic invoice in the &quot;Printed&quot; situation may be cancelled!</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RotinasSaidas.cpp" line="187"/>
+        <location filename="../edocs/saidas/RotinasSaidas.cpp" line="168"/>
         <source>Ocorreu um erro durante o cancelamento da Nota.</source>
         <translation>An error occurred while cancelling the Invoice.</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RotinasSaidas.cpp" line="195"/>
+        <location filename="../edocs/saidas/RotinasSaidas.cpp" line="176"/>
         <source>Atenção! Selecione uma nota para prosseguir! </source>
         <translation>Attention! Select an invoice to continue! </translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RotinasSaidas.cpp" line="197"/>
+        <location filename="../edocs/saidas/RotinasSaidas.cpp" line="178"/>
         <source>Atenção! Envio não permitido, selecione no máximo 50 Notas</source>
         <translation>Attention! Sending not allowed, select at most 50 Invoices</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RotinasSaidas.cpp" line="201"/>
+        <location filename="../edocs/saidas/RotinasSaidas.cpp" line="182"/>
         <source>Atenção! Somente é permitido imprimir Notas em Digitação!</source>
         <translation>Attention! Only Invoices being typed may be printed!</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RotinasSaidas.cpp" line="211"/>
+        <location filename="../edocs/saidas/RotinasSaidas.cpp" line="192"/>
         <source>Problemas ao setar a situação da Nota para Impressa! </source>
         <translation>Problems setting the Invoice&apos;s situation to Printed! </translation>
     </message>
@@ -305,149 +310,149 @@
         <source>A Data Movimento %1 maior que a Data do Faturamento %2</source>
         <translation>The Movement Date %1 is later than the Billing Date %2</translation>
     </message>
-    <message>
-        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="304"/>
-        <source>Atenção! Série %1 não permitida para emitente Pessoa Física. Para este tipo de emitente utilize série entre 920 e 969</source>
-        <translation>Attention! Series %1 not allowed for an Individual issuer. For this kind of issuer use a series between 920 and 969</translation>
-    </message>
 </context>
 <context>
     <name>brexa::edocs::SaidasEdoc</name>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="119"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="108"/>
         <source>NFe </source>
         <translation>NFe </translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="132"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="121"/>
         <source>Atenção! Somente é permitido cancelar uma nota fiscal eletrônica na situação &quot;Autorizada&quot;!</source>
         <translation>Attention! Only an electronic invoice in the &quot;Authorised&quot; situation may be cancelled!</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="143"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="132"/>
         <source>Configurando Cancelamento...</source>
         <translation>Setting up Cancellation...</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="158"/>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="176"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="144"/>
+        <source>A NFe %1 não está mais autorizada: outro usuário a alterou neste momento.</source>
+        <translation>The NFe %1 is no longer authorised: another user changed it just now.</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="155"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="173"/>
         <source>Carregando dados Cancelamento...</source>
         <translation>Loading Cancellation data...</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="159"/>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="177"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="156"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="174"/>
         <source>Recebendo Retorno...</source>
         <translation>Receiving Answer...</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="165"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="162"/>
         <source>NFSe </source>
         <translation>NFSe </translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="171"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="168"/>
         <source>Cancelamento de NFSe feito com sucesso!</source>
         <translation>NFSe cancelled successfully!</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="210"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="207"/>
         <source>Ocorreu um erro durante o cancelamento da NFe.</source>
         <translation>An error occurred while cancelling the NFe.</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="242"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="239"/>
         <source>Recuperando XML</source>
         <translation>Retrieving XML</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="245"/>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="400"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="242"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="397"/>
         <source>Chave de acesso inválida: %1</source>
         <translation>Invalid access key: %1</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="248"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="245"/>
         <source>Pasta inexistente: %1</source>
         <translation>Folder does not exist: %1</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="253"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="250"/>
         <source>O Manager eDoc devolveu um XML vazio para a NFe %1.</source>
         <translation>The eDoc Manager returned an empty XML for the NFe %1.</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="262"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="259"/>
         <source>Problemas ao exportar XML!</source>
         <translation>Problems exporting the XML!</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="270"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="267"/>
         <source>Configurando envio de email...</source>
         <translation>Setting up e-mail sending...</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="271"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="268"/>
         <source>Carregando parâmetros...</source>
         <translation>Loading settings...</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="277"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="274"/>
         <source>Não  existe email cadastrado para destinatário: </source>
         <translation>No  e-mail registered for the recipient: </translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="279"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="276"/>
         <source>, nota :</source>
         <translation>, invoice :</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="285"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="282"/>
         <source>Enviando email...</source>
         <translation>Sending e-mail...</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="287"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="284"/>
         <source>Recuperando retorno...</source>
         <translation>Retrieving answer...</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="289"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="286"/>
         <source>! Nota: </source>
         <translation>! Invoice: </translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="290"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="287"/>
         <source> ! Destinatário :</source>
         <translation> ! Recipient :</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="329"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="326"/>
         <source>Data de Validade do Certificado não encontrada!</source>
         <translation>Certificate Expiry Date not found!</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="335"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="332"/>
         <source>Data de validade do certificado ilegível: %1</source>
         <translation>Unreadable certificate expiry date: %1</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="345"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="342"/>
         <source>Não foi possível localizar o certificado digital. Favor verifique o cadastro no Manager eDoc!</source>
         <translation>The digital certificate could not be found. Please check its registration in the eDoc Manager!</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="376"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="373"/>
         <source>Endereço de download fora do Manager eDoc configurado: %1</source>
         <translation>Download address outside the configured eDoc Manager: %1</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="426"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="423"/>
         <source>Documento %1 não impresso: %2</source>
         <translation>Document %1 not printed: %2</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="435"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="432"/>
         <source>Não foi possível imprimir o arquivo %1</source>
         <translation>Could not print the file %1</translation>
     </message>

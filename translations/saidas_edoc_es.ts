@@ -138,62 +138,67 @@
 <context>
     <name>brexa::edocs::RotinasSaidas</name>
     <message>
-        <location filename="../edocs/saidas/RotinasSaidas.cpp" line="99"/>
+        <location filename="../edocs/saidas/RotinasSaidas.cpp" line="88"/>
         <source>Atenção! Somente é permitido cancelar uma CTe na situação &quot;Autorizada&quot;!</source>
         <translation>¡Atención! ¡Solo se permite cancelar un CTe en la situación &quot;Autorizada&quot;!</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RotinasSaidas.cpp" line="105"/>
+        <location filename="../edocs/saidas/RotinasSaidas.cpp" line="94"/>
         <source>Atenção! O CTe não poderá ser cancelado pois existe titulo receber baixado. Por favor cancele a baixa do Titulo se quiser continuar o Cancelamento!</source>
         <translation>¡Atención! El CTe no podrá ser cancelado pues existe un título a cobrar liquidado. ¡Por favor cancele la liquidación del Título si quiere continuar con la Cancelación!</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RotinasSaidas.cpp" line="116"/>
+        <location filename="../edocs/saidas/RotinasSaidas.cpp" line="105"/>
         <source>Configurando Cancelamento...</source>
         <translation>Configurando Cancelación...</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RotinasSaidas.cpp" line="127"/>
+        <location filename="../edocs/saidas/RotinasSaidas.cpp" line="112"/>
+        <source>O CTe %1 não está mais autorizado: outro usuário o alterou neste momento.</source>
+        <translation>El CTe %1 ya no está autorizado: otro usuario lo modificó en este momento.</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/RotinasSaidas.cpp" line="121"/>
         <source>Carregando dados Cancelamento...</source>
         <translation>Cargando datos de Cancelación...</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RotinasSaidas.cpp" line="128"/>
+        <location filename="../edocs/saidas/RotinasSaidas.cpp" line="122"/>
         <source>Recebendo Retorno...</source>
         <translation>Recibiendo Respuesta...</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RotinasSaidas.cpp" line="146"/>
+        <location filename="../edocs/saidas/RotinasSaidas.cpp" line="140"/>
         <source>Ocorreu um erro durante o cancelamento da CTe.</source>
         <translation>Ocurrió un error durante la cancelación del CTe.</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RotinasSaidas.cpp" line="161"/>
+        <location filename="../edocs/saidas/RotinasSaidas.cpp" line="153"/>
         <source>Atenção! Somente é permitido cancelar uma nota fiscal eletrônica na situação &quot;Impressa&quot;!</source>
         <translation>¡Atención! ¡Solo se permite cancelar una nota fiscal electrónica en la situación &quot;Impresa&quot;!</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RotinasSaidas.cpp" line="187"/>
+        <location filename="../edocs/saidas/RotinasSaidas.cpp" line="168"/>
         <source>Ocorreu um erro durante o cancelamento da Nota.</source>
         <translation>Ocurrió un error durante la cancelación de la Nota.</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RotinasSaidas.cpp" line="195"/>
+        <location filename="../edocs/saidas/RotinasSaidas.cpp" line="176"/>
         <source>Atenção! Selecione uma nota para prosseguir! </source>
         <translation>¡Atención! ¡Seleccione una nota para continuar! </translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RotinasSaidas.cpp" line="197"/>
+        <location filename="../edocs/saidas/RotinasSaidas.cpp" line="178"/>
         <source>Atenção! Envio não permitido, selecione no máximo 50 Notas</source>
         <translation>¡Atención! Envío no permitido, seleccione como máximo 50 Notas</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RotinasSaidas.cpp" line="201"/>
+        <location filename="../edocs/saidas/RotinasSaidas.cpp" line="182"/>
         <source>Atenção! Somente é permitido imprimir Notas em Digitação!</source>
         <translation>¡Atención! ¡Solo se permite imprimir Notas en Digitación!</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RotinasSaidas.cpp" line="211"/>
+        <location filename="../edocs/saidas/RotinasSaidas.cpp" line="192"/>
         <source>Problemas ao setar a situação da Nota para Impressa! </source>
         <translation>¡Problemas al cambiar la situación de la Nota a Impresa! </translation>
     </message>
@@ -305,149 +310,149 @@
         <source>A Data Movimento %1 maior que a Data do Faturamento %2</source>
         <translation>La Fecha de Movimiento %1 es mayor que la Fecha de Facturación %2</translation>
     </message>
-    <message>
-        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="304"/>
-        <source>Atenção! Série %1 não permitida para emitente Pessoa Física. Para este tipo de emitente utilize série entre 920 e 969</source>
-        <translation>¡Atención! Serie %1 no permitida para emisor Persona Física. Para este tipo de emisor utilice una serie entre 920 y 969</translation>
-    </message>
 </context>
 <context>
     <name>brexa::edocs::SaidasEdoc</name>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="119"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="108"/>
         <source>NFe </source>
         <translation>NFe </translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="132"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="121"/>
         <source>Atenção! Somente é permitido cancelar uma nota fiscal eletrônica na situação &quot;Autorizada&quot;!</source>
         <translation>¡Atención! ¡Solo se permite cancelar una nota fiscal electrónica en la situación &quot;Autorizada&quot;!</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="143"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="132"/>
         <source>Configurando Cancelamento...</source>
         <translation>Configurando Cancelación...</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="158"/>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="176"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="144"/>
+        <source>A NFe %1 não está mais autorizada: outro usuário a alterou neste momento.</source>
+        <translation>La NFe %1 ya no está autorizada: otro usuario la modificó en este momento.</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="155"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="173"/>
         <source>Carregando dados Cancelamento...</source>
         <translation>Cargando datos de Cancelación...</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="159"/>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="177"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="156"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="174"/>
         <source>Recebendo Retorno...</source>
         <translation>Recibiendo Respuesta...</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="165"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="162"/>
         <source>NFSe </source>
         <translation>NFSe </translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="171"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="168"/>
         <source>Cancelamento de NFSe feito com sucesso!</source>
         <translation>¡Cancelación de NFSe realizada con éxito!</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="210"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="207"/>
         <source>Ocorreu um erro durante o cancelamento da NFe.</source>
         <translation>Ocurrió un error durante la cancelación de la NFe.</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="242"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="239"/>
         <source>Recuperando XML</source>
         <translation>Recuperando XML</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="245"/>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="400"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="242"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="397"/>
         <source>Chave de acesso inválida: %1</source>
         <translation>Clave de acceso inválida: %1</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="248"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="245"/>
         <source>Pasta inexistente: %1</source>
         <translation>Carpeta inexistente: %1</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="253"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="250"/>
         <source>O Manager eDoc devolveu um XML vazio para a NFe %1.</source>
         <translation>El Manager eDoc devolvió un XML vacío para la NFe %1.</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="262"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="259"/>
         <source>Problemas ao exportar XML!</source>
         <translation>¡Problemas al exportar el XML!</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="270"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="267"/>
         <source>Configurando envio de email...</source>
         <translation>Configurando envío de email...</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="271"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="268"/>
         <source>Carregando parâmetros...</source>
         <translation>Cargando parámetros...</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="277"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="274"/>
         <source>Não  existe email cadastrado para destinatário: </source>
         <translation>No  existe email registrado para el destinatario: </translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="279"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="276"/>
         <source>, nota :</source>
         <translation>, nota :</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="285"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="282"/>
         <source>Enviando email...</source>
         <translation>Enviando email...</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="287"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="284"/>
         <source>Recuperando retorno...</source>
         <translation>Recuperando respuesta...</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="289"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="286"/>
         <source>! Nota: </source>
         <translation>! Nota: </translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="290"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="287"/>
         <source> ! Destinatário :</source>
         <translation> ! Destinatario :</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="329"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="326"/>
         <source>Data de Validade do Certificado não encontrada!</source>
         <translation>¡Fecha de Validez del Certificado no encontrada!</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="335"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="332"/>
         <source>Data de validade do certificado ilegível: %1</source>
         <translation>Fecha de validez del certificado ilegible: %1</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="345"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="342"/>
         <source>Não foi possível localizar o certificado digital. Favor verifique o cadastro no Manager eDoc!</source>
         <translation>No fue posible localizar el certificado digital. ¡Por favor verifique el registro en el Manager eDoc!</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="376"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="373"/>
         <source>Endereço de download fora do Manager eDoc configurado: %1</source>
         <translation>Dirección de descarga fuera del Manager eDoc configurado: %1</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="426"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="423"/>
         <source>Documento %1 não impresso: %2</source>
         <translation>Documento %1 no impreso: %2</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="435"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="432"/>
         <source>Não foi possível imprimir o arquivo %1</source>
         <translation>No fue posible imprimir el archivo %1</translation>
     </message>

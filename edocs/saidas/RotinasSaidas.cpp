@@ -105,9 +105,14 @@ void RotinasSaidas::CancelaCTe(qint64 idCte) {
         log(trRotinas(QT_TRANSLATE_NOOP("brexa::edocs::RotinasSaidas", "Configurando Cancelamento...")));
         if (propria) d.startTransaction();
         db::Query p(d);
-        p.setSQL(QStringLiteral("UPDATE brexa_fis.cte SET situacao = 'P' WHERE id_cte = :id_cte"));
+        p.setSQL(QStringLiteral("UPDATE brexa_fis.cte SET situacao = 'P' WHERE id_cte = :id_cte AND situacao = 'A'"));
         p.paramByName(QStringLiteral("id_cte")).setAsInteger(idCte);
         p.execSQL();
+        if (p.rowsAffected() != 1)
+            throw ErroEdoc(trRotinas(QT_TRANSLATE_NOOP("brexa::edocs::RotinasSaidas",
+                                                       "O CTe %1 não está mais autorizado: outro usuário o alterou "
+                                                       "neste momento."))
+                               .arg(chave));
         CancelaCTeBanco(idCte, c.fieldByName(QStringLiteral("data_cancelamento_cte")).asString());
         if (!foraDoSistema) {
             const FormularioManager f = FormularioCancelamentoCTe(

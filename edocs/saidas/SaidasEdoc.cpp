@@ -133,10 +133,18 @@ void SaidasEdoc::CancelaNFe(const QString& chave, qint64 id) {
         if (propria) d.startTransaction();
         // The note shows 'P' to the other clerks only while the manager works on it: the change
         // belongs to the cancellation's unit of work and goes back with it.
+        // Only an authorised note is taken: a clerk who cancelled it meanwhile holds its row until
+        // the end of that work, and then this one finds it no longer authorised.
         db::Query p(d);
-        p.setSQL(QStringLiteral("UPDATE brexa_nfe.nota_fiscal SET situacao = 'P' WHERE id_nota_fiscal = :id_nota"));
+        p.setSQL(QStringLiteral("UPDATE brexa_nfe.nota_fiscal SET situacao = 'P' "
+                                "WHERE id_nota_fiscal = :id_nota AND situacao = 'A'"));
         p.paramByName(QStringLiteral("id_nota")).setAsInteger(id);
         p.execSQL();
+        if (p.rowsAffected() != 1)
+            throw ErroEdoc(trSaidas(QT_TRANSLATE_NOOP("brexa::edocs::SaidasEdoc",
+                                                      "A NFe %1 não está mais autorizada: outro usuário a alterou "
+                                                      "neste momento."))
+                               .arg(numero));
         CancelaNFeBanco(id, dataCancelamento);
         TRetornoManager r;
         QString retorno;

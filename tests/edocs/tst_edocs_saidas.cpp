@@ -19,6 +19,10 @@
 #include "testdatabase.h"
 
 #include <QTemporaryDir>
+#include <QScopeGuard>
+
+#include <chrono>
+#include <thread>
 #include <QtTest>
 
 using namespace brexa;
@@ -198,6 +202,37 @@ private slots:
         QCOMPARE(situacao(8103), QStringLiteral("A"));
         QCOMPARE(valor("SELECT count(*) FROM brexa_nfe.chamada_cancelamento WHERE id_documento = 8103"),
                  QStringLiteral("0"));
+    }
+
+    // Two clerks cancel the same note: the second waits on the first one's row and, once it is
+    // cancelled, finds it no longer authorised; nothing of its own reaches the manager.
+    void doisUsuariosCancelamAMesmaNota() {
+        m_tdb.exec(QStringLiteral("UPDATE brexa_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 8104"));
+        autorizadaNoManager(kDigitada);
+        PGconn* outro = m_tdb.connect();
+        const auto fecha = qScopeGuard([outro] { PQfinish(outro); });
+        PQclear(PQexec(outro, "BEGIN"));
+        PQclear(PQexec(outro, "UPDATE brexa_nfe.nota_fiscal SET situacao = 'P' WHERE id_nota_fiscal = 8104"));
+        std::thread primeiro([outro] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            PQclear(PQexec(outro, "UPDATE brexa_nfe.nota_fiscal SET situacao = 'C' WHERE id_nota_fiscal = 8104"));
+            PQclear(PQexec(outro, "COMMIT"));
+        });
+        const int antes = int(m_fake.saidas().cancelamentos.size());
+        m_dados.justificativa = QStringLiteral("Cancelamento pedido pelo cliente");
+        QString erro;
+        try {
+            saidas().CancelaNFe(kDigitada, 8104);
+        } catch (const ErroEdoc& e) {
+            erro = e.mensagem();
+        }
+        primeiro.join();
+        QVERIFY2(erro.contains(QStringLiteral("A NFe 3104 não está mais autorizada")), qPrintable(erro));
+        QCOMPARE(situacao(8104), QStringLiteral("C"));
+        QCOMPARE(int(m_fake.saidas().cancelamentos.size()), antes);
+        QCOMPARE(valor("SELECT count(*) FROM brexa_nfe.chamada_cancelamento WHERE id_documento = 8104"),
+                 QStringLiteral("0"));
+        m_tdb.exec(QStringLiteral("UPDATE brexa_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 8104"));
     }
 
     void naoAutorizadaNemPergunta() {
