@@ -92,12 +92,19 @@ bool SaidasFake::trata(const QByteArray& metodo, const QByteArray& caminho, cons
         *resposta = valores.join(d).toUtf8();
         return true;
     }
-    if (caminho == "/ManagerAPIWeb/nfe/email" && metodo == "POST") {
+    if ((caminho == "/ManagerAPIWeb/nfe/email" || caminho == "/ManagerAPIWeb/cte/email") && metodo == "POST") {
         QHash<QString, QString> campos;
         for (const auto& [nome, valor] : f)
             campos.insert(nome, valor);
-        emails << campos;
+        (caminho.startsWith("/ManagerAPIWeb/nfe") ? emails : emailsCTe) << campos;
         *resposta = "OK,Email enviado com sucesso";
+        return true;
+    }
+    if (caminho == "/ManagerAPIWeb/cte/xml" && metodo == "GET") {
+        consultasXmlCTe << QStringLiteral("Grupo=%1&CNPJ=%2&chavenota=%3")
+                               .arg(CampoFormulario(q, QStringLiteral("Grupo")), CampoFormulario(q, QStringLiteral("CNPJ")),
+                                    CampoFormulario(q, QStringLiteral("chavenota")));
+        *resposta = xmlsCTe.value(CampoFormulario(q, QStringLiteral("chavenota")));
         return true;
     }
     if (caminho.endsWith("/modo") && metodo == "GET" && consulta.contains("GETVENCIMENTOCERTIFICADO")) {

@@ -38,6 +38,9 @@ public:
     QList<Cancelamento> cancelamentos;       // accepted ones
     QList<Cancelamento> cancelamentosCTe;    // accepted CT-e ones (`data` holds the fuso sent)
     QList<QHash<QString, QString>> emails;    // each request's decoded fields
+    QList<QHash<QString, QString>> emailsCTe;
+    QHash<QString, QByteArray> xmlsCTe;       // the CT-e XML per key (UTF-8)
+    QStringList consultasXmlCTe;              // decoded queries of the CT-e XML requests
     QStringList impressoras;                  // decoded printer of each printer-mode request
     QStringList pdfsPedidos;                  // keys asked in PDF mode
     QStringList unidadesTributadas;           // flags sent

@@ -246,67 +246,67 @@
         <translation>Attached are the XML and the PDF of the Electronic Transport Document</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="205"/>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="224"/>
         <source>Os Documentos </source>
         <translation>The Documents </translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="206"/>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="225"/>
         <source> não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!</source>
         <translation> will not be printed because they are not Authorised, Cancelled or Denied!</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="212"/>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="231"/>
         <source>OS outros Documentos Selecionados foram impressos!</source>
         <translation>The other Selected Documents were printed!</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="215"/>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="234"/>
         <source>Documentos impressos na impressora padrão!</source>
         <translation>Documents printed on the default printer!</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="237"/>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="256"/>
         <source>Intervalo para o Controle de Contingência EPEC não configurado nos Parametros da NFe. Por favor Verique!</source>
         <translation>EPEC Contingency Control interval not configured in the NFe Settings. Please check!</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="245"/>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="264"/>
         <source>O Certificado Digital expirou!</source>
         <translation>The Digital Certificate has expired!</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="247"/>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="266"/>
         <source>O Certificado Digital Vence Hoje!</source>
         <translation>The Digital Certificate expires Today!</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="249"/>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="268"/>
         <source>Faltam %1 Dia(s) para vencer o Certificado Digital!</source>
         <translation>%1 Day(s) left before the Digital Certificate expires!</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="277"/>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="296"/>
         <source>Atenção! </source>
         <translation>Attention! </translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="284"/>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="303"/>
         <source>Operação não permitida! A Data de Faturamento escolhida não foi aberta! </source>
         <translation>Operation not allowed! The chosen Billing Date has not been opened! </translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="287"/>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="306"/>
         <source>Operação não permitida! A Data de Faturamento escolhida está Fechada! </source>
         <translation>Operation not allowed! The chosen Billing Date is Closed! </translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="290"/>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="309"/>
         <source>Operação não permitida! A nota selecionada não pertence a mesma data de faturamento escolhida na tela principal! (Data Saída Nota: %1 Data de Faturamento: %2)</source>
         <translation>Operation not allowed! The selected invoice does not belong to the billing date chosen on the main screen! (Invoice Exit Date: %1 Billing Date: %2)</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="296"/>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="315"/>
         <source>A Data Movimento %1 maior que a Data do Faturamento %2</source>
         <translation>The Movement Date %1 is later than the Billing Date %2</translation>
     </message>
@@ -361,98 +361,113 @@
         <translation>An error occurred while cancelling the NFe.</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="239"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="240"/>
         <source>Recuperando XML</source>
         <translation>Retrieving XML</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="242"/>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="397"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="243"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="429"/>
         <source>Chave de acesso inválida: %1</source>
         <translation>Invalid access key: %1</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="245"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="246"/>
         <source>Pasta inexistente: %1</source>
         <translation>Folder does not exist: %1</translation>
     </message>
     <message>
         <location filename="../edocs/saidas/SaidasEdoc.cpp" line="250"/>
-        <source>O Manager eDoc devolveu um XML vazio para a NFe %1.</source>
-        <translation>The eDoc Manager returned an empty XML for the NFe %1.</translation>
+        <source>O Manager eDoc devolveu um XML vazio para %1 %2.</source>
+        <translation>The eDoc Manager returned an empty XML for %1 %2.</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="259"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="260"/>
         <source>Problemas ao exportar XML!</source>
         <translation>Problems exporting the XML!</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="267"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="291"/>
         <source>Configurando envio de email...</source>
         <translation>Setting up e-mail sending...</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="268"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="292"/>
         <source>Carregando parâmetros...</source>
         <translation>Loading settings...</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="274"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="298"/>
+        <source>Não existe email cadastrado para destinatário: </source>
+        <translation>No e-mail registered for the recipient: </translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="300"/>
+        <source>, cte :</source>
+        <translation>, cte :</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="301"/>
         <source>Não  existe email cadastrado para destinatário: </source>
         <translation>No  e-mail registered for the recipient: </translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="276"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="303"/>
         <source>, nota :</source>
         <translation>, invoice :</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="282"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="311"/>
         <source>Enviando email...</source>
         <translation>Sending e-mail...</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="284"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="314"/>
         <source>Recuperando retorno...</source>
         <translation>Retrieving answer...</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="286"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="317"/>
+        <source>! CTe: </source>
+        <translation>! CTe: </translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="318"/>
         <source>! Nota: </source>
         <translation>! Invoice: </translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="287"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="319"/>
         <source> ! Destinatário :</source>
         <translation> ! Recipient :</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="326"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="358"/>
         <source>Data de Validade do Certificado não encontrada!</source>
         <translation>Certificate Expiry Date not found!</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="332"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="364"/>
         <source>Data de validade do certificado ilegível: %1</source>
         <translation>Unreadable certificate expiry date: %1</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="342"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="374"/>
         <source>Não foi possível localizar o certificado digital. Favor verifique o cadastro no Manager eDoc!</source>
         <translation>The digital certificate could not be found. Please check its registration in the eDoc Manager!</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="373"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="405"/>
         <source>Endereço de download fora do Manager eDoc configurado: %1</source>
         <translation>Download address outside the configured eDoc Manager: %1</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="423"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="455"/>
         <source>Documento %1 não impresso: %2</source>
         <translation>Document %1 not printed: %2</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="432"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="464"/>
         <source>Não foi possível imprimir o arquivo %1</source>
         <translation>Could not print the file %1</translation>
     </message>

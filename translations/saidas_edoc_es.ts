@@ -246,67 +246,67 @@
         <translation>Sigue adjunto el XML y el PDF del Conocimiento de Transporte Electrónico</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="205"/>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="224"/>
         <source>Os Documentos </source>
         <translation>Los Documentos </translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="206"/>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="225"/>
         <source> não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!</source>
         <translation> no serán impresos pues no se encuentran Autorizados, Cancelados o Denegados!</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="212"/>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="231"/>
         <source>OS outros Documentos Selecionados foram impressos!</source>
         <translation>¡Los otros Documentos Seleccionados fueron impresos!</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="215"/>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="234"/>
         <source>Documentos impressos na impressora padrão!</source>
         <translation>¡Documentos impresos en la impresora predeterminada!</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="237"/>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="256"/>
         <source>Intervalo para o Controle de Contingência EPEC não configurado nos Parametros da NFe. Por favor Verique!</source>
         <translation>Intervalo para el Control de Contingencia EPEC no configurado en los Parámetros de la NFe. ¡Por favor verifique!</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="245"/>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="264"/>
         <source>O Certificado Digital expirou!</source>
         <translation>¡El Certificado Digital expiró!</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="247"/>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="266"/>
         <source>O Certificado Digital Vence Hoje!</source>
         <translation>¡El Certificado Digital vence hoy!</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="249"/>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="268"/>
         <source>Faltam %1 Dia(s) para vencer o Certificado Digital!</source>
         <translation>¡Faltan %1 Día(s) para vencer el Certificado Digital!</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="277"/>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="296"/>
         <source>Atenção! </source>
         <translation>¡Atención! </translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="284"/>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="303"/>
         <source>Operação não permitida! A Data de Faturamento escolhida não foi aberta! </source>
         <translation>¡Operación no permitida! ¡La Fecha de Facturación elegida no fue abierta! </translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="287"/>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="306"/>
         <source>Operação não permitida! A Data de Faturamento escolhida está Fechada! </source>
         <translation>¡Operación no permitida! ¡La Fecha de Facturación elegida está Cerrada! </translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="290"/>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="309"/>
         <source>Operação não permitida! A nota selecionada não pertence a mesma data de faturamento escolhida na tela principal! (Data Saída Nota: %1 Data de Faturamento: %2)</source>
         <translation>¡Operación no permitida! ¡La nota seleccionada no pertenece a la misma fecha de facturación elegida en la pantalla principal! (Fecha Salida Nota: %1 Fecha de Facturación: %2)</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="296"/>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="315"/>
         <source>A Data Movimento %1 maior que a Data do Faturamento %2</source>
         <translation>La Fecha de Movimiento %1 es mayor que la Fecha de Facturación %2</translation>
     </message>
@@ -361,98 +361,113 @@
         <translation>Ocurrió un error durante la cancelación de la NFe.</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="239"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="240"/>
         <source>Recuperando XML</source>
         <translation>Recuperando XML</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="242"/>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="397"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="243"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="429"/>
         <source>Chave de acesso inválida: %1</source>
         <translation>Clave de acceso inválida: %1</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="245"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="246"/>
         <source>Pasta inexistente: %1</source>
         <translation>Carpeta inexistente: %1</translation>
     </message>
     <message>
         <location filename="../edocs/saidas/SaidasEdoc.cpp" line="250"/>
-        <source>O Manager eDoc devolveu um XML vazio para a NFe %1.</source>
-        <translation>El Manager eDoc devolvió un XML vacío para la NFe %1.</translation>
+        <source>O Manager eDoc devolveu um XML vazio para %1 %2.</source>
+        <translation>El Manager eDoc devolvió un XML vacío para %1 %2.</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="259"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="260"/>
         <source>Problemas ao exportar XML!</source>
         <translation>¡Problemas al exportar el XML!</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="267"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="291"/>
         <source>Configurando envio de email...</source>
         <translation>Configurando envío de email...</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="268"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="292"/>
         <source>Carregando parâmetros...</source>
         <translation>Cargando parámetros...</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="274"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="298"/>
+        <source>Não existe email cadastrado para destinatário: </source>
+        <translation>No existe email registrado para el destinatario: </translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="300"/>
+        <source>, cte :</source>
+        <translation>, cte :</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="301"/>
         <source>Não  existe email cadastrado para destinatário: </source>
         <translation>No  existe email registrado para el destinatario: </translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="276"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="303"/>
         <source>, nota :</source>
         <translation>, nota :</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="282"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="311"/>
         <source>Enviando email...</source>
         <translation>Enviando email...</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="284"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="314"/>
         <source>Recuperando retorno...</source>
         <translation>Recuperando respuesta...</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="286"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="317"/>
+        <source>! CTe: </source>
+        <translation>! CTe: </translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="318"/>
         <source>! Nota: </source>
         <translation>! Nota: </translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="287"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="319"/>
         <source> ! Destinatário :</source>
         <translation> ! Destinatario :</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="326"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="358"/>
         <source>Data de Validade do Certificado não encontrada!</source>
         <translation>¡Fecha de Validez del Certificado no encontrada!</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="332"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="364"/>
         <source>Data de validade do certificado ilegível: %1</source>
         <translation>Fecha de validez del certificado ilegible: %1</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="342"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="374"/>
         <source>Não foi possível localizar o certificado digital. Favor verifique o cadastro no Manager eDoc!</source>
         <translation>No fue posible localizar el certificado digital. ¡Por favor verifique el registro en el Manager eDoc!</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="373"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="405"/>
         <source>Endereço de download fora do Manager eDoc configurado: %1</source>
         <translation>Dirección de descarga fuera del Manager eDoc configurado: %1</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="423"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="455"/>
         <source>Documento %1 não impresso: %2</source>
         <translation>Documento %1 no impreso: %2</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="432"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="464"/>
         <source>Não foi possível imprimir o arquivo %1</source>
         <translation>No fue posible imprimir el archivo %1</translation>
     </message>

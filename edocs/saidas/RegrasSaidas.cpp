@@ -175,6 +175,25 @@ QStringList LinhasEmailNFSe(const QString& destinatarios, const QString& transpo
                        QStringLiteral("Segue em anexo o XML e o PDF da Nota Fiscal de Serviço Eletrônica "), false);
 }
 
+ParticipanteCTe DestinatarioEmailCTe(int tomadorPapel, const ParticipanteCTe& remetente, const ParticipanteCTe& expedidor,
+                                     const ParticipanteCTe& recebedor, const ParticipanteCTe& destinatario,
+                                     const ParticipanteCTe& tomador) {
+    switch (tomadorPapel) {
+    case 0:
+        return remetente;
+    case 1:
+        return expedidor;
+    case 2:
+        return recebedor;
+    case 3:
+        return destinatario;
+    case 4:
+        return tomador;
+    default:
+        return {};
+    }
+}
+
 QString UrlImpressao(TipoImpressao tipo, bool pdf, const DocumentoImpressao& d, const QString& impressora) {
     const QString chave = enc(d.chave);
     const QString modoImpressora = QStringLiteral("&Impressora=") + CodificaURL(impressora) +

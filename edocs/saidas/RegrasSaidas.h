@@ -65,6 +65,16 @@ FormularioManager FormularioEmailCTe(const QString& email, const QString& chave,
 QStringList LinhasEmailNFe(const QString& destinatarios, const QString& transportadoras, const QString& numero);
 QStringList LinhasEmailNFSe(const QString& destinatarios, const QString& transportadoras, const QString& numero);
 
+// The CT-e e-mail goes to the participant the payer role names: 0 sender, 1 dispatcher,
+// 2 receiver, 3 recipient, 4 payer; any other role to nobody (entity 0, no name).
+struct ParticipanteCTe {
+    qint64 idEntidade = 0;
+    QString razaoSocial;
+};
+ParticipanteCTe DestinatarioEmailCTe(int tomadorPapel, const ParticipanteCTe& remetente, const ParticipanteCTe& expedidor,
+                                     const ParticipanteCTe& recebedor, const ParticipanteCTe& destinatario,
+                                     const ParticipanteCTe& tomador);
+
 // --- Printing ----------------------------------------------------------------------------------
 
 enum class TipoImpressao { NFe, NFSe, CTe, MDFe };

@@ -235,7 +235,8 @@ QString SaidasEdoc::BuscaXMLCancelamentoNFe(const QString& chave) {
 
 // --- XML and e-mail -------------------------------------------------------------------------------
 
-QString SaidasEdoc::ExportaXMLNFe(const QString& chave, const QString& pasta, qint64) {
+QString SaidasEdoc::gravaXML(const QString& chave, const QString& pasta, const QString& caminhoManager,
+                             const QString& documento) {
     log(trSaidas(QT_TRANSLATE_NOOP("brexa::edocs::SaidasEdoc", "Recuperando XML")));
     try {
         if (!ChaveAcessoValida(chave))
@@ -243,13 +244,13 @@ QString SaidasEdoc::ExportaXMLNFe(const QString& chave, const QString& pasta, qi
                                .arg(chave.left(60)));
         if (pasta.isEmpty() || !QDir(pasta).exists())
             throw ErroEdoc(trSaidas(QT_TRANSLATE_NOOP("brexa::edocs::SaidasEdoc", "Pasta inexistente: %1")).arg(pasta));
-        const QString retorno =
-            m_cliente.get(QStringLiteral("/ManagerAPIWeb/nfe/xml?ChaveNota=") + CodificaCampoFormulario(chave));
+        const QString retorno = m_cliente.get(caminhoManager);
         validaException(retorno, m_cliente.delimitador());
         if (retorno.trimmed().isEmpty())
             throw ErroEdoc(trSaidas(QT_TRANSLATE_NOOP("brexa::edocs::SaidasEdoc",
-                                                      "O Manager eDoc devolveu um XML vazio para a NFe %1."))
-                               .arg(chave));
+                                                      "O Manager eDoc devolveu um XML vazio para %1 %2."))
+                               .arg(documento, chave));
+        // The file is what the manager sent, in UTF-8, named by the checked key.
         const QString caminho = QDir(pasta).filePath(chave + QStringLiteral(".xml"));
         QSaveFile arquivo(caminho);
         if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(retorno.toUtf8()) < 0 || !arquivo.commit())
@@ -261,8 +262,31 @@ QString SaidasEdoc::ExportaXMLNFe(const QString& chave, const QString& pasta, qi
     }
 }
 
+QString SaidasEdoc::ExportaXMLNFe(const QString& chave, const QString& pasta, qint64) {
+    return gravaXML(chave, pasta, QStringLiteral("/ManagerAPIWeb/nfe/xml?ChaveNota=") + CodificaCampoFormulario(chave),
+                    QStringLiteral("NFe"));
+}
+
+QString SaidasEdoc::ExportaXMLCTe(const QString& chave, const QString& pasta) {
+    return gravaXML(chave, pasta,
+                    QStringLiteral("/ManagerAPIWeb/cte/xml?Grupo=") + CodificaCampoFormulario(m_parametros.edoc_grupo) +
+                        QStringLiteral("&CNPJ=") + CodificaCampoFormulario(m_parametros.cnpj) +
+                        QStringLiteral("&chavenota=") + CodificaCampoFormulario(chave),
+                    QStringLiteral("CTe"));
+}
+
 void SaidasEdoc::EnviaEmailNFe(const QString& chave, const QString& nome, const QString& numero,
                                qint64 idEntidade) {
+    enviaEmail(false, chave, nome, numero, idEntidade);
+}
+
+void SaidasEdoc::EnviaEmailCTe(const QString& chave, const QString& nome, const QString& numero,
+                               qint64 idEntidade) {
+    enviaEmail(true, chave, nome, numero, idEntidade);
+}
+
+void SaidasEdoc::enviaEmail(bool cte, const QString& chave, const QString& nome, const QString& numero,
+                            qint64 idEntidade) {
     try {
         log(trSaidas(QT_TRANSLATE_NOOP("brexa::edocs::SaidasEdoc", "Configurando envio de email...")));
         log(trSaidas(QT_TRANSLATE_NOOP("brexa::edocs::SaidasEdoc", "Carregando parâmetros...")));
@@ -271,19 +295,27 @@ void SaidasEdoc::EnviaEmailNFe(const QString& chave, const QString& nome, const 
         q.paramByName(QStringLiteral("id_entidade")).setAsInteger(idEntidade);
         q.open();
         if (q.isEmpty()) {
-            log(trSaidas(QT_TRANSLATE_NOOP("brexa::edocs::SaidasEdoc",
-                                           "Não  existe email cadastrado para destinatário: ")) +
-                    nome + trSaidas(QT_TRANSLATE_NOOP("brexa::edocs::SaidasEdoc", ", nota :")) + numero,
+            log(cte ? trSaidas(QT_TRANSLATE_NOOP("brexa::edocs::SaidasEdoc",
+                                                 "Não existe email cadastrado para destinatário: ")) +
+                          nome + trSaidas(QT_TRANSLATE_NOOP("brexa::edocs::SaidasEdoc", ", cte :")) + numero
+                    : trSaidas(QT_TRANSLATE_NOOP("brexa::edocs::SaidasEdoc",
+                                                 "Não  existe email cadastrado para destinatário: ")) +
+                          nome + trSaidas(QT_TRANSLATE_NOOP("brexa::edocs::SaidasEdoc", ", nota :")) + numero,
                 CorLog::Vermelho);
             return;
         }
         for (q.first(); !q.eof(); q.next()) {
-            const FormularioManager f = FormularioEmailNFe(q.fieldByName(QStringLiteral("email")).asString(), chave, numero);
+            const QString email = q.fieldByName(QStringLiteral("email")).asString();
+            const FormularioManager f =
+                cte ? FormularioEmailCTe(email, chave, numero) : FormularioEmailNFe(email, chave, numero);
             log(trSaidas(QT_TRANSLATE_NOOP("brexa::edocs::SaidasEdoc", "Enviando email...")));
-            const QString retorno = m_cliente.post(QStringLiteral("/ManagerAPIWeb/nfe/email"), f);
+            const QString retorno = m_cliente.post(
+                cte ? QStringLiteral("/ManagerAPIWeb/cte/email") : QStringLiteral("/ManagerAPIWeb/nfe/email"), f);
             log(trSaidas(QT_TRANSLATE_NOOP("brexa::edocs::SaidasEdoc", "Recuperando retorno...")));
             validaException(retorno, m_cliente.delimitador());
-            log(TextoRetornoEmail(retorno) + trSaidas(QT_TRANSLATE_NOOP("brexa::edocs::SaidasEdoc", "! Nota: ")) +
+            log(TextoRetornoEmail(retorno) +
+                    (cte ? trSaidas(QT_TRANSLATE_NOOP("brexa::edocs::SaidasEdoc", "! CTe: "))
+                         : trSaidas(QT_TRANSLATE_NOOP("brexa::edocs::SaidasEdoc", "! Nota: "))) +
                     numero + trSaidas(QT_TRANSLATE_NOOP("brexa::edocs::SaidasEdoc", " ! Destinatário :")) + nome,
                 CorLog::Verde);
         }

@@ -89,6 +89,9 @@ public:
         QString numero;
     };
     static Destinatarios DestinatariosEmail(qint64 idNota);
+    // The CT-e twins: the XML as received into pasta/<key>.xml, the e-mail to each billing address.
+    QString ExportaXMLCTe(const QString& chave, const QString& pasta);
+    void EnviaEmailCTe(const QString& chave, const QString& nome, const QString& numero, qint64 idEntidade);
     static void IncluiEmailNFe(TNFe& nfe);
 
     // --- Certificate and unit ---
@@ -124,6 +127,8 @@ private:
         if (m_log) m_log({texto, cor});
     }
     void baixaPdfDoManager(const QString& endereco, const QString& arquivo);
+    QString gravaXML(const QString& chave, const QString& pasta, const QString& caminhoManager, const QString& documento);
+    void enviaEmail(bool cte, const QString& chave, const QString& nome, const QString& numero, qint64 idEntidade);
 
     ClienteManagerEdoc& m_cliente;
     ParametrosEdoc m_parametros;

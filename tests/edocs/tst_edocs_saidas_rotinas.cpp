@@ -8,12 +8,14 @@
 #include "FakeManagerEdocSaidas.h"
 #include "ParametrosEdoc.h"
 #include "RotinasSaidas.h"
+#include "SaidasEdoc.h"
 
 #include "boundfixture.h"
 #include "db/dataset.h"
 #include "db/field.h"
 #include "testdatabase.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace brexa;
@@ -129,6 +131,34 @@ private slots:
         rotinas().CancelaCTe(4);
         QCOMPARE(situacaoCte(4), QStringLiteral("A"));
         QVERIFY(m_log.last().texto.startsWith(QStringLiteral("Atenção! O CTe não poderá ser cancelado pois existe titulo")));
+    }
+
+    void xmlEEmailDoCTe() {
+        QTemporaryDir pasta;
+        const QByteArray xml = QStringLiteral("<cteProc><xNome>Transportes São Cristóvão</xNome></cteProc>").toUtf8();
+        m_fake.saidas().xmlsCTe.insert(kCte1, xml);
+        SaidasEdoc s(m_cliente, m_parametros, m_dados, [this](const LinhaLog& l) { m_log << l; });
+        const QString caminho = s.ExportaXMLCTe(kCte1, pasta.path());
+        QFile f(caminho);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), xml);
+        QCOMPARE(m_fake.saidas().consultasXmlCTe.last(),
+                 QStringLiteral("Grupo=G1&CNPJ=12345678000195&chavenota=") + kCte1);
+        QVERIFY_THROWS_EXCEPTION(ErroEdoc, s.ExportaXMLCTe(kCte2, pasta.path())); // empty answer
+        m_tdb.exec(QStringLiteral("INSERT INTO brexa_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) "
+                                  "VALUES (90, 700, 'FA', 'cte@tomador.com.br')"));
+        const ParticipanteCTe tomador = DestinatarioEmailCTe(4, {}, {}, {}, {}, {700, QStringLiteral("Tomador")});
+        s.EnviaEmailCTe(kCte1, tomador.razaoSocial, QStringLiteral("4101"), tomador.idEntidade);
+        QCOMPARE(m_fake.saidas().emailsCTe.size(), 1);
+        QCOMPARE(m_fake.saidas().emailsCTe.first().value(QStringLiteral("Assunto")),
+                 QStringLiteral("Envio de Conhecimento Transporte Eletrônico CT-e: 4101"));
+        QVERIFY(m_log.contains(LinhaLog{QStringLiteral("Email enviado com sucesso! CTe: 4101 ! Destinatário :Tomador"),
+                                        CorLog::Verde}));
+        s.EnviaEmailCTe(kCte1, QStringLiteral("Ninguém"), QStringLiteral("4101"), 701);
+        QCOMPARE(m_log.last(), (LinhaLog{QStringLiteral("Não existe email cadastrado para destinatário: Ninguém, cte :4101"),
+                                         CorLog::Vermelho}));
+        QCOMPARE(DestinatarioEmailCTe(0, {1, QStringLiteral("R")}, {}, {}, {}, {}).razaoSocial, QStringLiteral("R"));
+        QCOMPARE(DestinatarioEmailCTe(9, {1, QStringLiteral("R")}, {}, {}, {}, {}).idEntidade, qint64(0));
     }
 
     void notaImpressa() {
