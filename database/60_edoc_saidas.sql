@@ -218,3 +218,23 @@ ALTER TABLE brexa_pdv.cupom
   ADD COLUMN IF NOT EXISTS id_modelo_documento_efd numeric(5);
 GRANT SELECT ON brexa_pdv.cupom, brexa_pdv.modelo_documento_efd TO brexa_user;
 RESET ROLE;
+
+-- What the DACTE conference prints of a CT-e and of the documents it carries.
+SET ROLE brexa;
+ALTER TABLE brexa_fis.cte
+  ADD COLUMN IF NOT EXISTS serie                     varchar(3),
+  ADD COLUMN IF NOT EXISTS data_emissao              timestamp(0),
+  ADD COLUMN IF NOT EXISTS documento_manual          numeric(1),
+  ADD COLUMN IF NOT EXISTS remetente_razao_social    varchar(100),
+  ADD COLUMN IF NOT EXISTS destinatario_razao_social varchar(100),
+  ADD COLUMN IF NOT EXISTS valor_prest_servico_total numeric(15, 2);
+CREATE TABLE IF NOT EXISTS brexa_fis.cte_documento (
+  id_cte              numeric NOT NULL,
+  ordem               numeric NOT NULL,
+  nfe_chave_acesso    varchar(44),
+  documento_descricao varchar(100),
+  cpf_emitente        varchar(18),
+  PRIMARY KEY (id_cte, ordem)
+);
+GRANT SELECT ON brexa_fis.cte_documento TO brexa_user;
+RESET ROLE;

@@ -2,6 +2,54 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>brexa::edocs::ConferenciaDacte</name>
+    <message>
+        <location filename="../edocs/saidas/ConferenciaDacte.cpp" line="23"/>
+        <source>CT-e Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/ConferenciaDacte.cpp" line="24"/>
+        <source>DACTE de Conferência</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/ConferenciaDacte.cpp" line="29"/>
+        <source>Documento sem valor fiscal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/ConferenciaDacte.cpp" line="37"/>
+        <source>Número:</source>
+        <translation type="unfinished">Number:</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/ConferenciaDacte.cpp" line="39"/>
+        <source>Emissão:</source>
+        <translation type="unfinished">Issue:</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/ConferenciaDacte.cpp" line="41"/>
+        <source>Valor da Prestação:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/ConferenciaDacte.cpp" line="44"/>
+        <source>Remetente:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/ConferenciaDacte.cpp" line="46"/>
+        <source>Destinatário:</source>
+        <translation type="unfinished">Recipient:</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/ConferenciaDacte.cpp" line="48"/>
+        <source>Documentos Originários</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>brexa::edocs::ConferenciaDanfe</name>
     <message>
         <location filename="../edocs/saidas/ConferenciaDanfe.cpp" line="24"/>

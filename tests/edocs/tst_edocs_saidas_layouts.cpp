@@ -2,6 +2,7 @@
 // conference of a note with two instalments and enough items for two pages (title, items,
 // instalments, "1/2" and "2/2" as pdftotext reads them), its cancelled title, the logo read once
 // per report object, and the NFS-e conference's heading.
+#include "ConferenciaDacte.h"
 #include "ConferenciaDanfe.h"
 
 #include "U_BREXA.h"
@@ -29,7 +30,15 @@ QString fixtureLayouts() {
         "(9501, '001', '2024-04-05', 1234.56), (9501, '002', '2024-05-05', 1234.57), (9501, '003', '2024-06-05', 0);"
         "INSERT INTO brexa_nfe.item_nota (id_item_nota, id_nota_fiscal, ordem, codigo_produto, descricao, quantidade, "
         "valor_unitario, valor_total) SELECT 95000 + g, 9501, g, 'P' || g, 'Picanha maturada lote ' || g, 1.2345, "
-        "10.0000001, 12.35 FROM generate_series(1, 70) g;");
+        "10.0000001, 12.35 FROM generate_series(1, 70) g;"
+        "INSERT INTO brexa_fis.cte (id_cte, codigo_empresa, numero_documento, serie, data_emissao, documento_manual, "
+        "remetente_razao_social, destinatario_razao_social, valor_prest_servico_total, situacao) VALUES "
+        "(61, 1, 8001, '1', '2024-03-05 09:00:00', 0, 'Frigorífico Remetente', 'Atacado Destino', 4321.09, 'D'),"
+        "(62, 1, 8002, '1', '2024-03-05 09:00:00', 1, 'Remetente Manual', 'Destino Manual', 10.00, 'D');"
+        "INSERT INTO brexa_fis.cte_documento VALUES (61, 1, '35240312345678000195550010000070011000070013', NULL, NULL),"
+        "(61, 2, NULL, 'Nota fiscal modelo 1 número 555', '123.456.789-09');"
+        "INSERT INTO brexa_fis.cte_documento SELECT 62, g, '3524031234567800019555001000007' || lpad(CAST(g AS varchar), 13, '0'), "
+        "NULL, NULL FROM generate_series(1, 60) g;");
     return sql;
 }
 
@@ -88,6 +97,34 @@ private slots:
         QVERIFY(!t2.contains(QStringLiteral("Conferência")));
         QCOMPARE(leituras, 1);
         QCOMPARE(conferencia.cargasLogotipo(), 1);
+    }
+
+    void dacteConferencia() {
+        core::LimpaClausulaIn(25);
+        core::InsereClausulaIn(5, 61);
+        core::InsereClausulaIn(25, 62);
+        const QString pdf = m_pasta.filePath(QStringLiteral("dacte.pdf"));
+        ConferenciaDacte dacte(false);
+        report::exportPdf(dacte.geraDoBanco(), pdf);
+        const QString texto = textoDoPdf(pdf);
+        QVERIFY2(texto.contains(QStringLiteral("DACTE de Conferência")), qPrintable(texto.left(600)));
+        QVERIFY(texto.contains(QStringLiteral("Frigorífico Remetente")));
+        QVERIFY(texto.contains(QStringLiteral("4.321,09")));
+        QVERIFY(texto.contains(QStringLiteral("35240312345678000195550010000070011000070013")));
+        // A document without key shows its description and the issuer's CPF.
+        QVERIFY(texto.contains(QStringLiteral("Nota fiscal modelo 1 número 555")));
+        QVERIFY(texto.contains(QStringLiteral("123.456.789-09")));
+        QVERIFY(texto.contains(QStringLiteral("1/1")));
+        QVERIFY(!texto.contains(QStringLiteral("Remetente Manual")));
+        // The manual CT-e: its own report, two pages numbered of their total.
+        ConferenciaDacte manual(true);
+        const report::Document doc = manual.geraDoBanco();
+        QCOMPARE(doc.pageCount(), 2);
+        report::exportPdf(doc, pdf);
+        const QString t2 = textoDoPdf(pdf);
+        QVERIFY(t2.contains(QStringLiteral("CT-e Manual")));
+        QVERIFY(t2.contains(QStringLiteral("Remetente Manual")));
+        QVERIFY2(t2.contains(QStringLiteral("1/2")) && t2.contains(QStringLiteral("2/2")), qPrintable(t2.left(300)));
     }
 
     void nfseConferencia() {
