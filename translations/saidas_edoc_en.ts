@@ -6,47 +6,47 @@
     <message>
         <location filename="../edocs/saidas/ConferenciaDacte.cpp" line="23"/>
         <source>CT-e Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual CT-e</translation>
     </message>
     <message>
         <location filename="../edocs/saidas/ConferenciaDacte.cpp" line="24"/>
         <source>DACTE de Conferência</source>
-        <translation type="unfinished"></translation>
+        <translation>DACTE for Checking</translation>
     </message>
     <message>
         <location filename="../edocs/saidas/ConferenciaDacte.cpp" line="29"/>
         <source>Documento sem valor fiscal</source>
-        <translation type="unfinished"></translation>
+        <translation>Document without fiscal value</translation>
     </message>
     <message>
         <location filename="../edocs/saidas/ConferenciaDacte.cpp" line="37"/>
         <source>Número:</source>
-        <translation type="unfinished">Number:</translation>
+        <translation>Number:</translation>
     </message>
     <message>
         <location filename="../edocs/saidas/ConferenciaDacte.cpp" line="39"/>
         <source>Emissão:</source>
-        <translation type="unfinished">Issue:</translation>
+        <translation>Issue:</translation>
     </message>
     <message>
         <location filename="../edocs/saidas/ConferenciaDacte.cpp" line="41"/>
         <source>Valor da Prestação:</source>
-        <translation type="unfinished"></translation>
+        <translation>Service Value:</translation>
     </message>
     <message>
         <location filename="../edocs/saidas/ConferenciaDacte.cpp" line="44"/>
         <source>Remetente:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender:</translation>
     </message>
     <message>
         <location filename="../edocs/saidas/ConferenciaDacte.cpp" line="46"/>
         <source>Destinatário:</source>
-        <translation type="unfinished">Recipient:</translation>
+        <translation>Recipient:</translation>
     </message>
     <message>
         <location filename="../edocs/saidas/ConferenciaDacte.cpp" line="48"/>
         <source>Documentos Originários</source>
-        <translation type="unfinished"></translation>
+        <translation>Source Documents</translation>
     </message>
 </context>
 <context>

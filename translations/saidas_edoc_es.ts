@@ -6,47 +6,47 @@
     <message>
         <location filename="../edocs/saidas/ConferenciaDacte.cpp" line="23"/>
         <source>CT-e Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>CT-e Manual</translation>
     </message>
     <message>
         <location filename="../edocs/saidas/ConferenciaDacte.cpp" line="24"/>
         <source>DACTE de Conferência</source>
-        <translation type="unfinished"></translation>
+        <translation>DACTE de Conferencia</translation>
     </message>
     <message>
         <location filename="../edocs/saidas/ConferenciaDacte.cpp" line="29"/>
         <source>Documento sem valor fiscal</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento sin valor fiscal</translation>
     </message>
     <message>
         <location filename="../edocs/saidas/ConferenciaDacte.cpp" line="37"/>
         <source>Número:</source>
-        <translation type="unfinished">Número:</translation>
+        <translation>Número:</translation>
     </message>
     <message>
         <location filename="../edocs/saidas/ConferenciaDacte.cpp" line="39"/>
         <source>Emissão:</source>
-        <translation type="unfinished">Emisión:</translation>
+        <translation>Emisión:</translation>
     </message>
     <message>
         <location filename="../edocs/saidas/ConferenciaDacte.cpp" line="41"/>
         <source>Valor da Prestação:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de la Prestación:</translation>
     </message>
     <message>
         <location filename="../edocs/saidas/ConferenciaDacte.cpp" line="44"/>
         <source>Remetente:</source>
-        <translation type="unfinished"></translation>
+        <translation>Remitente:</translation>
     </message>
     <message>
         <location filename="../edocs/saidas/ConferenciaDacte.cpp" line="46"/>
         <source>Destinatário:</source>
-        <translation type="unfinished">Destinatario:</translation>
+        <translation>Destinatario:</translation>
     </message>
     <message>
         <location filename="../edocs/saidas/ConferenciaDacte.cpp" line="48"/>
         <source>Documentos Originários</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentos Originarios</translation>
     </message>
 </context>
 <context>
