@@ -238,3 +238,21 @@ CREATE TABLE IF NOT EXISTS brexa_fis.cte_documento (
 );
 GRANT SELECT ON brexa_fis.cte_documento TO brexa_user;
 RESET ROLE;
+
+-- Freight letters of subcontracted trips, one per CT-e.
+SET ROLE brexa;
+CREATE TABLE IF NOT EXISTS brexa_fis.cte_carta_frete (sequencial_carta_frete numeric PRIMARY KEY);
+ALTER TABLE brexa_fis.cte_carta_frete
+  ADD COLUMN IF NOT EXISTS id_cte               numeric,
+  ADD COLUMN IF NOT EXISTS serie                varchar(3),
+  ADD COLUMN IF NOT EXISTS numero               numeric(10),
+  ADD COLUMN IF NOT EXISTS registro_ciot        varchar(20),
+  ADD COLUMN IF NOT EXISTS proprietario         varchar(100),
+  ADD COLUMN IF NOT EXISTS motorista            varchar(100),
+  ADD COLUMN IF NOT EXISTS valor_subcontratacao numeric(15, 2);
+ALTER TABLE brexa_fis.empresa
+  ADD COLUMN IF NOT EXISTS inscricao_estadual varchar(20),
+  ADD COLUMN IF NOT EXISTS endereco           varchar(200),
+  ADD COLUMN IF NOT EXISTS cep                varchar(10);
+GRANT SELECT ON brexa_fis.cte_carta_frete TO brexa_user;
+RESET ROLE;

@@ -2,6 +2,120 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>brexa::edocs::CartaFrete</name>
+    <message>
+        <location filename="../edocs/saidas/CartaFrete.cpp" line="26"/>
+        <source>Carta Frete</source>
+        <translation>Freight Letter</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/CartaFrete.cpp" line="28"/>
+        <source>MOTORISTA</source>
+        <translation>DRIVER</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/CartaFrete.cpp" line="29"/>
+        <source>ADIANTAMENTO DE FRETE</source>
+        <translation>FREIGHT ADVANCE</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/CartaFrete.cpp" line="30"/>
+        <source>Emitente</source>
+        <translation>Issuer</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/CartaFrete.cpp" line="31"/>
+        <source>CNPJ</source>
+        <translation>CNPJ</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/CartaFrete.cpp" line="32"/>
+        <source>Inscr. Estadual</source>
+        <translation>State Reg.</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/CartaFrete.cpp" line="33"/>
+        <source>Endereço</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/CartaFrete.cpp" line="34"/>
+        <source>CEP</source>
+        <translation>Postcode</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/CartaFrete.cpp" line="42"/>
+        <source>CARTA</source>
+        <translation>LETTER</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/CartaFrete.cpp" line="46"/>
+        <source>Nº</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/CartaFrete.cpp" line="54"/>
+        <source>Chave CT-e</source>
+        <translation>CT-e key</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/CartaFrete.cpp" line="56"/>
+        <source>Proprietário</source>
+        <translation>Owner</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/CartaFrete.cpp" line="58"/>
+        <source>Motorista</source>
+        <translation>Driver</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/CartaFrete.cpp" line="60"/>
+        <source>Valor Frete</source>
+        <translation>Freight Value</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/CartaFrete.cpp" line="116"/>
+        <source>CONTRATO DE TRANSPORTES</source>
+        <translation>TRANSPORT CONTRACT</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/CartaFrete.cpp" line="117"/>
+        <source>CARTA FRETE</source>
+        <translation>FREIGHT LETTER</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/CartaFrete.cpp" line="119"/>
+        <source>RODOVIÁRIO DE BENS</source>
+        <translation>ROAD TRANSPORT OF GOODS</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/CartaFrete.cpp" line="121"/>
+        <location filename="../edocs/saidas/CartaFrete.cpp" line="124"/>
+        <source>A T E N Ç Ã O</source>
+        <translation>A T T E N T I O N</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/CartaFrete.cpp" line="122"/>
+        <source>NÃO NEGOGIAVEL EM POSTOS DE COMBUSTÍVEIS</source>
+        <translation>NOT NEGOTIABLE AT FUEL STATIONS</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/CartaFrete.cpp" line="123"/>
+        <source>REGISTRO NO CIOT: </source>
+        <translation>CIOT REGISTRATION: </translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/CartaFrete.cpp" line="125"/>
+        <source>VALIDO PARA TROCA EM POSTOS DE COMBUSTÍVEIS</source>
+        <translation>VALID FOR EXCHANGE AT FUEL STATIONS</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/CartaFrete.cpp" line="126"/>
+        <source>EM ATÉ 10 DIAS DA EMISSÃO</source>
+        <translation>WITHIN 10 DAYS OF ISSUE</translation>
+    </message>
+</context>
+<context>
     <name>brexa::edocs::ConferenciaDacte</name>
     <message>
         <location filename="../edocs/saidas/ConferenciaDacte.cpp" line="23"/>

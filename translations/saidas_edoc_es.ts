@@ -2,6 +2,120 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>brexa::edocs::CartaFrete</name>
+    <message>
+        <location filename="../edocs/saidas/CartaFrete.cpp" line="26"/>
+        <source>Carta Frete</source>
+        <translation>Carta Flete</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/CartaFrete.cpp" line="28"/>
+        <source>MOTORISTA</source>
+        <translation>CHOFER</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/CartaFrete.cpp" line="29"/>
+        <source>ADIANTAMENTO DE FRETE</source>
+        <translation>ANTICIPO DE FLETE</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/CartaFrete.cpp" line="30"/>
+        <source>Emitente</source>
+        <translation>Emisor</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/CartaFrete.cpp" line="31"/>
+        <source>CNPJ</source>
+        <translation>CNPJ</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/CartaFrete.cpp" line="32"/>
+        <source>Inscr. Estadual</source>
+        <translation>Inscr. Estatal</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/CartaFrete.cpp" line="33"/>
+        <source>Endereço</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/CartaFrete.cpp" line="34"/>
+        <source>CEP</source>
+        <translation>CEP</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/CartaFrete.cpp" line="42"/>
+        <source>CARTA</source>
+        <translation>CARTA</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/CartaFrete.cpp" line="46"/>
+        <source>Nº</source>
+        <translation>Nº</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/CartaFrete.cpp" line="54"/>
+        <source>Chave CT-e</source>
+        <translation>Clave CT-e</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/CartaFrete.cpp" line="56"/>
+        <source>Proprietário</source>
+        <translation>Propietario</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/CartaFrete.cpp" line="58"/>
+        <source>Motorista</source>
+        <translation>Chofer</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/CartaFrete.cpp" line="60"/>
+        <source>Valor Frete</source>
+        <translation>Valor Flete</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/CartaFrete.cpp" line="116"/>
+        <source>CONTRATO DE TRANSPORTES</source>
+        <translation>CONTRATO DE TRANSPORTES</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/CartaFrete.cpp" line="117"/>
+        <source>CARTA FRETE</source>
+        <translation>CARTA FLETE</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/CartaFrete.cpp" line="119"/>
+        <source>RODOVIÁRIO DE BENS</source>
+        <translation>TRANSPORTE POR CARRETERA DE BIENES</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/CartaFrete.cpp" line="121"/>
+        <location filename="../edocs/saidas/CartaFrete.cpp" line="124"/>
+        <source>A T E N Ç Ã O</source>
+        <translation>A T E N C I Ó N</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/CartaFrete.cpp" line="122"/>
+        <source>NÃO NEGOGIAVEL EM POSTOS DE COMBUSTÍVEIS</source>
+        <translation>NO NEGOCIABLE EN ESTACIONES DE COMBUSTIBLE</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/CartaFrete.cpp" line="123"/>
+        <source>REGISTRO NO CIOT: </source>
+        <translation>REGISTRO EN EL CIOT: </translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/CartaFrete.cpp" line="125"/>
+        <source>VALIDO PARA TROCA EM POSTOS DE COMBUSTÍVEIS</source>
+        <translation>VÁLIDO PARA CANJE EN ESTACIONES DE COMBUSTIBLE</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/CartaFrete.cpp" line="126"/>
+        <source>EM ATÉ 10 DIAS DA EMISSÃO</source>
+        <translation>HASTA 10 DÍAS DESDE LA EMISIÓN</translation>
+    </message>
+</context>
+<context>
     <name>brexa::edocs::ConferenciaDacte</name>
     <message>
         <location filename="../edocs/saidas/ConferenciaDacte.cpp" line="23"/>

@@ -2,10 +2,12 @@
 // conference of a note with two instalments and enough items for two pages (title, items,
 // instalments, "1/2" and "2/2" as pdftotext reads them), its cancelled title, the logo read once
 // per report object, and the NFS-e conference's heading.
+#include "CartaFrete.h"
 #include "ConferenciaDacte.h"
 #include "ConferenciaDanfe.h"
 
 #include "U_BREXA.h"
+#include "db/query.h"
 #include "boundfixture.h"
 #include "report/Output.h"
 #include "testdatabase.h"
@@ -38,7 +40,15 @@ QString fixtureLayouts() {
         "INSERT INTO brexa_fis.cte_documento VALUES (61, 1, '35240312345678000195550010000070011000070013', NULL, NULL),"
         "(61, 2, NULL, 'Nota fiscal modelo 1 número 555', '123.456.789-09');"
         "INSERT INTO brexa_fis.cte_documento SELECT 62, g, '3524031234567800019555001000007' || lpad(CAST(g AS varchar), 13, '0'), "
-        "NULL, NULL FROM generate_series(1, 60) g;");
+        "NULL, NULL FROM generate_series(1, 60) g;"
+        "INSERT INTO brexa_fis.empresa (codigo_empresa, razao_social, cgc, inscricao_estadual, endereco, cep) VALUES "
+        "(61, 'Frigorífico Emitente', '12.345.678/0001-95', '123.456.789.110', 'Rua do Matadouro, 100', '16200-000');"
+        "UPDATE brexa_fis.cte SET codigo_empresa = 61 WHERE id_cte IN (61, 62);"
+        "UPDATE brexa_fis.cte SET chave_acesso = '35240312345678000195570010000080011000080016' WHERE id_cte = 61;"
+        "INSERT INTO brexa_fis.cte_carta_frete (sequencial_carta_frete, id_cte, serie, numero, registro_ciot, "
+        "proprietario, motorista, valor_subcontratacao) VALUES "
+        "(1, 61, '1', 501, '123456789012', 'Transportes Parceiros', 'João da Silva', 2500.75), "
+        "(2, 62, '1', 502, NULL, 'Autônomo Santos', 'José Santos', 800.00);");
     return sql;
 }
 
@@ -125,6 +135,39 @@ private slots:
         QVERIFY(t2.contains(QStringLiteral("CT-e Manual")));
         QVERIFY(t2.contains(QStringLiteral("Remetente Manual")));
         QVERIFY2(t2.contains(QStringLiteral("1/2")) && t2.contains(QStringLiteral("2/2")), qPrintable(t2.left(300)));
+    }
+
+    void cartaFrete() {
+        core::LimpaClausulaIn(6);
+        core::InsereClausulaIn(6, 61);
+        core::InsereClausulaIn(6, 62);
+        CartaFrete carta;
+        const report::Document doc = carta.geraDoBanco();
+        {
+            db::Query q;
+            q.setSQL(CartaFrete::SqlCartaFrete());
+            q.open();
+            QCOMPARE(q.recordCount(), 2);
+        }
+        QCOMPARE(doc.pageCount(), 2);
+        const QString pdf = m_pasta.filePath(QStringLiteral("carta.pdf"));
+        report::exportPdf(doc, pdf);
+        const QString texto = textoDoPdf(pdf);
+        const QStringList paginas = texto.split(QLatin1Char('\f'));
+        // With CIOT: the contract, the issuer block and the copies' captions.
+        QVERIFY2(paginas[0].contains(QStringLiteral("CONTRATO DE TRANSPORTES")), qPrintable(paginas[0].left(800)));
+        QVERIFY(paginas[0].contains(QStringLiteral("REGISTRO NO CIOT: 123456789012")));
+        QVERIFY(paginas[0].contains(QStringLiteral("Rua do Matadouro, 100")));
+        QVERIFY(paginas[0].contains(QStringLiteral("ADIANTAMENTO DE FRETE")));
+        QVERIFY(paginas[0].contains(QStringLiteral("0000000001501")));
+        QVERIFY(paginas[0].contains(QStringLiteral("2.500,75")));
+        QVERIFY(!paginas[0].contains(QStringLiteral("CARTA\n")));
+        // Without CIOT: the freight letter, no issuer block, no captions.
+        QVERIFY(paginas[1].contains(QStringLiteral("CARTA FRETE")));
+        QVERIFY(paginas[1].contains(QStringLiteral("EM ATÉ 10 DIAS DA EMISSÃO")));
+        QVERIFY(!paginas[1].contains(QStringLiteral("Rua do Matadouro")));
+        QVERIFY(!paginas[1].contains(QStringLiteral("ADIANTAMENTO DE FRETE")));
+        QVERIFY(paginas[1].contains(QStringLiteral("José Santos")));
     }
 
     void nfseConferencia() {
