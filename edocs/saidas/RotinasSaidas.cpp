@@ -246,6 +246,22 @@ QString PerfilCategoriaPedidoNFe(qint64 idNota) {
     return q.isEmpty() ? QString() : q.field(0).asString();
 }
 
+bool OrdemCompraApuracaoFechada(qint64 idOrdemCompraGado) {
+    db::Query q(baseSaidas());
+    q.setSQL(QStringLiteral(
+        "SELECT count(*) FROM brexa_pec.acerto a\n"
+        "  JOIN brexa_pec.acerto_lote al ON al.sequencial_acerto = a.sequencial_acerto\n"
+        "  JOIN brexa_pec.lote_abate la ON la.id_lote_abate = al.id_lote_abate\n"
+        "  JOIN brexa_pcp.sigsif_apuracao_abate s ON s.data_abate = la.data_abate\n"
+        "  JOIN brexa_pcp.sigsif_apuracao_abate_lote sl ON sl.id_sigsif_apuracao_abate = s.id_sigsif_apuracao_abate\n"
+        "                                             AND sl.id_lote_abate = la.id_lote_abate\n"
+        " WHERE a.id_ordem_compra_gado = :id_ordem\n"
+        "   AND s.fechamento_data IS NOT NULL AND coalesce(s.situacao, ' ') <> 'A'"));
+    q.paramByName(QStringLiteral("id_ordem")).setAsInteger(idOrdemCompraGado);
+    q.open();
+    return q.field(0).asInteger() > 0;
+}
+
 QDate ValidadeNotaTecnica(const QString& nota, const QString& versao, qint64 idMDFe, const QString& ambiente) {
     db::Database& d = baseSaidas();
     db::Query m(d);

@@ -60,6 +60,8 @@ bool VerificaBO(qint64 idNota);
 void RecalculaIcmsStRetido(qint64 notaSaida);
 void ExcluiControleIcmsStRetido(qint64 notaSaida);
 QString PerfilCategoriaPedidoNFe(qint64 idNota);
+// A batch slaughtered for the cattle purchase order lies in a closed SIGSIF assessment.
+bool OrdemCompraApuracaoFechada(qint64 idOrdemCompraGado);
 // The technical note's date for an MDF-e (01/01/2021 when the MDF-e does not exist).
 QDate ValidadeNotaTecnica(const QString& nota, const QString& versao, qint64 idMDFe, const QString& ambiente);
 

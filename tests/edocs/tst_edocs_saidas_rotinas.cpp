@@ -287,6 +287,32 @@ private slots:
         ValidarDataFaturamentoRomaneio(r, 0, QDate(2024, 5, 10), 74);
     }
 
+    void apuracaoSigsif_data() {
+        QTest::addColumn<QString>("fechamento");
+        QTest::addColumn<QString>("situacaoApuracao");
+        QTest::addColumn<bool>("fechada");
+        QTest::newRow("fechada") << "'2024-03-06 18:00:00'" << "'F'" << true;
+        QTest::newRow("aberta sem fechamento") << "NULL" << "'F'" << false;
+        QTest::newRow("fechamento mas situacao A") << "'2024-03-06 18:00:00'" << "'A'" << false;
+        QTest::newRow("fechamento sem situacao") << "'2024-03-06 18:00:00'" << "NULL" << true;
+    }
+    void apuracaoSigsif() {
+        QFETCH(QString, fechamento);
+        QFETCH(QString, situacaoApuracao);
+        QFETCH(bool, fechada);
+        m_tdb.exec(QStringLiteral(
+            "DELETE FROM brexa_pcp.sigsif_apuracao_abate_lote; DELETE FROM brexa_pcp.sigsif_apuracao_abate;"
+            "DELETE FROM brexa_pec.acerto_lote; DELETE FROM brexa_pec.lote_abate; DELETE FROM brexa_pec.acerto;"
+            "INSERT INTO brexa_pec.acerto (sequencial_acerto, id_ordem_compra_gado, codigo_empresa) VALUES (1, 300, 74);"
+            "INSERT INTO brexa_pec.lote_abate VALUES (10, '2024-03-05');"
+            "INSERT INTO brexa_pec.acerto_lote VALUES (1, 10);"
+            "INSERT INTO brexa_pcp.sigsif_apuracao_abate VALUES (7, '2024-03-05', %1, %2);"
+            "INSERT INTO brexa_pcp.sigsif_apuracao_abate_lote VALUES (7, 10);")
+                       .arg(fechamento, situacaoApuracao));
+        QCOMPARE(OrdemCompraApuracaoFechada(300), fechada);
+        QVERIFY(!OrdemCompraApuracaoFechada(301));
+    }
+
     void autorizadosXML() {
         QStringList tx2;
         AdicionaAutorizadosXML(tx2, 9101);
