@@ -100,6 +100,21 @@ bool SaidasFake::trata(const QByteArray& metodo, const QByteArray& caminho, cons
         *resposta = "OK,Email enviado com sucesso";
         return true;
     }
+    if (caminho == "/ManagerAPIWeb/nfse/exportaxml" && metodo == "POST") {
+        QHash<QString, QString> campos;
+        for (const auto& [nome, valor] : f)
+            campos.insert(nome, valor);
+        exportacoesNFSe << campos;
+        const QByteArray numero = campos.value(QStringLiteral("NInicial")).toUtf8();
+        *resposta = enderecoExportacaoNFSe.isEmpty() ? base + "/ManagerAPIWeb/nfse/download/" + numero + ".xml"
+                                                     : QByteArray(enderecoExportacaoNFSe).replace("{base}", base);
+        return true;
+    }
+    if (caminho.startsWith("/ManagerAPIWeb/nfse/download/") && metodo == "GET") {
+        const QString numero = QString::fromUtf8(caminho.mid(29)).section(QLatin1Char('.'), 0, 0);
+        *resposta = xmlsNFSe.value(numero);
+        return true;
+    }
     if (caminho == "/ManagerAPIWeb/cte/xml" && metodo == "GET") {
         consultasXmlCTe << QStringLiteral("Grupo=%1&CNPJ=%2&chavenota=%3")
                                .arg(CampoFormulario(q, QStringLiteral("Grupo")), CampoFormulario(q, QStringLiteral("CNPJ")),

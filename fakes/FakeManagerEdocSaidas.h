@@ -41,6 +41,10 @@ public:
     QList<QHash<QString, QString>> emailsCTe;
     QHash<QString, QByteArray> xmlsCTe;       // the CT-e XML per key (UTF-8)
     QStringList consultasXmlCTe;              // decoded queries of the CT-e XML requests
+    QHash<QString, QByteArray> xmlsNFSe;      // the NFS-e XML per number, served at a download address
+    QList<QHash<QString, QString>> exportacoesNFSe; // each export request's decoded fields
+    // The download address the export answers ("{base}" the fake's own); empty: the fake's.
+    QByteArray enderecoExportacaoNFSe;
     QStringList impressoras;                  // decoded printer of each printer-mode request
     QStringList pdfsPedidos;                  // keys asked in PDF mode
     QStringList unidadesTributadas;           // flags sent

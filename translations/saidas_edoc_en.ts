@@ -476,160 +476,169 @@
 <context>
     <name>brexa::edocs::SaidasEdoc</name>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="108"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="110"/>
         <source>NFe </source>
         <translation>NFe </translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="121"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="123"/>
         <source>Atenção! Somente é permitido cancelar uma nota fiscal eletrônica na situação &quot;Autorizada&quot;!</source>
         <translation>Attention! Only an electronic invoice in the &quot;Authorised&quot; situation may be cancelled!</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="132"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="134"/>
         <source>Configurando Cancelamento...</source>
         <translation>Setting up Cancellation...</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="144"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="146"/>
         <source>A NFe %1 não está mais autorizada: outro usuário a alterou neste momento.</source>
         <translation>The NFe %1 is no longer authorised: another user changed it just now.</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="155"/>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="173"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="157"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="175"/>
         <source>Carregando dados Cancelamento...</source>
         <translation>Loading Cancellation data...</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="156"/>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="174"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="158"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="176"/>
         <source>Recebendo Retorno...</source>
         <translation>Receiving Answer...</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="162"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="164"/>
         <source>NFSe </source>
         <translation>NFSe </translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="168"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="170"/>
         <source>Cancelamento de NFSe feito com sucesso!</source>
         <translation>NFSe cancelled successfully!</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="207"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="209"/>
         <source>Ocorreu um erro durante o cancelamento da NFe.</source>
         <translation>An error occurred while cancelling the NFe.</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="240"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="242"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="273"/>
         <source>Recuperando XML</source>
         <translation>Retrieving XML</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="243"/>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="429"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="245"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="477"/>
         <source>Chave de acesso inválida: %1</source>
         <translation>Invalid access key: %1</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="246"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="248"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="283"/>
         <source>Pasta inexistente: %1</source>
         <translation>Folder does not exist: %1</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="250"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="252"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="300"/>
         <source>O Manager eDoc devolveu um XML vazio para %1 %2.</source>
         <translation>The eDoc Manager returned an empty XML for %1 %2.</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="260"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="262"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="309"/>
         <source>Problemas ao exportar XML!</source>
         <translation>Problems exporting the XML!</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="291"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="281"/>
+        <source>NFSe sem número: %1</source>
+        <translation>NFSe without a number: %1</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="335"/>
         <source>Configurando envio de email...</source>
         <translation>Setting up e-mail sending...</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="292"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="336"/>
         <source>Carregando parâmetros...</source>
         <translation>Loading settings...</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="298"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="342"/>
         <source>Não existe email cadastrado para destinatário: </source>
         <translation>No e-mail registered for the recipient: </translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="300"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="344"/>
         <source>, cte :</source>
         <translation>, cte :</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="301"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="345"/>
         <source>Não  existe email cadastrado para destinatário: </source>
         <translation>No  e-mail registered for the recipient: </translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="303"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="347"/>
         <source>, nota :</source>
         <translation>, invoice :</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="311"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="355"/>
         <source>Enviando email...</source>
         <translation>Sending e-mail...</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="314"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="358"/>
         <source>Recuperando retorno...</source>
         <translation>Retrieving answer...</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="317"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="361"/>
         <source>! CTe: </source>
         <translation>! CTe: </translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="318"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="362"/>
         <source>! Nota: </source>
         <translation>! Invoice: </translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="319"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="363"/>
         <source> ! Destinatário :</source>
         <translation> ! Recipient :</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="358"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="402"/>
         <source>Data de Validade do Certificado não encontrada!</source>
         <translation>Certificate Expiry Date not found!</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="364"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="408"/>
         <source>Data de validade do certificado ilegível: %1</source>
         <translation>Unreadable certificate expiry date: %1</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="374"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="418"/>
         <source>Não foi possível localizar o certificado digital. Favor verifique o cadastro no Manager eDoc!</source>
         <translation>The digital certificate could not be found. Please check its registration in the eDoc Manager!</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="405"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="448"/>
         <source>Endereço de download fora do Manager eDoc configurado: %1</source>
         <translation>Download address outside the configured eDoc Manager: %1</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="455"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="503"/>
         <source>Documento %1 não impresso: %2</source>
         <translation>Document %1 not printed: %2</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="464"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="512"/>
         <source>Não foi possível imprimir o arquivo %1</source>
         <translation>Could not print the file %1</translation>
     </message>

@@ -15,6 +15,8 @@
 #include "db/query.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -267,6 +269,48 @@ QString SaidasEdoc::ExportaXMLNFe(const QString& chave, const QString& pasta, qi
                     QStringLiteral("NFe"));
 }
 
+QString SaidasEdoc::ExportaXMLNFSe(qint64 id, const QString& pasta) {
+    log(trSaidas(QT_TRANSLATE_NOOP("brexa::edocs::SaidasEdoc", "Recuperando XML")));
+    try {
+        db::Query c(baseSaidas());
+        c.setSQL(SqlCancelamento());
+        c.paramByName(QStringLiteral("id_nota_fiscal")).setAsInteger(id);
+        c.open();
+        const QString numero = c.isEmpty() ? QString() : c.fieldByName(QStringLiteral("numero_documento")).asString();
+        if (numero.isEmpty() || !std::all_of(numero.begin(), numero.end(), [](QChar ch) { return ch.isDigit(); }))
+            throw ErroEdoc(trSaidas(QT_TRANSLATE_NOOP("brexa::edocs::SaidasEdoc", "NFSe sem número: %1")).arg(id));
+        if (pasta.isEmpty() || !QDir(pasta).exists())
+            throw ErroEdoc(trSaidas(QT_TRANSLATE_NOOP("brexa::edocs::SaidasEdoc", "Pasta inexistente: %1")).arg(pasta));
+        // The note's own number and the company's town: the export asks for this NFS-e.
+        const QString data = c.fieldByName(QStringLiteral("data_emissao")).asDate().toString(QStringLiteral("dd/MM/yyyy"));
+        FormularioManager f;
+        f.defineCampo(QStringLiteral("DtInicial"), CodificaCampoFormulario(data));
+        f.defineCampo(QStringLiteral("DtFinal"), CodificaCampoFormulario(data));
+        f.defineCampo(QStringLiteral("NInicial"), numero);
+        f.defineCampo(QStringLiteral("NFinal"), numero);
+        f.defineCampo(QStringLiteral("Tipo"), QStringLiteral("EMISSAO"));
+        f.defineCampo(QStringLiteral("NomeCidade"), CodificaCampoFormulario(m_parametros.cidade));
+        f.defineCampo(QStringLiteral("URL"), QStringLiteral("1"));
+        f.defineCampo(QStringLiteral("CNPJ"), CodificaCampoFormulario(m_parametros.cnpj));
+        const QString endereco = m_cliente.post(QStringLiteral("/ManagerAPIWeb/nfse/exportaxml"), f);
+        validaException(endereco, m_cliente.delimitador());
+        const QString xml = m_cliente.get(caminhoNoManager(endereco));
+        validaException(xml, m_cliente.delimitador());
+        if (xml.trimmed().isEmpty())
+            throw ErroEdoc(trSaidas(QT_TRANSLATE_NOOP("brexa::edocs::SaidasEdoc",
+                                                      "O Manager eDoc devolveu um XML vazio para %1 %2."))
+                               .arg(QStringLiteral("NFSe"), numero));
+        const QString caminho = QDir(pasta).filePath(numero + QStringLiteral(".xml"));
+        QSaveFile arquivo(caminho);
+        if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(xml.toUtf8()) < 0 || !arquivo.commit())
+            throw ErroEdoc(arquivo.errorString());
+        return caminho;
+    } catch (const std::exception& e) {
+        throw ErroEdoc(trSaidas(QT_TRANSLATE_NOOP("brexa::edocs::SaidasEdoc", "Problemas ao exportar XML!")) +
+                       QLatin1Char('\r') + TextoErro(e));
+    }
+}
+
 QString SaidasEdoc::ExportaXMLCTe(const QString& chave, const QString& pasta) {
     return gravaXML(chave, pasta,
                     QStringLiteral("/ManagerAPIWeb/cte/xml?Grupo=") + CodificaCampoFormulario(m_parametros.edoc_grupo) +
@@ -394,17 +438,21 @@ QString SaidasEdoc::ConfiguraUnidadeTributada(const QString& nomeInstalacao) {
 
 // --- Printing -------------------------------------------------------------------------------------
 
-void SaidasEdoc::baixaPdfDoManager(const QString& endereco, const QString& arquivo) {
-    // The address comes in an answer: only the configured manager (host and port) is trusted.
+QString SaidasEdoc::caminhoNoManager(const QString& endereco) const {
+    // The address comes in an answer: only the configured manager (host, port, scheme) is trusted.
     const QUrl url(endereco.trimmed());
     const QUrl servidor(m_cliente.ServerURL());
+    const auto porta = [](const QUrl& u) { return u.port(u.scheme() == QLatin1String("https") ? 443 : 80); };
     if (!url.isValid() || url.host().compare(servidor.host(), Qt::CaseInsensitive) != 0 ||
-        url.port(url.scheme() == QLatin1String("https") ? 443 : 80) !=
-            servidor.port(servidor.scheme() == QLatin1String("https") ? 443 : 80) ||
-        url.scheme() != servidor.scheme())
+        porta(url) != porta(servidor) || url.scheme() != servidor.scheme() || !url.userInfo().isEmpty())
         throw ErroEdoc(trSaidas(QT_TRANSLATE_NOOP("brexa::edocs::SaidasEdoc",
                                                   "Endereço de download fora do Manager eDoc configurado: %1"))
                            .arg(endereco.trimmed().left(200)));
+    return url.path(QUrl::FullyEncoded) + (url.hasQuery() ? QStringLiteral("?") + url.query(QUrl::FullyEncoded) : QString());
+}
+
+void SaidasEdoc::baixaPdfDoManager(const QString& endereco, const QString& arquivo) {
+    caminhoNoManager(endereco);
     m_cliente.baixaPdf(endereco, arquivo);
 }
 

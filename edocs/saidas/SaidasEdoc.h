@@ -89,6 +89,9 @@ public:
         QString numero;
     };
     static Destinatarios DestinatariosEmail(qint64 idNota);
+    // The NFS-e's XML: the manager answers a download address of its own, fetched from the
+    // configured manager only and written as received into pasta/<number>.xml.
+    QString ExportaXMLNFSe(qint64 id, const QString& pasta);
     // The CT-e twins: the XML as received into pasta/<key>.xml, the e-mail to each billing address.
     QString ExportaXMLCTe(const QString& chave, const QString& pasta);
     void EnviaEmailCTe(const QString& chave, const QString& nome, const QString& numero, qint64 idEntidade);
@@ -127,6 +130,8 @@ private:
         if (m_log) m_log({texto, cor});
     }
     void baixaPdfDoManager(const QString& endereco, const QString& arquivo);
+    // The path and query of an address the manager answered, refused unless it is the manager's.
+    QString caminhoNoManager(const QString& endereco) const;
     QString gravaXML(const QString& chave, const QString& pasta, const QString& caminhoManager, const QString& documento);
     void enviaEmail(bool cte, const QString& chave, const QString& nome, const QString& numero, qint64 idEntidade);
 

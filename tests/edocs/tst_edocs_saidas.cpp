@@ -302,6 +302,35 @@ private slots:
         QVERIFY(!QFile::exists(pasta.filePath(kDigitada + QStringLiteral(".xml"))));
     }
 
+    void exportaXMLDaNFSe() {
+        QTemporaryDir pasta;
+        m_tdb.exec(QStringLiteral("UPDATE brexa_nfe.nota_fiscal SET data_emissao = '2024-03-05 10:00:00' "
+                                  "WHERE id_nota_fiscal = 8102"));
+        const QByteArray xml = QStringLiteral("<CompNfse><RazaoSocial>Serviços de Inspeção São Paulo</RazaoSocial></CompNfse>").toUtf8();
+        m_fake.saidas().xmlsNFSe.insert(QStringLiteral("3102"), xml);
+        SaidasEdoc s = saidas();
+        const QString caminho = s.ExportaXMLNFSe(8102, pasta.path());
+        QCOMPARE(caminho, pasta.filePath(QStringLiteral("3102.xml")));
+        QFile f(caminho);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), xml);
+        // The note's own number and the company's town, not a fixed one.
+        const auto& e = m_fake.saidas().exportacoesNFSe.last();
+        QCOMPARE(e.value(QStringLiteral("NInicial")), QStringLiteral("3102"));
+        QCOMPARE(e.value(QStringLiteral("NFinal")), QStringLiteral("3102"));
+        QCOMPARE(e.value(QStringLiteral("NomeCidade")), QStringLiteral("SÃO PAULO"));
+        QCOMPARE(e.value(QStringLiteral("DtInicial")), QStringLiteral("05/03/2024"));
+        // An address elsewhere is never fetched.
+        m_fake.saidas().enderecoExportacaoNFSe = "http://198.51.100.7:8080/nfse/3102.xml";
+        const auto volta = qScopeGuard([this] { m_fake.saidas().enderecoExportacaoNFSe.clear(); });
+        try {
+            s.ExportaXMLNFSe(8102, pasta.path());
+            QFAIL("baixou de fora do manager");
+        } catch (const ErroEdoc& erro) {
+            QVERIFY(erro.mensagem().contains(QStringLiteral("fora do Manager eDoc configurado")));
+        }
+    }
+
     void impressaoPdf() {
         auto shell = std::make_shared<ShellGravador>();
         setShellService(shell);
