@@ -148,8 +148,6 @@ ResultadoImpressao imprimeFacade(const AmbienteSaidas& a, SaidasEdoc& s, const Q
         r.mensagem = MensagemFimImpressao(false, QString());
         r.mensagem.texto = TextoErro(e);
     }
-    for (const qint64 id : r.conferencia)
-        core::InsereClausulaIn(5, double(id));
     a.avisa(r.mensagem.texto, r.mensagem.informacao);
     return r;
 }

@@ -2,6 +2,7 @@
 
 #include "BaseSaidas.h"
 #include "CodificaURL.h"
+#include "ConferenciaDanfe.h"
 #include "ErroEdoc.h"
 #include "RoteiroNFe.h"
 
@@ -13,6 +14,7 @@
 #include "db/errors.h"
 #include "db/field.h"
 #include "db/query.h"
+#include "report/Output.h"
 
 #include <QCoreApplication>
 
@@ -456,6 +458,23 @@ void SaidasEdoc::baixaPdfDoManager(const QString& endereco, const QString& arqui
     m_cliente.baixaPdf(endereco, arquivo);
 }
 
+QString SaidasEdoc::imprimeConferencia(const QList<qint64>& ids, bool cancelado, const QDateTime& agora) {
+    core::LimpaClausulaIn(5);
+    for (const qint64 id : ids)
+        core::InsereClausulaIn(5, double(id));
+    ConferenciaDanfe conferencia(abaNFSe ? ConferenciaDanfe::Tipo::NFSe : ConferenciaDanfe::Tipo::NFe,
+                                 [] { return core::LogotipoEmpresa(); });
+    const QString arquivo = QDir(PastaTemporariaPrivada())
+                                .filePath(NomeArquivoMesclado(cancelado ? QStringLiteral("DanfeCancelado")
+                                                                        : QStringLiteral("DanfeConferencia"),
+                                                              agora));
+    report::exportPdf(conferencia.geraDoBanco(cancelado), arquivo);
+    if (!shellService().print(arquivo))
+        throw ErroEdoc(trSaidas(QT_TRANSLATE_NOOP("brexa::edocs::SaidasEdoc", "Não foi possível imprimir o arquivo %1"))
+                           .arg(arquivo));
+    return arquivo;
+}
+
 ResultadoImpressao SaidasEdoc::ImprimeNFe(const QList<NotaImpressao>& notas, const QString& impressora,
                                           const QDateTime& agora) {
     ResultadoImpressao r;
@@ -515,6 +534,22 @@ ResultadoImpressao SaidasEdoc::ImprimeNFe(const QList<NotaImpressao>& notas, con
         else
             r.imprimiu = true;
     }
+    // The conference notes, cancelled ones under their own title.
+    QList<qint64> canceladas, outras;
+    for (const NotaImpressao& n : notas)
+        if (r.conferencia.contains(n.id_nota_fiscal))
+            (n.situacao == QLatin1String("C") ? canceladas : outras) << n.id_nota_fiscal;
+    for (const auto& [ids, cancelado] : {std::pair{canceladas, true}, std::pair{outras, false}}) {
+        if (ids.isEmpty()) continue;
+        try {
+            r.conferencias << imprimeConferencia(ids, cancelado, agora);
+        } catch (const std::exception& e) {
+            log(TextoErro(e), CorLog::Vermelho);
+        }
+    }
+    core::LimpaClausulaIn(5);
+    for (const qint64 id : r.conferencia)
+        core::InsereClausulaIn(5, double(id));
     r.mensagem = MensagemFimImpressao(r.imprimiu, r.naoImpressos.join(QStringLiteral(", ")));
     return r;
 }

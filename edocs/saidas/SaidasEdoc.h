@@ -39,6 +39,7 @@ struct ResultadoImpressao {
     QList<qint64> conferencia;         // ids for the local conference report (IN-list key 5)
     QStringList arquivos;              // PDFs downloaded
     QString mesclado;                  // the merged file handed to the shell
+    QStringList conferencias;          // the conference reports handed to the shell
     MensagemImpressao mensagem;
 };
 
@@ -106,7 +107,8 @@ public:
     // --- Printing ---
     // Prints the NF-e selection: PDF mode downloads each note's PDF from the manager into the
     // private temporary folder, merges them and hands the file to the shell's print; printer mode
-    // asks the manager to print on `impressora`. Notes needing conference go to `conferencia`.
+    // asks the manager to print on `impressora`. Notes needing conference (and, in printer mode,
+    // cancelled notes with the banner, wherever they stand) are printed as the local conference.
     ResultadoImpressao ImprimeNFe(const QList<NotaImpressao>& notas, const QString& impressora,
                                   const QDateTime& agora);
 
@@ -132,6 +134,8 @@ private:
     void baixaPdfDoManager(const QString& endereco, const QString& arquivo);
     // The path and query of an address the manager answered, refused unless it is the manager's.
     QString caminhoNoManager(const QString& endereco) const;
+    // Prints the local conference of the notes (IN-list key 5 left holding them) through the shell.
+    QString imprimeConferencia(const QList<qint64>& ids, bool cancelado, const QDateTime& agora);
     QString gravaXML(const QString& chave, const QString& pasta, const QString& caminhoManager, const QString& documento);
     void enviaEmail(bool cte, const QString& chave, const QString& nome, const QString& numero, qint64 idEntidade);
 

@@ -347,7 +347,10 @@ private slots:
         QCOMPARE(r.conferencia, (QList<qint64>{8104}));
         QCOMPARE(r.arquivos.size(), 2);
         QVERIFY(r.mesclado.endsWith(QStringLiteral("/Danfe05032024070809.pdf")));
-        QCOMPARE(shell->impressos, QStringList{r.mesclado});
+        // The merged PDF and the note in typing's conference went to the printer.
+        QCOMPARE(r.conferencias.size(), 1);
+        QVERIFY(r.conferencias.first().endsWith(QStringLiteral("/DanfeConferencia05032024070809.pdf")));
+        QCOMPARE(shell->impressos, (QStringList{r.mesclado, r.conferencias.first()}));
         QFile f(r.mesclado);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(f.readAll().startsWith("%PDF-"));
@@ -363,8 +366,15 @@ private slots:
             {8104, QStringLiteral("3104"), QStringLiteral("1"), QStringLiteral("D"), 1, kDigitada, 0, 0},
             {8102, QStringLiteral("3102"), QStringLiteral("1"), QStringLiteral("C"), 1, kRecusa, 1, 0},
         };
-        const ResultadoImpressao r = saidas().ImprimeNFe(notas, QStringLiteral("HP Fiscal & Cia"), QDateTime());
+        auto shell = std::make_shared<ShellGravador>();
+        setShellService(shell);
+        const auto volta = qScopeGuard([] { setShellService(nullptr); });
+        const ResultadoImpressao r =
+            saidas().ImprimeNFe(notas, QStringLiteral("HP Fiscal & Cia"), QDateTime(QDate(2024, 3, 5), QTime(7, 8, 9)));
         QCOMPARE(m_fake.saidas().impressoras, QStringList{QStringLiteral("HP Fiscal & Cia")});
+        // Not the last row, still printed under the cancelled title.
+        QCOMPARE(shell->impressos.size(), 1);
+        QVERIFY(shell->impressos.first().endsWith(QStringLiteral("/DanfeCancelado05032024070809.pdf")));
         // The cancelled note with the banner goes to the conference wherever it stands.
         QCOMPARE(r.conferencia, (QList<qint64>{8102}));
         QCOMPARE(r.naoImpressos, QStringList{QStringLiteral("3104")});
