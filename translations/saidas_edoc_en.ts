@@ -298,6 +298,14 @@
     </message>
 </context>
 <context>
+    <name>brexa::edocs::ModoEmissaoSaidas</name>
+    <message>
+        <location filename="../edocs/saidas/ModoEmissaoSaidas.cpp" line="13"/>
+        <source> (Desabilitado)</source>
+        <translation> (Disabled)</translation>
+    </message>
+</context>
+<context>
     <name>brexa::edocs::RotinasSaidas</name>
     <message>
         <location filename="../edocs/saidas/RotinasSaidas.cpp" line="88"/>
@@ -476,169 +484,170 @@
 <context>
     <name>brexa::edocs::SaidasEdoc</name>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="110"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="112"/>
         <source>NFe </source>
         <translation>NFe </translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="123"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="125"/>
         <source>Atenção! Somente é permitido cancelar uma nota fiscal eletrônica na situação &quot;Autorizada&quot;!</source>
         <translation>Attention! Only an electronic invoice in the &quot;Authorised&quot; situation may be cancelled!</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="134"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="136"/>
         <source>Configurando Cancelamento...</source>
         <translation>Setting up Cancellation...</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="146"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="148"/>
         <source>A NFe %1 não está mais autorizada: outro usuário a alterou neste momento.</source>
         <translation>The NFe %1 is no longer authorised: another user changed it just now.</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="157"/>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="175"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="159"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="177"/>
         <source>Carregando dados Cancelamento...</source>
         <translation>Loading Cancellation data...</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="158"/>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="176"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="160"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="178"/>
         <source>Recebendo Retorno...</source>
         <translation>Receiving Answer...</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="164"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="166"/>
         <source>NFSe </source>
         <translation>NFSe </translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="170"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="172"/>
         <source>Cancelamento de NFSe feito com sucesso!</source>
         <translation>NFSe cancelled successfully!</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="209"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="211"/>
         <source>Ocorreu um erro durante o cancelamento da NFe.</source>
         <translation>An error occurred while cancelling the NFe.</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="242"/>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="273"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="244"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="275"/>
         <source>Recuperando XML</source>
         <translation>Retrieving XML</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="245"/>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="477"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="247"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="496"/>
         <source>Chave de acesso inválida: %1</source>
         <translation>Invalid access key: %1</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="248"/>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="283"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="250"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="285"/>
         <source>Pasta inexistente: %1</source>
         <translation>Folder does not exist: %1</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="252"/>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="300"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="254"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="302"/>
         <source>O Manager eDoc devolveu um XML vazio para %1 %2.</source>
         <translation>The eDoc Manager returned an empty XML for %1 %2.</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="262"/>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="309"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="264"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="311"/>
         <source>Problemas ao exportar XML!</source>
         <translation>Problems exporting the XML!</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="281"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="283"/>
         <source>NFSe sem número: %1</source>
         <translation>NFSe without a number: %1</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="335"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="337"/>
         <source>Configurando envio de email...</source>
         <translation>Setting up e-mail sending...</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="336"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="338"/>
         <source>Carregando parâmetros...</source>
         <translation>Loading settings...</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="342"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="344"/>
         <source>Não existe email cadastrado para destinatário: </source>
         <translation>No e-mail registered for the recipient: </translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="344"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="346"/>
         <source>, cte :</source>
         <translation>, cte :</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="345"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="347"/>
         <source>Não  existe email cadastrado para destinatário: </source>
         <translation>No  e-mail registered for the recipient: </translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="347"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="349"/>
         <source>, nota :</source>
         <translation>, invoice :</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="355"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="357"/>
         <source>Enviando email...</source>
         <translation>Sending e-mail...</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="358"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="360"/>
         <source>Recuperando retorno...</source>
         <translation>Retrieving answer...</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="361"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="363"/>
         <source>! CTe: </source>
         <translation>! CTe: </translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="362"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="364"/>
         <source>! Nota: </source>
         <translation>! Invoice: </translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="363"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="365"/>
         <source> ! Destinatário :</source>
         <translation> ! Recipient :</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="402"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="404"/>
         <source>Data de Validade do Certificado não encontrada!</source>
         <translation>Certificate Expiry Date not found!</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="408"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="410"/>
         <source>Data de validade do certificado ilegível: %1</source>
         <translation>Unreadable certificate expiry date: %1</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="418"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="420"/>
         <source>Não foi possível localizar o certificado digital. Favor verifique o cadastro no Manager eDoc!</source>
         <translation>The digital certificate could not be found. Please check its registration in the eDoc Manager!</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="448"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="450"/>
         <source>Endereço de download fora do Manager eDoc configurado: %1</source>
         <translation>Download address outside the configured eDoc Manager: %1</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="503"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="522"/>
         <source>Documento %1 não impresso: %2</source>
         <translation>Document %1 not printed: %2</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="512"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="473"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="531"/>
         <source>Não foi possível imprimir o arquivo %1</source>
         <translation>Could not print the file %1</translation>
     </message>

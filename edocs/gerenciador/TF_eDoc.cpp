@@ -1,5 +1,7 @@
 #include "TF_eDoc.h"
 
+#include "ModoEmissaoSaidas.h"
+
 #include "ErroEdoc.h"
 #include "TelasNotaEntrada.h"
 
@@ -837,6 +839,7 @@ void TF_eDoc::CarregaModosNFe() {
     if (!vPermiteContigenciaFSDA)
         if (auto* modelo = qobject_cast<QStandardItemModel*>(comboModo->model()))
             modelo->item(1)->setEnabled(false);
+    MarcaItemModoDesabilitado(comboModo, 1, vPermiteContigenciaFSDA, true);
     comboModo->setCurrentIndex(atual < 0 ? 0 : atual);
 }
 

@@ -4,9 +4,11 @@
 // certificate in an answer, billing dates, the series of individual issuers, the unit flag, the
 // EPEC timer, the printer list and the failure panel's style.
 #include "ErroEdoc.h"
+#include "ModoEmissaoSaidas.h"
 #include "RegrasSaidas.h"
 #include "TX2NFe.h"
 
+#include <QComboBox>
 #include <QtTest>
 
 using namespace brexa::edocs;
@@ -281,6 +283,22 @@ private slots:
         QCOMPARE(ImpressoraSelecionada(true, 0, QStringLiteral("Padrão")), QString());
         QCOMPARE(ImpressoraSelecionada(true, 2, QStringLiteral("Epson")), QStringLiteral("Epson"));
         QCOMPARE(ImpressoraSelecionada(false, 2, QStringLiteral("Epson")), QString());
+    }
+
+    void modoDesabilitado() {
+        QComboBox combo;
+        combo.addItems({QStringLiteral("Normal"), QStringLiteral("FS-DA"), QStringLiteral("SVC-AN")});
+        MarcaItemModoDesabilitado(&combo, 1, true, true);
+        QCOMPARE(combo.itemText(1), QStringLiteral("FS-DA"));
+        combo.setCurrentIndex(1);
+        MarcaItemModoDesabilitado(&combo, 1, false, true);
+        MarcaItemModoDesabilitado(&combo, 1, false, true);
+        QCOMPARE(combo.itemText(1), QStringLiteral("FS-DA (Desabilitado)"));
+        QCOMPARE(combo.property("Tag").toInt(), -1);
+        MarcaItemModoDesabilitado(&combo, 7, false, true);
+        MarcaItemModoDesabilitado(nullptr, 1, false, true);
+        MarcaItemModoDesabilitado(&combo, 2, false, false);
+        QCOMPARE(combo.itemText(2), QStringLiteral("SVC-AN"));
     }
 
     void painelFalha() {
