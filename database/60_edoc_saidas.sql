@@ -279,3 +279,10 @@ CREATE TABLE IF NOT EXISTS brexa_pcp.sigsif_apuracao_abate_lote (
 GRANT SELECT ON brexa_pec.acerto_lote, brexa_pec.lote_abate, brexa_pcp.sigsif_apuracao_abate,
   brexa_pcp.sigsif_apuracao_abate_lote TO brexa_user;
 RESET ROLE;
+
+-- Point-of-sale order categories and their intermediary profile.
+SET ROLE brexa;
+CREATE TABLE IF NOT EXISTS brexa_pdv.categoria_pedido (sequencial_categoria_pedido numeric(5) PRIMARY KEY);
+ALTER TABLE brexa_pdv.categoria_pedido ADD COLUMN IF NOT EXISTS identificacao_perfil varchar(60);
+GRANT SELECT ON brexa_pdv.categoria_pedido TO brexa_user;
+RESET ROLE;

@@ -372,6 +372,23 @@ void GravaPreferenciasImpressao(PreferenciasImpressao& p, bool utiliza, const QS
     }
 }
 
+bool NotaTecnica2021Vigente(qint64 idMDFe, const QString& ambiente) {
+    db::Query q(baseSaidas());
+    q.setSQL(QStringLiteral("SELECT CAST(brexa.sysdate() AS date)"));
+    q.open();
+    return NotaTecnicaVigente(ValidadeNotaTecnica(QStringLiteral("2021.001"), QStringLiteral("1.01"), idMDFe, ambiente),
+                              q.field(0).asDate());
+}
+
+QString PerfilCategoriaPedidoPDV(db::Database& pdv, qint64 categoria) {
+    db::Query q(pdv);
+    q.setSQL(QStringLiteral("SELECT IDENTIFICACAO_PERFIL FROM BREXA_PDV.CATEGORIA_PEDIDO "
+                            "WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :CATEGORIA"));
+    q.paramByName(QStringLiteral("CATEGORIA")).setAsInteger(categoria);
+    q.open();
+    return q.isEmpty() ? QString() : q.field(0).asString();
+}
+
 void AdicionaAutorizadosXML(QStringList& tx2, qint64 idNota) {
     db::Query q(baseSaidas());
     q.setSQL(QStringLiteral(

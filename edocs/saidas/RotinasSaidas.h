@@ -64,6 +64,11 @@ QString PerfilCategoriaPedidoNFe(qint64 idNota);
 bool OrdemCompraApuracaoFechada(qint64 idOrdemCompraGado);
 // The technical note's date for an MDF-e (01/01/2021 when the MDF-e does not exist).
 QDate ValidadeNotaTecnica(const QString& nota, const QString& versao, qint64 idMDFe, const QString& ambiente);
+// Note 2021.001 version 1.01 is in force for the MDF-e (its date after 01/01/2021, not after the
+// server's date).
+bool NotaTecnica2021Vigente(qint64 idMDFe, const QString& ambiente);
+// The profile of a point-of-sale order category, on the point-of-sale connection (empty when none).
+QString PerfilCategoriaPedidoPDV(db::Database& pdv, qint64 categoria);
 
 // --- Point-of-sale lookups, on the point-of-sale connection the caller hands in ---
 // The company of a coupon (0 when there is none).

@@ -187,6 +187,16 @@ private slots:
         QCOMPARE(PerfilCategoriaPedidoNFe(9101), QStringLiteral("MARKETPLACE"));
         QCOMPARE(PerfilCategoriaPedidoNFe(9102), QString());
         QCOMPARE(ValidadeNotaTecnica(QStringLiteral("2021.001"), QStringLiteral("1.01"), 999, QString()), QDate(2021, 1, 1));
+        // An MDF-e that does not exist: 01/01/2021, not in force.
+        QVERIFY(!NotaTecnica2021Vigente(999, QString()));
+        // One whose company's note started yesterday on the server's clock is in force; tomorrow not.
+        m_tdb.exec(QStringLiteral("INSERT INTO brexa_fis.mdfe (id_mdfe, codigo_empresa) VALUES (31, 74);"
+                                  "INSERT INTO brexa_pdv.vigencia_nota_tecnica (codigo_empresa, nota_tecnica, versao, "
+                                  "data_vigencia) VALUES (74, '2021.001', '1.01', brexa.sysdate() - interval '1 day')"));
+        QVERIFY(NotaTecnica2021Vigente(31, QStringLiteral("Produção")));
+        m_tdb.exec(QStringLiteral("UPDATE brexa_pdv.vigencia_nota_tecnica SET data_vigencia = brexa.sysdate() + interval '1 day' "
+                                  "WHERE codigo_empresa = 74"));
+        QVERIFY(!NotaTecnica2021Vigente(31, QStringLiteral("Produção")));
     }
 
     void icmsStDeTresNotas_data() {
@@ -254,6 +264,9 @@ private slots:
         QCOMPARE(empresaDoCupom(pdv, 99), 0);
         QCOMPARE(ModeloDocumentoCupom(pdv, 51), QStringLiteral("65"));
         QCOMPARE(ModeloDocumentoCupom(pdv, 52), QString());
+        m_tdb.exec(QStringLiteral("INSERT INTO brexa_pdv.categoria_pedido VALUES (4, 'IFOOD')"));
+        QCOMPARE(PerfilCategoriaPedidoPDV(pdv, 4), QStringLiteral("IFOOD"));
+        QCOMPARE(PerfilCategoriaPedidoPDV(pdv, 5), QString());
         pdv.unbind();
     }
 
