@@ -197,6 +197,7 @@ bool FakeManagerEdoc::handleRequest(const QHttpServerRequest& request, QTcpSocke
         responde(socket, regra.resposta);
         return true;
     }
+    if (m_saidas && trataSaidas(r, socket)) return true;
     QByteArray texto;
     if (m_nfe && r.caminho.startsWith("/ManagerAPIWeb/nfe/")) {
         RespostaFake resposta;

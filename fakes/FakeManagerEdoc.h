@@ -19,6 +19,7 @@ class QJsonObject;
 namespace brexa::fakes {
 
 class NFeFake;
+class SaidasFake;
 
 // One request as the server received it.
 struct RequisicaoRegistrada {
@@ -88,6 +89,8 @@ public:
     // The stateful NF-e service (documents sent, queried, resolved, discarded; status and mode),
     // answering after the rules; made on first use or by a script's "nfe" object.
     NFeFake& nfe();
+    // The output routes (cancellation, e-mail, print, certificate, unit), made on first use.
+    SaidasFake& saidas();
 
     const QList<RequisicaoRegistrada>& requisicoes() const { return m_requisicoes; }
     void limpaRequisicoes() { m_requisicoes.clear(); }
@@ -102,6 +105,7 @@ protected:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
     void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override;
     void responde(QTcpSocket* socket, const RespostaFake& resposta);
+    bool trataSaidas(const RequisicaoRegistrada& r, QTcpSocket* socket);
 
 private:
 
@@ -117,6 +121,7 @@ private:
     QList<RegraFake> m_regras;
     QList<RequisicaoRegistrada> m_requisicoes;
     std::unique_ptr<NFeFake> m_nfe;
+    std::shared_ptr<SaidasFake> m_saidas;
 };
 
 } // namespace brexa::fakes

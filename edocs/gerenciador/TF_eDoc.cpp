@@ -1,5 +1,7 @@
 #include "TF_eDoc.h"
 
+#include "ModoEmissaoSaidas.h"
+
 #include "ErroEdoc.h"
 #include "TelasNotaEntrada.h"
 
@@ -321,8 +323,13 @@ void TF_eDoc::montaTela() {
     connect(comboModo, &QComboBox::currentIndexChanged, this,
             [this](int i) { guard([this, i] { comboModoChange(i); }); });
     liga(PageControl1, &QTabWidget::currentChanged, &TF_eDoc::PageControl1Change);
+    liga(btnCancela, &QPushButton::clicked, &TF_eDoc::cancelarFacade);
+    liga(btnImprime, &QPushButton::clicked, &TF_eDoc::imprimeFacade);
+    liga(btnReenvia, &QPushButton::clicked, &TF_eDoc::reenviarEmailFacade);
+    liga(btnExporta, &QPushButton::clicked, &TF_eDoc::exportarXmlFacade);
+    liga(btnInutiliza, &QPushButton::clicked, &TF_eDoc::inutilizarFacade);
     for (QPushButton* b :
-         {btnCancela, btnImprime, btnPreview, btnReenvia, btnExporta, btnInutiliza, btnDocumentos,
+         {btnPreview, btnDocumentos,
           BtnCertificados, btnComprovante, btnEncerra, BtnMonitoramento, btnTermoCompromisso, btnContingencia,
           btnExportaRomaneioExcel, btnObservacoesRomaneio, btnObservacoesCompraGado, btnImprimeNota,
           BtnCancelaIntegral, BtnCancelaFormulario, btnDesfazer, btnDesfazerFaturamentoCTe, btnObservacoesViagem,
@@ -575,6 +582,7 @@ void TF_eDoc::naoDisponivel() {
 
 void TF_eDoc::FormShow() {
     TF_Single_Form5::FormShow();
+    CarregaPreferenciasImpressao();
     pnlAlerta->setVisible(false);
     pnlAlerta->setEnabled(false);
     if (!m_utilizaNFe) return;
@@ -592,10 +600,7 @@ void TF_eDoc::FormShow() {
                               abaVisivel(TabSheetCTe) || abaVisivel(TabSheetNFSe));
     btnTermoCompromisso->setVisible(abaVisivel(TabSheetRomaneio));
     BtnMonitoramento->setVisible(utilizaSistemaMonitoramento);
-    if (m_parametros.ativa_controle_epec == 1 && m_parametros.controle_epec_intervalo > 0) {
-        TimerStandBy->setInterval(m_parametros.controle_epec_intervalo * 60000);
-        TimerStandBy->start();
-    }
+    HabilitarControleContingenciaEPEC(true);
     try {
         TrataIndicadoresContingencia(FormaEmissaoSelecionada());
     } catch (const std::exception& e) {
@@ -609,6 +614,7 @@ void TF_eDoc::closeEvent(QCloseEvent* evento) {
 }
 
 void TF_eDoc::FormClose() {
+    GravaPreferenciasImpressao();
     TimerAtualizaStatus->stop();
     TimerStandBy->stop();
     RichProgresso->clear();
@@ -862,6 +868,7 @@ void TF_eDoc::CarregaModosNFe() {
     if (!vPermiteContigenciaFSDA)
         if (auto* modelo = qobject_cast<QStandardItemModel*>(comboModo->model()))
             modelo->item(1)->setEnabled(false);
+    MarcaItemModoDesabilitado(comboModo, 1, vPermiteContigenciaFSDA, true);
     comboModo->setCurrentIndex(atual < 0 ? 0 : atual);
 }
 

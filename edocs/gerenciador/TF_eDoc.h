@@ -170,6 +170,17 @@ public:
     void DBText4Click();
     void CopiarChaveAcesso1Click();
     void naoDisponivel();
+    // Output commands of the NF-e sheet (edocs/saidas).
+    void cancelarFacade();
+    void exportarXmlFacade();
+    void reenviarEmailFacade();
+    void imprimeFacade();
+    void inutilizarFacade();
+    void CarregaPreferenciasImpressao();
+    void CheckUtilizaImpressaoEdocClick();
+    void GravaPreferenciasImpressao();
+    // Arms (or stops) the EPEC reminder from the settings; warns when the interval is missing.
+    void HabilitarControleContingenciaEPEC(bool habilitar);
 
     // The manager's client (of the visible sheet's company).
     ClienteManagerEdoc& cliente() { return *m_cliente; }
@@ -202,6 +213,7 @@ private:
     void montaTela();
     void mostraNFe();
     RoteiroNFe roteiro();
+    class SaidasEdoc saidas();
     void configuraConexao();
     void configuraConexao(const QVariant& codigoEmpresa, const QString& cnpj);
     void montaAbasGrade();
