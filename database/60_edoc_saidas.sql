@@ -259,23 +259,9 @@ RESET ROLE;
 
 -- Slaughter batches of a settlement and the SIGSIF slaughter assessments that hold them.
 SET ROLE brexa;
-CREATE TABLE IF NOT EXISTS brexa_pec.acerto_lote (
-  sequencial_acerto numeric(10) NOT NULL,
-  id_lote_abate     numeric(10) NOT NULL,
-  PRIMARY KEY (sequencial_acerto, id_lote_abate)
-);
-CREATE TABLE IF NOT EXISTS brexa_pec.lote_abate (id_lote_abate numeric(10) PRIMARY KEY);
-ALTER TABLE brexa_pec.lote_abate ADD COLUMN IF NOT EXISTS data_abate date;
-CREATE TABLE IF NOT EXISTS brexa_pcp.sigsif_apuracao_abate (id_sigsif_apuracao_abate numeric(10) PRIMARY KEY);
-ALTER TABLE brexa_pcp.sigsif_apuracao_abate
-  ADD COLUMN IF NOT EXISTS data_abate      date,
-  ADD COLUMN IF NOT EXISTS fechamento_data timestamp(0),
-  ADD COLUMN IF NOT EXISTS situacao        varchar(1);
-CREATE TABLE IF NOT EXISTS brexa_pcp.sigsif_apuracao_abate_lote (
-  id_sigsif_apuracao_abate numeric(10) NOT NULL,
-  id_lote_abate            numeric(10) NOT NULL,
-  PRIMARY KEY (id_sigsif_apuracao_abate, id_lote_abate)
-);
+-- The slaughter lots, settlements and SIGSIF apurations are the manager's tables; the
+-- closing check also matches an apuration by its slaughter day.
+ALTER TABLE brexa_pcp.sigsif_apuracao_abate ADD COLUMN IF NOT EXISTS data_abate date;
 GRANT SELECT ON brexa_pec.acerto_lote, brexa_pec.lote_abate, brexa_pcp.sigsif_apuracao_abate,
   brexa_pcp.sigsif_apuracao_abate_lote TO brexa_user;
 RESET ROLE;

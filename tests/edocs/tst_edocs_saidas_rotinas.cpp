@@ -317,10 +317,10 @@ private slots:
             "DELETE FROM brexa_pcp.sigsif_apuracao_abate_lote; DELETE FROM brexa_pcp.sigsif_apuracao_abate;"
             "DELETE FROM brexa_pec.acerto_lote; DELETE FROM brexa_pec.lote_abate; DELETE FROM brexa_pec.acerto;"
             "INSERT INTO brexa_pec.acerto (sequencial_acerto, id_ordem_compra_gado, codigo_empresa) VALUES (1, 300, 74);"
-            "INSERT INTO brexa_pec.lote_abate VALUES (10, '2024-03-05');"
-            "INSERT INTO brexa_pec.acerto_lote VALUES (1, 10);"
-            "INSERT INTO brexa_pcp.sigsif_apuracao_abate VALUES (7, '2024-03-05', %1, %2);"
-            "INSERT INTO brexa_pcp.sigsif_apuracao_abate_lote VALUES (7, 10);")
+            "INSERT INTO brexa_pec.lote_abate (id_lote_abate, data_abate) VALUES (10, '2024-03-05');"
+            "INSERT INTO brexa_pec.acerto_lote (sequencial_acerto, id_lote_abate) VALUES (1, 10);"
+            "INSERT INTO brexa_pcp.sigsif_apuracao_abate (id_sigsif_apuracao_abate, data_abate, fechamento_data, situacao) VALUES (7, '2024-03-05', %1, %2);"
+            "INSERT INTO brexa_pcp.sigsif_apuracao_abate_lote (id_sigsif_apuracao_abate, id_lote_abate) VALUES (7, 10);")
                        .arg(fechamento, situacaoApuracao));
         QCOMPARE(OrdemCompraApuracaoFechada(300), fechada);
         QVERIFY(!OrdemCompraApuracaoFechada(301));
