@@ -50,6 +50,12 @@ public:
     DadosCancelamento& dadosCancelamento() override { return m_dadosCancelamento; }
     void resolve(const QList<NotaSelecionada>& notas) override;
     void exibirLog(const QString& texto, CorLog cor) override;
+    bool abaRomaneioVisivel() const override;
+    int utiliza_nfe() const override;
+    QString logHtml() const override;
+    // The NF-e's observations: its incoming invoice's ('ne') or outgoing invoice's ('ns').
+    db::Query* Q_Observacoes() override;
+    static QString SqlObservacoes();
 
     // Components (objectNames as on the form).
     QTabWidget* PageControl1 = nullptr;
@@ -137,6 +143,8 @@ public:
     void DBText4Click();
     void CopiarChaveAcesso1Click();
     void naoDisponivel();
+    // The EPEC list (in the normal mode only).
+    void btnContingenciaClick();
 
     // The manager's client (of the visible sheet's company).
     ClienteManagerEdoc& cliente() { return *m_cliente; }
@@ -169,6 +177,7 @@ private:
     DadosCancelamento m_dadosCancelamento;
     int m_modoLembrado = 0;
     bool m_utilizaNFe = true;
+    std::unique_ptr<db::Query> m_observacoes;
 };
 
 } // namespace brexa::edocs
