@@ -130,6 +130,8 @@ ALTER TABLE brexa_nfe.nota_fiscal
   ADD COLUMN IF NOT EXISTS categoria               varchar(60),
   ADD COLUMN IF NOT EXISTS peso_bruto              numeric(15,3),
   ADD COLUMN IF NOT EXISTS id_modelo_documento_efd numeric(10);
+-- The origins of the livestock notes ('FEA', 'FEM') take three letters.
+ALTER TABLE brexa_nfe.nota_fiscal ALTER COLUMN origem TYPE varchar(3);
 
 -- --- Origin items of an NF-e (regeneration) ---------------------------------------------------
 ALTER TABLE brexa_ven.item_saida_produto ADD COLUMN IF NOT EXISTS id_item_saida_produto numeric(10);
