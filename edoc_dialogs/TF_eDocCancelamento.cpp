@@ -531,6 +531,7 @@ void TF_eDocCancelamento::confirmaCelula(int linhaListada, const QString& texto)
         d.id_recepcao_produto = valor;
     }
     preencheGrade();
+    if (rdbDesistenciaVenda->isChecked()) ValidarRecepcaoFisica();
     ValidaPedidoDestino();
     if (linhaListada + 1 < m_listadas.size()) cxGrid2Level1NotasFat->setCurrentCell(linhaListada + 1, 0);
 }
