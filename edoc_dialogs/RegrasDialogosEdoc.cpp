@@ -100,19 +100,19 @@ bool TransferenciaRealizada(bool painelTransferenciaVisivel, bool notaFaturament
 
 std::optional<RecusaInutilizacao> ValidaFaixa(const FaixaInutilizacao& f, bool cte) {
     const auto erro = [](const char* m) { return RecusaInutilizacao{trRegras(m), false}; };
-    if (f.numeroInicial.trimmed().isEmpty()) return erro("O Campo faixa inicial deve ser preenchido!");
-    if (f.numeroFinal.trimmed().isEmpty()) return erro("O Campo faixa final deve ser preenchido!");
+    if (f.numeroInicial.trimmed().isEmpty()) return erro(QT_TRANSLATE_NOOP("RegrasDialogosEdoc", "O Campo faixa inicial deve ser preenchido!"));
+    if (f.numeroFinal.trimmed().isEmpty()) return erro(QT_TRANSLATE_NOOP("RegrasDialogosEdoc", "O Campo faixa final deve ser preenchido!"));
     const auto inicial = NumeroInteiro(f.numeroInicial);
     const auto final_ = NumeroInteiro(f.numeroFinal);
     // A number field holds only a whole number: the clerk is told so instead of a conversion error.
-    if (!inicial) return erro("O Campo faixa inicial deve conter um número inteiro!");
-    if (!final_) return erro("O Campo faixa final deve conter um número inteiro!");
-    if (f.serie.trimmed().isEmpty()) return erro("O Campo Série deve ser preenchido!");
-    if (cte && !f.emitente) return erro("O Emitente deve ser preenchido!");
+    if (!inicial) return erro(QT_TRANSLATE_NOOP("RegrasDialogosEdoc", "O Campo faixa inicial deve conter um número inteiro!"));
+    if (!final_) return erro(QT_TRANSLATE_NOOP("RegrasDialogosEdoc", "O Campo faixa final deve conter um número inteiro!"));
+    if (f.serie.trimmed().isEmpty()) return erro(QT_TRANSLATE_NOOP("RegrasDialogosEdoc", "O Campo Série deve ser preenchido!"));
+    if (cte && !f.emitente) return erro(QT_TRANSLATE_NOOP("RegrasDialogosEdoc", "O Emitente deve ser preenchido!"));
     if (*final_ < *inicial)
-        return RecusaInutilizacao{trRegras("O campo faixa inicial não pode ser maior que o campo faixa final!"),
+        return RecusaInutilizacao{trRegras(QT_TRANSLATE_NOOP("RegrasDialogosEdoc", "O campo faixa inicial não pode ser maior que o campo faixa final!")),
                                   true};
-    if (f.motivo.size() < 15) return erro("O Campo motivo deve ser preenchido e ter mais de 15 caracteres!");
+    if (f.motivo.size() < 15) return erro(QT_TRANSLATE_NOOP("RegrasDialogosEdoc", "O Campo motivo deve ser preenchido e ter mais de 15 caracteres!"));
     return std::nullopt;
 }
 
@@ -129,7 +129,7 @@ std::optional<QString> FalhaInutilizacao(const QString& resposta) {
     }
     resto = resto.trimmed();
     if (resto.isEmpty()) resto = resposta.trimmed();
-    if (resto.isEmpty()) return trRegras("O Manager eDoc não respondeu à inutilização.");
+    if (resto.isEmpty()) return trRegras(QT_TRANSLATE_NOOP("RegrasDialogosEdoc", "O Manager eDoc não respondeu à inutilização."));
     return resto;
 }
 
