@@ -12,6 +12,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -123,6 +125,21 @@ TF_eDocCancelamento::TF_eDocCancelamento(edocs::GerenciadorEdoc& gerenciador, QW
     connect(edtPedidoDestino, &QLineEdit::editingFinished, this, [this] { guard([this] { edtPedidoDestinoExit(); }); });
     connect(btnTranferenciaExpedicao, &QPushButton::clicked, this,
             [this] { guard([this] { btnTranferenciaExpedicaoClick(); }); });
+    connect(spBtnPesquisaRecepFisica, &QToolButton::clicked, this,
+            [this] { guard([this] { spBtnPesquisaRecepFisicaClick(); }); });
+    connect(spBtnPesquisaPedidoDestino, &QToolButton::clicked, this,
+            [this] { guard([this] { spBtnPesquisaPedidoDestinoClick(); }); });
+    edtRecepcaoFisica->installEventFilter(this);
+    edtPedidoDestino->installEventFilter(this);
+    // A value typed in the motive's column and confirmed.
+    connect(cxGrid2Level1NotasFat, &QTableWidget::cellChanged, this, [this](int linha, int coluna) {
+        if (coluna != ColRecepcao && coluna != ColPedido) return;
+        const QString texto = cxGrid2Level1NotasFat->item(linha, coluna)->text();
+        // After the grid has finished with the edited cell: the rows are laid out again.
+        QTimer::singleShot(0, this, [this, linha, texto] {
+            if (!guard([this, linha, texto] { confirmaCelula(linha, texto); })) preencheGrade();
+        });
+    });
     connect(cxGrid2Level1NotasFat, &QTableWidget::currentCellChanged, this,
             [this](int linha) { guard([this, linha] { if (linha >= 0) defineLinhaAtual(linha); }); });
     resize(620, 460);
@@ -282,8 +299,15 @@ void TF_eDocCancelamento::preencheGrade() {
         const edocs::DocumentoCancelamento& d = (*m_docs)[m_listadas[r]];
         const auto texto = [](const std::optional<qint64>& v) { return v ? QString::number(*v) : QString(); };
         cxGrid2Level1NotasFat->setItem(r, ColDocumento, new QTableWidgetItem(d.numero_documento));
-        cxGrid2Level1NotasFat->setItem(r, ColRecepcao, new QTableWidgetItem(texto(d.id_recepcao_produto)));
-        cxGrid2Level1NotasFat->setItem(r, ColPedido, new QTableWidgetItem(texto(d.sequencial_pedido_destino)));
+        auto* documento = cxGrid2Level1NotasFat->item(r, ColDocumento);
+        documento->setFlags(documento->flags() & ~Qt::ItemIsEditable);
+        auto* recepcao = new QTableWidgetItem(texto(d.id_recepcao_produto));
+        if (!(m_p.colunaRecepcaoEditavel && rdbDesistenciaVenda->isChecked()))
+            recepcao->setFlags(recepcao->flags() & ~Qt::ItemIsEditable);
+        cxGrid2Level1NotasFat->setItem(r, ColRecepcao, recepcao);
+        auto* pedido = new QTableWidgetItem(texto(d.sequencial_pedido_destino));
+        if (!rdbNovoFaturamento->isChecked()) pedido->setFlags(pedido->flags() & ~Qt::ItemIsEditable);
+        cxGrid2Level1NotasFat->setItem(r, ColPedido, pedido);
         auto* feita = new QTableWidgetItem;
         feita->setFlags(Qt::ItemIsEnabled);
         feita->setCheckState(d.finalizada_tranferencia_pedido == 1 ? Qt::Checked : Qt::Unchecked);
@@ -653,6 +677,71 @@ bool TF_eDocCancelamento::DesfazTransferencias() {
     }
     preencheGrade();
     return ok;
+}
+
+bool TF_eDocCancelamento::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_F3) {
+        QToolButton* botao = objeto == edtRecepcaoFisica   ? spBtnPesquisaRecepFisica
+                             : objeto == edtPedidoDestino ? spBtnPesquisaPedidoDestino
+                                                          : nullptr;
+        if (botao && botao->isEnabled()) {
+            botao->click();
+            return true;
+        }
+    }
+    return TF_Single_Form5::eventFilter(objeto, evento);
+}
+
+QString TF_eDocCancelamento::SQLPesquisaRecepcaoFisica() {
+    const edocs::DocumentoCancelamento* d = linha();
+    return QStringLiteral(
+               "SELECT RP.ID_RECEPCAO_PRODUTO \"Nº Recepção Física\", RP.DATA_RECEPCAO \"Data Recepção\"\n"
+               "  FROM BREXA_VEN.RECEPCAO_PRODUTO RP\n"
+               " WHERE RP.TIPO_RECEPCAO = 'N' AND RP.DATA_ENCERRAMENTO IS NOT NULL AND RP.CODIGO_EMPRESA = %1\n"
+               "   AND EXISTS (SELECT 1 FROM BREXA_VEN.ITEM_PEDIDO P, BREXA_MAT.NOTA_SAIDA N\n"
+               "                WHERE N.SEQUENCIAL_NOTA_SAIDA = RP.SEQUENCIAL_NOTA_SAIDA\n"
+               "                  AND P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO AND P.MODO_EMBARQUE = 'L'\n"
+               "                  AND N.SEQUENCIAL_NOTA_SAIDA = %2)\n"
+               "   AND EXISTS (SELECT 1 FROM BREXA_VEN.ITEM_RECEPCAO_PRODUTO I\n"
+               "                WHERE I.ID_RECEPCAO_PRODUTO = RP.ID_RECEPCAO_PRODUTO)\n"
+               " ORDER BY RP.ID_RECEPCAO_PRODUTO DESC")
+        .arg(d ? d->codigo_empresa : 0)
+        .arg(d ? d->sequencial_nota : 0);
+}
+
+QString TF_eDocCancelamento::SQLPesquisaPedidoDestino() {
+    const edocs::DocumentoCancelamento* d = linha();
+    return QStringLiteral(
+               "SELECT P.SEQUENCIAL_PEDIDO \"Nº Pedido Destino\", P.CODIGO_CLIENTE \"Cliente\",\n"
+               "       E.FANTASIA \"Nome Fantasia\", P.DATA_EMISSAO \"Data Emissao\"\n"
+               "  FROM BREXA_VEN.PEDIDO P\n"
+               "  JOIN BREXA_VEN.ENTIDADE E ON E.CODIGO_ENTIDADE = P.CODIGO_CLIENTE\n"
+               " WHERE P.SITUACAO = 'A' AND P.SEQUENCIAL_ROMANEIO IS NOT NULL AND P.CODIGO_EMPRESA = %1\n"
+               "   AND NOT EXISTS (SELECT 1 FROM BREXA_VEN.ITEM_PEDIDO I, BREXA_VEN.ITEM_PEDIDO_LOTE L\n"
+               "                    WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
+               "                      AND L.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO)\n"
+               " ORDER BY P.SEQUENCIAL_PEDIDO DESC")
+        .arg(d ? d->codigo_empresa : 0);
+}
+
+void TF_eDocCancelamento::spBtnPesquisaRecepFisicaClick() {
+    edtRecepcaoFisica->setFocus();
+    if (!framework::F_PesquisaGlobal5) return;
+    const QVariant v =
+        framework::F_PesquisaGlobal5->Open(SQLPesquisaRecepcaoFisica(), 1, 1, 3, framework::pgWordSearch, QString());
+    if (v.isNull()) return;
+    edtRecepcaoFisica->setText(v.toString());
+    edtRecepcaoFisicaExit();
+}
+
+void TF_eDocCancelamento::spBtnPesquisaPedidoDestinoClick() {
+    edtPedidoDestino->setFocus();
+    if (!framework::F_PesquisaGlobal5) return;
+    const QVariant v =
+        framework::F_PesquisaGlobal5->Open(SQLPesquisaPedidoDestino(), 1, 2, 3, framework::pgWordSearch, QString());
+    if (v.isNull()) return;
+    edtPedidoDestino->setText(v.toString());
+    edtPedidoDestinoExit();
 }
 
 bool TF_eDocCancelamento::DesfazTransferenciaPedido(qint64 destino, qint64 origem) {

@@ -70,6 +70,12 @@ public:
     bool confirmado() const { return m_vConfirma; }
     const PaineisCancelamento& paineis() const { return m_p; }
 
+    void spBtnPesquisaRecepFisicaClick();
+    void spBtnPesquisaPedidoDestinoClick();
+    // The searches over the current row (its company, invoice and order as numbers).
+    QString SQLPesquisaRecepcaoFisica();
+    QString SQLPesquisaPedidoDestino();
+
     static QString SqlParametros();
     static QString SqlRecepcaoFisica();
     static QString SqlPedidoDestino();
@@ -78,6 +84,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     edocs::DocumentoCancelamento* linha();

@@ -101,6 +101,8 @@ private slots:
             "insert into brexa_fis.empresa (codigo_empresa, razao_social) values (1, 'Frigorífico Modelo');\n"
             "insert into brexa_ven.parametros (codigo_empresa, exige_recepcao_cancelamento, realiza_recepcao_auto)\n"
             "  values (1, 1, 0) on conflict (codigo_empresa) do update set exige_recepcao_cancelamento = 1;\n"
+            "insert into brexa_ven.entidade (id_entidade, codigo_entidade, fantasia) values\n"
+            "  (801, 1, 'Um'), (802, 2, 'Dois'), (803, 3, 'Tres'), (804, 4, 'Quatro');\n"
             "insert into brexa_ven.romaneio (sequencial_romaneio, codigo_empresa, expedido) values (10, 1, 0);\n"
             "insert into brexa_ven.pedido (sequencial_pedido, codigo_empresa, situacao, sequencial_romaneio,\n"
             "  codigo_cliente, data_emissao) values\n"
@@ -150,6 +152,26 @@ private slots:
             q.setSQL(sql);
             q.prepare();
         }
+    }
+
+    // The searches of the current row: closed receptions of its invoice with items; approved
+    // orders with a loading list and no shipped batch.
+    void pesquisas() {
+        GerenciadorGravado g;
+        g.linhas = {documento(2, "124", 1)};
+        TF_eDocCancelamento d(g);
+        d.show();
+        const auto coluna = [](const QString& sql) {
+            db::Query q;
+            q.setSQL(sql);
+            q.open();
+            QStringList r;
+            for (; !q.eof(); q.next()) r << q.field(0).asString();
+            return r.join(QLatin1Char(','));
+        };
+        QCOMPARE(coluna(d.SQLPesquisaRecepcaoFisica()), QStringLiteral("900"));
+        QCOMPARE(coluna(d.SQLPesquisaPedidoDestino()), QStringLiteral("300,200"));
+        d.close();
     }
 
     // The CT-e and MDF-e roads: only the justification; 14 characters refused, 15 accepted.

@@ -30,7 +30,7 @@ namespace {
 const QByteArray kCookie = "ManagerAPIWeb=cnpj=12345678000195&grupo=GRUPO1&usuario=fiscal&senha=S3gr3d0!;";
 const QByteArray kCookieCTe = "ManagerAPIWeb=cnpj=98765432000110&grupo=GRUPO1&usuario=fiscal&senha=S3gr3d0!;";
 // 60 characters, accents and an ampersand: the whole motive travels and is stored as typed.
-const QString kMotivo = QStringLiteral("Numeração saltada & perdida na emissão, série única ação çã");
+const QString kMotivo = QStringLiteral("Numeração saltada & perdida na emissão, série única ação ção");
 
 QStringList nomes(const QList<QPair<QString, QString>>& campos) {
     QStringList r;
