@@ -81,6 +81,27 @@ void TF_InutilizacaoBase::limpaEntrada() {
     for (QLineEdit* e : {edSerie, edNumeroInicial, edNumeroFinal, edMotivo}) e->clear();
 }
 
+void TF_InutilizacaoBase::grava(qint64 inicial, qint64 final_, const QString& protocolo) {
+    db::Query q;
+    q.setSQL(sqlInsere());
+    q.paramByName(QStringLiteral("serie")).setAsString(edSerie->text());
+    q.paramByName(QStringLiteral("numero_inicial")).setAsInteger(inicial);
+    q.paramByName(QStringLiteral("numero_final")).setAsInteger(final_);
+    q.paramByName(QStringLiteral("motivo")).setAsString(edMotivo->text());
+    // The company of the dialog (the CT-e's chosen in its combo, default emitter or not).
+    q.paramByName(QStringLiteral("codigo_empresa")).setValue(empresa());
+    q.paramByName(QStringLiteral("numero_protocolo")).setAsString(protocolo);
+    completaInsercao(q);
+    q.execSQL();
+}
+
+void TF_InutilizacaoBase::leDireitos() {
+    const framework::Direitos d = framework::LeDireitos(this);
+    NO_Insert = d.NO_Insert;
+    NO_Update = d.NO_Update;
+    NO_Delete = d.NO_Delete;
+}
+
 void TF_InutilizacaoBase::B_GravaClick() {
     // A clerk who may not insert records may not record a voided range either.
     if (NO_Insert) {
@@ -214,10 +235,7 @@ QString TF_Inutilizacao_eDoc::SqlPedido() {
 
 void TF_Inutilizacao_eDoc::FormShow() {
     TF_InutilizacaoBase::FormShow();
-    const framework::Direitos d = framework::LeDireitos(this);
-    NO_Insert = d.NO_Insert;
-    NO_Update = d.NO_Update;
-    NO_Delete = d.NO_Delete;
+    leDireitos();
     atualizaGrid();
     limpaEntrada();
 }
@@ -268,18 +286,9 @@ std::optional<ProtocoloInutilizacao> TF_Inutilizacao_eDoc::leProtocolo(const QSt
     return LeProtocoloNFe(retorno);
 }
 
-void TF_Inutilizacao_eDoc::grava(qint64 inicial, qint64 final_, const QString& protocolo) {
-    db::Query q;
-    q.setSQL(SqlInsere());
-    q.paramByName(QStringLiteral("serie")).setAsString(edSerie->text());
-    q.paramByName(QStringLiteral("numero_inicial")).setAsInteger(inicial);
-    q.paramByName(QStringLiteral("numero_final")).setAsInteger(final_);
-    q.paramByName(QStringLiteral("motivo")).setAsString(edMotivo->text());
-    q.paramByName(QStringLiteral("codigo_empresa")).setValue(empresa());
-    q.paramByName(QStringLiteral("numero_protocolo")).setAsString(protocolo);
+void TF_Inutilizacao_eDoc::completaInsercao(db::Query& q) const {
     // The operation as the combo stands when the range is recorded.
     q.paramByName(QStringLiteral("indicador_operacao")).setAsInteger(cmbOperacao->currentIndex());
-    q.execSQL();
 }
 
 // --- CT-e ------------------------------------------------------------------------------------
@@ -375,10 +384,7 @@ QString TF_Inutilizacao_CTe::SqlEmitentePorCodigo() {
 
 void TF_Inutilizacao_CTe::FormShow() {
     TF_InutilizacaoBase::FormShow();
-    const framework::Direitos d = framework::LeDireitos(this);
-    NO_Insert = d.NO_Insert;
-    NO_Update = d.NO_Update;
-    NO_Delete = d.NO_Delete;
+    leDireitos();
     DBLookupComboBox1->clear();
     db::Query q;
     q.setSQL(SqlEmpresas());
@@ -510,18 +516,8 @@ std::optional<ProtocoloInutilizacao> TF_Inutilizacao_CTe::leProtocolo(const QStr
     return LeProtocoloCTe(retorno);
 }
 
-void TF_Inutilizacao_CTe::grava(qint64 inicial, qint64 final_, const QString& protocolo) {
-    db::Query q;
-    q.setSQL(SqlInsere());
-    q.paramByName(QStringLiteral("serie")).setAsString(edSerie->text());
-    q.paramByName(QStringLiteral("numero_inicial")).setAsInteger(inicial);
-    q.paramByName(QStringLiteral("numero_final")).setAsInteger(final_);
-    q.paramByName(QStringLiteral("motivo")).setAsString(edMotivo->text());
-    // The company chosen in the combo stays, whether or not it has a default emitter.
-    q.paramByName(QStringLiteral("codigo_empresa")).setValue(empresa());
-    q.paramByName(QStringLiteral("numero_protocolo")).setAsString(protocolo);
+void TF_Inutilizacao_CTe::completaInsercao(db::Query& q) const {
     q.paramByName(QStringLiteral("id_entidade_emit")).setAsInteger(*m_idEmitente);
-    q.execSQL();
 }
 
 } // namespace brexa::edoc_dialogs

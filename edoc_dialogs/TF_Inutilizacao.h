@@ -65,8 +65,14 @@ protected:
     virtual QString caminho() const = 0;
     virtual edocs::FormularioManager formulario(const Pedido& p, qint64 inicial, qint64 final_) const = 0;
     virtual std::optional<ProtocoloInutilizacao> leProtocolo(const QString& retorno) const = 0;
+    // The insert of a granted range and what each kind binds beyond the range, the motive, the
+    // company and the protocol.
+    virtual QString sqlInsere() const = 0;
+    virtual void completaInsercao(db::Query& q) const = 0;
     // Records the granted range (one statement, committed by itself).
-    virtual void grava(qint64 inicial, qint64 final_, const QString& protocolo) = 0;
+    void grava(qint64 inicial, qint64 final_, const QString& protocolo);
+    // The clerk's rights, read as the record editors read them.
+    void leDireitos();
     virtual void atualizaGrid() = 0;
     void limpaEntrada();
     void montaEntrada(QWidget* extras);
@@ -102,7 +108,8 @@ protected:
     QString caminho() const override;
     edocs::FormularioManager formulario(const Pedido& p, qint64 inicial, qint64 final_) const override;
     std::optional<ProtocoloInutilizacao> leProtocolo(const QString& retorno) const override;
-    void grava(qint64 inicial, qint64 final_, const QString& protocolo) override;
+    QString sqlInsere() const override { return SqlInsere(); }
+    void completaInsercao(db::Query& q) const override;
     void atualizaGrid() override;
 
 private:
@@ -143,7 +150,8 @@ protected:
     QString caminho() const override;
     edocs::FormularioManager formulario(const Pedido& p, qint64 inicial, qint64 final_) const override;
     std::optional<ProtocoloInutilizacao> leProtocolo(const QString& retorno) const override;
-    void grava(qint64 inicial, qint64 final_, const QString& protocolo) override;
+    QString sqlInsere() const override { return SqlInsere(); }
+    void completaInsercao(db::Query& q) const override;
     void atualizaGrid() override;
 
 private:
