@@ -3,6 +3,7 @@
 // selected document or to none, the text kept when the save fails; the EPEC list's ticks, its
 // counter, the regeneration of each ticked note by origin, a regeneration failing half-way and
 // only the ticked notes handed to the resolve road.
+#include "TF_eDoc.h"
 #include "TF_eDocContingenciaEPEC.h"
 #include "TF_eDocObservacao.h"
 #include "gerenciadorgravado.h"
@@ -14,6 +15,7 @@
 #include "testdatabase.h"
 
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QtTest>
@@ -252,6 +254,24 @@ private slots:
     }
 
     // --- EPEC list ---
+
+    // The dialogs register their openers with the manager, whose contingency button opens the
+    // EPEC list over itself.
+    void abertoPeloGerenciador() {
+        edocs::TelasGerenciador& telas = edocs::telasGerenciador();
+        QVERIFY(telas.observacoes && telas.listaEPEC && telas.cancelamento && telas.cancelamentoImprime &&
+                telas.inutilizacao && telas.inutilizacaoEdoc && telas.inutilizacaoCTe && telas.validaNumeroNota &&
+                telas.impressaoComprovantes);
+        const auto registrada = telas.listaEPEC;
+        edocs::GerenciadorEdoc* aberto = nullptr;
+        telas.listaEPEC = [&aberto](edocs::GerenciadorEdoc& g) { aberto = &g; };
+        {
+            edocs::TF_eDoc gerenciador;
+            QVERIFY(roda([&] { gerenciador.btnContingencia->click(); }));
+            QCOMPARE(aberto, static_cast<edocs::GerenciadorEdoc*>(&gerenciador));
+        }
+        telas.listaEPEC = registrada;
+    }
 
     void listaEMarcas() {
         GerenciadorGravado g;
