@@ -1,5 +1,6 @@
 #include "FakeManagerEdoc.h"
 #include "NFeFake.h"
+#include "FakeManagerEdocInutilizacao.h"
 
 #include <QHttpServerRequest>
 #include <QJsonArray>
@@ -199,6 +200,12 @@ bool FakeManagerEdoc::handleRequest(const QHttpServerRequest& request, QTcpSocke
     }
     if (m_saidas && trataSaidas(r, socket)) return true;
     QByteArray texto;
+    if ((m_cookie.isEmpty() || r.cabecalho("Cookie") == m_cookie) && TrataInutilizacao(r, &texto)) {
+        RespostaFake concedida;
+        concedida.corpo = texto;
+        responde(socket, concedida);
+        return true;
+    }
     if (m_nfe && r.caminho.startsWith("/ManagerAPIWeb/nfe/")) {
         RespostaFake resposta;
         if (!m_cookie.isEmpty() && r.cabecalho("Cookie") != m_cookie) {

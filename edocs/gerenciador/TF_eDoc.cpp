@@ -330,11 +330,12 @@ void TF_eDoc::montaTela() {
     liga(btnInutiliza, &QPushButton::clicked, &TF_eDoc::inutilizarFacade);
     for (QPushButton* b :
          {btnPreview, btnDocumentos,
-          BtnCertificados, btnComprovante, btnEncerra, BtnMonitoramento, btnTermoCompromisso, btnContingencia,
+          BtnCertificados, btnComprovante, btnEncerra, BtnMonitoramento, btnTermoCompromisso,
           btnExportaRomaneioExcel, btnObservacoesRomaneio, btnObservacoesCompraGado, btnImprimeNota,
           BtnCancelaIntegral, BtnCancelaFormulario, btnDesfazer, btnDesfazerFaturamentoCTe, btnObservacoesViagem,
           btnAverbarSeguro, btnAverbarSeguroManual, btnObservacaoMDFe, btnInserirCondutor})
         liga(b, &QPushButton::clicked, &TF_eDoc::naoDisponivel);
+    liga(btnContingencia, &QPushButton::clicked, &TF_eDoc::btnContingenciaClick);
 }
 
 void TF_eDoc::FormCreate() {
@@ -573,6 +574,43 @@ void TF_eDoc::marcaGrade(AbaSelecao aba, std::optional<int> flag) {
         q->post();
     }
     q->first();
+}
+
+void TF_eDoc::btnContingenciaClick() {
+    // The EPEC list sends through the resolve road, which works only in the normal mode.
+    if (FormaEmissaoSelecionada().codigo != 1) return;
+    if (!telasGerenciador().listaEPEC) return naoDisponivel();
+    telasGerenciador().listaEPEC(*this);
+}
+
+bool TF_eDoc::abaRomaneioVisivel() const {
+    return PageControl1->isTabVisible(PageControl1->indexOf(TabSheetRomaneio));
+}
+
+int TF_eDoc::utiliza_nfe() const {
+    return m_utilizaNFe ? 1 : 0;
+}
+
+QString TF_eDoc::logHtml() const {
+    return RichProgresso->toHtml();
+}
+
+db::Query* TF_eDoc::Q_Observacoes() {
+    if (!Q_NFe || !Q_NFe->active() || Q_NFe->eof()) return nullptr;
+    m_observacoes = std::make_unique<db::Query>();
+    m_observacoes->setSQL(SqlObservacoes());
+    m_observacoes->paramByName(QStringLiteral("id_nota_fiscal"))
+        .setValue(Q_NFe->fieldByName(QStringLiteral("id_nota_fiscal")).value());
+    m_observacoes->open();
+    return m_observacoes.get();
+}
+
+QString TF_eDoc::SqlObservacoes() {
+    return QStringLiteral("SELECT /*30823*/ 'ne' tipo, e.observacoes_adicionais observacoes, e.id_nota_fiscal\n"
+                          "  FROM brexa_mat.nota_entrada e WHERE e.id_nota_fiscal = :id_nota_fiscal\n"
+                          "UNION ALL\n"
+                          "SELECT 'ns', s.observacoes_corpo, s.id_nota_fiscal\n"
+                          "  FROM brexa_mat.nota_saida s WHERE s.id_nota_fiscal = :id_nota_fiscal");
 }
 
 void TF_eDoc::naoDisponivel() {

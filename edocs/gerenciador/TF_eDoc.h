@@ -58,6 +58,12 @@ public:
     DadosCancelamento& dadosCancelamento() override { return m_dadosCancelamento; }
     void resolve(const QList<NotaSelecionada>& notas) override;
     void exibirLog(const QString& texto, CorLog cor) override;
+    bool abaRomaneioVisivel() const override;
+    int utiliza_nfe() const override;
+    QString logHtml() const override;
+    // The NF-e's observations: its incoming invoice's ('ne') or outgoing invoice's ('ns').
+    db::Query* Q_Observacoes() override;
+    static QString SqlObservacoes();
 
     // Components (objectNames as on the form).
     QTabWidget* PageControl1 = nullptr;
@@ -181,6 +187,8 @@ public:
     void GravaPreferenciasImpressao();
     // Arms (or stops) the EPEC reminder from the settings; warns when the interval is missing.
     void HabilitarControleContingenciaEPEC(bool habilitar);
+    // The EPEC list (in the normal mode only).
+    void btnContingenciaClick();
 
     // The manager's client (of the visible sheet's company).
     ClienteManagerEdoc& cliente() { return *m_cliente; }
@@ -233,6 +241,7 @@ private:
     bool m_utilizaNFe = true;
     QList<qint64> m_ultimaSelecao;
     QWidget* m_abaAtual = nullptr;
+    std::unique_ptr<db::Query> m_observacoes;
 };
 
 } // namespace brexa::edocs
