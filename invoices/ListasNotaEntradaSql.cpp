@@ -413,6 +413,30 @@ const char* const LoteValidadeCompra = "select /*PRG# 6775*/ f.lote_validade_com
 
 const char* const DataServidor = "SELECT CAST(BREXA.SYSDATE() AS DATE) HOJE";
 
+const char* const QtdeProdutosUnitarios = R"SQL(SELECT /*PRG# 6775*/
+       (SELECT COUNT(*) FROM BREXA_VEN.PRODUTO P WHERE P.CODIGO_MATERIAL = M.CODIGO_MATERIAL) *
+       (SELECT COUNT(*) FROM BREXA_VEN.PRODUTO P2
+         WHERE P2.CODIGO_MATERIAL = M.CODIGO_MATERIAL AND P2.CODIGO_UNIDADE_MEDIDA = M.CODIGO_UNIDADE_MEDIDA
+           AND P2.QUANTIDADE_CAIXA = 1) QUANTOS
+  FROM BREXA_MAT.MATERIAL M
+ WHERE M.CODIGO_MATERIAL = :p_codigo_material)SQL";
+
+const char* const PesquisaProdutosMaterial =
+    R"SQL(SELECT PR.CODIGO_PRODUTO "Código", PR.DESCRICAO_FATURAMENTO "Descrição", U.DESCRICAO "Unidade Medida"
+  FROM BREXA_VEN.PRODUTO PR
+  LEFT JOIN BREXA_MAT.UNIDADE_MEDIDA U ON U.CODIGO_UNIDADE_MEDIDA = PR.CODIGO_UNIDADE_MEDIDA
+ WHERE PR.CODIGO_MATERIAL = :Material)SQL";
+
+const char* const ProdutoDoLote = R"SQL(SELECT PR.SEQUENCIAL_PRODUTO, PR.CODIGO_PRODUTO, PR.DESCRICAO_FATURAMENTO DESCRICAO,
+       U.DESCRICAO UNIDADE
+  FROM BREXA_VEN.PRODUTO PR
+  LEFT JOIN BREXA_MAT.UNIDADE_MEDIDA U ON U.CODIGO_UNIDADE_MEDIDA = PR.CODIGO_UNIDADE_MEDIDA
+ WHERE PR.CODIGO_PRODUTO = CAST(:CODIGO AS VARCHAR))SQL";
+
+const char* const SoltaLoteCompra = "update /*PRG# 6775*/ brexa_mat.lote_validade  \n"
+                                    "   set sequencial_item_entrada = null \n"
+                                    " where id_lote_validade = :id_lote_validade ";
+
 const char* const Q_Objeto_Custo_Empenho = R"SQL(SELECT /*PRG# 6775*/ O.*, E.DESCRICAO DESCRICAO_EMPENHO,
        OC.DESCRICAO DESCRICAO_OBJETO_CUSTO
   FROM BREXA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O
@@ -487,6 +511,10 @@ std::span<const sql::Comando> comandos() {
         BREXA_LISTA(Q_TotalLoteItem),
         BREXA_LISTA(LoteValidadeCompra),
         BREXA_LISTA(DataServidor),
+        BREXA_LISTA(QtdeProdutosUnitarios),
+        BREXA_LISTA(PesquisaProdutosMaterial),
+        BREXA_LISTA(ProdutoDoLote),
+        BREXA_LISTA(SoltaLoteCompra),
         BREXA_LISTA(Q_Objeto_Custo_Empenho),
         BREXA_LISTA(TotalDistribuidoItem),
     };

@@ -74,6 +74,10 @@ extern const char* const Upd_LoteValidade_Delete;
 extern const char* const Q_TotalLoteItem;     // :SEQUENCIAL_ITEM_ENTRADA
 extern const char* const LoteValidadeCompra;  // :codigo_material
 extern const char* const DataServidor;
+extern const char* const QtdeProdutosUnitarios;   // :p_codigo_material
+extern const char* const PesquisaProdutosMaterial; // :Material
+extern const char* const ProdutoDoLote;            // :CODIGO
+extern const char* const SoltaLoteCompra;          // :id_lote_validade
 extern const char* const Q_Objeto_Custo_Empenho; // :material, :almoxarifado, :SEQUENCIAL_NOTA_ENTRADA
 extern const char* const TotalDistribuidoItem; // :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_MATERIAL, :CODIGO_ALMOXARIFADO
 

@@ -180,9 +180,37 @@ public:
     // Brings the control's tab in front and focuses it.
     void foca(const char* nome);
 
+    // --- Lots and validity, cost objects (TF_NotasEntradaDetalheItemLote.cpp) ---
+    db::Query* Q_LoteValidade = nullptr;
+    db::UpdateSQL Upd_LoteValidade;
+    db::Query* Q_Objeto_Custo_Empenho = nullptr;
+    widgets::DBGrid* DBGrid2 = nullptr; // lots
+    widgets::DBGrid* DBGrid1 = nullptr; // cost-object lines
+    QLabel* LabelTotalLote = nullptr;
+    QToolButton* b_modify_obj_custo_empenho = nullptr;
+    // The lot tab applies: lot-controlled material, no transfer, neither cancelled nor 'R'.
+    bool regraLote() const;
+    // Show step: the lot list and total of the item, the modify statement by origin, the lines.
+    void abreLotesECustos();
+    // The lot tab brought in front: lots generated when the item has none (once, own unit of work).
+    void passoAbaLote();
+    void Q_LoteValidadeBeforePost();
+    void Q_LoteValidadeAfterPost();
+    // Leaving a lot grid column: the posting rule.
+    void DBGrid2ColExit(int coluna);
+    void b_ModificaLoteClick();
+    // Handlers no control reaches.
+    void b_AdicionaLoteClick();
+    void b_ExcluiLoteClick();
+    int QtdeProdutosUnitarios();
+    // The item's cost-object lines must add up to its value (to the cent); false keeps the form open.
+    bool Verifica_Rateio();
+
 private:
     void montaTela();
     void ligaHandlers();
+    void montaLotesECustos(QWidget* abaCustos, QWidget* abaLotes);
+    void reabreTotalLote();
     db::DataSet& ds() const;
     db::DataSet& cab() const;
     bool emEdicao() const;
