@@ -72,6 +72,27 @@ CREATE TABLE IF NOT EXISTS brexa_mat.objeto_custo_item_entrada (
 CREATE INDEX IF NOT EXISTS objeto_custo_item_entrada_ix
   ON brexa_mat.objeto_custo_item_entrada (sequencial_nota_entrada, codigo_material, codigo_almoxarifado);
 
+-- Commitments by group (TIPO 'D' expense, 'I' investment), the cost objects a commitment is
+-- linked to per company, the cost objects each clerk may use, and the fuel material of a company.
+CREATE TABLE IF NOT EXISTS brexa_ger.grupo_empenho (codigo_grupo_empenho numeric(5) PRIMARY KEY);
+ALTER TABLE brexa_ger.grupo_empenho ADD COLUMN IF NOT EXISTS tipo varchar(1);
+ALTER TABLE brexa_ger.empenho ADD COLUMN IF NOT EXISTS codigo_grupo_empenho numeric(5);
+CREATE TABLE IF NOT EXISTS brexa_ger.empenho_conta (
+  codigo_empenho      varchar(20) NOT NULL,
+  codigo_objeto_custo numeric(10) NOT NULL,
+  codigo_empresa      numeric(4) NOT NULL,
+  PRIMARY KEY (codigo_empenho, codigo_objeto_custo, codigo_empresa)
+);
+CREATE TABLE IF NOT EXISTS brexa_ger.objeto_custo_funcionario (
+  codigo_objeto_custo numeric(10) NOT NULL,
+  username            varchar(30) NOT NULL,
+  PRIMARY KEY (codigo_objeto_custo, username)
+);
+CREATE TABLE IF NOT EXISTS brexa_fro.parametro_empresa (codigo_empresa numeric(4) PRIMARY KEY);
+ALTER TABLE brexa_fro.parametro_empresa
+  ADD COLUMN IF NOT EXISTS codigo_grupo_combustivel   numeric(5),
+  ADD COLUMN IF NOT EXISTS codigo_familia_combustivel numeric(5);
+
 -- --- Withholdings a tax type allows -----------------------------------------------------------------
 
 CREATE TABLE IF NOT EXISTS brexa_fis.tipo_imposto_ret_permitido (

@@ -79,7 +79,18 @@ extern const char* const PesquisaProdutosMaterial; // :Material
 extern const char* const ProdutoDoLote;            // :CODIGO
 extern const char* const SoltaLoteCompra;          // :id_lote_validade
 extern const char* const Q_Objeto_Custo_Empenho; // :material, :almoxarifado, :SEQUENCIAL_NOTA_ENTRADA
-extern const char* const TotalDistribuidoItem; // :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_MATERIAL, :CODIGO_ALMOXARIFADO
+extern const char* const TotalDistribuidoItem;
+extern const char* const UPD_Objeto_Custo_Empenho_Modify;
+extern const char* const Q_Total_Custo_Item;      // :material, :nota_entrada
+extern const char* const EmpenhoVisivel;          // :empenho, :empresa
+extern const char* const EmpenhoVisivelUnificado; // :empenho, :empresa
+extern const char* const EmpenhoExiste;           // :empenho
+extern const char* const EmpenhoSituacao;         // :empenho
+extern const char* const ObjetoCustoVisivel;      // :objeto_custo, :Codigo_Empenho, :Codigo_Empresa
+extern const char* const ObjetoCustoVisivelUnificado; // :objeto_custo, :Codigo_Empenho, :Codigo_Empresa
+extern const char* const ObjetoCustoSituacao;     // :objeto_custo
+extern const char* const MaterialEhCombustivel;   // :codigo_material, :codigo_empresa
+extern const char* const PesquisaObjetoCustoEmpenho; // :Codigo_Empenho, :Codigo_Empresa // :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_MATERIAL, :CODIGO_ALMOXARIFADO
 
 std::span<const sql::Comando> comandos();
 

@@ -6,6 +6,7 @@
 #include "ItemEntradaSql.h"
 #include "ItensNotaEntrada.h"
 #include "ListasNotaEntradaSql.h"
+#include "TF_NotasEntradaDetalheItemObjetoCustoDetalhe.h"
 
 #include "U_BREXA.h"
 

@@ -15,6 +15,8 @@
 #include <QHash>
 #include <QPointer>
 
+#include <memory>
+
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -35,6 +37,7 @@ class DBGrid;
 namespace brexa::invoices {
 
 class ItensNotaEntrada;
+class TF_NotasEntradaDetalheItemObjetoCustoDetalhe;
 
 class TF_NotasEntradaDetalheItem : public framework::TF_DetailGrid2 {
     Q_OBJECT
@@ -184,6 +187,11 @@ public:
     db::Query* Q_LoteValidade = nullptr;
     db::UpdateSQL Upd_LoteValidade;
     db::Query* Q_Objeto_Custo_Empenho = nullptr;
+    db::UpdateSQL UPD_Objeto_Custo_Empenho;
+    db::Query* Q_Total_Custo = nullptr;
+    // The detail form of a cost-object line (made on first use).
+    TF_NotasEntradaDetalheItemObjetoCustoDetalhe& F_NotasEntradaDetalheItemObjetoCustoDetalhe();
+    void b_modify_obj_custo_empenhoClick();
     widgets::DBGrid* DBGrid2 = nullptr; // lots
     widgets::DBGrid* DBGrid1 = nullptr; // cost-object lines
     QLabel* LabelTotalLote = nullptr;
@@ -228,6 +236,7 @@ private:
     bool materialBloqueado(const QVariant& codigo);
 
     ItensNotaEntrada& m_nota;
+    std::unique_ptr<TF_NotasEntradaDetalheItemObjetoCustoDetalhe> m_custoDetalhe;
     QString m_campoValorRetido = QStringLiteral("VALOR_ICMS_ST");
     QHash<QString, bool> m_bloqueados;
     bool m_falhaBloqueioMostrada = false;

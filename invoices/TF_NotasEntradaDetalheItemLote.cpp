@@ -6,6 +6,7 @@
 #include "ItensNotaEntrada.h"
 #include "ListasNotaEntradaSql.h"
 #include "NotaEntradaDetalhe_p.h"
+#include "TF_NotasEntradaDetalheItemObjetoCustoDetalhe.h"
 
 #include "invoices/tributos/ItensOutros.h"
 
@@ -91,6 +92,22 @@ void TF_NotasEntradaDetalheItem::montaLotesECustos(QWidget* abaCustos, QWidget* 
     Q_Objeto_Custo_Empenho = new db::Query(QStringLiteral("Data_Base"), this);
     Q_Objeto_Custo_Empenho->setObjectName(QStringLiteral("Q_Objeto_Custo_Empenho"));
     Q_Objeto_Custo_Empenho->setSQL(QString::fromUtf8(sqllistas::Q_Objeto_Custo_Empenho));
+    Q_Objeto_Custo_Empenho->setCachedUpdates(true);
+    UPD_Objeto_Custo_Empenho =
+        db::UpdateSQL(QString::fromUtf8(sqllistas::UPD_Objeto_Custo_Empenho_Modify), QString(), QString());
+    // Clerks correct lines side by side: only what one changed is written, never over another's.
+    UPD_Objeto_Custo_Empenho.setChangedColumnsOnly(true);
+    Q_Objeto_Custo_Empenho->setUpdateObject(&UPD_Objeto_Custo_Empenho);
+    Q_Objeto_Custo_Empenho->beforePost = [this](db::DataSet&) {
+        if (m_custoDetalhe) m_custoDetalhe->Q_Objeto_Custo_EmpenhoBeforePost();
+    };
+    Q_Total_Custo = new db::Query(QStringLiteral("Data_Base"), this);
+    Q_Total_Custo->setObjectName(QStringLiteral("Q_Total_Custo"));
+    Q_Total_Custo->setSQL(QString::fromUtf8(sqllistas::Q_Total_Custo_Item));
+    Q_Total_Custo->afterOpen = [](db::DataSet& d) {
+        for (const char* c : {"VALOR_DISTRIBUIDO", "A_DISTRIBUIR"})
+            if (db::Field* f = d.findField(QString::fromLatin1(c))) f->setDisplayFormat(QStringLiteral(",0.00"));
+    };
     Q_Objeto_Custo_Empenho->afterOpen = [this](db::DataSet& d) {
         for (const auto& [campo, formato] : {std::pair{"VALOR", ",0.00"}, std::pair{"QUANTIDADE_COMBUSTIVEL", "##,###,##0.00"},
                                              std::pair{"KM_ATUAL", "##,###,##0"}})
@@ -108,13 +125,9 @@ void TF_NotasEntradaDetalheItem::montaLotesECustos(QWidget* abaCustos, QWidget* 
     b_modify_obj_custo_empenho->setText(tr("Modifica"));
     b_modify_obj_custo_empenho->setToolTip(tr("Edita o registro corrente"));
     b_modify_obj_custo_empenho->setEnabled(false);
-    connect(b_modify_obj_custo_empenho, &QToolButton::clicked, this, [] {
-        guard([] {
-            MessageDlg(TextosItemNota::tr("A tela \"Detalhes da Distribuição Financeira\" ainda não está disponível "
-                                          "neste módulo."),
-                       MsgDlgType::Information, MsgDlgBtn::OK);
-        });
-    });
+    connect(b_modify_obj_custo_empenho, &QToolButton::clicked, this,
+            [this] { guard([this] { b_modify_obj_custo_empenhoClick(); }); });
+    connect(DBGrid1, &widgets::DBGrid::recordDoubleClicked, b_modify_obj_custo_empenho, &QToolButton::click);
     c->addWidget(b_modify_obj_custo_empenho);
 }
 
@@ -160,6 +173,22 @@ void TF_NotasEntradaDetalheItem::abreLotesECustos() {
     Q_Objeto_Custo_Empenho->paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))
         .setValue(valorItemLote(cab(), "SEQUENCIAL_NOTA_ENTRADA"));
     Q_Objeto_Custo_Empenho->open();
+    Q_Total_Custo->close();
+    Q_Total_Custo->paramByName(QStringLiteral("material")).setValue(valorItemLote(ds(), "CODIGO_MATERIAL"));
+    Q_Total_Custo->paramByName(QStringLiteral("nota_entrada")).setValue(valorItemLote(cab(), "SEQUENCIAL_NOTA_ENTRADA"));
+    Q_Total_Custo->open();
+}
+
+TF_NotasEntradaDetalheItemObjetoCustoDetalhe& TF_NotasEntradaDetalheItem::F_NotasEntradaDetalheItemObjetoCustoDetalhe() {
+    if (!m_custoDetalhe) m_custoDetalhe = std::make_unique<TF_NotasEntradaDetalheItemObjetoCustoDetalhe>(*this);
+    return *m_custoDetalhe;
+}
+
+void TF_NotasEntradaDetalheItem::b_modify_obj_custo_empenhoClick() {
+    if (!b_modify_obj_custo_empenho->isEnabled() || Q_Objeto_Custo_Empenho->isEmpty()) return;
+    F_NotasEntradaDetalheItemObjetoCustoDetalhe().AlteraRegistro(*Q_Objeto_Custo_Empenho);
+    Q_Total_Custo->close();
+    Q_Total_Custo->open();
 }
 
 void TF_NotasEntradaDetalheItem::passoAbaLote() {

@@ -8,6 +8,7 @@
 #include "NotasEntradaSql.h"
 #include "GravacaoNota.h"
 #include "TF_NotasEntradaDetalheItem.h"
+#include "TF_NotasEntradaDetalheItemObjetoCustoDetalhe.h"
 
 #include "boundfixture.h"
 #include "quandoabrir.h"
@@ -19,6 +20,7 @@
 #include "dialogs/Guard.h"
 #include "dialogs/RecordingMessages.h"
 #include "widgets/dbgrid.h"
+#include "widgets/fieldlink.h"
 
 #include <QApplication>
 #include <QTabWidget>
@@ -62,6 +64,10 @@ INSERT INTO brexa_mat.item_entrada
    valor_mercadoria, valor_total, valor_frete, despesas_acessorias, codigo_natureza_operacao)
 VALUES (1, 1, 7, 1, 10, 10, 10, 'UN', 'UN', 10, 100, 100, 10.5, 5, 1102);
 INSERT INTO brexa.relogio_servidor (fixo) VALUES ('2018-10-01 09:00:00');
+INSERT INTO brexa_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES (6, 'Depósito desativado', 0);
+INSERT INTO brexa_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, possui_centro_custo)
+  VALUES (50, 1, 'E1', 'Custeio', 1);
+INSERT INTO brexa_fis.conta_contabil_objeto_custo VALUES (50, 5);
 )SQL";
 
 const char* const kReinicioLotes = R"SQL(
@@ -69,6 +75,7 @@ DELETE FROM brexa_mat.lote_validade;
 DELETE FROM brexa_mat.lote_validade_transferencia;
 DELETE FROM brexa_mat.objeto_custo_item_entrada;
 DELETE FROM brexa.direito_usuario;
+UPDATE brexa.config_brexa SET plano_contas_unificado = 0, calculo_faturamento = NULL;
 UPDATE brexa_mat.nota_entrada SET origem = 'M' WHERE sequencial_nota_entrada = 1;
 )SQL";
 
@@ -305,6 +312,79 @@ private slots:
         QCOMPARE(ficou, !mensagem.isEmpty());
         if (!mensagem.isEmpty())
             QVERIFY2(m_mensagens->texts().contains(mensagem), qPrintable(m_mensagens->texts().join('\n')));
+    }
+
+    // The unified chart: an account that requires its one cost object fills it and locks the
+    // edit and its search; the line is saved with the value typed.
+    void custoContaComUmObjeto() {
+        m_tdb.exec("UPDATE brexa.config_brexa SET plano_contas_unificado = 1;"
+                   "INSERT INTO brexa_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada, codigo_material, "
+                   "codigo_almoxarifado, sequencial_nota_entrada, codigo_empenho, valor) VALUES (1, 7, 1, 1, 'E1', 100)");
+        bool travado = false, pesquisa = true, fechou = false;
+        QString objeto, rotulo;
+        noItem([&](TF_NotasEntradaDetalheItem* f) {
+            quandoAbrir<TF_NotasEntradaDetalheItemObjetoCustoDetalhe>([&](TF_NotasEntradaDetalheItemObjetoCustoDetalhe* d) {
+                travado = d->DBEdit1->isReadOnly();
+                pesquisa = d->b_objeto_custo->isEnabled();
+                objeto = d->MainTable->fieldByName("CODIGO_OBJETO_CUSTO").asString();
+                rotulo = d->lblEmpenho->text();
+                d->MainTable->fieldByName("VALOR").setValue(QVariant::fromValue(*db::Decimal::fromString("115.5")));
+                d->B_Grava->click();
+                fechou = !d->isVisible();
+            });
+            f->b_modify_obj_custo_empenho->click();
+        });
+        QVERIFY(travado);
+        QVERIFY(!pesquisa);
+        QCOMPARE(objeto, QStringLiteral("5"));
+        QCOMPARE(rotulo, QString::fromUtf8("Conta Contábil"));
+        QVERIFY2(fechou, qPrintable(m_mensagens->texts().join('\n')));
+        QCOMPARE(valor("SELECT codigo_objeto_custo || ' ' || valor FROM brexa_mat.objeto_custo_item_entrada"),
+                 QStringLiteral("5 115.50"));
+    }
+
+    // The commitment chart (any value but 1) refuses a commitment the clerk may not use; with
+    // METODO_C any existing code is accepted, but an inactive cost object is still refused.
+    void custoEmpenhoPorModo_data() {
+        QTest::addColumn<int>("plano");
+        QTest::addColumn<QString>("calculo");
+        QTest::addColumn<int>("objeto");
+        QTest::addColumn<QString>("mensagem");
+        const QString semPermissao = QString::fromUtf8("Empenho não cadastrado ou não permitido para o usuário!");
+        QTest::newRow("empenhos") << 0 << "" << 5 << semPermissao;
+        QTest::newRow("outro valor como empenhos") << 2 << "" << 5 << semPermissao;
+        QTest::newRow("METODO_C aceita") << 0 << "METODO_C" << 5 << "";
+        QTest::newRow("METODO_C objeto inativo") << 0 << "METODO_C" << 6
+                                                 << QString::fromUtf8("Objeto de Custo não esta Ativo!!");
+    }
+    void custoEmpenhoPorModo() {
+        QFETCH(int, plano);
+        QFETCH(QString, calculo);
+        QFETCH(int, objeto);
+        QFETCH(QString, mensagem);
+        m_tdb.exec(QStringLiteral("UPDATE brexa.config_brexa SET plano_contas_unificado = %1, calculo_faturamento = %2;"
+                                  "INSERT INTO brexa_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada, "
+                                  "codigo_material, codigo_almoxarifado, sequencial_nota_entrada, codigo_empenho, "
+                                  "codigo_objeto_custo, valor) VALUES (1, 7, 1, 1, 'E1', %3, 100)")
+                       .arg(plano)
+                       .arg(calculo.isEmpty() ? QStringLiteral("NULL") : QStringLiteral("'%1'").arg(calculo))
+                       .arg(objeto));
+        bool aceitou = false;
+        noItem([&](TF_NotasEntradaDetalheItem* f) {
+            quandoAbrir<TF_NotasEntradaDetalheItemObjetoCustoDetalhe>([&](TF_NotasEntradaDetalheItemObjetoCustoDetalhe* d) {
+                widgets::FieldLink::bringToFront(d->DBEdit2);
+                aceitou = widgets::FieldLink::of(d->DBEdit2)->tryExit();
+                if (aceitou) {
+                    widgets::FieldLink::bringToFront(d->DBEdit1);
+                    aceitou = widgets::FieldLink::of(d->DBEdit1)->tryExit();
+                }
+                m_mensagens->answer(MsgDlgBtn::No);
+                d->QDialog::done(QDialog::Rejected);
+            });
+            f->b_modify_obj_custo_empenho->click();
+        });
+        QCOMPARE(aceitou, mensagem.isEmpty());
+        QCOMPARE(m_mensagens->texts().value(0), mensagem);
     }
 };
 
