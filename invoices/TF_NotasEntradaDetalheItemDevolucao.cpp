@@ -67,25 +67,9 @@ const CampoDevolucao kCamposDevolucao[] = {
 };
 // BASE_CALCULO_COFINS is written from the PIS base by the update statement (one base on screen).
 
-QWidget* abaDevolucao(QTabWidget* abas, const char* nome, const QString& titulo) {
-    auto* w = new QWidget(abas);
-    w->setObjectName(QString::fromLatin1(nome));
-    abas->addTab(w, titulo);
-    return w;
-}
-
 int inteiroDevolucao(const db::DataSet& ds, const char* campo) {
     const db::Field* f = ds.findField(QString::fromLatin1(campo));
     return f && !f->isNull() ? int(f->asInteger()) : 0;
-}
-
-template <class Linha> std::optional<Linha> linhaTipoDevolucao(const char* sql, const QString& codigo) {
-    if (codigo.trimmed().isEmpty()) return std::nullopt;
-    const auto s = dados::Consulta(sql, {{"CODIGO", codigo.trimmed()}});
-    if (s->isEmpty()) return std::nullopt;
-    Linha l;
-    l.CODIGO_TIPO_TRIBUTACAO = int(s->fieldByName(QStringLiteral("CODIGO_TIPO_TRIBUTACAO")).asInteger());
-    return l;
 }
 
 } // namespace
@@ -125,7 +109,7 @@ TF_NotasEntradaDetalheItemDevolucao::TF_NotasEntradaDetalheItemDevolucao(ListasN
     PageControl2 = new QTabWidget(gb);
     PageControl2->setObjectName(QStringLiteral("PageControl2"));
     vg->addWidget(PageControl2, 1);
-    QWidget* icms = abaDevolucao(PageControl2, "TabIcms", tr("ICMS"));
+    QWidget* icms = aba(PageControl2, "TabIcms", tr("ICMS"));
     auto* gi = new QGridLayout(icms);
     edit(icms, gi, 0, 0, "DBEdtSTributariaICMS", tr("Situação Tributária"), "SITUACAO_TRIBUTARIA_ICMS",
          &btn_STributaria, "btn_STributaria");
@@ -135,13 +119,13 @@ TF_NotasEntradaDetalheItemDevolucao::TF_NotasEntradaDetalheItemDevolucao(ListasN
     edit(icms, gi, 2, 0, "DBEdtBCICMS", tr("Base Cálculo"), "BASE_CALCULO_ICMS");
     edit(icms, gi, 2, 1, "DBEdtValorICMS", tr("Valor ICMS"), "VALOR_ICMS_NFE");
     edit(icms, gi, 3, 0, "edtIcmsDiferido", tr("ICMS Diferido"), "ICMS_DIFERIDO");
-    QWidget* st = abaDevolucao(PageControl2, "TabIcmsSt", tr("ICMS ST"));
+    QWidget* st = aba(PageControl2, "TabIcmsSt", tr("ICMS ST"));
     auto* gs = new QGridLayout(st);
     edit(st, gs, 0, 0, "DBEdtBCICMSST", tr("Base Cálculo"), "BASE_CALCULO_ICMS_ST")->setEnabled(false);
     edit(st, gs, 0, 1, "DBEdtAliquotaICMSST", tr("Alíquota"), "ALIQUOTA_ICMS_ST")->setEnabled(false);
     edit(st, gs, 1, 0, "DBEdtReducaoICMSST", tr("Redução"), "ALIQUOTA_REDUCAO_ICMS_ST")->setEnabled(false);
     edit(st, gs, 1, 1, "DBEdtValorICMSST", tr("Valor"), "VALOR_ICMS_ST")->setEnabled(false);
-    QWidget* ipi = abaDevolucao(PageControl2, "TabIpi", tr("IPI"));
+    QWidget* ipi = aba(PageControl2, "TabIpi", tr("IPI"));
     auto* gp = new QGridLayout(ipi);
     edit(ipi, gp, 0, 0, "DBEditSTributariaIPI", tr("Situação Tributária"), "SITUACAO_TRIBUTARIA_IPI",
          &Btn_STributariaIPI, "Btn_STributariaIPI");
@@ -149,7 +133,7 @@ TF_NotasEntradaDetalheItemDevolucao::TF_NotasEntradaDetalheItemDevolucao(ListasN
     edit(ipi, gp, 1, 0, "DBEdtAliquotaIPI", tr("Alíquota"), "ALIQUOTA_IPI_NFE");
     edit(ipi, gp, 1, 1, "DBEdtBCIPI", tr("Base Cálculo"), "BASE_CALCULO_IPI");
     edit(ipi, gp, 2, 0, "DBEdtValorImpostoIPI", tr("Valor Imposto"), "VALOR_IPI_NFE");
-    QWidget* pis = abaDevolucao(PageControl2, "TabPisCofins", tr("PIS/COFINS"));
+    QWidget* pis = aba(PageControl2, "TabPisCofins", tr("PIS/COFINS"));
     auto* gq = new QGridLayout(pis);
     edit(pis, gq, 0, 0, "DBEdit49", tr("Base de Crédito"), "CODIGO_BASE_CREDITO", &b_base_credito, "b_base_credito");
     edit(pis, gq, 0, 1, "DBTextBaseCredito", QString(), "DESCRICAO_BASE_CREDITO")->setReadOnly(true);
@@ -276,8 +260,8 @@ void TF_NotasEntradaDetalheItemDevolucao::FormShow() {
     const t::ItemDevolucao antes = item();
     const t::ResultadoDevolucao r = t::VerificaSituacaoDevolucao(
         antes, dados::LeSituacaoIcms(texto("SITUACAO_TRIBUTARIA_ICMS")),
-        linhaTipoDevolucao<t::LinhaSituacaoIpi>(sqllistas::SituacaoIpiLinha, texto("SITUACAO_TRIBUTARIA_IPI")),
-        linhaTipoDevolucao<t::LinhaSituacaoPisCofins>(sqllistas::SituacaoPisCofinsLinha, texto("SITUACAO_TRIBUTARIA_PIS")),
+        linhaTipo<t::LinhaSituacaoIpi>(sqllistas::SituacaoIpiLinha, texto("SITUACAO_TRIBUTARIA_IPI")),
+        linhaTipo<t::LinhaSituacaoPisCofins>(sqllistas::SituacaoPisCofinsLinha, texto("SITUACAO_TRIBUTARIA_PIS")),
         false);
     aplica(r.controles);
     if (QWidget* painel = controle(QStringLiteral("PanelProduto"))) core::HabilitaComponentes(painel, false);
@@ -315,8 +299,8 @@ void TF_NotasEntradaDetalheItemDevolucao::verifica_situacao_devolucao() {
     const t::ItemDevolucao antes = item();
     const t::ResultadoDevolucao r = t::VerificaSituacaoDevolucao(
         antes, dados::LeSituacaoIcms(texto("SITUACAO_TRIBUTARIA_ICMS")),
-        linhaTipoDevolucao<t::LinhaSituacaoIpi>(sqllistas::SituacaoIpiLinha, texto("SITUACAO_TRIBUTARIA_IPI")),
-        linhaTipoDevolucao<t::LinhaSituacaoPisCofins>(sqllistas::SituacaoPisCofinsLinha, texto("SITUACAO_TRIBUTARIA_PIS")),
+        linhaTipo<t::LinhaSituacaoIpi>(sqllistas::SituacaoIpiLinha, texto("SITUACAO_TRIBUTARIA_IPI")),
+        linhaTipo<t::LinhaSituacaoPisCofins>(sqllistas::SituacaoPisCofinsLinha, texto("SITUACAO_TRIBUTARIA_PIS")),
         true);
     aplica(r.controles);
     for (const CampoDevolucao& c : kCamposDevolucao)

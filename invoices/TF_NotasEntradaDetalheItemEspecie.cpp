@@ -48,13 +48,6 @@ const CampoEspecie kCamposEspecie[] = {
     {"CRED_PRESUMIDO_PISCOFINS", &t::ItemEspecie::CRED_PRESUMIDO_PISCOFINS},
 };
 
-QWidget* abaEspecie(QTabWidget* abas, const char* nome, const QString& titulo) {
-    auto* w = new QWidget(abas);
-    w->setObjectName(QString::fromLatin1(nome));
-    abas->addTab(w, titulo);
-    return w;
-}
-
 // The code's row of a fiscal table as the rules read it; empty without a code or row.
 std::optional<t::LinhaSituacaoIcms> situacaoIcmsEspecie(const QString& codigo) {
     if (codigo.trimmed().isEmpty()) return std::nullopt;
@@ -65,15 +58,6 @@ std::optional<t::LinhaSituacaoIcms> situacaoIcmsEspecie(const QString& codigo) {
     l.CODIGO_TIPO_REDUCAO = int(s->fieldByName(QStringLiteral("CODIGO_TIPO_REDUCAO")).asInteger());
     l.SUBSTITUICAO_TRIBUTARIA = int(s->fieldByName(QStringLiteral("SUBSTITUICAO_TRIBUTARIA")).asInteger());
     l.DIFERIMENTO = int(s->fieldByName(QStringLiteral("DIFERIMENTO")).asInteger());
-    return l;
-}
-
-template <class Linha> std::optional<Linha> situacaoTipoEspecie(const char* sql, const QString& codigo) {
-    if (codigo.trimmed().isEmpty()) return std::nullopt;
-    const auto s = dados::Consulta(sql, {{"CODIGO", codigo.trimmed()}});
-    if (s->isEmpty()) return std::nullopt;
-    Linha l;
-    l.CODIGO_TIPO_TRIBUTACAO = int(s->fieldByName(QStringLiteral("CODIGO_TIPO_TRIBUTACAO")).asInteger());
     return l;
 }
 
@@ -114,7 +98,7 @@ TF_NotasEntradaDetalheItemEspecie::TF_NotasEntradaDetalheItemEspecie(ListasNotaE
     PageControl4 = new QTabWidget(gb);
     PageControl4->setObjectName(QStringLiteral("PageControl4"));
     vg->addWidget(PageControl4, 1);
-    QWidget* icms = abaEspecie(PageControl4, "TabSheet10", tr("ICMS"));
+    QWidget* icms = aba(PageControl4, "TabSheet10", tr("ICMS"));
     auto* gi = new QGridLayout(icms);
     edit(icms, gi, 0, 0, "DBEdit20", tr("Sit. Tributária ICMS"), "CODIGO_SITUACAO_TRIBUTARIA", &b_STributaria,
          "b_STributaria");
@@ -124,7 +108,7 @@ TF_NotasEntradaDetalheItemEspecie::TF_NotasEntradaDetalheItemEspecie(ListasNotaE
     edit(icms, gi, 2, 0, "DBEdit43", tr("Base Cálculo"), "BASE_CALCULO_ICMS");
     edit(icms, gi, 2, 1, "DBEdit44", tr("Valor Imposto"), "VALOR_ICMS_NFE");
     edit(icms, gi, 3, 0, "Edt_IcmsDiferido", tr("ICMS Diferido"), "ICMS_DIFERIDO");
-    QWidget* ipi = abaEspecie(PageControl4, "TabSheet12", tr("IPI"));
+    QWidget* ipi = aba(PageControl4, "TabSheet12", tr("IPI"));
     auto* gp = new QGridLayout(ipi);
     edit(ipi, gp, 0, 0, "DBEdit38", tr("Sit. Tributária"), "SITUACAO_TRIBUTARIA_IPI", &b_pesquisa_st_ipi,
          "b_pesquisa_st_ipi");
@@ -132,7 +116,7 @@ TF_NotasEntradaDetalheItemEspecie::TF_NotasEntradaDetalheItemEspecie(ListasNotaE
     edit(ipi, gp, 1, 0, "DBEdit8", tr("Alíquota"), "ALIQUOTA_IPI_NFE");
     edit(ipi, gp, 1, 1, "DBEdit47", tr("Base Cálculo"), "BASE_CALCULO_IPI");
     edit(ipi, gp, 2, 0, "DBEdit48", tr("Valor Imposto"), "VALOR_IPI_NFE");
-    QWidget* pis = abaEspecie(PageControl4, "TabSheet13", tr("PIS/COFINS"));
+    QWidget* pis = aba(PageControl4, "TabSheet13", tr("PIS/COFINS"));
     auto* gq = new QGridLayout(pis);
     edit(pis, gq, 0, 0, "DBEdit49", tr("Base de Crédito"), "CODIGO_BASE_CREDITO_PISCOFINS", &b_base_credito,
          "b_base_credito");
@@ -210,8 +194,8 @@ void TF_NotasEntradaDetalheItemEspecie::verifica_situacao(t::ChamadaEspecie cham
     const t::ItemEspecie antes = item();
     const t::ResultadoEspecie r = t::VerificaSituacaoEspecie(
         antes, situacaoIcmsEspecie(texto("CODIGO_SITUACAO_TRIBUTARIA")),
-        situacaoTipoEspecie<t::LinhaSituacaoIpi>(sqllistas::SituacaoIpiLinha, texto("SITUACAO_TRIBUTARIA_IPI")),
-        situacaoTipoEspecie<t::LinhaSituacaoPisCofins>(sqllistas::SituacaoPisCofinsLinha,
+        linhaTipo<t::LinhaSituacaoIpi>(sqllistas::SituacaoIpiLinha, texto("SITUACAO_TRIBUTARIA_IPI")),
+        linhaTipo<t::LinhaSituacaoPisCofins>(sqllistas::SituacaoPisCofinsLinha,
                                                        texto("SITUACAO_TRIBUTARIA_PIS")),
         t::FlagsEspecieDe(chamada), [] {
             return MessageDlg(TextosItensOutros::tr("Este item sofreu alterações que poderão refletir nos campos Base "

@@ -161,6 +161,13 @@ void EditorItemOutro::aoClicar(QToolButton* botao, std::function<void()> acao) {
     connect(botao, &QToolButton::clicked, this, [acao = std::move(acao)] { guard(acao); });
 }
 
+QWidget* EditorItemOutro::aba(QTabWidget* abas, const char* nome, const QString& titulo) {
+    auto* w = new QWidget(abas);
+    w->setObjectName(QString::fromLatin1(nome));
+    abas->addTab(w, titulo);
+    return w;
+}
+
 bool EditorItemOutro::podeAlterar(const char* edit) const {
     if (m_somenteConsulta) return false;
     const auto* e = qobject_cast<const QLineEdit*>(controle(QString::fromLatin1(edit)));
@@ -178,13 +185,6 @@ void EditorItemOutro::guardaPesquisa(const char* edit, const QVariant& resultado
 // ===== Described items =================================================================================
 
 namespace {
-
-QWidget* abaOutros(QTabWidget* abas, const char* nome, const QString& titulo) {
-    auto* w = new QWidget(abas);
-    w->setObjectName(QString::fromLatin1(nome));
-    abas->addTab(w, titulo);
-    return w;
-}
 
 struct CampoDescrito {
     const char* nome;
@@ -242,7 +242,7 @@ TF_NotasEntradaDetalheItemNota::TF_NotasEntradaDetalheItemNota(ListasNotaEntrada
     pcTrbutacao = new QTabWidget(gb);
     pcTrbutacao->setObjectName(QStringLiteral("pcTrbutacao"));
     vg->addWidget(pcTrbutacao, 1);
-    QWidget* icms = abaOutros(pcTrbutacao, "tbsIcms", tr("ICMS"));
+    QWidget* icms = aba(pcTrbutacao, "tbsIcms", tr("ICMS"));
     auto* gi = new QGridLayout(icms);
     edit(icms, gi, 0, 0, "DBEdit9", tr("Situação Tributária"), "CODIGO_SITUACAO_TRIBUTARIA", &SpeedButton2,
          "SpeedButton2");
@@ -251,14 +251,14 @@ TF_NotasEntradaDetalheItemNota::TF_NotasEntradaDetalheItemNota(ListasNotaEntrada
     edit(icms, gi, 1, 1, "DBEdit7", tr("Redução ICMS"), "REDUCAO_ICMS");
     edit(icms, gi, 2, 0, "dbeValorIcms", tr("Valor ICMS"), "VALOR_ICMS_NFE");
     edit(icms, gi, 2, 1, "Edt_IcmsDiferido", tr("ICMS Diferido"), "ICMS_DIFERIDO");
-    QWidget* ipi = abaOutros(pcTrbutacao, "tbsIpi", tr("IPI"));
+    QWidget* ipi = aba(pcTrbutacao, "tbsIpi", tr("IPI"));
     auto* gp = new QGridLayout(ipi);
     edit(ipi, gp, 0, 0, "DBEdit10", tr("Situação Tributária IPI"), "SITUACAO_TRIBUTARIA_IPI", &SpeedButton3,
          "SpeedButton3");
     edit(ipi, gp, 0, 1, "DBText4", QString(), "DESCRICAO_SITUACAO_IPI")->setReadOnly(true);
     edit(ipi, gp, 1, 0, "DBEdit8", tr("Alíquota IPI"), "ALIQUOTA_IPI");
     edit(ipi, gp, 1, 1, "dbeValorIpi", tr("Valor IPI"), "VALOR_IPI");
-    QWidget* pis = abaOutros(pcTrbutacao, "tbsPisCofins", tr("PIS/COFINS"));
+    QWidget* pis = aba(pcTrbutacao, "tbsPisCofins", tr("PIS/COFINS"));
     auto* gq = new QGridLayout(pis);
     edit(pis, gq, 0, 0, "dbeBaseCreditoPisCofins", tr("Base de Crédito"), "CODIGO_BASE_CREDITO_PISCOFINS", &btnBase,
          "btnBaseCreditoPisCofins");
