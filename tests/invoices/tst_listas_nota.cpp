@@ -229,6 +229,29 @@ private slots:
                  QStringLiteral("12.0000:2000.00:240.00;17.1234:21.00:3.60"));
     }
 
+    // A clerk allowed to change the values stores the largest quantity the column holds, exactly.
+    void descritoQuantidadeMaxima() {
+        m_tdb.exec("INSERT INTO brexa_rh.funcionario (username, alterar_valor_nota) VALUES ('OPERADOR', 1) "
+                   "ON CONFLICT (username) DO UPDATE SET alterar_valor_nota = 1");
+        auto q = nota(20);
+        bool fechou = false, editavel = false;
+        naNota(*q, false, [&](TF_NotasEntradaDetalhe& f) {
+            quandoAbrir<TF_NotasEntradaDetalheItemNota>([&](TF_NotasEntradaDetalheItemNota* e) {
+                editavel = !qobject_cast<QLineEdit*>(e->controle("DBEdit3"))->isReadOnly();
+                QVERIFY(sai(e, "DBEdit3", "QUANTIDADE", dec("99999999999.9999")));
+                e->B_Grava->click();
+                fechou = !e->isVisible();
+                if (!fechou) desiste(e);
+            });
+            f.b_modifica_item_nota->click();
+        });
+        m_tdb.exec("DELETE FROM brexa_rh.funcionario WHERE username = 'OPERADOR'");
+        QVERIFY(editavel);
+        QVERIFY2(fechou, qPrintable(m_mensagens->texts().join('\n')));
+        QCOMPARE(valor("SELECT quantidade FROM brexa_pec.item_descricao_nota WHERE id_item_descricao_nota = 201"),
+                 QStringLiteral("99999999999.9999"));
+    }
+
     // A regeneration that fails, or a session ended from outside, leaves neither the item nor the
     // tax lines, and the editor in edit with what was typed.
     void descritoFalhaNaoGrava_data() {

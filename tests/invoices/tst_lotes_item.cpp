@@ -280,17 +280,24 @@ private slots:
     // The cost-object lines close the item when they add up to its value, freight and expenses to
     // the cent (an empty list sums 0 and is refused with its message).
     void rateioAoCentavo_data() {
+        QTest::addColumn<int>("plano");
         QTest::addColumn<QString>("linhas"); // values separated by ';' ("" none)
         QTest::addColumn<QString>("mensagem");
-        QTest::newRow("confere") << "100;15.5" << "";
-        QTest::newRow("um centavo a menos")
-            << "100;15.49" << QString::fromUtf8("O total do rateio custo ( 115,49 ) não confere com o \nvalor da nota ( 115,50 ) !");
-        QTest::newRow("lista vazia")
-            << "" << QString::fromUtf8("O total do rateio custo ( 0,00 ) não confere com o \nvalor da nota ( 115,50 ) !");
+        for (int plano : {0, 1}) {
+            const QByteArray modo = plano ? "contas, " : "empenhos, ";
+            QTest::newRow(modo + "confere") << plano << "100;15.5" << "";
+            QTest::newRow(modo + "um centavo a menos")
+                << plano << "100;15.49"
+                << QString::fromUtf8("O total do rateio custo ( 115,49 ) não confere com o \nvalor da nota ( 115,50 ) !");
+            QTest::newRow(modo + "lista vazia")
+                << plano << "" << QString::fromUtf8("O total do rateio custo ( 0,00 ) não confere com o \nvalor da nota ( 115,50 ) !");
+        }
     }
     void rateioAoCentavo() {
+        QFETCH(int, plano);
         QFETCH(QString, linhas);
         QFETCH(QString, mensagem);
+        m_tdb.exec(QStringLiteral("UPDATE brexa.config_brexa SET plano_contas_unificado = %1").arg(plano));
         int id = 1;
         for (const QString& v : linhas.split(u';', Qt::SkipEmptyParts))
             m_tdb.exec(QStringLiteral("INSERT INTO brexa_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada, "
