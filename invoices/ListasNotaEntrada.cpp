@@ -607,6 +607,16 @@ void ListasNotaEntrada::Verifica_Vencimento() {
     throw Abort();
 }
 
+void ListasNotaEntrada::b_gera_tributacaoClick() {
+    db::Query& nota = *m_form.Q_Nota_Entrada();
+    if (somenteConsulta()) return;
+    if (nota.state() == db::DataSet::State::Browse) nota.edit();
+    m_form.Grava();
+    if (nota.state() == db::DataSet::State::Browse) nota.edit();
+    // The company's IPI exemption is read and, as it stands, decides nothing.
+    consultaLista(sqllistas::IsentaIpiEmpresa, {{"CODIGO_EMPRESA", valorLista(nota, "CODIGO_EMPRESA")}});
+}
+
 void ListasNotaEntrada::B_SelecionarTodosClick() {
     widgets::DBGrid* grade = m_form.gradeItens();
     db::Query& itens = *m_form.itemEntrada();

@@ -76,6 +76,7 @@ public:
     // --- Handlers no control reaches ----------------------------------------------------------------
     void Verifica_Vencimento();
     void B_SelecionarTodosClick();
+    void b_gera_tributacaoClick();
 
     TF_NotasEntradaDetalheItemNota& F_NotasEntradaDetalheItemNota();
     TF_NotasEntradaDetalheItemEspecie& F_NotasEntradaDetalheItemEspecie();

@@ -425,7 +425,8 @@ const char* const PesquisaProdutosMaterial =
     R"SQL(SELECT PR.CODIGO_PRODUTO "Código", PR.DESCRICAO_FATURAMENTO "Descrição", U.DESCRICAO "Unidade Medida"
   FROM BREXA_VEN.PRODUTO PR
   LEFT JOIN BREXA_MAT.UNIDADE_MEDIDA U ON U.CODIGO_UNIDADE_MEDIDA = PR.CODIGO_UNIDADE_MEDIDA
- WHERE PR.CODIGO_MATERIAL = :Material)SQL";
+ WHERE PR.CODIGO_MATERIAL = :Material
+   AND UPPER(PR.DESCRICAO_FATURAMENTO) LIKE UPPER(:WordSearch))SQL";
 
 const char* const ProdutoDoLote = R"SQL(SELECT PR.SEQUENCIAL_PRODUTO, PR.CODIGO_PRODUTO, PR.DESCRICAO_FATURAMENTO DESCRICAO,
        U.DESCRICAO UNIDADE
@@ -436,6 +437,44 @@ const char* const ProdutoDoLote = R"SQL(SELECT PR.SEQUENCIAL_PRODUTO, PR.CODIGO_
 const char* const SoltaLoteCompra = "update /*PRG# 6775*/ brexa_mat.lote_validade  \n"
                                     "   set sequencial_item_entrada = null \n"
                                     " where id_lote_validade = :id_lote_validade ";
+
+// The purchase-order lots of the item's material, delivered on its invoice and tied to no item.
+const char* const Q_Verifica_Lote_Compra = R"SQL(SELECT /*PRG# 6775*/ L.ID_LOTE_VALIDADE
+  FROM BREXA_MAT.LOTE_VALIDADE L
+  JOIN BREXA_MAT.ITEM_COMPRA IC ON IC.ID_ITEM_COMPRA = L.ID_ITEM_COMPRA
+  JOIN BREXA_MAT.ITEM_ENTRADA IE ON IE.SEQUENCIAL_ITEM_ENTRADA = :sequencial_item_entrada
+  JOIN BREXA_MAT.ORDEM_COMPRA_ENTREGUE OCE
+    ON OCE.ANO_ORDEM_COMPRA = IC.ANO_ORDEM_COMPRA AND OCE.NUMERO_ORDEM_COMPRA = IC.NUMERO_ORDEM_COMPRA
+   AND OCE.SEQUENCIAL_NOTA_ENTRADA = IE.SEQUENCIAL_NOTA_ENTRADA
+ WHERE IC.CODIGO_MATERIAL = IE.CODIGO_MATERIAL
+   AND L.SEQUENCIAL_ITEM_ENTRADA IS NULL
+ ORDER BY L.ID_LOTE_VALIDADE)SQL";
+
+const char* const PesquisaLotesCompra =
+    R"SQL(SELECT PR.CODIGO_PRODUTO "Código", PR.DESCRICAO_FATURAMENTO "Descrição", U.DESCRICAO "Unidade Medida",
+       L.DOCUMENTO "Documento", L.REFERENCIA "Referencia", L.ID_LOTE_VALIDADE "Nº Lote"
+  FROM BREXA_MAT.LOTE_VALIDADE L
+  LEFT JOIN BREXA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = L.SEQUENCIAL_PRODUTO
+  LEFT JOIN BREXA_MAT.UNIDADE_MEDIDA U ON U.CODIGO_UNIDADE_MEDIDA = PR.CODIGO_UNIDADE_MEDIDA
+ WHERE L.ID_LOTE_VALIDADE IN (SELECT C.NUMERO FROM BREXA.CLAUSULA_IN C WHERE C.CHAVE = 0)
+   AND UPPER(COALESCE(PR.DESCRICAO_FATURAMENTO, '')) LIKE UPPER(:WordSearch))SQL";
+
+const char* const VinculaLoteCompra = "update /*PRG# 6775*/ brexa_mat.lote_validade  \n"
+                                      "   set sequencial_item_entrada = :sequencial_item_entrada \n"
+                                      " where id_lote_validade = :id_lote_validade ";
+
+const char* const PesquisaProdutosOutraUnidade =
+    R"SQL(SELECT PR.CODIGO_PRODUTO "Código", PR.DESCRICAO_FATURAMENTO "Descrição", U.DESCRICAO "Unidade Medida"
+  FROM BREXA_VEN.PRODUTO PR
+  JOIN BREXA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = PR.CODIGO_MATERIAL
+  LEFT JOIN BREXA_MAT.UNIDADE_MEDIDA U ON U.CODIGO_UNIDADE_MEDIDA = PR.CODIGO_UNIDADE_MEDIDA
+ WHERE PR.CODIGO_MATERIAL = :material
+   AND M.CODIGO_UNIDADE_MEDIDA <> PR.CODIGO_UNIDADE_MEDIDA
+   AND UPPER(PR.DESCRICAO_FATURAMENTO) LIKE UPPER(:WordSearch))SQL";
+
+const char* const IsentaIpiEmpresa = R"SQL(SELECT /*PRG# 6774*/ isenta_ipi
+  FROM BREXA_mat.parametro_materiais
+ WHERE codigo_empresa = :CODIGO_EMPRESA)SQL";
 
 const char* const Q_Objeto_Custo_Empenho = R"SQL(SELECT /*PRG# 6775*/ O.*, E.DESCRICAO DESCRICAO_EMPENHO,
        OC.DESCRICAO DESCRICAO_OBJETO_CUSTO
@@ -561,7 +600,8 @@ const char* const PesquisaObjetoCustoEmpenho =
    AND EXISTS (SELECT 1 FROM BREXA_GER.EMPENHO_CONTA EC
                 WHERE EC.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO
                   AND EC.CODIGO_EMPENHO = CAST(:Codigo_Empenho AS VARCHAR)
-                  AND EC.CODIGO_EMPRESA = :Codigo_Empresa))SQL";
+                  AND EC.CODIGO_EMPRESA = :Codigo_Empresa)
+   AND UPPER(O.DESCRICAO) LIKE UPPER(:WordSearch))SQL";
 
 #define BREXA_LISTA(n) sql::Comando{#n, n}
 
@@ -625,6 +665,11 @@ std::span<const sql::Comando> comandos() {
         BREXA_LISTA(PesquisaProdutosMaterial),
         BREXA_LISTA(ProdutoDoLote),
         BREXA_LISTA(SoltaLoteCompra),
+        BREXA_LISTA(Q_Verifica_Lote_Compra),
+        BREXA_LISTA(PesquisaLotesCompra),
+        BREXA_LISTA(VinculaLoteCompra),
+        BREXA_LISTA(PesquisaProdutosOutraUnidade),
+        BREXA_LISTA(IsentaIpiEmpresa),
         BREXA_LISTA(Q_Objeto_Custo_Empenho),
         BREXA_LISTA(TotalDistribuidoItem),
         BREXA_LISTA(UPD_Objeto_Custo_Empenho_Modify),

@@ -78,6 +78,11 @@ extern const char* const QtdeProdutosUnitarios;   // :p_codigo_material
 extern const char* const PesquisaProdutosMaterial; // :Material
 extern const char* const ProdutoDoLote;            // :CODIGO
 extern const char* const SoltaLoteCompra;          // :id_lote_validade
+extern const char* const Q_Verifica_Lote_Compra;   // :sequencial_item_entrada
+extern const char* const PesquisaLotesCompra;      // the lots in the IN-list of key 0
+extern const char* const VinculaLoteCompra;        // :sequencial_item_entrada, :id_lote_validade
+extern const char* const PesquisaProdutosOutraUnidade; // :material
+extern const char* const IsentaIpiEmpresa;         // :CODIGO_EMPRESA
 extern const char* const Q_Objeto_Custo_Empenho; // :material, :almoxarifado, :SEQUENCIAL_NOTA_ENTRADA
 extern const char* const TotalDistribuidoItem;
 extern const char* const UPD_Objeto_Custo_Empenho_Modify;

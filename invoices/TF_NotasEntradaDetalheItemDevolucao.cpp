@@ -348,9 +348,18 @@ void TF_NotasEntradaDetalheItemDevolucao::DBEditCFOPExit() {
             throw Abort();
         }
         if (!linha) recusa(tr("CFOP inexistente !"), "DBEditCFOP");
-        if (const std::optional<t::Mensagem> m =
-                t::ValidaCfopEstado(dados::LeCabecalho(*m_listas.form().Q_Nota_Entrada()), linha->tipoNatureza))
-            recusa(m->texto, "DBEditCFOP");
+        const t::CabecalhoNota cabecalho = dados::LeCabecalho(*m_listas.form().Q_Nota_Entrada());
+        if (!cabecalho.EH_FRETE) {
+            const bool mesmoEstado = cabecalho.UF_EMPRESA == cabecalho.UF_CLIENTE_FORNECEDOR;
+            const bool exterior = cabecalho.UF_CLIENTE_FORNECEDOR == QLatin1String("EX");
+            const QString tipo = linha->tipoNatureza.trimmed();
+            if (mesmoEstado && tipo != QLatin1String("DE"))
+                recusa(tr("Não pode utilizar este CFOP, pois não é de Dentro do Estado!"), "DBEditCFOP");
+            if (exterior && tipo != QLatin1String("EI"))
+                recusa(tr("Não pode utilizar esta CFOP, pois não é Exportação/Importação !"), "DBEditCFOP");
+            if (!mesmoEstado && !exterior && tipo != QLatin1String("FE"))
+                recusa(tr("Não pode utilizar este CFOP, pois não é Fora do Estado!"), "DBEditCFOP");
+        }
         poe("DESCRICAO_NATUREZA_OPERACAO", linha->nome);
         const auto q = dados::Consulta(sqlitem::Q_BaseCreditoCFOP, {{"codigo_natureza_operacao", cfop}});
         std::optional<t::CreditoCfop> credito;

@@ -302,25 +302,59 @@ int TF_NotasEntradaDetalheItem::QtdeProdutosUnitarios() {
 void TF_NotasEntradaDetalheItem::b_AdicionaLoteClick() {
     ClickAdiciona = true;
     if (NO_Update || !emEdicao() || !regraLote()) return;
-    // A new lot of one of the material's products, stored at once; the clerk then fills it.
-    const QVariant produto = detalhe::pesquisaAntigaNota(
-        sqllistas::PesquisaProdutosMaterial,
-        1, true, {{"Material", valorItemLote(ds(), "CODIGO_MATERIAL")}});
-    if (produto.isNull()) return;
-    const auto p = dados::Consulta(
-        sqllistas::ProdutoDoLote,
-        {{"CODIGO", produto}});
-    if (p->isEmpty()) return;
+    // The item is saved first, so the lots hang on a stored item.
+    Grava();
+    if (!emEdicao()) ds().edit();
+    const QVariant item = valorItemLote(ds(), "SEQUENCIAL_ITEM_ENTRADA");
+    const QVariant material = valorItemLote(ds(), "CODIGO_MATERIAL");
     db::Query& q = *Q_LoteValidade;
-    q.append();
-    q.fieldByName(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA")).setValue(valorItemLote(ds(), "SEQUENCIAL_ITEM_ENTRADA"));
-    q.fieldByName(QStringLiteral("ID_LOTE_VALIDADE")).setValue(core::ProximoSequencial(QStringLiteral("brexa_mat.sq_lote_validade")));
-    for (const char* c : {"SEQUENCIAL_PRODUTO", "CODIGO_PRODUTO", "DESCRICAO"})
-        q.fieldByName(QString::fromLatin1(c)).setValue(p->fieldByName(QString::fromLatin1(c)).value());
-    q.fieldByName(QStringLiteral("DESCRICAO_UNIDADE_MEDIDA")).setValue(p->fieldByName(QStringLiteral("UNIDADE")).value());
-    q.fieldByName(QStringLiteral("QUANTIDADE")).setValue(0);
-    q.post();
+    const auto compra = dados::Consulta(sqllistas::Q_Verifica_Lote_Compra, {{"sequencial_item_entrada", item}});
+    if (!compra->isEmpty()) {
+        // A lot the purchase order brought, tied to the item.
+        core::LimpaClausulaIn(0);
+        for (compra->first(); !compra->eof(); compra->next())
+            core::InsereClausulaIn(0, compra->fieldByName(QStringLiteral("ID_LOTE_VALIDADE")).asFloat());
+        const QVariant lote = detalhe::pesquisaAntigaNota(sqllistas::PesquisaLotesCompra, 6, true);
+        if (!lote.isNull()) {
+            db::Query vincula(QStringLiteral("Data_Base"));
+            vincula.setSQL(QString::fromUtf8(sqllistas::VinculaLoteCompra));
+            vincula.paramByName(QStringLiteral("sequencial_item_entrada")).setValue(item);
+            vincula.paramByName(QStringLiteral("id_lote_validade")).setValue(lote);
+            db::Database::Unit unidade(*vincula.database());
+            vincula.execSQL();
+            unidade.finish(true);
+            q.close();
+            q.open();
+            reabreTotalLote();
+        }
+    } else {
+        // A new lot of one of the material's products, stored at once; the clerk then fills it.
+        const QVariant produto =
+            QtdeProdutosUnitarios() <= 1
+                ? detalhe::pesquisaAntigaNota(sqllistas::PesquisaProdutosMaterial, 1, true, {{"Material", material}})
+                : detalhe::pesquisaAntigaNota(sqllistas::PesquisaProdutosOutraUnidade, 1, true, {{"material", material}});
+        if (produto.isNull()) return;
+        const auto p = dados::Consulta(sqllistas::ProdutoDoLote, {{"CODIGO", produto}});
+        if (p->isEmpty()) return;
+        q.append();
+        q.fieldByName(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA")).setValue(item);
+        q.fieldByName(QStringLiteral("ID_LOTE_VALIDADE"))
+            .setValue(core::ProximoSequencial(QStringLiteral("brexa_mat.sq_lote_validade")));
+        for (const char* c : {"SEQUENCIAL_PRODUTO", "CODIGO_PRODUTO", "DESCRICAO"})
+            q.fieldByName(QString::fromLatin1(c)).setValue(p->fieldByName(QString::fromLatin1(c)).value());
+        q.fieldByName(QStringLiteral("DESCRICAO_UNIDADE_MEDIDA")).setValue(p->fieldByName(QStringLiteral("UNIDADE")).value());
+        q.fieldByName(QStringLiteral("QUANTIDADE")).setValue(0);
+        q.post();
+        q.close();
+        q.open();
+        if (q.locate(QStringLiteral("SEQUENCIAL_PRODUTO"), p->fieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).value()))
+            q.edit();
+    }
     ClickAdiciona = false;
+    if (!q.isEmpty()) {
+        DBGrid2->setFocus();
+        DBGrid2->setCurrentIndex(DBGrid2->model()->index(std::max(q.recNo() - 1, 0), 4));
+    }
 }
 
 void TF_NotasEntradaDetalheItem::b_ExcluiLoteClick() {

@@ -239,9 +239,9 @@ void TF_NotasEntradaDetalheItemObjetoCustoDetalhe::b_empenhoClick() {
     if (DBEdit2->isReadOnly() || !DBEdit2->isEnabled()) return;
     core::FocaControle(DBEdit2);
     const QVariant r = unificado()
-                           ? detalhe::pesquisaAntigaNota(sql::Q_Pesquisa_EmpenhoUnificado, 2, true,
+                           ? detalhe::pesquisaAntigaNota(sql::Q_Pesquisa_EmpenhoUnificado, 2, false,
                                                          {{"CODIGO_EMPRESA", empresa()}})
-                           : detalhe::pesquisaAntigaNota(sql::Q_Pesquisa_Empenho, 2, true);
+                           : detalhe::pesquisaAntigaNota(sql::Q_Pesquisa_Empenho, 2, false);
     if (r.isNull()) return;
     if (!widgets::FieldLink::of(DBEdit2)->pick(r)) throw Abort();
 }
@@ -259,11 +259,11 @@ void TF_NotasEntradaDetalheItemObjetoCustoDetalhe::b_objeto_custoClick() {
     } else if (!Q_ContaContabil->isEmpty() &&
                Q_ContaContabil->fieldByName(QStringLiteral("POSSUI_OBJETO_CUSTO")).asInteger() > 1) {
         const QByteArray texto = QByteArray(sql::Q_Pesquisa_ObjetoCusto) + "\n" + sql::Q_Pesquisa_ObjetoCusto_Conta;
-        r = detalhe::pesquisaAntigaNota(texto.constData(), 2, true,
+        r = detalhe::pesquisaAntigaNota(texto.constData(), 2, false,
                                         {{"codigo_conta_contabil",
                                           Q_ContaContabil->fieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).value()}});
     } else {
-        r = detalhe::pesquisaAntigaNota(sql::Q_Pesquisa_ObjetoCusto, 2, true);
+        r = detalhe::pesquisaAntigaNota(sql::Q_Pesquisa_ObjetoCusto, 2, false);
     }
     if (r.isNull()) return;
     if (!widgets::FieldLink::of(DBEdit1)->pick(r)) throw Abort();

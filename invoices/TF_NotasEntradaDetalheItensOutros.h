@@ -65,23 +65,21 @@ protected:
     // A tab of the editor's tax page control.
     static QWidget* aba(QTabWidget* abas, const char* nome, const QString& titulo);
     // The taxation type of a situation code's row (`sql` binds :CODIGO); empty without code or row.
-    template <class Linha> static std::optional<Linha> linhaTipo(const char* sql, const QString& codigo);
+    template <class Linha> static std::optional<Linha> linhaTipo(const char* sql, const QString& codigo) {
+        if (codigo.trimmed().isEmpty()) return std::nullopt;
+        db::Query q(QStringLiteral("Data_Base"));
+        q.setSQL(QString::fromUtf8(sql));
+        q.paramByName(QStringLiteral("CODIGO")).setValue(codigo.trimmed());
+        q.open();
+        if (q.isEmpty()) return std::nullopt;
+        Linha l;
+        l.CODIGO_TIPO_TRIBUTACAO = int(q.fieldByName(QStringLiteral("CODIGO_TIPO_TRIBUTACAO")).asInteger());
+        return l;
+    }
 
     ListasNotaEntrada& m_listas;
     bool m_somenteConsulta = false;
 };
-
-template <class Linha> std::optional<Linha> EditorItemOutro::linhaTipo(const char* sql, const QString& codigo) {
-    if (codigo.trimmed().isEmpty()) return std::nullopt;
-    db::Query q(QStringLiteral("Data_Base"));
-    q.setSQL(QString::fromUtf8(sql));
-    q.paramByName(QStringLiteral("CODIGO")).setValue(codigo.trimmed());
-    q.open();
-    if (q.isEmpty()) return std::nullopt;
-    Linha l;
-    l.CODIGO_TIPO_TRIBUTACAO = int(q.fieldByName(QStringLiteral("CODIGO_TIPO_TRIBUTACAO")).asInteger());
-    return l;
-}
 
 class TF_NotasEntradaDetalheItemNota : public EditorItemOutro {
     Q_OBJECT

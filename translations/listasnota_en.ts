@@ -2,18 +2,75 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
-    <name>TextosItemNota</name>
-    </context>
+    <name>ItensOutros</name>
+    <message>
+        <location filename="../invoices/tributos/ItensOutros.cpp" line="77" />
+        <source>Situação Tributária do IPI inválida!</source>
+        <translation>Invalid IPI tax situation!</translation>
+    </message>
+    <message>
+        <location filename="../invoices/tributos/ItensOutros.cpp" line="341" />
+        <source>Quantidade do Lote não pode ser zero! </source>
+        <translation>The lot quantity cannot be zero! </translation>
+    </message>
+    <message>
+        <location filename="../invoices/tributos/ItensOutros.cpp" line="343" />
+        <source>Data de Validade não pode ser nula! </source>
+        <translation>The expiry date cannot be empty! </translation>
+    </message>
+    <message>
+        <location filename="../invoices/tributos/ItensOutros.cpp" line="345" />
+        <source>Número do Lote não pode ser nulo! </source>
+        <translation>The lot number cannot be empty! </translation>
+    </message>
+    <message>
+        <location filename="../invoices/tributos/ItensOutros.cpp" line="347" />
+        <source>Data de Validade tem que ser maior que a Data Atual !</source>
+        <translation>The expiry date must be later than the current date !</translation>
+    </message>
+    <message>
+        <location filename="../invoices/tributos/ItensOutros.cpp" line="349" />
+        <source>Sequencial Item Entrada não pode ser nulo !</source>
+        <translation>The incoming item sequence cannot be empty !</translation>
+    </message>
+    <message>
+        <location filename="../invoices/tributos/ItensOutros.cpp" line="358" />
+        <source>Tipo imposto inválido !</source>
+        <translation>Invalid tax type !</translation>
+    </message>
+    <message>
+        <location filename="../invoices/tributos/ItensOutros.cpp" line="364" />
+        <source>Atenção! É obrigatório informar o Código de Retenção. Por favor verifique.</source>
+        <translation>Attention! The withholding code is required. Please check.</translation>
+    </message>
+    <message>
+        <location filename="../invoices/tributos/ItensOutros.cpp" line="370" />
+        <source>Atenção! Este tipo de retenção não é permitido para este imposto! Verifique o cadastro de Tipo Imposto!</source>
+        <translation>Attention! This withholding type is not allowed for this tax! Check the Tax Type registry!</translation>
+    </message>
+    <message>
+        <location filename="../invoices/tributos/ItensOutros.cpp" line="378" />
+        <source>É obrigatório informar a Natureza de Operação! Por favor Verifique!</source>
+        <translation>The nature of operation is required! Please check!</translation>
+    </message>
+    <message>
+        <location filename="../invoices/tributos/ItensOutros.cpp" line="400" />
+        <source>O total do rateio custo ( %1 ) não confere com o 
+valor da nota ( %2 ) !</source>
+        <translation>The cost apportionment total ( %1 ) does not match the 
+invoice amount ( %2 ) !</translation>
+    </message>
+</context>
 <context>
     <name>TextosItensOutros</name>
     <message>
-        <location filename="../invoices/TF_NotasEntradaDetalheItemEspecie.cpp" line="217" />
+        <location filename="../invoices/TF_NotasEntradaDetalheItemEspecie.cpp" line="201" />
         <source>Este item sofreu alterações que poderão refletir nos campos Base de Cálculo de ICMS e Valor Imposto! Deseja reprocessar o valor destes campos? </source>
         <translation>This item was changed in ways that may affect the fields ICMS Tax Base and Tax Amount! Do you want to recompute these fields? </translation>
     </message>
     <message>
-        <location filename="../invoices/TF_NotasEntradaDetalheItemEspecie.cpp" line="289" />
-        <location filename="../invoices/TF_NotasEntradaDetalheItemEspecie.cpp" line="300" />
+        <location filename="../invoices/TF_NotasEntradaDetalheItemEspecie.cpp" line="273" />
+        <location filename="../invoices/TF_NotasEntradaDetalheItemEspecie.cpp" line="284" />
         <source>Informe uma situação tributária válida</source>
         <translation>Enter a valid tax situation</translation>
     </message>
@@ -129,7 +186,7 @@ invoice total ( %2 ) !</translation>
         <translation>The lot quantity cannot be greater than the invoice quantity !</translation>
     </message>
     <message>
-        <location filename="../invoices/TF_NotasEntradaDetalheItemLote.cpp" line="329" />
+        <location filename="../invoices/TF_NotasEntradaDetalheItemLote.cpp" line="363" />
         <source>Deseja excluir registro?</source>
         <translation>Delete the record?</translation>
     </message>
@@ -137,176 +194,191 @@ invoice total ( %2 ) !</translation>
 <context>
     <name>brexa::invoices::TF_NotasEntradaDetalheItemDevolucao</name>
     <message>
-        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="94" />
+        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="78" />
         <source>Detalhes Item Entrada - Devolução</source>
         <translation>Incoming Item Details - Return</translation>
     </message>
     <message>
-        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="106" />
+        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="90" />
         <source>Produto</source>
         <translation>Product</translation>
     </message>
     <message>
-        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="108" />
+        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="92" />
         <source>Quantidade</source>
         <translation>Quantity</translation>
     </message>
     <message>
-        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="109" />
+        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="93" />
         <source>Peso</source>
         <translation>Weight</translation>
     </message>
     <message>
-        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="110" />
+        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="94" />
         <source>Valor Unitário</source>
         <translation>Unit Price</translation>
     </message>
     <message>
-        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="111" />
+        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="95" />
         <source>Unidade</source>
         <translation>Unit</translation>
     </message>
     <message>
-        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="112" />
+        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="96" />
         <source>Valor Total</source>
         <translation>Total Amount</translation>
     </message>
     <message>
-        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="114" />
+        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="98" />
         <source>Tributação</source>
         <translation>Taxation</translation>
     </message>
     <message>
-        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="120" />
+        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="104" />
         <source>CFOP</source>
         <translation>CFOP</translation>
     </message>
     <message>
-        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="122" />
+        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="106" />
         <source>NCM</source>
         <translation>NCM</translation>
     </message>
     <message>
-        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="123" />
+        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="107" />
         <source>Frete</source>
         <translation>Freight</translation>
     </message>
     <message>
-        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="124" />
+        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="108" />
         <source>Seguro</source>
         <translation>Insurance</translation>
     </message>
     <message>
-        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="128" />
+        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="112" />
         <source>ICMS</source>
         <translation>ICMS</translation>
     </message>
     <message>
+        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="114" />
         <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="130" />
-        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="146" />
-        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="158" />
+        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="142" />
         <source>Situação Tributária</source>
         <translation>Tax Situation</translation>
     </message>
     <message>
+        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="117" />
+        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="125" />
         <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="133" />
-        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="141" />
-        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="149" />
         <source>Alíquota</source>
         <translation>Rate</translation>
     </message>
     <message>
-        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="134" />
-        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="142" />
+        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="118" />
+        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="126" />
         <source>Redução</source>
         <translation>Reduction</translation>
     </message>
     <message>
-        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="135" />
-        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="140" />
-        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="150" />
-        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="161" />
+        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="119" />
+        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="124" />
+        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="134" />
+        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="145" />
         <source>Base Cálculo</source>
         <translation>Tax Base</translation>
     </message>
     <message>
-        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="136" />
+        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="120" />
         <source>Valor ICMS</source>
         <translation>ICMS Amount</translation>
     </message>
     <message>
-        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="137" />
+        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="121" />
         <source>ICMS Diferido</source>
         <translation>Deferred ICMS</translation>
     </message>
     <message>
-        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="138" />
+        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="122" />
         <source>ICMS ST</source>
         <translation>ICMS ST</translation>
     </message>
     <message>
-        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="143" />
+        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="127" />
         <source>Valor</source>
         <translation>Amount</translation>
     </message>
     <message>
-        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="144" />
+        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="128" />
         <source>IPI</source>
         <translation>IPI</translation>
     </message>
     <message>
-        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="151" />
+        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="135" />
         <source>Valor Imposto</source>
         <translation>Tax Amount</translation>
     </message>
     <message>
-        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="152" />
+        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="136" />
         <source>PIS/COFINS</source>
         <translation>PIS/COFINS</translation>
     </message>
     <message>
-        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="154" />
+        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="138" />
         <source>Base de Crédito</source>
         <translation>Credit Base</translation>
     </message>
     <message>
-        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="156" />
+        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="140" />
         <source>Tipo de Crédito</source>
         <translation>Credit Type</translation>
     </message>
     <message>
-        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="162" />
+        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="146" />
         <source>Alíquota PIS</source>
         <translation>PIS Rate</translation>
     </message>
     <message>
-        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="163" />
+        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="147" />
         <source>Alíquota COFINS</source>
         <translation>COFINS Rate</translation>
     </message>
     <message>
-        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="164" />
+        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="148" />
         <source>Valor PIS</source>
         <translation>PIS Amount</translation>
     </message>
     <message>
-        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="165" />
+        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="149" />
         <source>Valor COFINS</source>
         <translation>COFINS Amount</translation>
     </message>
     <message>
-        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="348" />
+        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="332" />
         <source>Produto inexistente !</source>
         <translation>Product does not exist !</translation>
     </message>
     <message>
-        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="366" />
+        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="350" />
         <source>CFOP inexistente !</source>
         <translation>CFOP does not exist !</translation>
     </message>
     <message>
-        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="433" />
-        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="466" />
+        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="357" />
+        <source>Não pode utilizar este CFOP, pois não é de Dentro do Estado!</source>
+        <translation>This CFOP cannot be used, as it is not an in-state CFOP!</translation>
+    </message>
+    <message>
+        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="359" />
+        <source>Não pode utilizar esta CFOP, pois não é Exportação/Importação !</source>
+        <translation>This CFOP cannot be used, as it is not an export/import CFOP !</translation>
+    </message>
+    <message>
+        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="361" />
+        <source>Não pode utilizar este CFOP, pois não é Fora do Estado!</source>
+        <translation>This CFOP cannot be used, as it is not an out-of-state CFOP!</translation>
+    </message>
+    <message>
+        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="426" />
+        <location filename="../invoices/TF_NotasEntradaDetalheItemDevolucao.cpp" line="459" />
         <source>Informe uma situação tributária válida</source>
         <translation>Enter a valid tax situation</translation>
     </message>
@@ -314,141 +386,141 @@ invoice total ( %2 ) !</translation>
 <context>
     <name>brexa::invoices::TF_NotasEntradaDetalheItemEspecie</name>
     <message>
-        <location filename="../invoices/TF_NotasEntradaDetalheItemEspecie.cpp" line="83" />
+        <location filename="../invoices/TF_NotasEntradaDetalheItemEspecie.cpp" line="67" />
         <source>Detalhes dos Itens da Nota de Entrada</source>
         <translation>Incoming Invoice Item Details</translation>
     </message>
     <message>
-        <location filename="../invoices/TF_NotasEntradaDetalheItemEspecie.cpp" line="96" />
+        <location filename="../invoices/TF_NotasEntradaDetalheItemEspecie.cpp" line="80" />
         <source>Espécie Gado</source>
         <translation>Livestock Species</translation>
     </message>
     <message>
-        <location filename="../invoices/TF_NotasEntradaDetalheItemEspecie.cpp" line="98" />
+        <location filename="../invoices/TF_NotasEntradaDetalheItemEspecie.cpp" line="82" />
         <source>Quantidade</source>
         <translation>Quantity</translation>
     </message>
     <message>
-        <location filename="../invoices/TF_NotasEntradaDetalheItemEspecie.cpp" line="99" />
+        <location filename="../invoices/TF_NotasEntradaDetalheItemEspecie.cpp" line="83" />
         <source>Valor Unitário</source>
         <translation>Unit Price</translation>
     </message>
     <message>
-        <location filename="../invoices/TF_NotasEntradaDetalheItemEspecie.cpp" line="100" />
+        <location filename="../invoices/TF_NotasEntradaDetalheItemEspecie.cpp" line="84" />
         <source>Unidade</source>
         <translation>Unit</translation>
     </message>
     <message>
-        <location filename="../invoices/TF_NotasEntradaDetalheItemEspecie.cpp" line="102" />
+        <location filename="../invoices/TF_NotasEntradaDetalheItemEspecie.cpp" line="86" />
         <source>Valor Total</source>
         <translation>Total Amount</translation>
     </message>
     <message>
-        <location filename="../invoices/TF_NotasEntradaDetalheItemEspecie.cpp" line="104" />
+        <location filename="../invoices/TF_NotasEntradaDetalheItemEspecie.cpp" line="88" />
         <source>Tributação</source>
         <translation>Taxation</translation>
     </message>
     <message>
-        <location filename="../invoices/TF_NotasEntradaDetalheItemEspecie.cpp" line="111" />
+        <location filename="../invoices/TF_NotasEntradaDetalheItemEspecie.cpp" line="95" />
         <source>CFOP</source>
         <translation>CFOP</translation>
     </message>
     <message>
-        <location filename="../invoices/TF_NotasEntradaDetalheItemEspecie.cpp" line="113" />
+        <location filename="../invoices/TF_NotasEntradaDetalheItemEspecie.cpp" line="97" />
         <source>NCM</source>
         <translation>NCM</translation>
     </message>
     <message>
-        <location filename="../invoices/TF_NotasEntradaDetalheItemEspecie.cpp" line="117" />
+        <location filename="../invoices/TF_NotasEntradaDetalheItemEspecie.cpp" line="101" />
         <source>ICMS</source>
         <translation>ICMS</translation>
     </message>
     <message>
-        <location filename="../invoices/TF_NotasEntradaDetalheItemEspecie.cpp" line="119" />
+        <location filename="../invoices/TF_NotasEntradaDetalheItemEspecie.cpp" line="103" />
         <source>Sit. Tributária ICMS</source>
         <translation>ICMS Tax Sit.</translation>
     </message>
     <message>
-        <location filename="../invoices/TF_NotasEntradaDetalheItemEspecie.cpp" line="122" />
-        <location filename="../invoices/TF_NotasEntradaDetalheItemEspecie.cpp" line="132" />
+        <location filename="../invoices/TF_NotasEntradaDetalheItemEspecie.cpp" line="106" />
+        <location filename="../invoices/TF_NotasEntradaDetalheItemEspecie.cpp" line="116" />
         <source>Alíquota</source>
         <translation>Rate</translation>
     </message>
     <message>
-        <location filename="../invoices/TF_NotasEntradaDetalheItemEspecie.cpp" line="123" />
+        <location filename="../invoices/TF_NotasEntradaDetalheItemEspecie.cpp" line="107" />
         <source>Alíquota Redução</source>
         <translation>Reduction Rate</translation>
     </message>
     <message>
-        <location filename="../invoices/TF_NotasEntradaDetalheItemEspecie.cpp" line="124" />
-        <location filename="../invoices/TF_NotasEntradaDetalheItemEspecie.cpp" line="133" />
-        <location filename="../invoices/TF_NotasEntradaDetalheItemEspecie.cpp" line="146" />
+        <location filename="../invoices/TF_NotasEntradaDetalheItemEspecie.cpp" line="108" />
+        <location filename="../invoices/TF_NotasEntradaDetalheItemEspecie.cpp" line="117" />
+        <location filename="../invoices/TF_NotasEntradaDetalheItemEspecie.cpp" line="130" />
         <source>Base Cálculo</source>
         <translation>Tax Base</translation>
     </message>
     <message>
-        <location filename="../invoices/TF_NotasEntradaDetalheItemEspecie.cpp" line="125" />
-        <location filename="../invoices/TF_NotasEntradaDetalheItemEspecie.cpp" line="134" />
+        <location filename="../invoices/TF_NotasEntradaDetalheItemEspecie.cpp" line="109" />
+        <location filename="../invoices/TF_NotasEntradaDetalheItemEspecie.cpp" line="118" />
         <source>Valor Imposto</source>
         <translation>Tax Amount</translation>
     </message>
     <message>
-        <location filename="../invoices/TF_NotasEntradaDetalheItemEspecie.cpp" line="126" />
+        <location filename="../invoices/TF_NotasEntradaDetalheItemEspecie.cpp" line="110" />
         <source>ICMS Diferido</source>
         <translation>Deferred ICMS</translation>
     </message>
     <message>
-        <location filename="../invoices/TF_NotasEntradaDetalheItemEspecie.cpp" line="127" />
+        <location filename="../invoices/TF_NotasEntradaDetalheItemEspecie.cpp" line="111" />
         <source>IPI</source>
         <translation>IPI</translation>
     </message>
     <message>
-        <location filename="../invoices/TF_NotasEntradaDetalheItemEspecie.cpp" line="129" />
+        <location filename="../invoices/TF_NotasEntradaDetalheItemEspecie.cpp" line="113" />
         <source>Sit. Tributária</source>
         <translation>Tax Sit.</translation>
     </message>
     <message>
-        <location filename="../invoices/TF_NotasEntradaDetalheItemEspecie.cpp" line="135" />
+        <location filename="../invoices/TF_NotasEntradaDetalheItemEspecie.cpp" line="119" />
         <source>PIS/COFINS</source>
         <translation>PIS/COFINS</translation>
     </message>
     <message>
-        <location filename="../invoices/TF_NotasEntradaDetalheItemEspecie.cpp" line="137" />
+        <location filename="../invoices/TF_NotasEntradaDetalheItemEspecie.cpp" line="121" />
         <source>Base de Crédito</source>
         <translation>Credit Base</translation>
     </message>
     <message>
-        <location filename="../invoices/TF_NotasEntradaDetalheItemEspecie.cpp" line="140" />
+        <location filename="../invoices/TF_NotasEntradaDetalheItemEspecie.cpp" line="124" />
         <source>Tipo de Crédito</source>
         <translation>Credit Type</translation>
     </message>
     <message>
-        <location filename="../invoices/TF_NotasEntradaDetalheItemEspecie.cpp" line="143" />
+        <location filename="../invoices/TF_NotasEntradaDetalheItemEspecie.cpp" line="127" />
         <source>Situação Tributária</source>
         <translation>Tax Situation</translation>
     </message>
     <message>
-        <location filename="../invoices/TF_NotasEntradaDetalheItemEspecie.cpp" line="147" />
+        <location filename="../invoices/TF_NotasEntradaDetalheItemEspecie.cpp" line="131" />
         <source>Crédito Presumido</source>
         <translation>Presumed Credit</translation>
     </message>
     <message>
-        <location filename="../invoices/TF_NotasEntradaDetalheItemEspecie.cpp" line="148" />
+        <location filename="../invoices/TF_NotasEntradaDetalheItemEspecie.cpp" line="132" />
         <source>Alíquota PIS</source>
         <translation>PIS Rate</translation>
     </message>
     <message>
-        <location filename="../invoices/TF_NotasEntradaDetalheItemEspecie.cpp" line="149" />
+        <location filename="../invoices/TF_NotasEntradaDetalheItemEspecie.cpp" line="133" />
         <source>Alíquota COFINS</source>
         <translation>COFINS Rate</translation>
     </message>
     <message>
-        <location filename="../invoices/TF_NotasEntradaDetalheItemEspecie.cpp" line="150" />
+        <location filename="../invoices/TF_NotasEntradaDetalheItemEspecie.cpp" line="134" />
         <source>Valor PIS</source>
         <translation>PIS Amount</translation>
     </message>
     <message>
-        <location filename="../invoices/TF_NotasEntradaDetalheItemEspecie.cpp" line="151" />
+        <location filename="../invoices/TF_NotasEntradaDetalheItemEspecie.cpp" line="135" />
         <source>Valor COFINS</source>
         <translation>COFINS Amount</translation>
     </message>

@@ -10,10 +10,6 @@ using detalhe::habilita;
 
 namespace {
 
-QString trOutros(const char* texto) {
-    return QCoreApplication::translate("ItensOutros", texto);
-}
-
 Mensagem erroOutros(const QString& texto) {
     return Mensagem{Mensagem::Tipo::Erro, QString(), texto};
 }
@@ -78,7 +74,7 @@ ResultadoDescrito SituacaoIcmsDescrito(const ItemDescrito& item, const LinhaSitu
 ResultadoDescrito SituacaoIpiDescrito(const ItemDescrito& item, const std::optional<LinhaSituacaoIpi>& linha) {
     ResultadoDescrito r{item, {}, std::nullopt};
     if (!linha) {
-        r.recusa = erroOutros(trOutros("Situação Tributária do IPI inválida!"));
+        r.recusa = erroOutros(QCoreApplication::translate("ItensOutros", "Situação Tributária do IPI inválida!"));
         return r;
     }
     const bool tributado = linha->CODIGO_TIPO_TRIBUTACAO == 1;
@@ -342,15 +338,15 @@ Decimal ValorTotalDevolucao(const ItemDevolucao& item, const QString& ramoAtivid
 
 std::optional<RecusaLote> ValidaLote(const LoteDigitado& lote, const QDate& hoje, bool clickAdiciona) {
     if (!clickAdiciona) {
-        if (lote.QUANTIDADE.zero()) return RecusaLote{trOutros("Quantidade do Lote não pode ser zero! "), 4};
+        if (lote.QUANTIDADE.zero()) return RecusaLote{QCoreApplication::translate("ItensOutros", "Quantidade do Lote não pode ser zero! "), 4};
         if (!lote.DATA_VALIDADE.isValid())
-            return RecusaLote{trOutros("Data de Validade não pode ser nula! "), 5};
+            return RecusaLote{QCoreApplication::translate("ItensOutros", "Data de Validade não pode ser nula! "), 5};
         if (!lote.NUMERO_LOTE_FABRICA || lote.NUMERO_LOTE_FABRICA->isEmpty())
-            return RecusaLote{trOutros("Número do Lote não pode ser nulo! "), 6};
+            return RecusaLote{QCoreApplication::translate("ItensOutros", "Número do Lote não pode ser nulo! "), 6};
         if (lote.DATA_VALIDADE <= hoje)
-            return RecusaLote{trOutros("Data de Validade tem que ser maior que a Data Atual !"), 5};
+            return RecusaLote{QCoreApplication::translate("ItensOutros", "Data de Validade tem que ser maior que a Data Atual !"), 5};
     }
-    if (!lote.temSequencialItem) return RecusaLote{trOutros("Sequencial Item Entrada não pode ser nulo !"), -1};
+    if (!lote.temSequencialItem) return RecusaLote{QCoreApplication::translate("ItensOutros", "Sequencial Item Entrada não pode ser nulo !"), -1};
     return std::nullopt;
 }
 
@@ -359,19 +355,19 @@ std::optional<RecusaLote> ValidaLote(const LoteDigitado& lote, const QDate& hoje
 ResultadoOutroImposto ValidaOutroImposto(const OutroImposto& linha) {
     ResultadoOutroImposto r;
     if (!linha.tipoPermitido) {
-        r.recusa = erroOutros(trOutros("Tipo imposto inválido !"));
+        r.recusa = erroOutros(QCoreApplication::translate("ItensOutros", "Tipo imposto inválido !"));
         r.foco = QStringLiteral("CODIGO_TIPO_IMPOSTO");
         return r;
     }
     const bool semCodigo = linha.codigoRetencao.trimmed().isEmpty();
     if (linha.painelRetencao && semCodigo) {
-        r.recusa = avisoOutros(trOutros("Atenção! É obrigatório informar o Código de Retenção. Por favor verifique."));
+        r.recusa = avisoOutros(QCoreApplication::translate("ItensOutros", "Atenção! É obrigatório informar o Código de Retenção. Por favor verifique."));
         r.foco = QStringLiteral("CODIGO_RETENCAO");
         return r;
     }
     if (!semCodigo) {
         if (!linha.retencaoPermitida) {
-            r.recusa = avisoOutros(trOutros("Atenção! Este tipo de retenção não é permitido para este imposto! "
+            r.recusa = avisoOutros(QCoreApplication::translate("ItensOutros", "Atenção! Este tipo de retenção não é permitido para este imposto! "
                                             "Verifique o cadastro de Tipo Imposto!"));
             r.foco = QStringLiteral("CODIGO_RETENCAO");
             return r;
@@ -379,7 +375,7 @@ ResultadoOutroImposto ValidaOutroImposto(const OutroImposto& linha) {
         r.idTipoRetencao = linha.retencaoPermitida;
     }
     if (!linha.temNatureza) {
-        r.recusa = avisoOutros(trOutros("É obrigatório informar a Natureza de Operação! Por favor Verifique!"));
+        r.recusa = avisoOutros(QCoreApplication::translate("ItensOutros", "É obrigatório informar a Natureza de Operação! Por favor Verifique!"));
         r.foco = QStringLiteral("CODIGO_NATUREZA_OPERACAO");
     }
     return r;
@@ -401,7 +397,7 @@ std::optional<Mensagem> VerificaRateio(const RateioCusto& r) {
     const Decimal esperado = Redonda(ValorEsperadoRateio(r), 2);
     const Decimal distribuido = Redonda(r.distribuido, 2);
     if (esperado == distribuido) return std::nullopt;
-    return erroOutros(trOutros("O total do rateio custo ( %1 ) não confere com o \nvalor da nota ( %2 ) !")
+    return erroOutros(QCoreApplication::translate("ItensOutros", "O total do rateio custo ( %1 ) não confere com o \nvalor da nota ( %2 ) !")
                           .arg(FormataValorBr(distribuido), FormataValorBr(esperado)));
 }
 

@@ -467,6 +467,45 @@ private slots:
                  QStringLiteral("4.0000:80.00;18.0000:3.78"));
     }
 
+    // The due dates of an invoice whose category requires titles must add up to its total, to the
+    // cent (no control reaches the check).
+    void verificaVencimento_data() {
+        QTest::addColumn<QString>("titulos");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("confere") << "60;40" << "";
+        QTest::newRow("um centavo a menos")
+            << "60;39.99"
+            << QString::fromUtf8("O total dos vencimentos ( 99,99 ) não confere com o \nvalor total da nota ( 100,00 ) !");
+    }
+    void verificaVencimento() {
+        QFETCH(QString, titulos);
+        QFETCH(QString, mensagem);
+        m_tdb.exec("UPDATE brexa_mat.categoria_nota_entrada SET obrigatorio_titulo_pagar = 1 "
+                   "WHERE sequencial_categoria_entrada = 10;"
+                   "UPDATE brexa_mat.nota_entrada SET valor_total = 100 WHERE sequencial_nota_entrada = 20");
+        int id = 900;
+        for (const QString& v : titulos.split(u';'))
+            m_tdb.exec(QStringLiteral("INSERT INTO brexa_fin.titulo_pagar (sequencial_titulo_pagar, "
+                                      "sequencial_nota_entrada, codigo_empresa, valor) VALUES (%1, 20, 1, %2)")
+                           .arg(id++)
+                           .arg(v));
+        auto q = nota(20);
+        bool recusou = false;
+        naNota(*q, false, [&](TF_NotasEntradaDetalhe& f) {
+            m_mensagens->clear();
+            try {
+                f.Listas->Verifica_Vencimento();
+            } catch (const Abort&) {
+                recusou = true;
+            }
+        });
+        m_tdb.exec("DELETE FROM brexa_fin.titulo_pagar WHERE sequencial_titulo_pagar >= 900;"
+                   "UPDATE brexa_mat.categoria_nota_entrada SET obrigatorio_titulo_pagar = 0 "
+                   "WHERE sequencial_categoria_entrada = 10");
+        QCOMPARE(recusou, !mensagem.isEmpty());
+        QCOMPARE(m_mensagens->texts().value(0), mensagem);
+    }
+
     // The other taxes posted to the list directly: refused in their order with their message, or
     // accepted with the withholding type of their code.
     void outrosImpostos_data() {

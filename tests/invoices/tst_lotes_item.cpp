@@ -14,6 +14,7 @@
 #include "quandoabrir.h"
 
 #include "pesquisa/Pesquisas.h"
+#include "pesquisa/TF_PesquisaGlobal.h"
 
 #include "base/Abort.h"
 #include "db/decimal.h"
@@ -52,6 +53,19 @@ INSERT INTO brexa_ven.produto (sequencial_produto, codigo_produto, descricao_fat
   VALUES (71, 'P71', 'Presunto fatiado', 'UN', 7), (72, 'P72', 'Presunto inteiro', 'UN', 7);
 INSERT INTO brexa_mat.natureza_operacao (codigo_natureza_operacao, nome, tipo_natureza, operacao)
   VALUES (1102, 'Compra dentro do estado', 'DE', 'E');
+INSERT INTO brexa_fis.base_credito_pis_cofins VALUES (1, 'Aquisição de bens para revenda');
+INSERT INTO brexa_fis.tipo_credito_pis_cofins VALUES (101, 'Alíquota básica');
+INSERT INTO brexa_fis.base_credito_cfop VALUES (1, 1102);
+INSERT INTO brexa_fis.tipo_credito_cfop VALUES (101, 1102);
+INSERT INTO brexa_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_ncm) VALUES (1, '0210.11.00');
+INSERT INTO brexa_fis.situacao_tributaria
+  (codigo_situacao_tributaria, descricao, codigo_tipo_tributacao, substituicao_tributaria, codigo_tipo_reducao, diferimento)
+  VALUES ('040', 'Isenta', 2, 0, 0, 0);
+INSERT INTO brexa_fis.situacao_tributaria_ipi (codigo_situacao_ipi, descricao, operacao, codigo_tipo_tributacao)
+  VALUES ('49', 'Outras entradas', 'E', 3);
+INSERT INTO brexa_fis.situacao_tributaria_pis_cofins
+  (codigo_situacao_pis_cofins, descricao, operacao, codigo_tipo_tributacao, incide_custo_medio)
+  VALUES (70, 'Aquisição sem direito a crédito', 'E', 2, 0);
 INSERT INTO brexa_ger.empenho (codigo_empenho, descricao) VALUES ('E1', 'Custeio');
 INSERT INTO brexa_ger.objeto_custo (codigo_objeto_custo, descricao) VALUES (5, 'Fábrica');
 INSERT INTO brexa_mat.nota_entrada
@@ -61,8 +75,10 @@ VALUES (1, 1, 123, '1', 'NFE', '2018-10-01', '2018-10-01', 'F', 'M', 10, 100, 1,
 INSERT INTO brexa_mat.item_entrada
   (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, codigo_almoxarifado, quantidade,
    quantidade_conversao, quantidade_und, codigo_unidade_medida, unidade_entrada, valor_unitario_item,
-   valor_mercadoria, valor_total, valor_frete, despesas_acessorias, codigo_natureza_operacao)
-VALUES (1, 1, 7, 1, 10, 10, 10, 'UN', 'UN', 10, 100, 100, 10.5, 5, 1102);
+   valor_mercadoria, valor_total, valor_frete, despesas_acessorias, codigo_natureza_operacao, ncm,
+   codigo_base_credito, codigo_tipo_credito, codigo_situacao_tributaria, situacao_tributaria_ipi,
+   situacao_tributaria_pis, situacao_tributaria_cofins)
+VALUES (1, 1, 7, 1, 10, 10, 10, 'UN', 'UN', 10, 100, 100, 10.5, 5, 1102, '02101100', 1, 101, '040', '49', 70, 70);
 INSERT INTO brexa.relogio_servidor (fixo) VALUES ('2018-10-01 09:00:00');
 INSERT INTO brexa_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES (6, 'Depósito desativado', 0);
 INSERT INTO brexa_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, possui_centro_custo)
@@ -264,6 +280,47 @@ private slots:
         QCOMPARE(lista, 2);
         QCOMPARE(total, QStringLiteral("10.0000"));
         QVERIFY2(fechou, qPrintable(m_mensagens->texts().join('\n')));
+    }
+
+    // Adding a lot (no control reaches it): a purchase-order lot is tied to the item when there is
+    // one, else a new lot of the chosen product is stored at once.
+    void adicionaLote_data() {
+        QTest::addColumn<bool>("compra");
+        QTest::addColumn<QString>("escolhido");
+        QTest::addColumn<QString>("gravado");
+        QTest::newRow("produto do material") << false << "P72" << "72 1 0.0000";
+        QTest::newRow("lote da ordem de compra") << true << "950" << "71 1 2.0000";
+    }
+    // The item is saved first: its lots already add up to its quantity.
+    void adicionaLote() {
+        QFETCH(bool, compra);
+        QFETCH(QString, escolhido);
+        QFETCH(QString, gravado);
+        m_tdb.exec("INSERT INTO brexa_mat.lote_validade (id_lote_validade, sequencial_item_entrada, sequencial_produto, "
+                   "quantidade, numero_lote_fabrica) VALUES (940, 1, 71, 10, 'A')");
+        if (compra)
+            m_tdb.exec("INSERT INTO brexa_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra) VALUES (2018, 7) "
+                       "ON CONFLICT DO NOTHING;"
+                       "INSERT INTO brexa_mat.ordem_compra_entregue (sequencial_nota_entrada, ano_ordem_compra, "
+                       "numero_ordem_compra) VALUES (1, 2018, 7) ON CONFLICT DO NOTHING;"
+                       "INSERT INTO brexa_mat.item_compra (id_item_compra, codigo_material, ano_ordem_compra, "
+                       "numero_ordem_compra) VALUES (1, 7, 2018, 7) ON CONFLICT DO NOTHING;"
+                       "INSERT INTO brexa_mat.lote_validade (id_lote_validade, sequencial_produto, quantidade, "
+                       "id_item_compra) VALUES (950, 71, 2, 1)");
+        noItem([&](TF_NotasEntradaDetalheItem* f) {
+            quandoAbrir<framework::TF_PesquisaGlobal>([&](framework::TF_PesquisaGlobal* d) {
+                db::Query& q = *d->Query;
+                const db::Field& r = q.field(d->ResultField - 1);
+                for (q.first(); !q.eof() && r.asString().trimmed() != escolhido;)
+                    q.next();
+                d->B_OK->click();
+            });
+            guard([&] { f->b_AdicionaLoteClick(); });
+        });
+        m_tdb.exec("DELETE FROM brexa_mat.ordem_compra_entregue; DELETE FROM brexa_mat.item_compra");
+        QCOMPARE(valor("SELECT sequencial_produto || ' ' || sequencial_item_entrada || ' ' || quantidade "
+                       "FROM brexa_mat.lote_validade WHERE id_lote_validade <> 940 AND sequencial_item_entrada = 1"),
+                 gravado);
     }
 
     // A clerk who may only look generates no lots and deletes none on closing.
