@@ -4,6 +4,7 @@
 
 #include "ItemEntradaDados.h"
 #include "ItemEntradaSql.h"
+#include "ListasNotaEntradaSql.h"
 #include "TF_NotasEntradaDetalheItem.h"
 
 #include "forms/BaseCadastro.h"
@@ -301,7 +302,7 @@ void ItensNotaEntrada::Q_Item_EntradaBeforePost() {
     if (db::Field* lote = q.findField(QStringLiteral("UTILIZA_LOTE_VALIDADE"));
         lote && lote->asString() == QLatin1String("S") && q.state() == db::DataSet::State::Edit) {
         const auto l = dados::Consulta(
-            sqlitem::Q_TotalLote, {{"SEQUENCIAL_ITEM_ENTRADA", campo("SEQUENCIAL_ITEM_ENTRADA").value()}});
+            sqllistas::Q_TotalLoteItem, {{"SEQUENCIAL_ITEM_ENTRADA", campo("SEQUENCIAL_ITEM_ENTRADA").value()}});
         if (dados::DecimalDe(*l, "QUANTIDADE") != dados::DecimalDe(q, "QUANTIDADE_UND"))
             recusa(TextosItensNota::tr("Quantidade da Nota divergente da Quantidade do Lote!"));
     }

@@ -3,6 +3,7 @@
 #include "GravacaoNota.h"
 
 #include "ItensNotaEntrada.h"
+#include "ListasNotaEntrada.h"
 #include "NotaEntradaDetalhe_p.h"
 #include "NotasEntradaSql.h"
 #include "TelasNotaEntrada.h"
@@ -149,6 +150,7 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(db::Query& notas, QWidget* parent
     // through Grava, with every header check, inside the item's transaction.
     ItensNota = new ItensNotaEntrada(*m_notas, *Q_Item_Entrada, DBGrid3, DBGrid10, b_modifica_item, this);
     ItensNota->Q_Grid_Tributacao = Q_Grid_Tributacao;
+    Listas = new ListasNotaEntrada(*this);
     ItensNota->gravaCabecalho = [this] {
         if (m_notas->state() == db::DataSet::State::Browse) m_notas->edit();
         Grava();

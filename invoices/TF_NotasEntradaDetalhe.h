@@ -31,6 +31,7 @@ namespace brexa::invoices {
 
 class TF_NotasEntradaDetalhe;
 class ItensNotaEntrada;
+class ListasNotaEntrada;
 
 // The editors of the invoice's lists, registered by the screens that build them.
 struct TelasNotaEntradaDetalhe {
@@ -72,6 +73,8 @@ public:
     widgets::DBGrid* gradeItensServico() const { return DBGrid10; }
     // The goods items' own rules and their item form, attached to Q_Item_Entrada and its grids.
     ItensNotaEntrada* itensNota() const { return ItensNota; }
+    // The other lists' own behaviour and their item editors.
+    ListasNotaEntrada* Listas = nullptr;
     bool somenteConsulta() const { return m_somenteConsulta; }
 
     // --- Form state ------------------------------------------------------------------------------

@@ -5,6 +5,8 @@
 #include "ItemEntradaDados.h"
 #include "ItemEntradaSql.h"
 #include "ItensNotaEntrada.h"
+#include "ListasNotaEntradaSql.h"
+#include "TF_NotasEntradaDetalheItemObjetoCustoDetalhe.h"
 
 #include "U_BREXA.h"
 
@@ -115,7 +117,7 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(ItensNotaEntrada& itens, 
     };
     consulta(Q_Unidade, "Q_Unidade", sqlitem::Q_Unidade);
     consulta(Q_UndEquivalente, "Q_UndEquivalente", sqlitem::Q_UndEquivalente);
-    consulta(Q_TotalLote, "Q_TotalLote", sqlitem::Q_TotalLote);
+    consulta(Q_TotalLote, "Q_TotalLote", sqllistas::Q_TotalLoteItem);
     consulta(Q_FormatoICMSSTRetido, "Q_FormatoICMSSTRetido", sqlitem::Q_FormatoICMSSTRetido);
     consulta(qryDief, "qryDief", sqlitem::qryDief);
     consulta(Q_NF_Item, "Q_NF_Item", sqlitem::Q_NF_Item);
@@ -223,27 +225,7 @@ void TF_NotasEntradaDetalheItem::montaTela() {
     TabSheet1 = aba(PageControl1, "TabSheet1", tr("Entrada"));
     TabSheet2 = aba(PageControl1, "TabSheet2", tr("Distribuição Financeira"));
     TabLoteValidade = aba(PageControl1, "TabLoteValidade", tr("Lote Validade"));
-    for (QWidget* a : {TabSheet2, TabLoteValidade}) {
-        auto* l = new QVBoxLayout(a);
-        auto* aviso =
-            new QLabel(a == TabSheet2 ? tr("A distribuição financeira do item ainda não está disponível "
-                                           "neste módulo.")
-                                      : tr("Os lotes e validades do item ainda não estão disponíveis "
-                                           "neste módulo."),
-                       a);
-        aviso->setObjectName(a == TabSheet2 ? QStringLiteral("LabelObjetoCustoIndisponivel")
-                                            : QStringLiteral("LabelLoteIndisponivel"));
-        aviso->setWordWrap(true);
-        l->addWidget(aviso);
-        if (a == TabLoteValidade) {
-            b_ModificaLote = new QToolButton(a);
-            b_ModificaLote->setObjectName(QStringLiteral("b_ModificaLote"));
-            b_ModificaLote->setText(tr("Modifica"));
-            b_ModificaLote->setEnabled(false);
-            l->addWidget(b_ModificaLote);
-        }
-        l->addStretch();
-    }
+    montaLotesECustos(TabSheet2, TabLoteValidade);
 
     auto* entrada = new QVBoxLayout(TabSheet1);
     Panel5 = new QWidget(TabSheet1);
@@ -580,9 +562,9 @@ void TF_NotasEntradaDetalheItem::FormShow() {
     controle(QStringLiteral("DBEdit19"))->setVisible(usaCaixa);
     // 18
     const bool origemR = h.fieldByName(QStringLiteral("ORIGEM")).asString() == QLatin1String("R");
-    for (QWidget* w : {Panel1, TabSheet1, TabSheet2, static_cast<QWidget*>(b_ModificaLote)})
+    for (QWidget* w : {Panel1, TabSheet1, TabSheet2})
         w->setEnabled(!origemR);
-    b_ModificaLote->setEnabled(false); // the lots are not edited in this module yet
+    abreLotesECustos();
     // 19
     plano_contas_unificado = core::LeConfiguracao(QStringLiteral("plano_contas_unificado")).toInt();
     // 21
@@ -620,6 +602,10 @@ void TF_NotasEntradaDetalheItem::FormShow() {
 void TF_NotasEntradaDetalheItem::FormClose(bool& fechar) {
     db::DataSet& i = ds();
     db::DataSet& h = cab();
+    if (!NO_Update && i.active() && !Verifica_Rateio()) {
+        fechar = false;
+        return;
+    }
     // The lots must add up to the stock quantity; a clerk who may only look changes nothing, so
     // neither is held back nor has lots deleted.
     const bool regraLote =
@@ -657,7 +643,7 @@ void TF_NotasEntradaDetalheItem::B_GravaClick() {
 }
 
 void TF_NotasEntradaDetalheItem::PageControl1Change() {
-    // The lot tab's own step belongs to the lots, which this module does not edit yet.
+    if (PageControl1->currentWidget() == TabLoteValidade) passoAbaLote();
 }
 
 void TF_NotasEntradaDetalheItem::CheckBox1Click() {

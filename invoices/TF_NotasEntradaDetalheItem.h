@@ -15,6 +15,8 @@
 #include <QHash>
 #include <QPointer>
 
+#include <memory>
+
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -35,6 +37,7 @@ class DBGrid;
 namespace brexa::invoices {
 
 class ItensNotaEntrada;
+class TF_NotasEntradaDetalheItemObjetoCustoDetalhe;
 
 class TF_NotasEntradaDetalheItem : public framework::TF_DetailGrid2 {
     Q_OBJECT
@@ -180,9 +183,42 @@ public:
     // Brings the control's tab in front and focuses it.
     void foca(const char* nome);
 
+    // --- Lots and validity, cost objects (TF_NotasEntradaDetalheItemLote.cpp) ---
+    db::Query* Q_LoteValidade = nullptr;
+    db::UpdateSQL Upd_LoteValidade;
+    db::Query* Q_Objeto_Custo_Empenho = nullptr;
+    db::UpdateSQL UPD_Objeto_Custo_Empenho;
+    db::Query* Q_Total_Custo = nullptr;
+    // The detail form of a cost-object line (made on first use).
+    TF_NotasEntradaDetalheItemObjetoCustoDetalhe& F_NotasEntradaDetalheItemObjetoCustoDetalhe();
+    void b_modify_obj_custo_empenhoClick();
+    widgets::DBGrid* DBGrid2 = nullptr; // lots
+    widgets::DBGrid* DBGrid1 = nullptr; // cost-object lines
+    QLabel* LabelTotalLote = nullptr;
+    QToolButton* b_modify_obj_custo_empenho = nullptr;
+    // The lot tab applies: lot-controlled material, no transfer, neither cancelled nor 'R'.
+    bool regraLote() const;
+    // Show step: the lot list and total of the item, the modify statement by origin, the lines.
+    void abreLotesECustos();
+    // The lot tab brought in front: lots generated when the item has none (once, own unit of work).
+    void passoAbaLote();
+    void Q_LoteValidadeBeforePost();
+    void Q_LoteValidadeAfterPost();
+    // Leaving a lot grid column: the posting rule.
+    void DBGrid2ColExit(int coluna);
+    void b_ModificaLoteClick();
+    // Handlers no control reaches.
+    void b_AdicionaLoteClick();
+    void b_ExcluiLoteClick();
+    int QtdeProdutosUnitarios();
+    // The item's cost-object lines must add up to its value (to the cent); false keeps the form open.
+    bool Verifica_Rateio();
+
 private:
     void montaTela();
     void ligaHandlers();
+    void montaLotesECustos(QWidget* abaCustos, QWidget* abaLotes);
+    void reabreTotalLote();
     db::DataSet& ds() const;
     db::DataSet& cab() const;
     bool emEdicao() const;
@@ -200,6 +236,7 @@ private:
     bool materialBloqueado(const QVariant& codigo);
 
     ItensNotaEntrada& m_nota;
+    std::unique_ptr<TF_NotasEntradaDetalheItemObjetoCustoDetalhe> m_custoDetalhe;
     QString m_campoValorRetido = QStringLiteral("VALOR_ICMS_ST");
     QHash<QString, bool> m_bloqueados;
     bool m_falhaBloqueioMostrada = false;
