@@ -252,6 +252,12 @@ private slots:
         QVERIFY(!m_form->btnExportaRomaneioExcel->isHidden());
         QVERIFY(!m_form->btnComprovante->isHidden());
         QCOMPARE(m_form->abaSelecao(), AbaSelecao::Romaneio);
+        // The re-delivery column as the clerk reads it.
+        auto& q = *m_form->Q_Romaneio;
+        QVERIFY(q.locate(QStringLiteral("ID_NOTA_FISCAL"), 7122));
+        QCOMPARE(q.fieldByName(QStringLiteral("REENTREGA")).asString(), QStringLiteral("Sim"));
+        QVERIFY(q.locate(QStringLiteral("ID_NOTA_FISCAL"), 7121));
+        QCOMPARE(q.fieldByName(QStringLiteral("REENTREGA")).asString(), QString::fromUtf8("Não"));
     }
 
     void romaneio_marcaPelaSituacao_data() {
@@ -478,7 +484,82 @@ private slots:
         QCOMPARE(ids(*m_form->Q_Viagem, QStringLiteral("ID_CTE")), (QList<qint64>{7801, 7802}));
     }
 
+    void romaneio_seguidoPorDocumento_data() {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("viagem");
+        QTest::addColumn<bool>("mdfe");
+        QTest::addColumn<MarcasPorNota>("ctes");
+        QTest::addColumn<MarcasPorNota>("mdfes");
+        const QString cte = QStringLiteral(
+            "INSERT INTO brexa_fis.cte (id_cte, codigo_empresa, numero_documento, serie, especie, situacao, forma_emissao,"
+            "  cnpj, nome_dest, data_emissao, valor_total, fechado, id_cte_viagem, sequencial_categoria_cte)"
+            "  VALUES (7811, 7, 7811, '1', 'CTE', '%1', 1, '99888777000166', 'Emporio Vinte', '2024-03-05', 10.00, 1, 782, 71);"
+            "INSERT INTO brexa_fis.cte_viagem_pedido (id_cte_viagem, sequencial_pedido, id_cte) VALUES (782, 7201, 7811);");
+        const QString mdfe = QStringLiteral(
+            "INSERT INTO brexa_fis.mdfe (id_mdfe, codigo_empresa, numero_mdfe, serie, situacao, forma_emissao, emitente_cnpj,"
+            "  sequencial_romaneio, uf_inicio, uf_fim, data_emissao)"
+            "  VALUES (7911, 7, 7911, '1', '%1', 1, '55444333000122', 720, 'SP', 'PR', '2024-03-05');");
+        // Documents of romaneio 730 and of trip 783 (which carries romaneio 730) never join.
+        const QString alheios = QStringLiteral(
+            "INSERT INTO brexa_fis.cte (id_cte, codigo_empresa, numero_documento, serie, especie, situacao, forma_emissao,"
+            "  cnpj, nome_dest, data_emissao, valor_total, fechado, id_cte_viagem, sequencial_categoria_cte)"
+            "  VALUES (7831, 7, 7831, '1', 'CTE', 'D', 1, '99888777000166', 'Fora da Lista', '2024-03-05', 1.00, 1, 783, 71);"
+            "INSERT INTO brexa_fis.cte_viagem_pedido (id_cte_viagem, sequencial_pedido, id_cte) VALUES (783, 7301, 7831);"
+            "INSERT INTO brexa_fis.mdfe (id_mdfe, codigo_empresa, numero_mdfe, serie, situacao, forma_emissao, emitente_cnpj,"
+            "  sequencial_romaneio, uf_inicio, uf_fim, data_emissao)"
+            "  VALUES (7931, 7, 7931, '1', 'D', 1, '55444333000122', 730, 'SP', 'RJ', '2024-03-05');");
+        QTest::newRow("CT-e e MDF-e") << cte.arg("D") + mdfe.arg("D") + alheios << true << true
+                                      << MarcasPorNota{{7811, 1}} << MarcasPorNota{{7911, 1}};
+        QTest::newRow("so CT-e") << cte.arg("P") + alheios << true << false << MarcasPorNota{{7811, 1}} << MarcasPorNota{};
+        QTest::newRow("so MDF-e") << mdfe.arg("A") + alheios << false << true << MarcasPorNota{} << MarcasPorNota{{7911, 0}};
+        QTest::newRow("MDF-e encerrado") << mdfe.arg("E") << false << true << MarcasPorNota{} << MarcasPorNota{{7911, 0}};
+        QTest::newRow("CT-e cancelado") << cte.arg("C") << true << false << MarcasPorNota{{7811, 0}} << MarcasPorNota{};
+        QTest::newRow("nenhum") << alheios << false << false << MarcasPorNota{} << MarcasPorNota{};
+    }
+    void romaneio_seguidoPorDocumento() {
+        QFETCH(QString, sql);
+        QFETCH(bool, viagem);
+        QFETCH(bool, mdfe);
+        QFETCH(MarcasPorNota, ctes);
+        QFETCH(MarcasPorNota, mdfes);
+        prepara(QString::fromLatin1(kRomaneios) + sql);
+        QVERIFY(abreRomaneios({720}));
+        QCOMPARE(abaVisivel(*m_form, m_form->TabSheetViagem), viagem);
+        QCOMPARE(abaVisivel(*m_form, m_form->TabSheetMDFe), mdfe);
+        if (viagem) {
+            QCOMPARE(marcas(*m_form->Q_Viagem, QStringLiteral("ID_CTE")), ctes);
+            QCOMPARE(m_form->v_id_viagem_romaneio, qint64(782));
+            QCOMPARE(m_form->v_sequencial_romaneio_viagem, qint64(720));
+        } else {
+            QCOMPARE(m_form->v_id_viagem_romaneio, qint64(0));
+        }
+        if (mdfe) QCOMPARE(marcas(*m_form->Q_MDFe, QStringLiteral("ID_MDFE")), mdfes);
+    }
+
     // --- Change of sheet ----------------------------------------------------------------------
+
+    void trocaParaRomaneioConsultaStatus_data() {
+        QTest::addColumn<int>("pais");
+        QTest::addColumn<bool>("habilitado");
+        QTest::addColumn<int>("consultas");
+        QTest::newRow("Brasil") << 1058 << true << 1;
+        QTest::newRow("status consultado ha pouco") << 1058 << false << 0;
+        QTest::newRow("segundo pais") << 5860 << true << 0;
+    }
+    void trocaParaRomaneioConsultaStatus() {
+        QFETCH(int, pais);
+        QFETCH(bool, habilitado);
+        QFETCH(int, consultas);
+        prepara(QString::fromLatin1(kRomaneios) +
+                QStringLiteral("UPDATE brexa.config_brexa SET codigo_pais_empresa = %1;").arg(pais));
+        QVERIFY(abreRomaneios({710, 720}));
+        m_form->btnAtualizaStatus->setEnabled(habilitado);
+        m_fake->limpaRequisicoes();
+        m_form->PageControl1Change();
+        QCOMPARE(pedidos("/ManagerAPIWeb/nfe/status").size(), consultas);
+        QCOMPARE(m_form->LblDanfeDacte->text(), QStringLiteral("DANFE"));
+    }
+
 
     void trocaDeAba_data() {
         QTest::addColumn<QString>("aba");
@@ -643,6 +724,63 @@ private slots:
         prepara(sql);
         QVERIFY(abreOrdem(750));
         QCOMPARE(m_form->V_ExistGuiaRecolhimento, existe);
+    }
+
+    void ordemCompra_quaisNotas_data() {
+        QTest::addColumn<QString>("entrada");
+        QTest::addColumn<QString>("devolucao");
+        QTest::addColumn<bool>("listadas");
+        // Notes of the open settlement 7502: listed only once authorised, cancelled or denied.
+        QTest::newRow("digitacao") << "D" << "D" << false;
+        QTest::newRow("processamento") << "P" << "P" << false;
+        QTest::newRow("autorizadas") << "A" << "A" << true;
+        QTest::newRow("canceladas") << "C" << "C" << true;
+        QTest::newRow("denegadas") << "G" << "G" << true;
+    }
+    void ordemCompra_quaisNotas() {
+        QFETCH(QString, entrada);
+        QFETCH(QString, devolucao);
+        QFETCH(bool, listadas);
+        prepara(QString::fromLatin1(kOrdemCompra) +
+                QStringLiteral(
+                    "UPDATE brexa_nfe.nota_fiscal SET situacao = '%1' WHERE id_nota_fiscal = 7532;"
+                    "INSERT INTO brexa_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, numero_documento, serie, especie,"
+                    "  situacao, emitente, forma_emissao, tipo_documento, sequencial_nota_saida, nome_dest, data_emissao,"
+                    "  valor_total, data_criacao)"
+                    "  VALUES (7535, 7, 7535, '1', 'NFE', '%2', 0, 1, 1, 7515, 'Pecuarista Dois', '2024-03-01 08:00', 20.00,"
+                    "          '2024-03-01 08:04');"
+                    "INSERT INTO brexa_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie)"
+                    "  VALUES (7515, 7, 7535, '1');"
+                    "INSERT INTO brexa_pec.acerto_nota_devolucao (sequencial_acerto, sequencial_nota_saida) VALUES (7502, 7515);")
+                    .arg(entrada, devolucao));
+        QVERIFY(abreOrdem(750));
+        QList<qint64> esperado{7531, 7533, 7534};
+        if (listadas) esperado = {7531, 7532, 7533, 7534, 7535};
+        QCOMPARE(ids(*m_form->Q_OrdemCompra, QStringLiteral("ID_NOTA_FISCAL")), esperado);
+    }
+
+    void ordemCompra_apuracaoSigsif_data() {
+        QTest::addColumn<QString>("fechamento");
+        QTest::addColumn<QString>("situacao");
+        QTest::addColumn<bool>("fechada");
+        QTest::newRow("fechada") << "2024-03-02 18:00" << "F" << true;
+        QTest::newRow("fechada e aberta de novo") << "2024-03-02 18:00" << "A" << false;
+        QTest::newRow("sem fechamento") << "" << "F" << false;
+    }
+    void ordemCompra_apuracaoSigsif() {
+        QFETCH(QString, fechamento);
+        QFETCH(QString, situacao);
+        QFETCH(bool, fechada);
+        prepara(QString::fromLatin1(kOrdemCompra) +
+                QStringLiteral("INSERT INTO brexa_pec.lote_abate (id_lote_abate, data_abate) VALUES (7551, '2024-03-02');"
+                               "INSERT INTO brexa_pec.acerto_lote (sequencial_acerto, id_lote_abate) VALUES (7502, 7551);"
+                               "INSERT INTO brexa_pcp.sigsif_apuracao_abate (id_sigsif_apuracao_abate, fechamento_data, situacao)"
+                               "  VALUES (7561, %1, '%2');"
+                               "INSERT INTO brexa_pcp.sigsif_apuracao_abate_lote (id_sigsif_apuracao_abate, id_lote_abate)"
+                               "  VALUES (7561, 7551);")
+                    .arg(fechamento.isEmpty() ? QStringLiteral("NULL") : QStringLiteral("'%1'").arg(fechamento), situacao));
+        QVERIFY(abreOrdem(750));
+        QCOMPARE(m_form->V_ValidaSigSifApuracaoFechamentoAbate, fechada);
     }
 
     void ordemCompra_marcasDesfeitasAoFechar() {
