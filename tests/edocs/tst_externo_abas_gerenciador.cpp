@@ -636,6 +636,48 @@ private slots:
         }
     }
 
+    void trocaDeAbaLeDeNovo_data() {
+        QTest::addColumn<QString>("aba");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QList<qint64>>("depois");
+        QTest::newRow("Viagem")
+            << "TabSheetViagem"
+            << "INSERT INTO brexa_fis.cte (id_cte, codigo_empresa, numero_documento, serie, especie, situacao, forma_emissao,"
+               "  cnpj, nome_dest, data_emissao, valor_total, fechado, id_cte_viagem, sequencial_categoria_cte)"
+               "  VALUES (7803, 7, 7803, '1', 'CTE', 'D', 1, '99888777000166', 'Casa de Carnes', '2024-03-05', 10.00, 1, 781, 71);"
+               "INSERT INTO brexa_fis.cte_viagem_pedido (id_cte_viagem, sequencial_pedido, id_cte) VALUES (781, 7103, 7803);"
+            << "ID_CTE" << QList<qint64>{7801, 7802, 7803};
+        QTest::newRow("MDFe")
+            << "TabSheetMDFe"
+            << "INSERT INTO brexa_fis.mdfe (id_mdfe, codigo_empresa, numero_mdfe, serie, situacao, forma_emissao,"
+               "  emitente_cnpj, sequencial_romaneio, uf_inicio, uf_fim, data_emissao)"
+               "  VALUES (7902, 7, 7902, '1', 'D', 1, '55444333000122', 710, 'SP', 'GO', '2024-03-05');"
+            << "ID_MDFE" << QList<qint64>{7901, 7902};
+    }
+    void trocaDeAbaLeDeNovo() {
+        QFETCH(QString, aba);
+        QFETCH(QString, sql);
+        QFETCH(QString, campo);
+        QFETCH(QList<qint64>, depois);
+        prepara(QString::fromLatin1(kRomaneios));
+        QVERIFY(abreRomaneios({710, 720}));
+        QVERIFY(m_form->Q_Romaneio->locate(QStringLiteral("ID_NOTA_FISCAL"), 7221));
+        QVERIFY(m_form->Q_Romaneio->locate(QStringLiteral("ID_NOTA_FISCAL"), 7121));
+        // Documents of the followed romaneio issued meanwhile show up once the clerk opens their sheet.
+        m_tdb->exec(sql);
+        auto* pagina = m_form->findChild<QWidget*>(aba);
+        QVERIFY(pagina);
+        {
+            const QSignalBlocker bloqueio(m_form->PageControl1);
+            m_form->PageControl1->setCurrentWidget(pagina);
+        }
+        m_form->PageControl1Change();
+        db::DataSet& lista = aba == QLatin1String("TabSheetViagem") ? static_cast<db::DataSet&>(*m_form->Q_Viagem)
+                                                                     : static_cast<db::DataSet&>(*m_form->Q_MDFe);
+        QCOMPARE(ids(lista, campo), depois);
+    }
+
     void trocaParaViagemVaziaNaoMexe() {
         prepara(QString::fromLatin1(kRomaneios));
         QVERIFY(abreRomaneios({720}));
