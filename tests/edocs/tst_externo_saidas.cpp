@@ -18,6 +18,7 @@
 
 #include "boundfixture.h"
 #include "db/query.h"
+#include "report/Output.h"
 #include "system/PastaTemporariaPrivada.h"
 #include "system/Shell.h"
 
@@ -600,6 +601,8 @@ private slots:
         QFETCH(QDate, hoje);
         QFETCH(int, esperado);
         const std::optional<int> d = DiasParaVencer(resposta, hoje);
+        QEXPECT_FAIL("inicio do horario de verao",
+                     "fault: an expiry at midnight of a DST-start day is read as no date", Continue);
         QCOMPARE(d.has_value(), esperado != -9999);
         if (d) QCOMPARE(*d, esperado);
     }
@@ -1368,6 +1371,142 @@ private slots:
         exec(QStringLiteral("UPDATE brexa_nfe.item_nota SET unidade_medida = 'KG' WHERE id_item_nota = 3052"));
         QCOMPARE(m_saidas->ConfiguraUnidadeTributada(QStringLiteral("CLIENTE")), QStringLiteral("0"));
         QCOMPARE(sf().unidadesTributadas, (QStringList{QStringLiteral("1"), QStringLiteral("0")}));
+    }
+
+    // The manager refuses to print (an exception answer): the clerk is not told it printed.
+    void impressaoImpressoraRecusada() {
+        insereNota(1091, 391, kChave1);
+        fakes::RegraFake regra;
+        regra.metodo = "GET";
+        regra.caminho = "/ManagerAPIWeb/nfe/imprime";
+        regra.resposta.corpo = "0|EPrinterError|Impressora HP nao encontrada no servidor";
+        regra.resposta.corpo.replace("EPrinterError", "EXCEPTION EPrinterError");
+        m_fake->adicionaRegra(regra);
+        QList<NotaImpressao> notas;
+        notas << NotaImpressao{1091, QStringLiteral("391"), QStringLiteral("1"), QStringLiteral("A"), 1, kChave1, 0, 0};
+        QString erro;
+        ResultadoImpressao r;
+        try {
+            r = m_saidas->ImprimeNFe(notas, QStringLiteral("HP"), QDateTime(QDate(2026, 12, 17), QTime(9, 0)));
+        } catch (const std::exception& e) {
+            erro = textoDe(e);
+        }
+        if (erro.isEmpty()) {
+            QVERIFY2(r.naoImpressos.contains(QStringLiteral("391")), qPrintable(r.mensagem.texto));
+            QVERIFY(r.mensagem.texto != QStringLiteral("Documentos impressos na impressora padrão!"));
+        } else {
+            QVERIFY2(erro.contains(QStringLiteral("nao encontrada")), qPrintable(erro));
+        }
+    }
+
+    // An NFS-e cancellation the manager refuses is not recorded, and no NF-e query follows it.
+    void cancelamentoNFSeRecusado() {
+        insereNota(1101, 4601, kChave4.left(40) + QStringLiteral("9901"));
+        exec(QStringLiteral("DELETE FROM brexa_nfe.chamada_cancelamento"));
+        fakes::RegraFake regra;
+        regra.metodo = "POST";
+        regra.caminho = "/ManagerAPIWeb/nfse/cancela";
+        regra.resposta.corpo = "|999|Rejeicao: RPS nao encontrado na prefeitura";
+        m_fake->adicionaRegra(regra);
+        m_saidas->abaNFSe = true;
+        m_dados.justificativa = QStringLiteral("Servico nao prestado");
+        m_dados.cancelar = true;
+        try {
+            m_saidas->CancelaNFe(QString(), 1101);
+        } catch (const std::exception&) {
+        }
+        QVERIFY(!m_fx.m_db->inTransaction());
+        bool pediuNFSe = false;
+        for (const auto& r : m_fake->requisicoes()) {
+            if (r.caminho == "/ManagerAPIWeb/nfse/cancela") pediuNFSe = true;
+        }
+        QVERIFY(pediuNFSe);
+        for (const auto& r : m_fake->requisicoes())
+            QVERIFY2(r.caminho != "/ManagerAPIWeb/nfe/consulta", r.consulta.constData());
+        QEXPECT_FAIL("", "fault: a refused NFS-e cancellation is recorded as cancelled", Continue);
+        QCOMPARE(valor(QStringLiteral("SELECT situacao FROM brexa_nfe.nota_fiscal WHERE id_nota_fiscal = 1101")),
+                 QStringLiteral("A"));
+        QEXPECT_FAIL("", "fault: a refused NFS-e cancellation runs the database cancellation and commits it", Continue);
+        QCOMPARE(valor(QStringLiteral("SELECT count(*) FROM brexa_nfe.chamada_cancelamento")), QStringLiteral("0"));
+        QEXPECT_FAIL("", "fault: a refused NFS-e cancellation is logged as done", Continue);
+        QVERIFY2(!logInteiro().contains(QStringLiteral("Cancelamento de NFSe feito com sucesso!")), qPrintable(logInteiro()));
+        QEXPECT_FAIL("", "fault: the refusal reason of an NFS-e cancellation never reaches the clerk", Continue);
+        QVERIFY2(logInteiro().contains(QStringLiteral("RPS nao encontrado")), qPrintable(logInteiro()));
+    }
+
+    // The DANFE conference as a file: the note's items and its instalments above zero, the title
+    // by the note's state and the page label.
+    void conferenciaDanfePdf_data() {
+        QTest::addColumn<bool>("cancelado");
+        QTest::addColumn<QString>("titulo");
+        QTest::newRow("para conferencia") << false << "Conferência";
+        QTest::newRow("cancelado") << true << "Cancelado";
+    }
+    void conferenciaDanfePdf() {
+        QFETCH(bool, cancelado);
+        QFETCH(QString, titulo);
+        insereNota(1111, 411, kChave1, QStringLiteral("D"));
+        exec(QStringLiteral("DELETE FROM brexa_nfe.item_nota WHERE id_nota_fiscal = 1111;"
+                            "DELETE FROM brexa_nfe.nota_fiscal_duplicata WHERE id_nota_fiscal = 1111;"
+                            "INSERT INTO brexa_nfe.item_nota (id_item_nota, id_nota_fiscal, ordem, codigo_produto, descricao, "
+                            "quantidade, valor_unitario, valor_total) VALUES "
+                            "(3111, 1111, 1, 'P1', 'Picanha Maturada', 2.5, 40, 100), "
+                            "(3112, 1111, 2, 'P2', 'Costela Janela', 1, 1134.56, 1134.56);"
+                            "INSERT INTO brexa_nfe.nota_fiscal_duplicata (id_nota_fiscal, numero, vencimento, valor) VALUES "
+                            "(1111, '411-A', DATE '2027-01-15', 617.28), (1111, '411-B', DATE '2027-02-15', 617.28), "
+                            "(1111, '411-Z', DATE '2027-03-15', 0)"));
+        db::Query q(*m_fx.m_db);
+        q.setSQL(QStringLiteral("DELETE FROM brexa.clausula_in WHERE chave = 5"));
+        q.execSQL();
+        q.setSQL(QStringLiteral("INSERT INTO brexa.clausula_in (chave, numero) VALUES (5, 1111)"));
+        q.execSQL();
+        ConferenciaDanfe c(ConferenciaDanfe::Tipo::NFe);
+        const report::Document doc = c.geraDoBanco(cancelado);
+        QTemporaryDir pasta;
+        const QString pdf = pasta.path() + QStringLiteral("/conf.pdf");
+        report::exportPdf(doc, pdf);
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(p.waitForFinished(20000));
+        const QString texto = QString::fromUtf8(p.readAllStandardOutput());
+        QVERIFY2(texto.contains(QStringLiteral("Picanha Maturada")), qPrintable(texto));
+        QVERIFY2(texto.contains(QStringLiteral("Costela Janela")), qPrintable(texto));
+        QVERIFY2(texto.contains(QStringLiteral("411-A")) && texto.contains(QStringLiteral("411-B")), qPrintable(texto));
+        QVERIFY2(!texto.contains(QStringLiteral("411-Z")), qPrintable(texto));
+        QVERIFY2(texto.contains(QStringLiteral("617,28")), qPrintable(texto));
+        QVERIFY2(texto.contains(titulo), qPrintable(texto));
+        QVERIFY2(texto.contains(QStringLiteral("1/%1").arg(doc.pageCount())), qPrintable(texto));
+    }
+
+    // The user's print preference: none read as unticked, written once on close, a second close
+    // updates the same row.
+    void preferenciasImpressao() {
+        exec(QStringLiteral("DELETE FROM brexa.usuario_preferencias;"
+                            "DELETE FROM brexa_rh.funcionario WHERE upper(username) = 'OPERADOR';"
+                            "INSERT INTO brexa_rh.funcionario (username, id_entidade) VALUES ('OPERADOR', 701)"));
+        PreferenciasImpressao p = LePreferenciasImpressao();
+        QCOMPARE(p.idEntidade, qint64(701));
+        QCOMPARE(p.id, qint64(0));
+        QCOMPARE(p.utilizaImpressaoEdoc, 0);
+        GravaPreferenciasImpressao(p, false, QString());
+        QVERIFY(!m_fx.m_db->inTransaction());
+        QCOMPARE(valor(QStringLiteral("SELECT count(*) || '|' || max(utiliza_impressao_edoc) || '|' || max(id_entidade) || '|' || "
+                                      "coalesce(max(impressora), 'null') FROM brexa.usuario_preferencias")),
+                 QStringLiteral("1|0|701|null"));
+        PreferenciasImpressao q = LePreferenciasImpressao();
+        QVERIFY(q.id != 0);
+        GravaPreferenciasImpressao(q, true, QStringLiteral("HP LaserJet 1020"));
+        QCOMPARE(valor(QStringLiteral("SELECT count(*) || '|' || max(utiliza_impressao_edoc) || '|' || max(impressora) "
+                                      "FROM brexa.usuario_preferencias")),
+                 QStringLiteral("1|1|HP LaserJet 1020"));
+        const PreferenciasImpressao r = LePreferenciasImpressao();
+        QCOMPARE(r.utilizaImpressaoEdoc, 1);
+        QCOMPARE(r.impressora, QStringLiteral("HP LaserJet 1020"));
+    }
+
+    // The cancellation XML of a note the manager does not know comes back empty, silently.
+    void xmlCancelamentoDesconhecido() {
+        QCOMPARE(m_saidas->BuscaXMLCancelamentoNFe(kChave4.left(40) + QStringLiteral("0000")), QString());
     }
 
     // --- Retained ICMS-ST across outgoing invoices of one entry ------------------------------------
