@@ -987,6 +987,40 @@ private slots:
         QCOMPARE(valor(QStringLiteral("SELECT count(*) FROM brexa_nfe.chamada_cancelamento")), QStringLiteral("0"));
     }
 
+    // The cancellation takes the server's date when the note has none, exactly as the server
+    // holds it, also at a time the station's zone skips (a DST-start midnight).
+    void cancelamentoDataDoServidor_data() {
+        QTest::addColumn<QString>("relogio");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("tarde comum") << "2026-12-17 15:16:17" << "17/12/2026 15:16:17";
+        QTest::newRow("meia-noite do horario de verao") << "2018-11-04 00:30:00" << "04/11/2018 00:30:00";
+    }
+    void cancelamentoDataDoServidor() {
+        QFETCH(QString, relogio);
+        QFETCH(QString, esperado);
+        const QString chave = kChave2.left(40) + QStringLiteral("9121");
+        insereNota(1121, 421, chave);
+        exec(QStringLiteral("DELETE FROM brexa_nfe.chamada_cancelamento; DELETE FROM brexa.relogio_servidor;"
+                            "INSERT INTO brexa.relogio_servidor (fixo) VALUES (TIMESTAMP '%1')")
+                 .arg(relogio));
+        m_dados.justificativa = QStringLiteral("Cliente desistiu da compra");
+        m_dados.cancelar = true;
+        QString erro;
+        try {
+            m_saidas->CancelaNFe(chave, 1121);
+        } catch (const std::exception& e) {
+            erro = textoDe(e);
+        }
+        exec(QStringLiteral("DELETE FROM brexa.relogio_servidor"));
+        QVERIFY2(erro.isEmpty(), qPrintable(erro));
+        QEXPECT_FAIL("meia-noite do horario de verao",
+                     "fault: a server date at a DST-start midnight reaches the database cancellation an hour later", Continue);
+        QCOMPARE(valor(QStringLiteral("SELECT data_cancelamento FROM brexa_nfe.chamada_cancelamento WHERE id_documento = 1121")),
+                 esperado);
+        QCOMPARE(valor(QStringLiteral("SELECT situacao FROM brexa_nfe.nota_fiscal WHERE id_nota_fiscal = 1121")),
+                 QStringLiteral("C"));
+    }
+
     // A note that is not authorised, or a cancellation the clerk did not confirm, sends nothing
     // and changes nothing.
     void cancelamentoNaoFeito_data() {
@@ -1293,7 +1327,15 @@ private slots:
         // The note the manager cannot render is printed as the local conference, not dropped.
         QCOMPARE(r.conferencia, QList<qint64>{1013});
         QVERIFY(!r.conferencias.isEmpty());
-        for (const QString& c : r.conferencias) QVERIFY(m_shell->impressos.contains(c));
+        for (const QString& c : r.conferencias) {
+            QVERIFY(m_shell->impressos.contains(c));
+            QProcess p;
+            p.start(QStringLiteral("pdftotext"), {c, QStringLiteral("-")});
+            QVERIFY(p.waitForFinished(20000));
+            const QString texto = QString::fromUtf8(p.readAllStandardOutput());
+            QVERIFY2(texto.contains(QStringLiteral("Picanha")) && texto.contains(QStringLiteral("Conferência")),
+                     qPrintable(texto));
+        }
         QVERIFY(r.imprimiu);
         if (falhaDownload) {
             QCOMPARE(r.naoImpressos, QStringList{QStringLiteral("312")});
