@@ -1551,6 +1551,191 @@ private slots:
         QCOMPARE(m_saidas->BuscaXMLCancelamentoNFe(kChave4.left(40) + QStringLiteral("0000")), QString());
     }
 
+    // A manager exception on one address ends that note's e-mail: logged in red, the other
+    // addresses are not tried.
+    void emailFalhaInterrompe() {
+        fakes::RegraFake regra;
+        regra.metodo = "POST";
+        regra.caminho = "/ManagerAPIWeb/nfe/email";
+        regra.resposta.corpo = "0|EXCEPTION ESmtp|Servidor SMTP recusou a conexao";
+        m_fake->adicionaRegra(regra);
+        m_saidas->EnviaEmailNFe(kChave1, QStringLiteral("Cliente Ltda"), QStringLiteral("123"), 501);
+        int pedidos = 0;
+        for (const auto& r : m_fake->requisicoes())
+            if (r.caminho == "/ManagerAPIWeb/nfe/email") ++pedidos;
+        QCOMPARE(pedidos, 1);
+        QVERIFY2(textosLog(CorLog::Vermelho).join(u'\n').contains(QStringLiteral("SMTP recusou")), qPrintable(logInteiro()));
+        for (const QString& v : textosLog(CorLog::Verde)) QVERIFY2(!v.contains(QStringLiteral("! Nota:")), qPrintable(v));
+    }
+
+    void emailCTe_data() {
+        QTest::addColumn<qint64>("entidade");
+        QTest::addColumn<int>("pedidos");
+        QTest::newRow("dois enderecos FA") << qint64(501) << 2;
+        QTest::newRow("sem endereco") << qint64(502) << 0;
+    }
+    void emailCTe() {
+        QFETCH(qint64, entidade);
+        QFETCH(int, pedidos);
+        m_saidas->EnviaEmailCTe(kChaveCte, QStringLiteral("Transportes Rapido"), QStringLiteral("77"), entidade);
+        QCOMPARE(sf().emailsCTe.size(), pedidos);
+        for (const auto& e : sf().emailsCTe) {
+            QCOMPARE(e.value(QStringLiteral("ChaveNota")), kChaveCte);
+            QCOMPARE(e.value(QStringLiteral("Assunto")), QStringLiteral("Envio de Conhecimento Transporte Eletrônico CT-e: 77"));
+            QCOMPARE(e.value(QStringLiteral("Texto")),
+                     QStringLiteral("Segue em anexo o XML e o PDF do Conhecimento Transporte Eletrônico"));
+            QCOMPARE(e.value(QStringLiteral("AnexaPDF")), QStringLiteral("1"));
+        }
+        if (pedidos == 0)
+            QCOMPARE(textosLog(CorLog::Vermelho),
+                     QStringList{QStringLiteral("Não existe email cadastrado para destinatário: Transportes Rapido, cte :77")});
+        else {
+            int verdes = 0;
+            for (const QString& v : textosLog(CorLog::Verde))
+                if (v.endsWith(QStringLiteral("! CTe: 77 ! Destinatário :Transportes Rapido"))) ++verdes;
+            QCOMPARE(verdes, 2);
+        }
+    }
+
+    // The CT-e XML lands as the manager sent it, accents and line ends included.
+    void exportaXmlCTe() {
+        const QByteArray xml = QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<cteProc><xNome>") +
+                               QStringLiteral("TRANSPORTES ÁGUIA & CIA – São Paulo").toUtf8() +
+                               QByteArray("</xNome>\n</cteProc>");
+        sf().xmlsCTe.insert(kChaveCte, xml);
+        QTemporaryDir pasta;
+        const QString caminho = m_saidas->ExportaXMLCTe(kChaveCte, pasta.path());
+        QCOMPARE(QFileInfo(caminho).fileName(), kChaveCte + QStringLiteral(".xml"));
+        QFile f(caminho);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), xml);
+        QCOMPARE(sf().consultasXmlCTe.size(), 1);
+        const QString consulta = sf().consultasXmlCTe.first();
+        QVERIFY2(consulta.contains(QStringLiteral("Grupo=GRUPO1")) && consulta.contains(QStringLiteral("CNPJ=12345678000199")) &&
+                     consulta.contains(QStringLiteral("chavenota=") + kChaveCte),
+                 qPrintable(consulta));
+    }
+
+    // Each command asks its own question; a No sends nothing and gives the buttons back.
+    void comandosRespondidosComNao_data() {
+        QTest::addColumn<int>("comando");
+        QTest::addColumn<QString>("pergunta");
+        QTest::newRow("cancelar") << 0 << "Deseja realmente Cancelar esta(s) NFe(s)?";
+        QTest::newRow("exportar") << 1 << "Deseja realmente Exportar o XML?";
+        QTest::newRow("reenviar email") << 2 << "Deseja reenviar o email da nota Fiscal eletrônica?";
+    }
+    void comandosRespondidosComNao() {
+        QFETCH(int, comando);
+        QFETCH(QString, pergunta);
+        insereNota(1131, 431, kChave3);
+        QStringList perguntas;
+        QList<bool> botoes;
+        bool abriuDialogo = false;
+        bool pediuPasta = false;
+        AmbienteSaidas a;
+        a.seleciona = [] {
+            NotaSelecionada n;
+            n.id_nota_fiscal = 1131;
+            n.numero_documento = QStringLiteral("431");
+            n.serie = QStringLiteral("1");
+            n.situacao = QStringLiteral("A");
+            n.chave_acesso = kChave3;
+            n.codigo_empresa = 1;
+            return QList<NotaSelecionada>{n};
+        };
+        a.confirma = [&perguntas](const QString& t) {
+            perguntas << t;
+            return false;
+        };
+        a.avisa = [](const QString&, bool) {};
+        a.escolhePasta = [&pediuPasta] {
+            pediuPasta = true;
+            return QString();
+        };
+        a.abreCancelamento = [&abriuDialogo] { abriuDialogo = true; };
+        a.habilitaBotoes = [&botoes](bool h) { botoes << h; };
+        a.marcaSelecionados = [] {};
+        a.limpaLog = [] {};
+        a.mostraGrupoCancelamento = [] {};
+        try {
+            if (comando == 0) cancelarFacade(a, *m_saidas);
+            if (comando == 1) exportarXmlFacade(a, *m_saidas);
+            if (comando == 2) reenviarEmailFacade(a, *m_saidas);
+        } catch (const std::exception&) {
+        }
+        QVERIFY2(!perguntas.isEmpty() && perguntas.first() == pergunta, qPrintable(perguntas.join(u'|')));
+        QVERIFY(!abriuDialogo);
+        QVERIFY(!pediuPasta);
+        QVERIFY(botoes.isEmpty() || botoes.last());
+        for (const auto& r : m_fake->requisicoes()) {
+            QVERIFY2(!r.caminho.endsWith("/cancela") && !r.caminho.endsWith("/xml") && !r.caminho.endsWith("/email"),
+                     r.caminho.constData());
+        }
+        QVERIFY(sf().emails.isEmpty());
+    }
+
+    // The export command writes each selected note into the chosen folder and says where.
+    void exportarFacadeGrava() {
+        fakes::RegraFake regra;
+        regra.metodo = "GET";
+        regra.caminho = "/ManagerAPIWeb/nfe/xml";
+        regra.resposta.corpo = QStringLiteral("<nfeProc>Açaí</nfeProc>").toUtf8();
+        m_fake->adicionaRegra(regra);
+        QTemporaryDir pasta;
+        QList<bool> botoes;
+        AmbienteSaidas a;
+        a.seleciona = [] {
+            NotaSelecionada n;
+            n.id_nota_fiscal = 1001;
+            n.numero_documento = QStringLiteral("123");
+            n.situacao = QStringLiteral("A");
+            n.chave_acesso = kChave1;
+            n.codigo_empresa = 1;
+            return QList<NotaSelecionada>{n};
+        };
+        a.confirma = [](const QString&) { return true; };
+        a.avisa = [](const QString&, bool) {};
+        const QString escolhida = pasta.path();
+        a.escolhePasta = [escolhida] { return escolhida; };
+        a.abreCancelamento = [] {};
+        a.habilitaBotoes = [&botoes](bool h) { botoes << h; };
+        a.marcaSelecionados = [] {};
+        a.limpaLog = [] {};
+        a.mostraGrupoCancelamento = [] {};
+        exportarXmlFacade(a, *m_saidas);
+        QFile f(pasta.path() + u'/' + kChave1 + QStringLiteral(".xml"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QStringLiteral("<nfeProc>Açaí</nfeProc>").toUtf8());
+        QVERIFY2(textosLog(CorLog::Verde).contains(QStringLiteral("Xml gerado com Sucesso no caminho: ") + pasta.path()),
+                 qPrintable(logInteiro()));
+        QVERIFY(!botoes.isEmpty());
+        QCOMPARE(botoes.last(), true);
+    }
+
+    // The CT-e database cancellation keeps the server's date, also at a DST-start midnight.
+    void cancelamentoCTeDataDoServidor() {
+        exec(QStringLiteral("DELETE FROM brexa_fis.cte WHERE id_cte = 4002; DELETE FROM brexa_nfe.chamada_cancelamento;"
+                            "INSERT INTO brexa_fis.cte (id_cte, codigo_empresa, numero_documento, chave_acesso, situacao, "
+                            "id_entidade_emitente, documento_emitido_fora_sistema) VALUES (4002, 1, 78, '%1', 'A', 501, 1);"
+                            "DELETE FROM brexa.relogio_servidor;"
+                            "INSERT INTO brexa.relogio_servidor (fixo) VALUES (TIMESTAMP '2018-11-04 00:30:00')")
+                 .arg(kChaveCte2));
+        m_dados.justificativa = QStringLiteral("Frete lançado em duplicidade");
+        m_dados.cancelar = true;
+        RotinasSaidas r(*m_cliente, m_par, m_dados, [this](const LinhaLog& l) { m_log << l; });
+        QString erro;
+        try {
+            r.CancelaCTe(4002);
+        } catch (const std::exception& e) {
+            erro = textoDe(e);
+        }
+        exec(QStringLiteral("DELETE FROM brexa.relogio_servidor"));
+        QVERIFY2(erro.isEmpty(), qPrintable(erro));
+        QCOMPARE(valor(QStringLiteral("SELECT data_cancelamento FROM brexa_nfe.chamada_cancelamento WHERE rotina = 'cancelar_cte'")),
+                 QStringLiteral("04/11/2018 00:30:00"));
+        QCOMPARE(valor(QStringLiteral("SELECT situacao FROM brexa_fis.cte WHERE id_cte = 4002")), QStringLiteral("C"));
+    }
+
     // --- Retained ICMS-ST across outgoing invoices of one entry ------------------------------------
 
     void icmsStRetido_data() {
