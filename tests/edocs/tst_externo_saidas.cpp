@@ -27,6 +27,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -64,6 +65,14 @@ public:
 };
 
 QString textoDe(const std::exception& e) { return TextoErro(e); }
+
+// Every "n/m" standing alone on a page's text (dates, with their two slashes, are not).
+QStringList rotulosPagina(const QString& texto) {
+    static const QRegularExpression re(QStringLiteral("(?<![0-9/])([0-9]+/[0-9]+)(?![0-9/])"));
+    QStringList r;
+    for (auto it = re.globalMatch(texto); it.hasNext();) r << it.next().captured(1);
+    return r;
+}
 
 int paginasPdf(const QString& arquivo) {
     QProcess p;
@@ -1517,7 +1526,7 @@ private slots:
         QVERIFY2(!texto.contains(QStringLiteral("411-Z")), qPrintable(texto));
         QVERIFY2(texto.contains(QStringLiteral("617,28")), qPrintable(texto));
         QVERIFY2(texto.contains(titulo), qPrintable(texto));
-        QVERIFY2(texto.contains(QStringLiteral("1/%1").arg(doc.pageCount())), qPrintable(texto));
+        QVERIFY2(rotulosPagina(texto).contains(QStringLiteral("1/%1").arg(doc.pageCount())), qPrintable(texto));
     }
 
     // The user's print preference: none read as unticked, written once on close, a second close
@@ -1734,6 +1743,78 @@ private slots:
         QCOMPARE(valor(QStringLiteral("SELECT data_cancelamento FROM brexa_nfe.chamada_cancelamento WHERE rotina = 'cancelar_cte'")),
                  QStringLiteral("04/11/2018 00:30:00"));
         QCOMPARE(valor(QStringLiteral("SELECT situacao FROM brexa_fis.cte WHERE id_cte = 4002")), QStringLiteral("C"));
+    }
+
+    // The DACTE conference as a file: one CT-e after the other, page n of the total on each page,
+    // a carried NF-e shown by its key and another document by its description and issuer.
+    void conferenciaDactePdf() {
+        exec(QStringLiteral(
+            "DELETE FROM brexa_fis.cte_documento WHERE id_cte IN (4101, 4102);"
+            "DELETE FROM brexa_fis.cte WHERE id_cte IN (4101, 4102);"
+            "INSERT INTO brexa_fis.cte (id_cte, codigo_empresa, numero_documento, chave_acesso, situacao, serie, data_emissao, "
+            "documento_manual, remetente_razao_social, destinatario_razao_social, valor_prest_servico_total) VALUES "
+            "(4101, 1, 901, '%1', 'D', '1', TIMESTAMP '2026-12-10 08:00:00', 0, 'Remetente Alfa', 'Destino Beta', 1500.75), "
+            "(4102, 1, 902, '%2', 'D', '1', TIMESTAMP '2026-12-11 08:00:00', 0, 'Remetente Gama', 'Destino Delta', 99.9);"
+            "INSERT INTO brexa_fis.cte_documento (id_cte, ordem, nfe_chave_acesso, documento_descricao, cpf_emitente) VALUES "
+            "(4101, 1, '%3', 'Nota de produtor 55', '123.456.789-01'), (4102, 1, NULL, 'Nota de produtor 77', '987.654.321-00')")
+                 .arg(kChaveCte, kChaveCte2, kChave1));
+        db::Query q(*m_fx.m_db);
+        q.setSQL(QStringLiteral("DELETE FROM brexa.clausula_in WHERE chave IN (5, 25)"));
+        q.execSQL();
+        q.setSQL(QStringLiteral("INSERT INTO brexa.clausula_in (chave, numero) VALUES (5, 4101), (5, 4102)"));
+        q.execSQL();
+        ConferenciaDacte c(false);
+        const report::Document doc = c.geraDoBanco();
+        QVERIFY(doc.pageCount() >= 1);
+        QTemporaryDir pasta;
+        const QString pdf = pasta.path() + QStringLiteral("/dacte.pdf");
+        report::exportPdf(doc, pdf);
+        QString todas;
+        for (int pagina = 1; pagina <= doc.pageCount(); ++pagina) {
+            QProcess p;
+            p.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(pagina), QStringLiteral("-l"),
+                                                  QString::number(pagina), pdf, QStringLiteral("-")});
+            QVERIFY(p.waitForFinished(20000));
+            const QString texto = QString::fromUtf8(p.readAllStandardOutput());
+            QCOMPARE(rotulosPagina(texto), QStringList{QStringLiteral("%1/%2").arg(pagina).arg(doc.pageCount())});
+            todas += texto;
+        }
+        QVERIFY2(todas.contains(QStringLiteral("Remetente Alfa")) && todas.contains(QStringLiteral("Remetente Gama")),
+                 qPrintable(todas));
+        QVERIFY2(todas.contains(kChave1), qPrintable(todas));
+        QVERIFY2(!todas.contains(QStringLiteral("Nota de produtor 55")), qPrintable(todas));
+        QVERIFY2(todas.contains(QStringLiteral("Nota de produtor 77")) && todas.contains(QStringLiteral("987.654.321-00")),
+                 qPrintable(todas));
+    }
+
+    // A PDF address the manager answers on another host or port is not fetched: the note is
+    // named among those not printed.
+    void impressaoPdfOutroEndereco() {
+        fakes::FakeManagerEdoc outro;
+        QVERIFY(outro.inicia() != 0);
+        fakes::RegraFake pdf;
+        pdf.caminho = "/danfe.pdf";
+        pdf.exigeCookie = false;
+        pdf.resposta.tipo = "application/pdf";
+        pdf.resposta.corpo = fakes::FakeManagerEdoc::pdfExemplo();
+        outro.adicionaRegra(pdf);
+        fakes::RegraFake regra;
+        regra.metodo = "GET";
+        regra.caminho = "/ManagerAPIWeb/nfe/imprime";
+        regra.resposta.corpo = outro.base() + "/danfe.pdf";
+        m_fake->adicionaRegra(regra);
+        insereNota(1141, 441, kChave1);
+        QList<NotaImpressao> notas;
+        notas << NotaImpressao{1141, QStringLiteral("441"), QStringLiteral("1"), QStringLiteral("A"), 1, kChave1, 0, 1};
+        ResultadoImpressao r;
+        try {
+            r = m_saidas->ImprimeNFe(notas, QString(), QDateTime(QDate(2026, 12, 17), QTime(9, 0)));
+        } catch (const std::exception&) {
+        }
+        QVERIFY(outro.requisicoes().isEmpty());
+        QVERIFY(r.mesclado.isEmpty());
+        QVERIFY(!r.imprimiu);
+        QCOMPARE(r.naoImpressos, QStringList{QStringLiteral("441")});
     }
 
     // --- Retained ICMS-ST across outgoing invoices of one entry ------------------------------------
