@@ -1529,6 +1529,40 @@ private slots:
         QVERIFY2(rotulosPagina(texto).contains(QStringLiteral("1/%1").arg(doc.pageCount())), qPrintable(texto));
     }
 
+    // A long note breaks across pages: every item printed once, each page labelled n/total.
+    void conferenciaDanfeVariasPaginas() {
+        insereNota(1151, 451, kChave2, QStringLiteral("D"));
+        exec(QStringLiteral("DELETE FROM brexa_nfe.item_nota WHERE id_nota_fiscal = 1151;"
+                            "INSERT INTO brexa_nfe.item_nota (id_item_nota, id_nota_fiscal, ordem, codigo_produto, descricao, "
+                            "quantidade, valor_unitario, valor_total) SELECT 50000 + g, 1151, g, 'C' || g, "
+                            "'Corte ' || lpad(g::text, 3, '0'), 1, 1.5, 1.5 FROM generate_series(1, 150) g"));
+        db::Query q(*m_fx.m_db);
+        q.setSQL(QStringLiteral("DELETE FROM brexa.clausula_in WHERE chave = 5"));
+        q.execSQL();
+        q.setSQL(QStringLiteral("INSERT INTO brexa.clausula_in (chave, numero) VALUES (5, 1151)"));
+        q.execSQL();
+        ConferenciaDanfe c(ConferenciaDanfe::Tipo::NFe);
+        const report::Document doc = c.geraDoBanco(false);
+        QVERIFY2(doc.pageCount() >= 2, qPrintable(QString::number(doc.pageCount())));
+        QTemporaryDir pasta;
+        const QString pdf = pasta.path() + QStringLiteral("/longa.pdf");
+        report::exportPdf(doc, pdf);
+        QString todas;
+        for (int pagina = 1; pagina <= doc.pageCount(); ++pagina) {
+            QProcess p;
+            p.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(pagina), QStringLiteral("-l"),
+                                                  QString::number(pagina), pdf, QStringLiteral("-")});
+            QVERIFY(p.waitForFinished(20000));
+            const QString texto = QString::fromUtf8(p.readAllStandardOutput());
+            QVERIFY2(rotulosPagina(texto).contains(QStringLiteral("%1/%2").arg(pagina).arg(doc.pageCount())), qPrintable(texto));
+            todas += texto;
+        }
+        for (int i = 1; i <= 150; ++i) {
+            const QString corte = QStringLiteral("Corte %1").arg(i, 3, 10, QLatin1Char('0'));
+            QCOMPARE(todas.count(corte), 1);
+        }
+    }
+
     // The user's print preference: none read as unticked, written once on close, a second close
     // updates the same row.
     void preferenciasImpressao() {
