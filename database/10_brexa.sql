@@ -53,6 +53,13 @@ CREATE FUNCTION brexa.sysdate() RETURNS timestamp(0) LANGUAGE sql STABLE AS $$
                   (localtimestamp(0) + coalesce((SELECT ajuste FROM brexa.relogio_servidor LIMIT 1), interval '0'))::timestamp(0))
 $$;
 
+-- A date and wall time written as text, read the way the ERP keeps its dates (without zone): the
+-- session's zone never moves a wall time that its daylight-saving start skips (00:30 of such a day).
+CREATE FUNCTION brexa.data_hora(p_texto text, p_formato text) RETURNS timestamp(0)
+LANGUAGE sql IMMUTABLE SET timezone TO 'UTC' AS $$
+  SELECT CAST(to_timestamp(p_texto, p_formato) AT TIME ZONE 'UTC' AS timestamp(0))
+$$;
+
 -- NLS settings of an ERP session: decimal comma and day/month/year dates.
 CREATE PROCEDURE brexa.set_nls_parameters() LANGUAGE plpgsql AS $$
 BEGIN

@@ -75,7 +75,7 @@ BEGIN
   INSERT INTO brexa_nfe.chamada_cancelamento (rotina, id_documento, data_cancelamento, usuario_erp)
     VALUES ('cancelar_cte', p_id_cte, p_data_cancelamento, nullif(current_setting('brexa.usuario', true), ''));
   UPDATE brexa_fis.cte SET situacao = p_situacao,
-         data_cancelamento = to_timestamp(p_data_cancelamento, 'DD/MM/YYYY HH24:MI:SS')
+         data_cancelamento = brexa.data_hora(p_data_cancelamento, 'DD/MM/YYYY HH24:MI:SS')
    WHERE id_cte = p_id_cte;
 END $$;
 GRANT EXECUTE ON PROCEDURE pkg_cte.cancelar_cte(numeric, varchar, varchar) TO brexa_user;

@@ -139,7 +139,7 @@ void RoteiroNFe::SetaNFeAutorizada(const TRetornoManager& r) {
     exec(
         QStringLiteral(
             "UPDATE brexa_nfe.nota_fiscal SET situacao = 'A',\n"
-            "  data_autorizacao = CAST(to_timestamp(:data, 'DD/MM/YYYY HH24:MI:SS') AS timestamp),\n"
+            "  data_autorizacao = brexa.data_hora(:data, 'DD/MM/YYYY HH24:MI:SS'),\n"
             "  numero_protocolo = :protocolo\n"
             "WHERE id_nota_fiscal = :id_nota"),
         [&](db::Query& q) {
@@ -271,7 +271,7 @@ void RoteiroNFe::AplicaRetornoNFe(const TRetornoManager& r, bool reenviar) {
                 q.setSQL(QStringLiteral(
                     "UPDATE brexa_nfe.nota_fiscal SET situacao = 'C', numero_protocolo_cancelamento = "
                     ":protocolo,\n"
-                    "  data_cancelamento = CAST(to_timestamp(:data, 'DD/MM/YYYY HH24:MI:SS') AS timestamp)\n"
+                    "  data_cancelamento = brexa.data_hora(:data, 'DD/MM/YYYY HH24:MI:SS')\n"
                     "WHERE id_nota_fiscal = :id_nota"));
                 q.paramByName(QStringLiteral("protocolo")).setAsString(r.protocoloCancelamento);
                 q.paramByName(QStringLiteral("data")).setAsString(r.dataCancelamento);

@@ -33,6 +33,17 @@ bool SaidasFake::trata(const QByteArray& metodo, const QByteArray& caminho, cons
     const auto q = CamposFormulario(consulta);
     const auto f = CamposFormulario(corpo);
     const bool cancelaNFe = caminho == "/ManagerAPIWeb/nfe/cancela";
+    if (caminho == "/ManagerAPIWeb/nfse/cancela" && metodo == "POST") {
+        QHash<QString, QString> campos;
+        for (const QString& n : {QStringLiteral("NomeCidade"), QStringLiteral("SerieRPS"), QStringLiteral("NumRPS"),
+                                 QStringLiteral("IDIntegracao"), QStringLiteral("CNPJ"), QStringLiteral("Grupo")})
+            campos.insert(n, CampoFormulario(f, n));
+        cancelamentosNFSe << campos;
+        const QString numero = campos.value(QStringLiteral("NumRPS"));
+        const Recusa rec = recusas.value(numero, Recusa{QStringLiteral("101"), QStringLiteral("Cancelamento de NFS-e homologado")});
+        *resposta = (d + rec.codigo + d + rec.motivo).toUtf8();
+        return true;
+    }
     if ((cancelaNFe || caminho == "/ManagerAPIWeb/cte/cancela") && metodo == "POST") {
         const QString chave = CampoFormulario(f, QStringLiteral("ChaveNota"));
         if (respostasCurtas.contains(chave)) {

@@ -37,6 +37,9 @@ public:
     };
     QList<Cancelamento> cancelamentos;       // accepted ones
     QList<Cancelamento> cancelamentosCTe;    // accepted CT-e ones (`data` holds the fuso sent)
+    // NFS-e cancellations: each request's decoded fields; the RPS numbers refused (by `recusas`,
+    // keyed by the number) answer their code and reason, the others "|101|…".
+    QList<QHash<QString, QString>> cancelamentosNFSe;
     QList<QHash<QString, QString>> emails;    // each request's decoded fields
     QList<QHash<QString, QString>> emailsCTe;
     QHash<QString, QByteArray> xmlsCTe;       // the CT-e XML per key (UTF-8)

@@ -65,6 +65,11 @@ RetornoCancelamento LeRetornoCancelamento(const QString& retorno, const QString&
     return r;
 }
 
+bool CancelamentoNFSeAceito(const QString& codigo) {
+    const QString c = codigo.trimmed();
+    return c.isEmpty() || c == QLatin1String("101") || c == QLatin1String("135");
+}
+
 FormularioManager FormularioCancelamentoNFe(const QString& chave, const QString& justificativa,
                                             const QString& cnpj, const QString& grupo) {
     FormularioManager f;
@@ -273,14 +278,14 @@ AvisoCertificado AvisoVencimentoCertificado(int dias, int diasNotificacao) {
 }
 
 std::optional<int> DiasParaVencer(const QString& resposta, const QDate& hoje) {
-    const QDateTime quando =
-        QDateTime::fromString(resposta.trimmed(), QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-    if (!quando.isValid()) {
-        const QDate dia = QDate::fromString(resposta.trimmed(), QStringLiteral("dd/MM/yyyy"));
-        if (!dia.isValid()) return std::nullopt;
-        return int(hoje.daysTo(dia));
-    }
-    return int(hoje.daysTo(quando.date()));
+    // Only the day counts: the date is read apart from its time, so a wall time that the local
+    // zone skips (midnight of a daylight-saving start) is still that day.
+    const QString texto = resposta.trimmed();
+    const QDate dia = QDate::fromString(texto.left(10), QStringLiteral("dd/MM/yyyy"));
+    if (!dia.isValid()) return std::nullopt;
+    const QString hora = texto.mid(10).trimmed();
+    if (!hora.isEmpty() && !QTime::fromString(hora, QStringLiteral("HH:mm:ss")).isValid()) return std::nullopt;
+    return int(hoje.daysTo(dia));
 }
 
 QString CaminhoVencimentoCertificado(const QString& tipo, const QString& grupo, const QString& cnpj,

@@ -27,6 +27,8 @@ struct RetornoCancelamento {
 // with a message naming the document.
 RetornoCancelamento LeRetornoCancelamento(const QString& retorno, const QString& delimitador,
                                           const QString& documento);
+// An NFS-e cancellation answer's status: accepted when empty, 101 or 135.
+bool CancelamentoNFSeAceito(const QString& codigo);
 // The NF-e cancellation form: key and justification (form-encoded, so an "&" or "=" the clerk
 // typed stays inside the justification), then CNPJ and group.
 FormularioManager FormularioCancelamentoNFe(const QString& chave, const QString& justificativa,

@@ -83,7 +83,7 @@ void SaidasEdoc::CancelaNFeBanco(qint64 id, const QString& dataCancelamento, dou
         q.setSQL(QStringLiteral(
             "CALL pkg_nota_fiscal.cancelar_nfe(CAST(:id_nota_fiscal AS numeric), CAST(:reimprime_nota AS numeric),\n"
             "  CAST(:justificativa AS varchar),\n"
-            "  CAST(to_timestamp(:data_cancelamento, 'DD/MM/YYYY HH24:MI:SS') AS timestamp),\n"
+            "  brexa.data_hora(:data_cancelamento, 'DD/MM/YYYY HH24:MI:SS'),\n"
             "  CAST(:motivo_cancelamento AS varchar), CAST(:id_recepcao_fisica AS numeric),\n"
             "  CAST(:sequencia_pedido_destino AS numeric))"));
         q.paramByName(QStringLiteral("id_nota_fiscal")).setAsInteger(id);
@@ -160,17 +160,20 @@ void SaidasEdoc::CancelaNFe(const QString& chave, qint64 id) {
             log(trSaidas(QT_TRANSLATE_NOOP("brexa::edocs::SaidasEdoc", "Recebendo Retorno...")));
             retorno = m_cliente.post(QStringLiteral("/ManagerAPIWeb/nfse/cancela"), f);
             validaException(retorno, m_cliente.delimitador());
-            // The NFS-e service refuses with an exception answer; its answer is read here, never
-            // looked up among the NF-e.
-            m_ultimaMensagem = LeRetornoCancelamento(retorno, m_cliente.delimitador(),
-                                                     trSaidas(QT_TRANSLATE_NOOP("brexa::edocs::SaidasEdoc",
-                                                                                "NFSe ")) + numero)
-                                   .mensagem;
+            // The NFS-e answer is read here, never looked up among the NF-e. A status the manager
+            // gives for a refused cancellation (any but the accepted 101 and 135; an answer without
+            // status is the city's plain acceptance) leaves the note authorised, its reason in red.
+            const RetornoCancelamento rc = LeRetornoCancelamento(
+                retorno, m_cliente.delimitador(),
+                trSaidas(QT_TRANSLATE_NOOP("brexa::edocs::SaidasEdoc", "NFSe ")) + numero);
+            m_ultimaMensagem = rc.mensagem;
             r.id_documento = double(id);
-            r.situacao = QStringLiteral("C");
-            r.dataCancelamento = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-            m_ultimaMensagem = trSaidas(QT_TRANSLATE_NOOP("brexa::edocs::SaidasEdoc",
-                                                          "Cancelamento de NFSe feito com sucesso!"));
+            if (CancelamentoNFSeAceito(rc.codigo)) {
+                r.situacao = QStringLiteral("C");
+                r.dataCancelamento = dataCancelamento;
+                m_ultimaMensagem = trSaidas(QT_TRANSLATE_NOOP("brexa::edocs::SaidasEdoc",
+                                                              "Cancelamento de NFSe feito com sucesso!"));
+            }
         } else {
             const FormularioManager f =
                 FormularioCancelamentoNFe(chave, m_dados.justificativa, m_parametros.cnpj, m_parametros.edoc_grupo);
@@ -192,7 +195,7 @@ void SaidasEdoc::CancelaNFe(const QString& chave, qint64 id) {
         db::Query g(d);
         g.setSQL(QStringLiteral(
             "UPDATE brexa_nfe.nota_fiscal SET situacao = 'C', numero_protocolo_cancelamento = :protocolo,\n"
-            "  data_cancelamento = coalesce(CAST(to_timestamp(:data, 'DD/MM/YYYY HH24:MI:SS') AS timestamp),\n"
+            "  data_cancelamento = coalesce(brexa.data_hora(:data, 'DD/MM/YYYY HH24:MI:SS'),\n"
             "                               data_cancelamento),\n"
             "  xml_cancelamento = :xml, usuario_cancelamento = TRIM(USER)\n"
             " WHERE id_nota_fiscal = :id_nota"));

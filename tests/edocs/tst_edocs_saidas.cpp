@@ -188,6 +188,41 @@ private slots:
         QVERIFY(m_log.contains(LinhaLog{QStringLiteral("Rejeicao: Duplicidade de evento"), CorLog::Vermelho}));
     }
 
+    // An NFS-e cancellation: the service's status decides; a refusal leaves the note authorised
+    // with its reason in red and nothing of the database cancellation.
+    void cancelamentoNFSe_data() {
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QString>("situacaoFinal");
+        QTest::newRow("homologado") << QString() << "C";
+        QTest::newRow("recusado") << "999" << "A";
+    }
+    void cancelamentoNFSe() {
+        QFETCH(QString, codigo);
+        QFETCH(QString, situacaoFinal);
+        m_tdb.exec(QStringLiteral("DELETE FROM brexa_nfe.chamada_cancelamento WHERE id_documento = 8120;"
+                                  "DELETE FROM brexa_nfe.nota_fiscal WHERE id_nota_fiscal = 8120;"
+                                  "INSERT INTO brexa_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, serie, "
+                                  "numero_documento, situacao, tipo_documento, id_entidade_dest) "
+                                  "VALUES (8120, 73, '1', 4120, 'A', 1, 500)"));
+        if (!codigo.isEmpty())
+            m_fake.saidas().recusas.insert(QStringLiteral("4120"),
+                                           {codigo, QStringLiteral("Rejeicao: RPS nao encontrado")});
+        const auto limpa = qScopeGuard([this] { m_fake.saidas().recusas.remove(QStringLiteral("4120")); });
+        const qsizetype antes = m_fake.saidas().cancelamentosNFSe.size();
+        SaidasEdoc s = saidas();
+        s.abaNFSe = true;
+        s.CancelaNFe(QString(), 8120);
+        QCOMPARE(m_fake.saidas().cancelamentosNFSe.size(), antes + 1);
+        QCOMPARE(m_fake.saidas().cancelamentosNFSe.last().value(QStringLiteral("NumRPS")), QStringLiteral("4120"));
+        QCOMPARE(situacao(8120), situacaoFinal);
+        QCOMPARE(valor("SELECT count(*) FROM brexa_nfe.chamada_cancelamento WHERE id_documento = 8120"),
+                 situacaoFinal == QLatin1String("C") ? QStringLiteral("1") : QStringLiteral("0"));
+        if (situacaoFinal == QLatin1String("C"))
+            QVERIFY(m_log.contains(LinhaLog{QStringLiteral("Cancelamento de NFSe feito com sucesso!"), CorLog::Verde}));
+        else
+            QVERIFY(m_log.contains(LinhaLog{QStringLiteral("Rejeicao: RPS nao encontrado"), CorLog::Vermelho}));
+    }
+
     void respostaCurta() {
         autorizadaNoManager(kCurta);
         m_fake.saidas().respostasCurtas.insert(kCurta);

@@ -610,8 +610,6 @@ private slots:
         QFETCH(QDate, hoje);
         QFETCH(int, esperado);
         const std::optional<int> d = DiasParaVencer(resposta, hoje);
-        QEXPECT_FAIL("inicio do horario de verao",
-                     "fault: an expiry at midnight of a DST-start day is read as no date", Continue);
         QCOMPARE(d.has_value(), esperado != -9999);
         if (d) QCOMPARE(*d, esperado);
     }
@@ -1022,8 +1020,6 @@ private slots:
         }
         exec(QStringLiteral("DELETE FROM brexa.relogio_servidor"));
         QVERIFY2(erro.isEmpty(), qPrintable(erro));
-        QEXPECT_FAIL("meia-noite do horario de verao",
-                     "fault: a server date at a DST-start midnight reaches the database cancellation an hour later", Continue);
         QCOMPARE(valor(QStringLiteral("SELECT data_cancelamento FROM brexa_nfe.chamada_cancelamento WHERE id_documento = 1121")),
                  esperado);
         QCOMPARE(valor(QStringLiteral("SELECT situacao FROM brexa_nfe.nota_fiscal WHERE id_nota_fiscal = 1121")),
@@ -1474,14 +1470,10 @@ private slots:
         QVERIFY(pediuNFSe);
         for (const auto& r : m_fake->requisicoes())
             QVERIFY2(r.caminho != "/ManagerAPIWeb/nfe/consulta", r.consulta.constData());
-        QEXPECT_FAIL("", "fault: a refused NFS-e cancellation is recorded as cancelled", Continue);
         QCOMPARE(valor(QStringLiteral("SELECT situacao FROM brexa_nfe.nota_fiscal WHERE id_nota_fiscal = 1101")),
                  QStringLiteral("A"));
-        QEXPECT_FAIL("", "fault: a refused NFS-e cancellation runs the database cancellation and commits it", Continue);
         QCOMPARE(valor(QStringLiteral("SELECT count(*) FROM brexa_nfe.chamada_cancelamento")), QStringLiteral("0"));
-        QEXPECT_FAIL("", "fault: a refused NFS-e cancellation is logged as done", Continue);
         QVERIFY2(!logInteiro().contains(QStringLiteral("Cancelamento de NFSe feito com sucesso!")), qPrintable(logInteiro()));
-        QEXPECT_FAIL("", "fault: the refusal reason of an NFS-e cancellation never reaches the clerk", Continue);
         QVERIFY2(logInteiro().contains(QStringLiteral("RPS nao encontrado")), qPrintable(logInteiro()));
     }
 
