@@ -334,6 +334,12 @@ private slots:
     void remessa104LayoutOutroNaoGrava();
     void remessa240Prazos_data();
     void remessa240Prazos();
+    void remessaRecusada_data();
+    void remessaRecusada();
+    void remessaInscricaoOutro_data();
+    void remessaInscricaoOutro();
+    void despachoPorBanco_data();
+    void despachoPorBanco();
 
     // ---- return files -------------------------------------------------------------------------
     void retorno341Valores();
@@ -359,6 +365,7 @@ private slots:
     void relatorioOcorrencias();
     void relatorioTituloCompleto();
     void relatorioTituloMinimo();
+    void relatorioLinhasCondicionais();
 
     // ---- registration client ------------------------------------------------------------------
     void leitoresDeResposta();
@@ -685,6 +692,107 @@ void TstExternoCnab::remessa240Prazos() {
     QCOMPARE(a.linhas.size(), 6);
     QCOMPARE(campo(a.linhas[0], 192, 20), teste);
     QCOMPARE(campo(a.linhas[2], 221, 7), prazos);
+}
+
+void TstExternoCnab::remessaRecusada_data() {
+    QTest::addColumn<QString>("banco");
+    QTest::addColumn<TLayoutArquivo>("layout");
+    QTest::addColumn<int>("caso");
+    QTest::newRow("240 protesto de 100 dias") << "104" << laCNAB240 << 1;
+    QTest::newRow("240 baixa de 1000 dias") << "104" << laCNAB240 << 2;
+    QTest::newRow("341 valor de 14 digitos") << "341" << laCNAB400 << 3;
+    QTest::newRow("240 valor de 16 digitos") << "104" << laCNAB240 << 4;
+    QTest::newRow("341 valor negativo") << "341" << laCNAB400 << 5;
+}
+
+// A value the record cannot carry is refused with a message: the bank would read another one.
+void TstExternoCnab::remessaRecusada() {
+    QFETCH(QString, banco);
+    QFETCH(TLayoutArquivo, layout);
+    QFETCH(int, caso);
+    TgbTitulo t = tituloBase(banco);
+    switch (caso) {
+    case 1: t.DataProtesto = t.DataVencimento.addDays(100); break;
+    case 2: t.DataBaixa = t.DataVencimento.addDays(1000); break;
+    case 3: t.ValorDocumento = Currency::fromCents(10000000000000LL); break;
+    case 4: t.ValorDocumento = Currency::fromCents(1000000000000000LL); break;
+    case 5: t.ValorDocumento = Currency::fromCents(-100); break;
+    }
+    TgbCobranca c;
+    c.NomeArquivo = m_pasta.path() + QStringLiteral("/recusada.txt");
+    QFile::remove(c.NomeArquivo);
+    c.LayoutArquivo = layout;
+    c.DataArquivo = QDateTime(QDate(2024, 5, 3), QTime(10, 0), Qt::UTC);
+    c.Titulos.Add(t);
+    const QString erro = erroDe([&] { c.GerarRemessa(); });
+    QVERIFY2(!erro.isEmpty() && !erro.startsWith(QLatin1String("(outra)")), qPrintable(erro));
+    QVERIFY2(erro.contains(QStringLiteral("12345678")), qPrintable(erro)); // names the title
+    QVERIFY(!QFile::exists(c.NomeArquivo));
+}
+
+void TstExternoCnab::remessaInscricaoOutro_data() {
+    QTest::addColumn<QString>("banco");
+    QTest::addColumn<TLayoutArquivo>("layout");
+    QTest::addColumn<int>("linha");
+    QTest::addColumn<int>("pos");
+    QTest::addColumn<QString>("esperado");
+    QTest::newRow("341 cedente") << "341" << laCNAB400 << 1 << 2 << "03";
+    QTest::newRow("341 sacado") << "341" << laCNAB400 << 1 << 219 << "03";
+    QTest::newRow("104 400 cedente") << "104" << laCNAB400 << 1 << 2 << "03";
+    QTest::newRow("104 240 arquivo") << "104" << laCNAB240 << 0 << 18 << "3";
+    QTest::newRow("104 240 lote") << "104" << laCNAB240 << 1 << 18 << "3";
+    QTest::newRow("104 240 Q sacado") << "104" << laCNAB240 << 3 << 18 << "9";
+}
+
+void TstExternoCnab::remessaInscricaoOutro() {
+    QFETCH(QString, banco);
+    QFETCH(TLayoutArquivo, layout);
+    QFETCH(int, linha);
+    QFETCH(int, pos);
+    QFETCH(QString, esperado);
+    TgbTitulo t = tituloBase(banco);
+    t.Cedente.TipoInscricao = tiOutro;
+    t.Sacado.TipoInscricao = tiOutro;
+    const Arquivo a = remessa(banco, layout, tmRemessa, m_pasta.path(), {t});
+    QVERIFY2(a.linhas.size() > linha, qPrintable(a.erro));
+    QCOMPARE(campo(a.linhas[linha], pos, esperado.size()), esperado);
+}
+
+void TstExternoCnab::despachoPorBanco_data() {
+    QTest::addColumn<QString>("banco");
+    QTest::addColumn<QString>("remessa"); // message, or empty when False
+    QTest::addColumn<QString>("retorno"); // message, or empty when False
+    QTest::newRow("001 nao disponivel")
+        << "001" << QStringLiteral("Geração de arquivo remessa não está disponível para o banco 001 - Banco do Brasil SA")
+        << QStringLiteral("Processamento de arquivo retorno não está disponível para o banco 001 - Banco do Brasil SA");
+    QTest::newRow("237 falso") << "237" << QString() << QString();
+    QTest::newRow("748 falso") << "748" << QString() << QString();
+}
+
+void TstExternoCnab::despachoPorBanco() {
+    QFETCH(QString, banco);
+    QFETCH(QString, remessa);
+    QFETCH(QString, retorno);
+    TgbCobranca c;
+    c.NomeArquivo = m_pasta.path() + QStringLiteral("/despacho.txt");
+    QFile::remove(c.NomeArquivo);
+    c.Titulos.Add(tituloBase(banco));
+    bool ok = true;
+    QCOMPARE(erroDe([&] { ok = c.GerarRemessa(); }), remessa);
+    if (remessa.isEmpty()) QVERIFY(!ok);
+    QVERIFY(!QFile::exists(c.NomeArquivo));
+
+    TgbCobranca r;
+    r.Titulos.Add(tituloBase(banco));
+    r.NomeArquivo = grava(m_pasta.path(), QStringLiteral("despacho.ret"),
+                          {cabecalho400(banco),
+                           detalhe341(QStringLiteral("02"), QStringLiteral("1"), QStringLiteral("0000000000001"),
+                                      QStringLiteral("000000")),
+                           trailer400()});
+    ok = true;
+    QCOMPARE(erroDe([&] { ok = r.LerRetorno(); }), retorno);
+    if (retorno.isEmpty()) QVERIFY(!ok);
+    QCOMPARE(r.Titulos.Count(), 0);
 }
 
 // ---- return files -----------------------------------------------------------------------------
@@ -1257,6 +1365,38 @@ void TstExternoCnab::relatorioTituloMinimo() {
     QCOMPARE(r.value(i + 6), QString());
     QCOMPARE(r.value(i + 7), QString(80, QLatin1Char('-')));
     QCOMPARE(r.size(), i + 8);
+}
+
+
+void TstExternoCnab::relatorioLinhasCondicionais() {
+    TgbCobranca c;
+    TgbTitulo t = tituloBase(QStringLiteral("341"));
+    t.Cedente.TipoInscricao = tiOutro;
+    t.Cedente.NumeroCPFCGC = QStringLiteral("ABC-123");
+    t.Cedente.ContaBancaria.ImprimirDigitoBoleto = 1;
+    t.ValorDesconto = reais(550);      // no discount date: one line
+    t.DataAbatimento = QDate(2024, 5, 1);
+    t.DataProtesto = QDate(2024, 6, 9);
+    t.DataBaixa = QDate(2024, 9, 7);
+    t.DataOcorrencia = QDate(2024, 2, 29);
+    c.Titulos.Add(t);
+    const QStringList r = c.GerarRelatorio();
+    const QString tudo = r.join(QLatin1Char('\n'));
+    for (const QString& l : {QStringLiteral(" Nome / Inscrição: Frigorífico São João Ltda / ABC-123"),
+                             QStringLiteral("Valor desconto   : 5,50"),
+                             QStringLiteral("Abatimento até   : 01/05/2024"),
+                             QStringLiteral("Juros a partir de: 10/05/2024"),
+                             QStringLiteral("Valor juros/dia  : 0,41"),
+                             QStringLiteral("Data ocorrência  : 29/02/2024"),
+                             QStringLiteral("Protestar em     : 09/06/2024"),
+                             QStringLiteral("Baixar em        : 07/09/2024"),
+                             QStringLiteral("Nosso número     : 12345678-") + t.CalcularDigitoNossoNumero()})
+        QVERIFY2(r.contains(l), qPrintable(l + QLatin1Char('\n') + tudo));
+    QVERIFY(!tudo.contains(QStringLiteral("Vr. desconto/dia")));
+    QVERIFY(!tudo.contains(QStringLiteral("Valor mora/juros")));
+    QVERIFY(!tudo.contains(QStringLiteral("Valor do crédito")));
+    QVERIFY(!tudo.contains(QStringLiteral("Valor IOF")));
+    QVERIFY(!tudo.contains(QStringLiteral("<INSTRUÇÕES>")));
 }
 
 // ---- registration client ------------------------------------------------------------------------
