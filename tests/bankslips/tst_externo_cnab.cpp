@@ -6,6 +6,9 @@
 #include "bankslips/registro/UPlugBoleto.h"
 
 #include "FakePlugBoleto.h"
+#include "boundfixture.h"
+#include "db/query.h"
+#include "dialogs/RecordingMessages.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +16,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QtTest>
 
 using namespace brexa::bankslips;
@@ -377,6 +381,7 @@ private slots:
     void registroNoServico();
     void cabecalhosDoCliente();
     void jsonSoAscii();
+    void registroGravaNoBanco();
 };
 
 // ---- remittance files -------------------------------------------------------------------------
@@ -1532,6 +1537,91 @@ void TstExternoCnab::jsonSoAscii() {
     QVERIFY(saida.contains("\\u00e7") || saida.contains("\\u00E7"));
     QCOMPARE(QJsonDocument::fromJson(saida).object().value(QStringLiteral("n")).toString(),
              QStringLiteral("Ação \"x\" \\ é"));
+}
+
+// Four titles of one company registered in one run: an id and the account's remittance type are
+// stored only for the one the service accepted; the log shows what happened to each.
+void TstExternoCnab::registroGravaNoBanco() {
+    BoundFixture fx;
+    fx.bindAfter(QStringLiteral(
+        "INSERT INTO brexa_fis.empresa (codigo_empresa, razao_social, cgc) VALUES (77, 'FRIGO TESTE', '12.345.678/0001-95');"
+        "INSERT INTO brexa_fin.conta_corrente (sequencial_conta_corrente, codigo_empresa, numero_conta, tipo_remessa)"
+        " VALUES (7701, 77, '61061', 'PM');"
+        "INSERT INTO brexa_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, sequencial_conta_corrente,"
+        " numero_titulo_banco, valor, codigo_banco) VALUES"
+        " (770001, 77, 7701, '61000001', 380.5, 341), (770002, 77, 7701, '61000002', 1.0001, 341),"
+        " (770003, 77, 7701, '61000003', 2, 341), (770004, 77, 7701, '61000004', 3, 341);"));
+    auto estado = std::make_shared<brexa::fakes::EstadoPlugBoleto>();
+    brexa::fakes::FakePlugBoleto fake(estado);
+    QVERIFY(fake.inicia() != 0);
+    using R = brexa::fakes::EstadoPlugBoleto::Resposta;
+    estado->roteiro.enqueue({R::Sucesso, 200, QStringLiteral("id-A1")});
+    estado->roteiro.enqueue({R::Falha200, 200, QString()});
+    estado->roteiro.enqueue({R::Status, 500, QString()});
+    auto& amb = AmbientePlugBoletoAtual();
+    const AmbientePlugBoleto antes = amb;
+    amb.Configuracao.CnpjSH = QString::fromLatin1(estado->cnpjSh);
+    amb.Configuracao.TokenSH = QString::fromLatin1(estado->tokenSh);
+    amb.Configuracao.EnderecoApi = QUrl(QString::fromLatin1(fake.base()));
+    amb.Configuracao.EnderecoImpressao = amb.Configuracao.EnderecoApi;
+    amb.Espera = [](int) {};
+    auto mensagens = std::make_shared<brexa::RecordingMessageService>();
+    auto anterior = brexa::setMessageService(mensagens);
+
+    // (every capital A with acute goes as a plain A to this service: a name without one)
+    const QString nome = QStringLiteral("José \"Zé\" d") + QChar(1) + QStringLiteral("Évora");
+    brexa::db::Query titulos;
+    titulos.setSQL(QStringLiteral(
+        "SELECT t.sequencial_titulo_receber, t.numero_titulo_banco,"
+        " t.sequencial_conta_corrente AS seq_conta_corrente_default,"
+        " CAST(0 AS numeric) AS desconto_abatimento, CAST(0 AS numeric) AS valor_multa, CAST(0 AS numeric) AS dias_protesto,"
+        " CASE WHEN t.sequencial_titulo_receber = 770004 THEN NULL ELSE '61061' END AS conta_corrente_default,"
+        " '341' AS codigo_banco, :nome AS nome_cliente, t.valor"
+        " FROM brexa_fin.titulo_receber t WHERE t.codigo_empresa = 77 ORDER BY 1"));
+    titulos.paramByName(QStringLiteral("nome")).setValue(nome);
+    titulos.open();
+    brexa::db::Query obs;
+    obs.setSQL(QStringLiteral("SELECT 'Pagar em dia. Obrigado.' AS observacao_boleto"));
+    obs.open();
+    QTextEdit log;
+    const QString erro = erroDe([&] { RegistraBoletosPlugBoleto(&titulos, &obs, &log); });
+    brexa::setMessageService(anterior);
+    amb = antes;
+    QCOMPARE(erro, QString());
+
+    QCOMPARE(fx.m_tdb.value(QStringLiteral(
+                 "SELECT string_agg(sequencial_titulo_receber || '=' || coalesce(id_integracao_plugboleto, '-') || '/'"
+                 " || coalesce(tipo_remessa, '-'), ',' ORDER BY sequencial_titulo_receber) FROM brexa_fin.titulo_receber WHERE codigo_empresa = 77")),
+             QStringLiteral("770001=id-A1/PM,770002=-/-,770003=-/-,770004=-/-"));
+    // what reached the service: valid JSON carrying the payer as typed, the company of the title
+    QVERIFY(estado->boletos.contains(QStringLiteral("id-A1")));
+    const QJsonDocument d = QJsonDocument::fromJson(estado->boletos.value(QStringLiteral("id-A1")).corpo);
+    const QJsonObject o = d.isArray() ? d.array().at(0).toObject() : d.object();
+    QCOMPARE(o.value(QStringLiteral("SacadoNome")).toString(), nome);
+    QCOMPARE(o.value(QStringLiteral("CedenteContaNumero")).toString(), QStringLiteral("61061"));
+    QCOMPARE(o.value(QStringLiteral("TituloMensagem01")).toString(), QStringLiteral("Pagar em dia."));
+    QCOMPARE(o.value(QStringLiteral("TituloMensagem02")).toString(), QStringLiteral("Obrigado."));
+    QVERIFY(!o.contains(QStringLiteral("TituloMensagem03")));
+    int posts = 0;
+    for (const auto& q : fake.requisicoes()) {
+        if (q.caminho != "/api/v1/boletos/lote") continue;
+        ++posts;
+        QCOMPARE(q.cabecalho("cnpj-cedente"), QByteArray("12345678000195"));
+        for (char ch : q.corpo) QVERIFY(uchar(ch) < 128);
+        QVERIFY(!q.corpo.contains(estado->tokenSh));
+    }
+    QCOMPARE(posts, 4);
+    const QString texto = log.toPlainText();
+    QVERIFY2(texto.contains(QStringLiteral("Boleto com título nosso número 61000001 foi incluído.")), qPrintable(texto));
+    QVERIFY2(texto.contains(QStringLiteral("Ocorreu um erro:")), qPrintable(texto));
+    QVERIFY2(texto.contains(QStringLiteral("Boleto com o título nosso número 61000004 não foi incluído. ")), qPrintable(texto));
+    QVERIFY2(texto.contains(QStringLiteral("Verifique os campos Cedente Conta Número, Cedente Código Banco e/ou Cedente Convenio Número. Campos Obrigatórios. ")), qPrintable(texto));
+    QVERIFY2(texto.contains(QStringLiteral("61000003")), qPrintable(texto)); // another status is not dropped silently
+    QVERIFY(!texto.contains(QString::fromLatin1(estado->tokenSh)));
+    QVERIFY2(mensagens->texts().join(QLatin1Char('|')).contains(
+                 QStringLiteral(" Boleto 61000004 não Gerado, Verifique os campos Cedente Conta Número, Cedente Código Banco e/ou Cedente Convenio Número. Campos Obrigatórios.")),
+             qPrintable(mensagens->texts().join(QLatin1Char('|'))));
+    fx.release();
 }
 
 QTEST_MAIN(TstExternoCnab)
