@@ -382,6 +382,8 @@ private slots:
     void cabecalhosDoCliente();
     void jsonSoAscii();
     void registroGravaNoBanco();
+    void impressaoGuardaPorModo_data();
+    void impressaoGuardaPorModo();
 };
 
 // ---- remittance files -------------------------------------------------------------------------
@@ -1003,7 +1005,10 @@ void TstExternoCnab::retorno240LinhasEstranhas_data() {
         << QStringList{"0000000001", "0000000002"} << QList<qint64>{41, 7};
     QTest::newRow("T sem U")
         << QStringList{cabecalho240(), lote240(), t1, u1, t2, rodapeLote240(), rodapeArquivo240()}
-        << QStringList{"0000000001", "0000000002"} << QList<qint64>{41, -1};
+        << QStringList{"0000000001", "0000000002"} << QList<qint64>{41, 0};
+    QTest::newRow("U sem T")
+        << QStringList{cabecalho240(), lote240(), t1, u1, u2, rodapeLote240(), rodapeArquivo240()}
+        << QStringList{"0000000001"} << QList<qint64>{41};
 }
 
 void TstExternoCnab::retorno240LinhasEstranhas() {
@@ -1621,6 +1626,86 @@ void TstExternoCnab::registroGravaNoBanco() {
     QVERIFY2(mensagens->texts().join(QLatin1Char('|')).contains(
                  QStringLiteral(" Boleto 61000004 não Gerado, Verifique os campos Cedente Conta Número, Cedente Código Banco e/ou Cedente Convenio Número. Campos Obrigatórios.")),
              qPrintable(mensagens->texts().join(QLatin1Char('|'))));
+    fx.release();
+}
+
+void TstExternoCnab::impressaoGuardaPorModo_data() {
+    QTest::addColumn<QString>("modo");
+    QTest::addColumn<QString>("origem");
+    QTest::addColumn<bool>("pronta");
+    QTest::addColumn<QString>("linhas"); // stored slips per title after the run
+    QTest::addColumn<QString>("origemGravada");
+    QTest::newRow("E-DOC") << "E-DOC" << "GESTAO_VENDAS" << true
+                           << "880001=1,880002=1,880003=0,880004=0,880005=1" << "A";
+    QTest::newRow("TITULOS_RECEBER") << "TITULOS_RECEBER" << "FINANCEIRO" << true
+                                     << "880001=1,880002=2,880003=0,880004=0,880005=1" << "M";
+    QTest::newRow("download nao pronto") << "E-DOC" << "GESTAO_VENDAS" << false
+                                         << "880001=0,880002=1,880003=0,880004=0,880005=0" << "";
+}
+
+// Each registered slip is fetched and stored as its title's PDF; a title without id or in failure
+// is passed over, and a download that is not a PDF is never stored.
+void TstExternoCnab::impressaoGuardaPorModo() {
+    QFETCH(QString, modo);
+    QFETCH(QString, origem);
+    QFETCH(bool, pronta);
+    QFETCH(QString, linhas);
+    QFETCH(QString, origemGravada);
+    BoundFixture fx;
+    fx.bindAfter(QStringLiteral(
+        "INSERT INTO brexa_fis.empresa (codigo_empresa, razao_social, cgc) VALUES (88, 'FRIGO TESTE', '12.345.678/0001-95');"
+        "INSERT INTO brexa_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, valor, id_integracao_plugboleto)"
+        " VALUES (880001, 88, 1.0001, 'id-P1'), (880002, 88, 2, 'id-P2'), (880003, 88, 3, NULL),"
+        " (880004, 88, 4, 'id-P4'), (880005, 88, 99999999999.9999, 'id-P5');"
+        "INSERT INTO brexa_fin.titulo_receber_boleto (id_titulo_receber_boleto, sequencial_titulo_receber, nome_arquivo)"
+        " VALUES (-1, 880002, 'anterior.pdf');"));
+    auto estado = std::make_shared<brexa::fakes::EstadoPlugBoleto>();
+    brexa::fakes::FakePlugBoleto api(estado), download(estado);
+    QVERIFY(api.inicia() != 0);
+    QVERIFY(download.inicia() != 0);
+    for (const QString& id : {QStringLiteral("id-P1"), QStringLiteral("id-P2"), QStringLiteral("id-P5")})
+        estado->boletos.insert(id, brexa::fakes::EstadoPlugBoleto::Boleto{});
+    brexa::fakes::EstadoPlugBoleto::Boleto falha;
+    falha.situacao = QStringLiteral("falha");
+    estado->boletos.insert(QStringLiteral("id-P4"), falha);
+    estado->impressaoPronta = pronta;
+    auto& amb = AmbientePlugBoletoAtual();
+    const AmbientePlugBoleto antes = amb;
+    amb.Configuracao.CnpjSH = QString::fromLatin1(estado->cnpjSh);
+    amb.Configuracao.TokenSH = QString::fromLatin1(estado->tokenSh);
+    amb.Configuracao.EnderecoApi = QUrl(QString::fromLatin1(api.base()));
+    amb.Configuracao.EnderecoImpressao = QUrl(QString::fromLatin1(download.base()));
+    int esperas = 0;
+    amb.Espera = [&](int) { ++esperas; };
+    auto mensagens = std::make_shared<brexa::RecordingMessageService>();
+    auto anterior = brexa::setMessageService(mensagens);
+    brexa::db::Query titulos;
+    titulos.setSQL(QStringLiteral("SELECT sequencial_titulo_receber, valor, id_integracao_plugboleto"
+                                  " FROM brexa_fin.titulo_receber WHERE codigo_empresa = 88 ORDER BY sequencial_titulo_receber"));
+    titulos.open();
+    const QString erro = erroDe([&] { ImprimeBoletoPlugBoleto(&titulos, origem, modo, QString()); });
+    brexa::setMessageService(anterior);
+    amb = antes;
+    if (pronta) QCOMPARE(erro, QString());
+    QCOMPARE(fx.m_tdb.value(QStringLiteral(
+                 "SELECT string_agg(t.sequencial_titulo_receber || '=' || (SELECT count(*) FROM brexa_fin.titulo_receber_boleto b"
+                 " WHERE b.sequencial_titulo_receber = t.sequencial_titulo_receber), ',' ORDER BY t.sequencial_titulo_receber)"
+                 " FROM brexa_fin.titulo_receber t WHERE t.codigo_empresa = 88")),
+             linhas);
+    QVERIFY(esperas > 0 || !pronta);
+    if (!pronta) return;
+    const QString hoje = QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy"));
+    QCOMPARE(fx.m_tdb.value(QStringLiteral(
+                 "SELECT nome_arquivo || '|' || origem || '|' || valor_boleto || '|' || encode(substring(boleto_impresso from 1 for 5), 'hex')"
+                 " || '|' || (usuario_criacao IS NOT NULL) || '|' || (data_criacao IS NOT NULL)"
+                 " FROM brexa_fin.titulo_receber_boleto WHERE sequencial_titulo_receber = 880001")),
+             QStringLiteral("pb_%1_id-P1.pdf|%2|1.0001|255044462d|true|true").arg(hoje, origemGravada));
+    QCOMPARE(fx.m_tdb.value(QStringLiteral("SELECT valor_boleto FROM brexa_fin.titulo_receber_boleto"
+                                           " WHERE sequencial_titulo_receber = 880005")),
+             QStringLiteral("99999999999.9999"));
+    // the slip in failure was never asked for printing
+    for (const auto& q : api.requisicoes())
+        if (q.caminho == "/api/v1/boletos/impressao/lote") QVERIFY(!q.corpo.contains("id-P4"));
     fx.release();
 }
 
