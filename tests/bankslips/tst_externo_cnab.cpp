@@ -384,6 +384,15 @@ private slots:
     void registroGravaNoBanco();
     void impressaoGuardaPorModo_data();
     void impressaoGuardaPorModo();
+    void mapaDeCampos_data();
+    void mapaDeCampos();
+    void marcadoresDaObservacao_data();
+    void marcadoresDaObservacao();
+    void impressaoEmLote();
+    void datasSemFuso();
+    void retornoLatin1();
+    void registroRespostasRuins_data();
+    void registroRespostasRuins();
 };
 
 // ---- remittance files -------------------------------------------------------------------------
@@ -533,6 +542,15 @@ void TstExternoCnab::remessaCampos_data() {
     c240("P2 especie recibo sem aceite", 4, 107, QStringLiteral("17N"));
     c240("P2 sem juros", 4, 118, QStringLiteral("4") + QString(23, QLatin1Char('0')));
     c240("Q2 sacado juridica", 5, 16, QStringLiteral("022098765432000198"));
+    c240("arquivo brancos", 0, 172, QString(20, QLatin1Char(' ')) + QString(20, QLatin1Char(' ')) + QString(29, QLatin1Char(' ')));
+    c240("lote mensagens", 1, 104, QString(80, QLatin1Char(' ')));
+    c240("lote fim", 1, 200, QString(41, QLatin1Char(' ')));
+    c240("Q fim", 3, 170, QString(71, QLatin1Char(' ')));
+    c240("rodape lote", 6, 1, QStringLiteral("10400015") + QString(9, QLatin1Char(' ')) + QStringLiteral("000006") +
+                              QString(23, QLatin1Char('0')) + QString(23, QLatin1Char(' ')) + QString(23, QLatin1Char('0')) +
+                              QString(148, QLatin1Char(' ')));
+    c240("rodape arquivo", 7, 1, QStringLiteral("10499999") + QString(9, QLatin1Char(' ')) + QStringLiteral("000001000008") +
+                                 QString(211, QLatin1Char(' ')));
 }
 
 void TstExternoCnab::remessaCampos() {
@@ -1706,6 +1724,245 @@ void TstExternoCnab::impressaoGuardaPorModo() {
     // the slip in failure was never asked for printing
     for (const auto& q : api.requisicoes())
         if (q.caminho == "/api/v1/boletos/impressao/lote") QVERIFY(!q.corpo.contains("id-P4"));
+    fx.release();
+}
+
+void TstExternoCnab::mapaDeCampos_data() {
+    QTest::addColumn<int>("indice");
+    QTest::addColumn<QString>("coluna");
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<int>("tipo");
+    QTest::newRow("1") << 0 << "LOCAL_PAGAMENTO" << "TituloLocalPagamento" << int(tpString);
+    QTest::newRow("4 convenio da especie") << 3 << "ID_ESPECIE_COBRANCA" << "CedenteConvenioNumero" << int(tpString);
+    QTest::newRow("7 email financeiro") << 6 << "EMAIL_FINANCEIRO" << "SacadoEmail" << int(tpString);
+    QTest::newRow("14 pais") << 13 << "SacadoEnderecoPais" << "SacadoEnderecoPais" << int(tpString);
+    QTest::newRow("23 valor") << 22 << "VALOR" << "TituloValor" << int(tpMoney);
+    QTest::newRow("26 sem coluna") << 25 << "" << "TituloCodDesconto" << int(tpString);
+    QTest::newRow("39 protesto") << 38 << "DIAS_PROTESTO" << "TituloPrazoProtesto" << int(tpString);
+    QTest::newRow("58") << 57 << "" << "TituloTipoCobranca" << int(tpString);
+}
+
+void TstExternoCnab::mapaDeCampos() {
+    QFETCH(int, indice);
+    QFETCH(QString, coluna);
+    QFETCH(QString, campo);
+    QFETCH(int, tipo);
+    const ListaMapeamento& m = MapeamentoBoletoJSON();
+    QCOMPARE(m.count(), 58);
+    QCOMPARE(int(m.mapeamentos.size()), 58);
+    const TDeDadosParaJSON& d = *m.mapeamentos.at(indice);
+    QCOMPARE(d.NomeColunaDataSet, coluna);
+    QCOMPARE(d.NomeColunaAPI, campo);
+    QCOMPARE(int(d.TipoDoCampoJSON), tipo);
+    QCOMPARE(MapeamentoImpressaoBoletoJSON().count(), 1);
+    QCOMPARE(MapeamentoImpressaoBoletoJSON().mapeamentos.at(0)->NomeColunaAPI, QStringLiteral("TipoImpressao"));
+    QCOMPARE(int(MapeamentoImpressaoBoletoJSON().mapeamentos.at(0)->TipoDoCampoJSON), int(tpInteger));
+    QCOMPARE(MapeamentoCedenteJSON().count(), 11);
+    QCOMPARE(MapeamentoContaJSON().count(), 10);
+    QCOMPARE(MapeamentoConvenioJSON().count(), 15);
+    QVERIFY(MapeamentoContaJSON().chaves.contains(QStringLiteral("ContaValidacaoAtiva")));
+}
+
+void TstExternoCnab::marcadoresDaObservacao_data() {
+    QTest::addColumn<QString>("marcador");
+    QTest::addColumn<QString>("valor");
+    QTest::addColumn<QString>("esperado");
+    QTest::newRow("abatimento") << "abat" << "1234.5"
+                                << QStringLiteral("A Conceder Abatimento de R$1.234,50 sobre o Valor do TítuloB");
+    QTest::newRow("abatimento zero") << "abat" << "0" << "AB";
+    QTest::newRow("multa") << "multa" << "1234.5" << "A1234,50B";
+    QTest::newRow("multa zero") << "multa" << "0" << "A0,00B";
+    QTest::newRow("protesto") << "protesto" << "5" << QStringLiteral("ASujeito a Protesto após 5 dias do VencimentoB");
+    QTest::newRow("protesto zero") << "protesto" << "0" << "AB";
+}
+
+void TstExternoCnab::marcadoresDaObservacao() {
+    QFETCH(QString, marcador);
+    QFETCH(QString, valor);
+    QFETCH(QString, esperado);
+    const brexa::db::Decimal v = *brexa::db::Decimal::fromString(valor);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); // the station's locale must not matter
+    QString r;
+    if (marcador == QLatin1String("abat")) r = SubstituiValorAbatimento(QStringLiteral("A<valor abatimento>B"), v);
+    else if (marcador == QLatin1String("multa")) r = SubstituiValorMulta(QStringLiteral("A<valor_multa>B"), v);
+    else r = SubstituiDiasProtesto(QStringLiteral("A<dias protesto>B"), v);
+    QLocale::setDefault(QLocale::system());
+    QCOMPARE(r, esperado);
+}
+
+// The combined print: only printable slips of the run are asked for, and the PDF lands in the
+// folder named, the file name written right after it.
+void TstExternoCnab::impressaoEmLote() {
+    BoundFixture fx;
+    fx.bindAfter(QStringLiteral(
+        "INSERT INTO brexa_fis.empresa (codigo_empresa, razao_social, cgc) VALUES (89, 'FRIGO TESTE', '12.345.678/0001-95');"
+        "INSERT INTO brexa_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, valor, id_integracao_plugboleto)"
+        " VALUES (890001, 89, 1, 'id-L1'), (890002, 89, 2, NULL), (890003, 89, 3, 'id-L3'), (890004, 89, 4, '123');"));
+    auto estado = std::make_shared<brexa::fakes::EstadoPlugBoleto>();
+    brexa::fakes::FakePlugBoleto api(estado), download(estado);
+    QVERIFY(api.inicia() != 0);
+    QVERIFY(download.inicia() != 0);
+    estado->boletos.insert(QStringLiteral("id-L1"), brexa::fakes::EstadoPlugBoleto::Boleto{});
+    brexa::fakes::EstadoPlugBoleto::Boleto rejeitado;
+    rejeitado.situacao = QStringLiteral("Rejeitado");
+    estado->boletos.insert(QStringLiteral("id-L3"), rejeitado);
+    estado->boletos.insert(QStringLiteral("123"), brexa::fakes::EstadoPlugBoleto::Boleto{});
+    auto& amb = AmbientePlugBoletoAtual();
+    const AmbientePlugBoleto antes = amb;
+    amb.Configuracao.CnpjSH = QString::fromLatin1(estado->cnpjSh);
+    amb.Configuracao.TokenSH = QString::fromLatin1(estado->tokenSh);
+    amb.Configuracao.EnderecoApi = QUrl(QString::fromLatin1(api.base()));
+    amb.Configuracao.EnderecoImpressao = QUrl(QString::fromLatin1(download.base()));
+    amb.Espera = [](int) {};
+    auto mensagens = std::make_shared<brexa::RecordingMessageService>();
+    auto anterior = brexa::setMessageService(mensagens);
+    brexa::db::Query titulos;
+    titulos.setSQL(QStringLiteral("SELECT sequencial_titulo_receber, valor, id_integracao_plugboleto"
+                                  " FROM brexa_fin.titulo_receber WHERE codigo_empresa = 89 ORDER BY sequencial_titulo_receber"));
+    titulos.open();
+    const QString pasta = m_pasta.path() + QStringLiteral("/lote_");
+    QString arquivo;
+    const QString erro = erroDe([&] { arquivo = ImprimeBoletosLotePlugBoleto(&titulos, QStringLiteral("Salvar"), nullptr, pasta); });
+    brexa::setMessageService(anterior);
+    amb = antes;
+    QCOMPARE(erro, QString());
+    QCOMPARE(arquivo, pasta + QStringLiteral("VEXLANTAPlugBoleto.pdf"));
+    QFile f(arquivo);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.readAll().startsWith("%PDF"));
+    QByteArray pedido;
+    for (const auto& q : api.requisicoes())
+        if (q.metodo == "POST" && q.caminho == "/api/v1/boletos/impressao/lote") pedido = q.corpo;
+    const QJsonObject o = QJsonDocument::fromJson(pedido).object();
+    QCOMPARE(o.value(QStringLiteral("TipoImpressao")).toInt(-1), 0);
+    const QJsonArray boletos = o.value(QStringLiteral("Boletos")).toArray();
+    QCOMPARE(boletos.size(), 2);
+    QCOMPARE(boletos.at(0).toString(), QStringLiteral("id-L1"));
+    QVERIFY(boletos.at(1).isDouble()); // an id of digits only goes as a number
+    QCOMPARE(boletos.at(1).toInt(), 123);
+    fx.release();
+}
+
+// The night the clocks of Sao Paulo skipped midnight: file dates are the bank's, with no zone.
+void TstExternoCnab::datasSemFuso() {
+    TgbTitulo t = tituloBase(QStringLiteral("104"));
+    TgbCobranca c;
+    c.NomeArquivo = m_pasta.path() + QStringLiteral("/dst.txt");
+    c.LayoutArquivo = laCNAB240;
+    c.TipoMovimento = tmRemessa;
+    c.DataArquivo = QDateTime(QDate(2018, 11, 4), QTime(0, 30, 5), Qt::UTC);
+    c.Titulos.Add(t);
+    QCOMPARE(erroDe([&] { c.GerarRemessa(); }), QString());
+    const QStringList l = TgbCobranca::LinhasDoArquivo(c.NomeArquivo);
+    QCOMPARE(campo(l.value(0), 144, 14), QStringLiteral("04112018003005"));
+    QCOMPARE(campo(l.value(1), 192, 8), QStringLiteral("04112018"));
+
+    TgbCobranca r;
+    r.NomeArquivo = grava(m_pasta.path(), QStringLiteral("dst240.ret"),
+                          {cabecalho240(), Registro(240).em(1, lote240()).em(192, QStringLiteral("04112018")).texto,
+                           segT(QStringLiteral("06"), QStringLiteral("0000000001"), QStringLiteral("000000000123456")),
+                           Registro(240).em(1, segU(QStringLiteral("000000000000041"), QStringLiteral("04112018"))).texto,
+                           rodapeLote240(), rodapeArquivo240()});
+    QVERIFY(lido(r));
+    QCOMPARE(r.DataArquivo.date(), QDate(2018, 11, 4));
+    QCOMPARE(r.Titulos.Count(), 1);
+    QCOMPARE(r.Titulos[0].DataCredito, QDate(2018, 11, 4));
+
+    TgbCobranca r4;
+    r4.NomeArquivo = grava(m_pasta.path(), QStringLiteral("dst400.ret"),
+                           {Registro(400).em(1, cabecalho400(QStringLiteral("341"))).em(95, QStringLiteral("041118")).texto,
+                            detalhe341(QStringLiteral("06"), QStringLiteral("12345678"), QStringLiteral("0000000123456"),
+                                       QStringLiteral("041118")),
+                            trailer400()});
+    QVERIFY(lido(r4));
+    QCOMPARE(r4.DataArquivo.date(), QDate(2018, 11, 4));
+    QCOMPARE(r4.Titulos[0].DataCredito, QDate(2018, 11, 4));
+    const QStringList rel = r4.GerarRelatorio();
+    QVERIFY2(rel.value(4).startsWith(QStringLiteral("Data do arquivo  : 04/11/2018")), qPrintable(rel.value(4)));
+}
+
+// A return written in Latin-1 (as banks send it) keeps its accented letters.
+void TstExternoCnab::retornoLatin1() {
+    TgbCobranca c;
+    c.NomeArquivo = grava(m_pasta.path(), QStringLiteral("latin1.ret"),
+                          {cabecalho400(QStringLiteral("341")),
+                           Registro(400)
+                               .em(1, detalhe341(QStringLiteral("06"), QStringLiteral("12345678"),
+                                                 QStringLiteral("0000000123456"), QStringLiteral("150524")))
+                               .em(325, QStringLiteral("JOSÉ DA CONCEIÇÃO             "))
+                               .texto,
+                           trailer400()});
+    QVERIFY(lido(c));
+    QCOMPARE(c.Titulos.Count(), 1);
+    QCOMPARE(c.Titulos[0].Sacado.Nome.trimmed(), QStringLiteral("JOSÉ DA CONCEIÇÃO"));
+}
+
+void TstExternoCnab::registroRespostasRuins_data() {
+    QTest::addColumn<bool>("tokenCerto");
+    QTest::addColumn<bool>("semCampos");
+    QTest::addColumn<QString>("ids");
+    QTest::newRow("403 em todos") << false << false << "990001=-,990002=-";
+    QTest::newRow("resposta sem campos") << true << true << "990001=id-R1,990002=-";
+}
+
+void TstExternoCnab::registroRespostasRuins() {
+    QFETCH(bool, tokenCerto);
+    QFETCH(bool, semCampos);
+    QFETCH(QString, ids);
+    BoundFixture fx;
+    fx.bindAfter(QStringLiteral(
+        "INSERT INTO brexa_fis.empresa (codigo_empresa, razao_social, cgc) VALUES (99, 'FRIGO TESTE', '12.345.678/0001-95');"
+        "INSERT INTO brexa_fin.conta_corrente (sequencial_conta_corrente, codigo_empresa, numero_conta, tipo_remessa)"
+        " VALUES (9901, 99, '61061', 'PA');"
+        "INSERT INTO brexa_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, sequencial_conta_corrente,"
+        " numero_titulo_banco, valor, codigo_banco) VALUES"
+        " (990001, 99, 9901, '62000001', 1, 341), (990002, 99, 9901, '62000002', 2, 341);"));
+    auto estado = std::make_shared<brexa::fakes::EstadoPlugBoleto>();
+    brexa::fakes::FakePlugBoleto fake(estado);
+    QVERIFY(fake.inicia() != 0);
+    using R = brexa::fakes::EstadoPlugBoleto::Resposta;
+    estado->roteiro.enqueue({R::Sucesso, 200, QStringLiteral("id-R1")});
+    if (semCampos) estado->roteiro.enqueue({R::SemCampos, 200, QString()});
+    auto& amb = AmbientePlugBoletoAtual();
+    const AmbientePlugBoleto antes = amb;
+    amb.Configuracao.CnpjSH = QString::fromLatin1(estado->cnpjSh);
+    amb.Configuracao.TokenSH = tokenCerto ? QString::fromLatin1(estado->tokenSh) : QStringLiteral("00000000000000000000000000000000");
+    amb.Configuracao.EnderecoApi = QUrl(QString::fromLatin1(fake.base()));
+    amb.Configuracao.EnderecoImpressao = amb.Configuracao.EnderecoApi;
+    amb.Espera = [](int) {};
+    auto mensagens = std::make_shared<brexa::RecordingMessageService>();
+    auto anterior = brexa::setMessageService(mensagens);
+    brexa::db::Query titulos;
+    titulos.setSQL(QStringLiteral(
+        "SELECT t.sequencial_titulo_receber, t.numero_titulo_banco,"
+        " t.sequencial_conta_corrente AS seq_conta_corrente_default,"
+        " CAST(0 AS numeric) AS desconto_abatimento, CAST(0 AS numeric) AS valor_multa, CAST(0 AS numeric) AS dias_protesto,"
+        " '61061' AS conta_corrente_default, '341' AS codigo_banco, t.valor"
+        " FROM brexa_fin.titulo_receber t WHERE t.codigo_empresa = 99 ORDER BY 1"));
+    titulos.open();
+    brexa::db::Query obs;
+    obs.setSQL(QStringLiteral("SELECT CAST(NULL AS varchar) AS observacao_boleto"));
+    obs.open();
+    QTextEdit log;
+    const QString erro = erroDe([&] { RegistraBoletosPlugBoleto(&titulos, &obs, &log); });
+    brexa::setMessageService(anterior);
+    amb = antes;
+    QCOMPARE(fx.m_tdb.value(QStringLiteral(
+                 "SELECT string_agg(sequencial_titulo_receber || '=' || coalesce(id_integracao_plugboleto, '-'), ','"
+                 " ORDER BY sequencial_titulo_receber) FROM brexa_fin.titulo_receber WHERE codigo_empresa = 99")),
+             ids);
+    const QString texto = log.toPlainText() + QLatin1Char('|') + mensagens->texts().join(QLatin1Char('|')) + QLatin1Char('|') + erro;
+    QVERIFY(!texto.contains(QString::fromLatin1(estado->tokenSh)));
+    QVERIFY(!texto.contains(QStringLiteral("00000000000000000000000000000000")));
+    if (!tokenCerto) {
+        QVERIFY2(texto.contains(QStringLiteral("Boleto com título nosso número 62000002 não foi incluído. ")), qPrintable(texto));
+        QVERIFY2(texto.contains(QStringLiteral("Número do Banco, Conta e/ou Dígito Verificador Inválidos. ")), qPrintable(texto));
+    } else {
+        QVERIFY2(!erro.isEmpty(), "a reply without its fields is not taken as success");
+    }
+    // what the service got for a title without observation: no message fields
+    for (const auto& q : fake.requisicoes())
+        if (q.caminho == "/api/v1/boletos/lote") QVERIFY(!q.corpo.contains("TituloMensagem"));
     fx.release();
 }
 
