@@ -393,6 +393,8 @@ private slots:
     void retornoLatin1();
     void registroRespostasRuins_data();
     void registroRespostasRuins();
+    void mensagensDoBoleto_data();
+    void mensagensDoBoleto();
 };
 
 // ---- remittance files -------------------------------------------------------------------------
@@ -1963,6 +1965,78 @@ void TstExternoCnab::registroRespostasRuins() {
     // what the service got for a title without observation: no message fields
     for (const auto& q : fake.requisicoes())
         if (q.caminho == "/api/v1/boletos/lote") QVERIFY(!q.corpo.contains("TituloMensagem"));
+    fx.release();
+}
+
+void TstExternoCnab::mensagensDoBoleto_data() {
+    QTest::addColumn<QString>("observacao");
+    QTest::addColumn<QString>("abatimento");
+    QTest::addColumn<QString>("multa");
+    QTest::addColumn<QString>("dias");
+    QTest::addColumn<QStringList>("mensagens");
+    QTest::newRow("duas frases e resto") << QStringLiteral("Primeira frase com ação. Segunda é aqui. resto sem ponto") << "0" << "0" << "0"
+                                         << QStringList{QStringLiteral("Primeira frase com acao."), QStringLiteral("Segunda e aqui.")};
+    QTest::newRow("frase longa") << QString(80, QLatin1Char('A')) + QStringLiteral(". Depois.") << "0" << "0" << "0"
+                                 << QStringList{QString(70, QLatin1Char('A')), QStringLiteral("Depois.")};
+    QTest::newRow("abatimento com ponto de milhar")
+        << QStringLiteral("Atenção:<valor abatimento>. Fim.") << "1234.5" << "0" << "0"
+        << QStringList{QStringLiteral("Atencao: Conceder Abatimento de R$1."), QStringLiteral("234,50 sobre o Valor do Titulo."),
+                       QStringLiteral("Fim.")};
+    QTest::newRow("multa e protesto") << QStringLiteral("Multa de <valor_multa>%. <dias protesto>.") << "0" << "2.5" << "5"
+                                      << QStringList{QStringLiteral("Multa de 2,50%."),
+                                                     QStringLiteral("Sujeito a Protesto apos 5 dias do Vencimento.")};
+    QTest::newRow("nove frases") << QStringLiteral("a. b. c. d. e. f. g. h. i.") << "0" << "0" << "0"
+                                 << QStringList{"a.", "b.", "c.", "d.", "e.", "f.", "g.", "h."};
+    QTest::newRow("quebras de linha") << QStringLiteral("Linha um\r\ncontinua. Dois.") << "0" << "0" << "0"
+                                      << QStringList{QStringLiteral("Linha umcontinua."), QStringLiteral("Dois.")};
+    QTest::newRow("em branco") << QStringLiteral("   ") << "0" << "0" << "0" << QStringList{};
+}
+
+// The slip messages cut from the bank's observation, as the registration service receives them.
+void TstExternoCnab::mensagensDoBoleto() {
+    QFETCH(QString, observacao);
+    QFETCH(QString, abatimento);
+    QFETCH(QString, multa);
+    QFETCH(QString, dias);
+    QFETCH(QStringList, mensagens);
+    BoundFixture fx;
+    fx.bindAfter(QStringLiteral("SELECT 1"));
+    brexa::db::Query titulos;
+    titulos.setSQL(QStringLiteral(
+        "SELECT CAST(123456789 AS numeric) AS sequencial_titulo_receber, CAST(:a AS numeric) AS desconto_abatimento,"
+        " CAST(:m AS numeric) AS valor_multa, CAST(:d AS numeric) AS dias_protesto,"
+        " CAST(1234.5678 AS numeric(15, 4)) AS valor, 'BRASIL' AS SacadoEnderecoPais, 'Ágata' AS nome_cliente"));
+    titulos.paramByName(QStringLiteral("a")).setAsString(abatimento);
+    titulos.paramByName(QStringLiteral("m")).setAsString(multa);
+    titulos.paramByName(QStringLiteral("d")).setAsString(dias);
+    titulos.open();
+    brexa::db::Query obs;
+    obs.setSQL(QStringLiteral("SELECT CAST(:o AS varchar) AS observacao_boleto"));
+    obs.paramByName(QStringLiteral("o")).setAsString(observacao);
+    obs.open();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); // the station's locale must not matter
+    QString json;
+    const QString erro = erroDe([&] { json = GeraJSONBoletos(&titulos, MapeamentoBoletoJSON(), &obs); });
+    QLocale::setDefault(QLocale::system());
+    QCOMPARE(erro, QString());
+    const QJsonArray a = QJsonDocument::fromJson(json.toUtf8()).array();
+    QCOMPARE(a.size(), 1);
+    const QJsonObject o = a.at(0).toObject();
+    QStringList lidas;
+    for (int k = 1; k <= 8; ++k) {
+        const QString nome = QStringLiteral("TituloMensagem%1").arg(k, 2, 10, QLatin1Char('0'));
+        if (o.contains(nome)) lidas << o.value(nome).toString();
+    }
+    QEXPECT_FAIL("duas frases e resto", "fault: text after the last point is sent as a message", Continue);
+    QEXPECT_FAIL("abatimento com ponto de milhar", "fault: a point inside a replaced amount does not end the message", Continue);
+    QCOMPARE(lidas.join(QLatin1Char(0x7c)), mensagens.join(QLatin1Char(0x7c)));
+    QCOMPARE(o.value(QStringLiteral("TituloValor")).toString(), QStringLiteral("1.234,57"));
+    QCOMPARE(o.value(QStringLiteral("SacadoEnderecoPais")).toString(), QStringLiteral("BRASIL"));
+    QCOMPARE(o.value(QStringLiteral("SacadoNome")).toString(), QStringLiteral("Agata"));
+    QVERIFY(o.value(QStringLiteral("TituloCodDesconto")).isString());
+    QCOMPARE(o.value(QStringLiteral("TituloCodDesconto")).toString(), QString());
+    QCOMPARE(o.value(QStringLiteral("CedenteContaNumero")).toString(), QString());
+    QCOMPARE(o.size() - int(lidas.size()), 58);
     fx.release();
 }
 
