@@ -395,6 +395,10 @@ private slots:
     void registroRespostasRuins();
     void mensagensDoBoleto_data();
     void mensagensDoBoleto();
+    void jsonTextosRegionais();
+    void jsonImpressao_data();
+    void jsonImpressao();
+    void marcadoresDoTitulo();
 };
 
 // ---- remittance files -------------------------------------------------------------------------
@@ -2037,6 +2041,91 @@ void TstExternoCnab::mensagensDoBoleto() {
     QCOMPARE(o.value(QStringLiteral("TituloCodDesconto")).toString(), QString());
     QCOMPARE(o.value(QStringLiteral("CedenteContaNumero")).toString(), QString());
     QCOMPARE(o.size() - int(lidas.size()), 58);
+    fx.release();
+}
+
+// Texts of the title as the service reads them: dates in the Brazilian form whatever the
+// station's locale, a date of the night without midnight kept.
+void TstExternoCnab::jsonTextosRegionais() {
+    BoundFixture fx;
+    fx.bindAfter(QStringLiteral("SELECT 1"));
+    brexa::db::Query titulos;
+    titulos.setSQL(QStringLiteral(
+        "SELECT CAST(1 AS numeric) AS sequencial_titulo_receber, CAST(0 AS numeric) AS desconto_abatimento,"
+        " CAST(0 AS numeric) AS valor_multa, CAST(0 AS numeric) AS dias_protesto,"
+        " DATE '2018-11-04' AS data_vencimento, DATE '2024-02-29' AS data_emissao,"
+        " CAST(17 AS numeric(10)) AS id_especie_cobranca, '61000001' AS numero_titulo_banco,"
+        " CAST(99999999999.9999 AS numeric(15, 4)) AS valor"));
+    titulos.open();
+    brexa::db::Query obs;
+    obs.setSQL(QStringLiteral("SELECT CAST(NULL AS varchar) AS observacao_boleto"));
+    obs.open();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QString json;
+    const QString erro = erroDe([&] { json = GeraJSONBoletos(&titulos, MapeamentoBoletoJSON(), &obs); });
+    QLocale::setDefault(QLocale::system());
+    QCOMPARE(erro, QString());
+    QVERIFY(titulos.eof());
+    const QJsonObject o = QJsonDocument::fromJson(json.toUtf8()).array().at(0).toObject();
+    QCOMPARE(o.value(QStringLiteral("TituloDataVencimento")).toString(), QStringLiteral("04/11/2018"));
+    QCOMPARE(o.value(QStringLiteral("TituloDataEmissao")).toString(), QStringLiteral("29/02/2024"));
+    QCOMPARE(o.value(QStringLiteral("CedenteConvenioNumero")).toString(), QStringLiteral("17"));
+    QCOMPARE(o.value(QStringLiteral("TituloNossoNumero")).toString(), QStringLiteral("61000001"));
+    QCOMPARE(o.value(QStringLiteral("TituloValor")).toString(), QStringLiteral("100.000.000.000,00"));
+    fx.release();
+}
+
+void TstExternoCnab::jsonImpressao_data() {
+    QTest::addColumn<QString>("coluna"); // SQL of the print-type column, empty for none
+    QTest::addColumn<QStringList>("ids");
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<QString>("boletos"); // the array as compact JSON
+    QTest::newRow("sem coluna") << QString() << QStringList{"ab-1", "42"} << 0 << QStringLiteral("[\"ab-1\",42]");
+    QTest::newRow("com coluna") << QStringLiteral(", CAST(2 AS integer) AS tipo_impressao_plugboleto")
+                                << QStringList{"X_9"} << 2 << QStringLiteral("[\"X_9\"]");
+    QTest::newRow("nenhum") << QString() << QStringList{} << 0 << QStringLiteral("[]");
+}
+
+void TstExternoCnab::jsonImpressao() {
+    QFETCH(QString, coluna);
+    QFETCH(QStringList, ids);
+    QFETCH(int, tipo);
+    QFETCH(QString, boletos);
+    BoundFixture fx;
+    fx.bindAfter(QStringLiteral("SELECT 1"));
+    brexa::db::Query dados;
+    dados.setSQL(QStringLiteral("SELECT CAST(1 AS numeric) AS sequencial_titulo_receber, CAST(2.5 AS numeric) AS valor") + coluna);
+    dados.open();
+    QString json;
+    QCOMPARE(erroDe([&] { json = GeraJSONImpressao(&dados, MapeamentoImpressaoBoletoJSON(), ids); }), QString());
+    const QJsonObject o = QJsonDocument::fromJson(json.toUtf8()).object();
+    QCOMPARE(o.value(QStringLiteral("TipoImpressao")).toInt(-1), tipo);
+    QCOMPARE(QString::fromUtf8(QJsonDocument(o.value(QStringLiteral("Boletos")).toArray()).toJson(QJsonDocument::Compact)),
+             boletos);
+    QCOMPARE(o.size(), 2);
+    QCOMPARE(GeraJSONImpressao(nullptr, MapeamentoImpressaoBoletoJSON(), ids), QString());
+    QCOMPARE(GeraJSONBoletos(nullptr, MapeamentoBoletoJSON(), nullptr), QString());
+    fx.release();
+}
+
+// The observation placeholders that read the title's relations on the clerk's session.
+void TstExternoCnab::marcadoresDoTitulo() {
+    BoundFixture fx;
+    fx.bindAfter(QStringLiteral(
+        "INSERT INTO brexa_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_cliente, codigo_representante)"
+        " VALUES (660001, 66, 9999999999, 7), (660002, 66, NULL, NULL);"
+        "INSERT INTO brexa_mat.nota_saida (sequencial_nota_saida, nota_saida) VALUES (6601, 999999999999999);"
+        "INSERT INTO brexa_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida)"
+        " VALUES (660001, 6601);"));
+    QCOMPARE(SubstituiNumeroNota(QStringLiteral("NF <numero nota> e <numero nota>."), 660001),
+             QStringLiteral("NF 999999999999999 e 999999999999999."));
+    QCOMPARE(SubstituiNumeroNota(QStringLiteral("NF <numero nota>."), 660002), QStringLiteral("NF ."));
+    QCOMPARE(SubstituiNumeroPedido(QStringLiteral("Ped <numero pedido>."), 660002), QStringLiteral("Ped ."));
+    QCOMPARE(SubstituiCodigoClienteAgente(QStringLiteral("Cli <codigo cliente> ag <codigo agente>."), 660001),
+             QStringLiteral("Cli 9999999999 ag 7."));
+    QCOMPARE(SubstituiCodigoClienteAgente(QStringLiteral("Cli <codigo cliente> ag <codigo agente>."), 660002),
+             QStringLiteral("Cli  ag ."));
+    QCOMPARE(SubstituiCodigoClienteAgente(QStringLiteral("Cli <codigo cliente>."), 123), QStringLiteral("Cli ."));
     fx.release();
 }
 
