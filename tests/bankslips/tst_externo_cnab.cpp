@@ -399,6 +399,10 @@ private slots:
     void jsonImpressao_data();
     void jsonImpressao();
     void marcadoresDoTitulo();
+    void remessaCodigos_data();
+    void remessaCodigos();
+    void retornoEspecie_data();
+    void retornoEspecie();
 };
 
 // ---- remittance files -------------------------------------------------------------------------
@@ -2127,6 +2131,98 @@ void TstExternoCnab::marcadoresDoTitulo() {
              QStringLiteral("Cli  ag ."));
     QCOMPARE(SubstituiCodigoClienteAgente(QStringLiteral("Cli <codigo cliente>."), 123), QStringLiteral("Cli ."));
     fx.release();
+}
+
+void TstExternoCnab::remessaCodigos_data() {
+    QTest::addColumn<QString>("banco");
+    QTest::addColumn<QString>("o"); // what is set: ocorrencia, especie, emissao
+    QTest::addColumn<int>("valor");
+    QTest::addColumn<QString>("codigo");
+    auto r = [](const char* nome, const char* banco, const char* o, int v, const char* c) {
+        QTest::newRow(nome) << QString::fromLatin1(banco) << QString::fromLatin1(o) << v << QString::fromLatin1(c);
+    };
+    r("341 abatimento", "341", "ocorrencia", toRemessaConcederAbatimento, "04");
+    r("341 cancelar abatimento", "341", "ocorrencia", toRemessaCancelarAbatimento, "05");
+    r("341 vencimento", "341", "ocorrencia", toRemessaAlterarVencimento, "06");
+    r("341 numero controle", "341", "ocorrencia", toRemessaAlterarNumeroControle, "08");
+    r("341 protestar", "341", "ocorrencia", toRemessaProtestar, "09");
+    r("341 cancelar protesto", "341", "ocorrencia", toRemessaCancelarInstrucaoProtesto, "18");
+    r("341 dispensar juros", "341", "ocorrencia", toRemessaDispensarJuros, "47");
+    r("341 promissoria rural", "341", "especie", edNotaPromissoriaRural, "02");
+    r("341 seguro", "341", "especie", edNotaSeguro, "03");
+    r("341 mensalidade", "341", "especie", edMensalidadeEscolar, "04");
+    r("341 contrato", "341", "especie", edContrato, "06");
+    r("341 cosseguros", "341", "especie", edCosseguros, "07");
+    r("341 servico indicacao", "341", "especie", edDuplicataServicoIndicacao, "08");
+    r("341 letra", "341", "especie", edLetraCambio, "09");
+    r("341 nota debito", "341", "especie", edNotaDebito, "13");
+    r("341 warrant", "341", "especie", edWarrant, "99");
+    r("104 desconto", "104", "ocorrencia", toRemessaConcederDesconto, "07");
+    r("104 cancelar desconto", "104", "ocorrencia", toRemessaCancelarDesconto, "08");
+    r("104 cancelar protesto", "104", "ocorrencia", toRemessaCancelarInstrucaoProtesto, "10");
+    r("104 dispensar juros", "104", "ocorrencia", toRemessaDispensarJuros, "31");
+    r("104 nome endereco", "104", "ocorrencia", toRemessaAlterarNomeEnderecoSacado, "31");
+    r("104 cheque", "104", "especie", edCheque, "01");
+    r("104 mercantil indicacao", "104", "especie", edDuplicataMercantialIndicacao, "03");
+    r("104 fatura", "104", "especie", edFatura, "18");
+    r("104 apolice", "104", "especie", edApoliceSeguro, "20");
+    r("104 consorcio", "104", "especie", edParcelaConsorcio, "22");
+    r("104 aluguel", "104", "especie", edAluguel, "99");
+    r("104 banco emite", "104", "emissao", ebBancoEmite, "11");
+    r("104 cliente emite", "104", "emissao", ebClienteEmite, "22");
+    r("104 banco reemite", "104", "emissao", ebBancoReemite, "41");
+    r("104 banco nao reemite", "104", "emissao", ebBancoNaoReemite, "52");
+}
+
+void TstExternoCnab::remessaCodigos() {
+    QFETCH(QString, banco);
+    QFETCH(QString, o);
+    QFETCH(int, valor);
+    QFETCH(QString, codigo);
+    TgbTitulo t = tituloBase(banco);
+    if (o == QLatin1String("ocorrencia")) t.TipoOcorrencia = TTipoOcorrencia(valor);
+    else if (o == QLatin1String("especie")) t.EspecieDocumento = TEspecieDocumento(valor);
+    else t.EmissaoBoleto = TEmissaoBoleto(valor);
+    const bool c240 = banco == QLatin1String("104");
+    const Arquivo a = remessa(banco, c240 ? laCNAB240 : laCNAB400, tmRemessa, m_pasta.path(), {t});
+    QVERIFY2(a.linhas.size() >= 3, qPrintable(a.erro));
+    const QString& d = a.linhas[c240 ? 2 : 1];
+    if (o == QLatin1String("ocorrencia")) {
+        QCOMPARE(campo(d, c240 ? 16 : 109, 2), codigo);
+        if (c240) QCOMPARE(campo(a.linhas[3], 16, 2), codigo);
+    } else if (o == QLatin1String("especie")) {
+        QCOMPARE(campo(d, c240 ? 107 : 148, 2), codigo);
+    } else {
+        QCOMPARE(campo(d, 61, 2), codigo);
+    }
+}
+
+void TstExternoCnab::retornoEspecie_data() {
+    QTest::addColumn<QString>("codigo");
+    QTest::addColumn<int>("especie");
+    QTest::newRow("01") << "01" << int(edDuplicataMercantil);
+    QTest::newRow("02") << "02" << int(edNotaPromissoria);
+    QTest::newRow("08") << "08" << int(edDuplicataServico);
+    QTest::newRow("13") << "13" << int(edNotaDebito);
+    QTest::newRow("99") << "99" << int(edOutros);
+    QTest::newRow("brancos") << "  " << int(edOutros);
+}
+
+void TstExternoCnab::retornoEspecie() {
+    QFETCH(QString, codigo);
+    QFETCH(int, especie);
+    TgbCobranca c;
+    c.NomeArquivo = grava(m_pasta.path(), QStringLiteral("especie.ret"),
+                          {cabecalho400(QStringLiteral("341")),
+                           Registro(400)
+                               .em(1, detalhe341(QStringLiteral("06"), QStringLiteral("12345678"),
+                                                 QStringLiteral("0000000123456"), QStringLiteral("150524")))
+                               .em(174, codigo)
+                               .texto,
+                           trailer400()});
+    QVERIFY(lido(c));
+    QCOMPARE(c.Titulos.Count(), 1);
+    QCOMPARE(int(c.Titulos[0].EspecieDocumento), especie);
 }
 
 QTEST_MAIN(TstExternoCnab)
