@@ -403,6 +403,7 @@ private slots:
     void remessaCodigos();
     void retornoEspecie_data();
     void retornoEspecie();
+    void impressaoFalhaPara();
 };
 
 // ---- remittance files -------------------------------------------------------------------------
@@ -2223,6 +2224,53 @@ void TstExternoCnab::retornoEspecie() {
     QVERIFY(lido(c));
     QCOMPARE(c.Titulos.Count(), 1);
     QCOMPARE(int(c.Titulos[0].EspecieDocumento), especie);
+}
+
+// A print request the service answers with FALHA shows the reason and stops the run there; an id
+// that could change the address is never sent.
+void TstExternoCnab::impressaoFalhaPara() {
+    BoundFixture fx;
+    fx.bindAfter(QStringLiteral(
+        "INSERT INTO brexa_fis.empresa (codigo_empresa, razao_social, cgc) VALUES (87, 'FRIGO TESTE', '12.345.678/0001-95');"
+        "INSERT INTO brexa_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, valor, id_integracao_plugboleto)"
+        " VALUES (870001, 87, 1, 'a/../b'), (870002, 87, 2, 'id-F2'), (870003, 87, 3, 'id-F3');"));
+    auto estado = std::make_shared<brexa::fakes::EstadoPlugBoleto>();
+    brexa::fakes::FakePlugBoleto api(estado), download(estado);
+    QVERIFY(api.inicia() != 0);
+    QVERIFY(download.inicia() != 0);
+    brexa::fakes::EstadoPlugBoleto::Boleto ruim;
+    ruim.falhaNaImpressao = true;
+    ruim.motivo = QStringLiteral("CEP do sacado inválido");
+    estado->boletos.insert(QStringLiteral("id-F2"), ruim);
+    estado->boletos.insert(QStringLiteral("id-F3"), brexa::fakes::EstadoPlugBoleto::Boleto{});
+    auto& amb = AmbientePlugBoletoAtual();
+    const AmbientePlugBoleto antes = amb;
+    amb.Configuracao.CnpjSH = QString::fromLatin1(estado->cnpjSh);
+    amb.Configuracao.TokenSH = QString::fromLatin1(estado->tokenSh);
+    amb.Configuracao.EnderecoApi = QUrl(QString::fromLatin1(api.base()));
+    amb.Configuracao.EnderecoImpressao = QUrl(QString::fromLatin1(download.base()));
+    amb.Espera = [](int) {};
+    auto mensagens = std::make_shared<brexa::RecordingMessageService>();
+    auto anterior = brexa::setMessageService(mensagens);
+    brexa::db::Query titulos;
+    titulos.setSQL(QStringLiteral("SELECT sequencial_titulo_receber, valor, id_integracao_plugboleto"
+                                  " FROM brexa_fin.titulo_receber WHERE codigo_empresa = 87 ORDER BY sequencial_titulo_receber"));
+    titulos.open();
+    erroDe([&] { ImprimeBoletoPlugBoleto(&titulos, QStringLiteral("FINANCEIRO"), QStringLiteral("TITULOS_RECEBER"), QString()); });
+    brexa::setMessageService(anterior);
+    amb = antes;
+    const QString textos = mensagens->texts().join(QLatin1Char('|'));
+    QVERIFY2(textos.contains(QStringLiteral("Atenção! Boleto em situação de Falha, por favor, verifique os dados do título.")),
+             qPrintable(textos));
+    QVERIFY2(textos.contains(QStringLiteral("CEP do sacado inválido")), qPrintable(textos));
+    QCOMPARE(fx.m_tdb.value(QStringLiteral("SELECT count(*) FROM brexa_fin.titulo_receber_boleto"
+                                           " WHERE sequencial_titulo_receber BETWEEN 870001 AND 870003")),
+             QStringLiteral("0"));
+    for (const auto& q : api.requisicoes()) {
+        QVERIFY2(!q.consulta.contains("..") && !q.caminho.contains(".."), q.consulta.constData());
+        QVERIFY(!q.corpo.contains("id-F3")); // nothing after the failure
+    }
+    fx.release();
 }
 
 QTEST_MAIN(TstExternoCnab)
