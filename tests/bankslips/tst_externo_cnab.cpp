@@ -1331,6 +1331,9 @@ void TstExternoCnab::relatorioTituloCompleto() {
     t.Instrucoes = QStringList{QStringLiteral("Linha um"), QStringLiteral("Linha dois")};
     t.DataMoraJuros = QDate();
     t.Sacado.Endereco.CEP = QStringLiteral("80010100");
+    t.DataOcorrencia = QDate(2024, 2, 29);
+    t.DataProtesto = QDate(2024, 6, 9);
+    t.DataBaixa = QDate(2024, 9, 7);
     t.Cedente.Endereco.Rua = QStringLiteral("Rua A");
     t.Cedente.Endereco.CEP = QStringLiteral("80010000");
     c.Titulos.Add(t);
@@ -1382,6 +1385,27 @@ void TstExternoCnab::relatorioTituloCompleto() {
     QCOMPARE(r.value(ins + 2), QString());
     QCOMPARE(r.value(ins + 3), QString(80, QLatin1Char('-')));
     QCOMPARE(r.size(), ins + 4);
+    // the whole title block in the order the clerk reads it
+    const QStringList bloco{
+        QStringLiteral("Tipo ocorrência  : O título foi liquidado"),
+        esperado[0], esperado[1], esperado[2], esperado[3], esperado[4], esperado[5], esperado[6],
+        QStringLiteral("Data ocorrência  : 29/02/2024"),
+        esperado[7], esperado[8], esperado[9], esperado[10], esperado[11], esperado[12], esperado[13],
+        esperado[15], esperado[14],
+        QStringLiteral("Valor do crédito : 1.214,97"),
+        QStringLiteral("Protestar em     : 09/06/2024"),
+        QStringLiteral("Baixar em        : 07/09/2024"),
+        QStringLiteral("CEDENTE"),
+        QStringLiteral(" Nome / CNPJ     : Frigorífico São João Ltda / 12.345.678/0001-95"),
+        QStringLiteral(" Endereço        : Rua A   -  -  -  - 80010-000"),
+        QStringLiteral(" Banco/Ag./Conta : 341-7 - Banco Itaú S.A. / 1234 / 56789-0"),
+        QStringLiteral(" Código cedente  : 123456-7"),
+        QStringLiteral("SACADO"),
+        QStringLiteral(" Nome / CPF      : José da Conceição / 123.456.789-09"),
+        QStringLiteral(" Endereço        : Rua das Acácias 100 Apto 2 - Centro - Curitiba - PR - 80010-100"),
+        QStringLiteral("<INSTRUÇÕES>     :"),
+    };
+    QCOMPARE(r.mid(10, ins + 1 - 10).join(QLatin1Char('\n')), bloco.join(QLatin1Char('\n')));
 }
 
 void TstExternoCnab::relatorioTituloMinimo() {
