@@ -3,6 +3,8 @@
 
 #include "bankslips/engine/gbcobranca.h"
 #include "bankslips/engine/gbregras.h"
+#include "bankslips/geracao/CobreBemX.h"
+#include "base/Abort.h"
 #include "bankslips/registro/UPlugBoleto.h"
 
 #include "FakePlugBoleto.h"
@@ -310,6 +312,77 @@ bool lido(TgbCobranca& c) {
 
 } // namespace tstExternoCnab
 
+namespace tstExternoCnab {
+// The component as it records what the module sets and calls: one log of "path=value" lines
+// shared by the account, its documents and their e-mail entries.
+class ComponenteGravador : public ObjetoComponenteBoleto {
+public:
+    ComponenteGravador(QStringList* log, QString prefixo) : m_log(log), m_prefixo(std::move(prefixo)) {}
+    void Define(const QString& caminho, const QVariant& valor) override {
+        m_valores[caminho] = valor;
+        *m_log << m_prefixo + caminho + QLatin1Char('=') + valor.toString();
+    }
+    QVariant Le(const QString& caminho) override {
+        if (caminho == QLatin1String("MascaraNossoNumero")) return QStringLiteral("99999999");
+        return m_valores.value(caminho);
+    }
+    ObjetoComponenteBoleto* Chama(const QString& caminho) override {
+        *m_log << m_prefixo + caminho + QStringLiteral("()");
+        if (!caminho.endsWith(QLatin1String("Add"))) return nullptr;
+        m_filhos.push_back(std::make_unique<ComponenteGravador>(m_log, m_prefixo + caminho + QLatin1Char('.')));
+        return m_filhos.back().get();
+    }
+
+private:
+    QStringList* m_log;
+    QString m_prefixo;
+    QMap<QString, QVariant> m_valores;
+    std::vector<std::unique_ptr<ComponenteGravador>> m_filhos;
+};
+
+DadosContaCobreBemX contaCbx() {
+    DadosContaCobreBemX d;
+    d.CaminhoImagens = QStringLiteral("/srv/imagens");
+    d.CodigoAgencia = QStringLiteral("1234");
+    d.DigitoAgencia = QStringLiteral(" ");
+    d.ContaCorrente = QStringLiteral("56789");
+    d.DigitoConta = QStringLiteral("0");
+    d.CodigoCedenteFormatado = QStringLiteral("  123456-7 ");
+    d.EmailFinanceiro = QStringLiteral("financeiro@frigo.example");
+    d.NomeEmpresa = QStringLiteral("Frigorífico São João");
+    return d;
+}
+
+DadosDocumentoCobreBemX documentoCbx() {
+    DadosDocumentoCobreBemX d;
+    d.NumeroDocumento = QStringLiteral("1234/3");
+    d.NomeCliente = QStringLiteral("José da Conceição");
+    d.CnpjCliente = QStringLiteral("12345678909");
+    d.TipoInscricao = QStringLiteral("F");
+    d.Hoje = QDate(2018, 11, 4);
+    d.DataVencimento = QDate(2024, 2, 29);
+    d.Valor = *brexa::db::Decimal::fromString(QStringLiteral("1234.5678"));
+    d.CalculoMora = QStringLiteral("METODO_C");
+    d.CalculoMulta = QStringLiteral("METODO_B");
+    d.MoraDiaria = *brexa::db::Decimal::fromString(QStringLiteral("0.033"));
+    d.Multa = *brexa::db::Decimal::fromString(QStringLiteral("2"));
+    d.NossoNumero = QStringLiteral("61000001");
+    return d;
+}
+
+QString abortaCom(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const brexa::Abort&) {
+        return QStringLiteral("abort");
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    }
+    return QString();
+}
+} // namespace tstExternoCnab
+
+
 using namespace tstExternoCnab;
 
 Q_DECLARE_METATYPE(brexa::bankslips::TTipoOcorrencia)
@@ -404,6 +477,14 @@ private slots:
     void retornoEspecie_data();
     void retornoEspecie();
     void impressaoFalhaPara();
+    void componenteConta_data();
+    void componenteConta();
+    void componenteSemPastaDeImagens();
+    void componenteDocumento_data();
+    void componenteDocumento();
+    void componenteNossoNumeroZero_data();
+    void componenteNossoNumeroZero();
+    void componenteSemBiblioteca();
 };
 
 // ---- remittance files -------------------------------------------------------------------------
@@ -2295,6 +2376,147 @@ void TstExternoCnab::impressaoFalhaPara() {
         QVERIFY(!q.corpo.contains("id-F3")); // nothing after the failure
     }
     fx.release();
+}
+
+void TstExternoCnab::componenteConta_data() {
+    QTest::addColumn<QString>("digitoAgencia");
+    QTest::addColumn<QString>("caminho");
+    QTest::addColumn<QString>("agencia");
+    QTest::addColumn<QString>("pasta");
+    QTest::newRow("agencia sem digito, pasta sem separador") << " " << "/srv/imagens" << "1234" << "/srv/imagens";
+    QTest::newRow("agencia com digito, pasta com separador") << "5" << "/srv/imagens/" << "1234-5" << "/srv/imagens";
+}
+
+void TstExternoCnab::componenteConta() {
+    QFETCH(QString, digitoAgencia);
+    QFETCH(QString, caminho);
+    QFETCH(QString, agencia);
+    QFETCH(QString, pasta);
+    QStringList log;
+    ComponenteGravador conta(&log, QString());
+    DadosContaCobreBemX d = contaCbx();
+    d.DigitoAgencia = digitoAgencia;
+    d.CaminhoImagens = caminho;
+    ConfiguracaoCobreBemXAtual().SmtpSenha = QStringLiteral("segredo-smtp");
+    QCOMPARE(abortaCom([&] { ConfiguraContaCobreBemX(conta, d); }), QString());
+    for (const QString& l : {QStringLiteral("CodigoAgencia=") + agencia, QStringLiteral("NumeroContaCorrente=56789-0"),
+                             QStringLiteral("CodigoCedente=123456-7"), QStringLiteral("InicioNossoNumero=1"),
+                             QStringLiteral("FimNossoNumero=4"), QStringLiteral("ProximoNossoNumero=2"),
+                             QStringLiteral("PadroesBoleto.PadroesBoletoEmail.SMTP.Servidor=localhost"),
+                             QStringLiteral("PadroesBoleto.PadroesBoletoEmail.SMTP.Porta=25"),
+                             QStringLiteral("PadroesBoleto.PadroesBoletoEmail.SMTP.Senha=segredo-smtp"),
+                             QStringLiteral("PadroesBoleto.PadroesBoletoEmail.PadroesEmail.Assunto=Boleto de Cobrança"),
+                             QStringLiteral("PadroesBoleto.PadroesBoletoEmail.PadroesEmail.FormaEnvio=0"),
+                             QStringLiteral("PadroesBoleto.PadroesBoletoEmail.PadroesEmail.EmailFrom.Endereco=financeiro@frigo.example"),
+                             QStringLiteral("PadroesBoleto.PadroesBoletoEmail.PadroesEmail.EmailFrom.Nome=Frigorífico São João"),
+                             QStringLiteral("PadroesBoleto.PadroesBoletoImpresso.MargemSuperior=3")})
+        QVERIFY2(log.contains(l), qPrintable(l + QLatin1Char('\n') + log.join(QLatin1Char('\n'))));
+    QString imagens, logo;
+    for (const QString& l : log) {
+        if (l.startsWith(QLatin1String("PadroesBoleto.PadroesBoletoImpresso.CaminhoImagensCodigoBarras=")))
+            imagens = l.section(QLatin1Char('='), 1);
+        if (l.startsWith(QLatin1String("PadroesBoleto.PadroesBoletoImpresso.ArquivoLogotipo=")))
+            logo = l.section(QLatin1Char('='), 1);
+    }
+    QEXPECT_FAIL("agencia com digito, pasta com separador", "fault: a folder ending in / gets a backslash appended", Continue);
+    QVERIFY2(imagens == pasta + QLatin1Char('/') || imagens == pasta + QLatin1Char('\\'), qPrintable(imagens));
+    QCOMPARE(logo, imagens + QStringLiteral("BannerCBX.gif"));
+    // the order the component is told things: the account before its settings
+    QVERIFY(log.indexOf(QStringLiteral("CodigoAgencia=") + agencia) < log.indexOf(QStringLiteral("InicioNossoNumero=1")));
+}
+
+void TstExternoCnab::componenteSemPastaDeImagens() {
+    QStringList log;
+    ComponenteGravador conta(&log, QString());
+    DadosContaCobreBemX d = contaCbx();
+    d.CaminhoImagens = QVariant();
+    auto mensagens = std::make_shared<brexa::RecordingMessageService>();
+    auto anterior = brexa::setMessageService(mensagens);
+    const QString r = abortaCom([&] { ConfiguraContaCobreBemX(conta, d); });
+    brexa::setMessageService(anterior);
+    QCOMPARE(r, QStringLiteral("abort"));
+    QCOMPARE(mensagens->texts(),
+             QStringList{QStringLiteral("É necessário informar o caminho das imagens nos Parâmetros Financeiro! ")});
+}
+
+void TstExternoCnab::componenteDocumento_data() {
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("inscricao");
+    QTest::addColumn<QString>("mora");
+    QTest::addColumn<QStringList>("linhas");
+    QTest::addColumn<QStringList>("ausentes");
+    QTest::newRow("pessoa fisica, juros em percentual")
+        << QString() << "F" << "METODO_C"
+        << QStringList{"PadroesBoleto.PadroesBoletoImpresso.LayoutBoleto=CarnetReciboTopo",
+                       "DocumentosCobranca.Add.CPFSacado=12345678909",
+                       "DocumentosCobranca.Add.PercentualJurosDiaAtraso=0.033",
+                       "DocumentosCobranca.Add.DataVencimento=29/02/2024",
+                       "DocumentosCobranca.Add.DataDocumento=04/11/2018",
+                       "DocumentosCobranca.Add.DataProcessamento=04/11/2018",
+                       "DocumentosCobranca.Add.NossoNumero=61000001"}
+        << QStringList{"CNPJSacado", "ValorJurosDiaAtraso", "HTMLReciboPersonalizado"};
+    QTest::newRow("pessoa juridica, juros em valor, layout do banco")
+        << QStringLiteral("<html>banco</html>") << "J" << "METODO_A"
+        << QStringList{"PadroesBoleto.PadroesBoletoImpresso.LayoutBoleto=PadraoReciboPersonalizado",
+                       "PadroesBoleto.PadroesBoletoImpresso.HTMLReciboPersonalizado=<html>banco</html>",
+                       "DocumentosCobranca.Add.CNPJSacado=12345678909",
+                       "DocumentosCobranca.Add.ValorJurosDiaAtraso=0.033"}
+        << QStringList{"CPFSacado", "PercentualJurosDiaAtraso"};
+}
+
+void TstExternoCnab::componenteDocumento() {
+    QFETCH(QString, html);
+    QFETCH(QString, inscricao);
+    QFETCH(QString, mora);
+    QFETCH(QStringList, linhas);
+    QFETCH(QStringList, ausentes);
+    QStringList log;
+    ComponenteGravador conta(&log, QString());
+    DadosDocumentoCobreBemX d = documentoCbx();
+    d.HtmlLayout = html;
+    d.TipoInscricao = inscricao;
+    d.CalculoMora = mora;
+    QCOMPARE(abortaCom([&] { PreencheDocumentoCobreBemX(conta, d); }), QString());
+    const QString tudo = log.join(QLatin1Char('\n'));
+    for (const QString& l : linhas) QVERIFY2(log.contains(l), qPrintable(l + QLatin1Char('\n') + tudo));
+    for (const QString& a : ausentes) QVERIFY2(!tudo.contains(a + QLatin1Char('=')), qPrintable(a));
+    QVERIFY(log.indexOf(QStringLiteral("DocumentosCobranca.Clear()")) >= 0);
+    QVERIFY(log.indexOf(QStringLiteral("DocumentosCobranca.Clear()")) < log.indexOf(QStringLiteral("DocumentosCobranca.Add()")));
+    QVERIFY2(tudo.contains(QStringLiteral("DocumentosCobranca.Add.ControleProcessamentoDocumento.Imprime=0")), qPrintable(tudo));
+    QVERIFY2(tudo.contains(QStringLiteral("DocumentosCobranca.Add.NomeSacado=José da Conceição")), qPrintable(tudo));
+}
+
+void TstExternoCnab::componenteNossoNumeroZero_data() {
+    QTest::addColumn<QString>("nosso");
+    QTest::newRow("zeros") << "0000";
+    QTest::newRow("vazio") << "";
+}
+
+void TstExternoCnab::componenteNossoNumeroZero() {
+    QFETCH(QString, nosso);
+    QStringList log;
+    ComponenteGravador conta(&log, QString());
+    DadosDocumentoCobreBemX d = documentoCbx();
+    d.NossoNumero = nosso;
+    auto mensagens = std::make_shared<brexa::RecordingMessageService>();
+    auto anterior = brexa::setMessageService(mensagens);
+    const QString r = abortaCom([&] { PreencheDocumentoCobreBemX(conta, d); });
+    brexa::setMessageService(anterior);
+    QCOMPARE(r, QStringLiteral("abort"));
+    QCOMPARE(mensagens->texts(), QStringList{QStringLiteral("Nosso Número em branco ou Inválido (") + nosso + QLatin1Char(')')});
+}
+
+void TstExternoCnab::componenteSemBiblioteca() {
+    ConfiguracaoCobreBemXAtual().Biblioteca = m_pasta.path() + QStringLiteral("/nao_existe.so");
+    auto mensagens = std::make_shared<brexa::RecordingMessageService>();
+    auto anterior = brexa::setMessageService(mensagens);
+    const QString r = abortaCom([&] { ImprimeBoletoCobreBemX(contaCbx(), documentoCbx()); });
+    brexa::setMessageService(anterior);
+    const QString tudo = r + QLatin1Char('|') + mensagens->texts().join(QLatin1Char('|'));
+    QVERIFY2(!r.isEmpty(), "the run stops");
+    QVERIFY2(tudo.contains(QStringLiteral("nao_existe.so")) || tudo.contains(QStringLiteral("CobreBemX")) ||
+                 tudo.contains(QStringLiteral("componente")),
+             qPrintable(tudo));
 }
 
 QTEST_MAIN(TstExternoCnab)
