@@ -70,7 +70,8 @@ void ConfiguraContaCobreBemX(ObjetoComponenteBoleto& conta, const DadosContaCobr
     conta.Define(email + QStringLiteral("PadroesEmail.EmailFrom.Nome"), d.NomeEmpresa);
     conta.Define(email + QStringLiteral("PadroesEmail.FormaEnvio"), 0);
     QString caminho = d.CaminhoImagens.toString();
-    if (!caminho.endsWith(QLatin1Char('\\'))) caminho += QLatin1Char('\\');
+    // A folder already ending in either separator gets none added.
+    if (!caminho.endsWith(QLatin1Char('\\')) && !caminho.endsWith(QLatin1Char('/'))) caminho += QLatin1Char('\\');
     const QString impresso = QStringLiteral("PadroesBoleto.PadroesBoletoImpresso.");
     conta.Define(impresso + QStringLiteral("CaminhoImagensCodigoBarras"), caminho);
     conta.Define(impresso + QStringLiteral("ArquivoLogotipo"), caminho + QStringLiteral("BannerCBX.gif"));
