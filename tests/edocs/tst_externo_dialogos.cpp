@@ -46,7 +46,7 @@ namespace {
 
 const char* const kFixtureDialogos =
     "INSERT INTO brexa_fis.empresa (codigo_empresa, razao_social, cgc) VALUES\n"
-    "  (1, 'Frigorifico Teste', '12.345.678/0001-95');\n"
+    "  (1, 'Frigorifico Teste', '12.345.678/0001-95'), (2, 'Filial Sem Gerenciador', '33.444.555/0001-66');\n"
     "INSERT INTO brexa_nfe.parametros (codigo_empresa, edoc_host, edoc_porta, edoc_grupo, edoc_usuario, edoc_senha,\n"
     "  edoc_delimitador) VALUES (1, '127.0.0.1', 1, 'G1', 'U1', 'S1', '|');\n"
     "INSERT INTO brexa_ven.parametros (codigo_empresa, utiliza_nfe, exige_recepcao_cancelamento, realiza_recepcao_auto,\n"
@@ -716,6 +716,8 @@ private slots:
         TF_Inutilizacao_eDoc d;
         d.setarTipoInutilizacao(tipo);
         d.show();
+        QCOMPARE(d.cmbOperacao->currentIndex(), 1);
+        QCOMPARE(d.edMotivo->maxLength(), 60);
         // The operation chosen after typing began is the one recorded.
         QTest::keyClicks(d.edSerie, QStringLiteral("1"));
         d.cmbOperacao->setCurrentIndex(0);
@@ -756,6 +758,43 @@ private slots:
         QVERIFY2(vistos().contains(QStringLiteral("Faixa inutilizada")), qPrintable(vistos()));
         // The entry starts over.
         QVERIFY(d.edNumeroInicial->text().isEmpty());
+    }
+
+    void anoSemZeroNoPedido() {
+        f.m_tdb.exec("UPDATE brexa.relogio_servidor SET fixo = TIMESTAMP '2005-06-01 08:00:00'");
+        regraInutiliza("/ManagerAPIWeb/nfe/inutiliza", "135050000012345|102|Inutilizacao homologada, ok");
+        TF_Inutilizacao_eDoc d;
+        d.show();
+        preencheNFe(d, "10", "10", "1", kMotivo15);
+        roda([&] { d.inutiliza(); });
+        QCOMPARE(m_fake.requisicoes().size(), 1);
+        QCOMPARE(campo(camposDoCorpo(m_fake.requisicoes().first().corpo), "Ano"), QStringLiteral("5"));
+        QCOMPARE(valor("SELECT to_char(data_criacao, 'YYYY-MM-DD HH24:MI:SS') FROM brexa_mat.inutilizacao_nfe "
+                       "WHERE id_inutilizacao_nfe > 0"),
+                 QStringLiteral("2005-06-01 08:00:00"));
+    }
+
+    void cteEmpresaSemParametros() {
+        regraInutiliza("/ManagerAPIWeb/cte/inutiliza", "135180000012345|102|Inutilizacao homologada");
+        TF_Inutilizacao_CTe d;
+        d.show();
+        int indice = -1;
+        for (int i = 0; i < d.DBLookupComboBox1->count(); ++i)
+            if (d.DBLookupComboBox1->itemText(i).contains(QStringLiteral("Filial Sem Gerenciador"))) indice = i;
+        QVERIFY2(indice >= 0, "the company is offered");
+        d.DBLookupComboBox1->setCurrentIndex(indice);
+        roda([&] { d.DBLookupComboBox1CloseUp(); });
+        d.edtEmitente->setText(QStringLiteral("7002"));
+        roda([&] { d.edtEmitenteExit(); });
+        d.edSerie->setText(QStringLiteral("1"));
+        d.edNumeroInicial->setText(QStringLiteral("5"));
+        d.edNumeroFinal->setText(QStringLiteral("5"));
+        d.edMotivo->setText(kMotivo15);
+        roda([&] { d.inutiliza(); });
+        QCOMPARE(m_fake.requisicoes().size(), 0);
+        QCOMPARE(valor("SELECT count(*) FROM brexa_fis.cte_inutilizacao"), QStringLiteral("0"));
+        QVERIFY2(vistos().contains(QStringLiteral("cadastrad")) && vistos().contains(QStringLiteral("2")),
+                 qPrintable(vistos()));
     }
 
     void listaPorTipo_data() {
@@ -1027,6 +1066,28 @@ private slots:
         if (modo == "encerra") reconecta();
     }
 
+    void observacaoDentroDaTransacaoDoChamador() {
+        GerenciadorGravado g;
+        g.abreObservacoes("ns", "brexa_mat.nota_saida", "observacoes_corpo", "id_nota_fiscal", 9101);
+        g.selecoes["ns"] = {{9101, "1", "A"}};
+        NotaSelecionada a;
+        a.id_nota_fiscal = 9101;
+        g.notas = {a};
+        TF_eDocObservacao d(g);
+        d.show();
+        d.DBMemo1->setPlainText(QStringLiteral("texto novo"));
+        f.m_db->startTransaction();
+        roda([&] { d.B_GravaClick(); });
+        // The commit is the owner's: nothing is seen outside before it, nothing stays after its rollback.
+        const bool aberta = f.m_db->inTransaction();
+        const QString fora = valor("SELECT observacoes_corpo FROM brexa_mat.nota_saida WHERE id_nota_fiscal = 9101");
+        if (aberta) f.m_db->rollback();
+        QVERIFY(aberta);
+        QCOMPARE(fora, QStringLiteral("antes"));
+        QCOMPARE(valor("SELECT observacoes_corpo FROM brexa_mat.nota_saida WHERE id_nota_fiscal = 9101"),
+                 QStringLiteral("antes"));
+    }
+
     void observacaoRecusadaPeloClerk() {
         GerenciadorGravado g;
         g.abreObservacoes("ns", "brexa_mat.nota_saida", "observacoes_corpo", "id_nota_fiscal", 9101);
@@ -1220,6 +1281,36 @@ private slots:
                  QStringLiteral("gerar_nfe"));
         QCOMPARE(brexa::test::queryValue(f.m_conn, "SELECT current_setting('brexa.replication_mode', true)"),
                  QStringLiteral("0"));
+    }
+
+    void regeneracaoDentroDaTransacaoDoChamador() {
+        GerenciadorGravado g;
+        TF_eDocContingenciaEPEC d(g);
+        f.m_db->startTransaction();
+        roda([&] { d.RegeneraNFe(9602); });
+        const bool aberta = f.m_db->inTransaction();
+        const QString fora = valor("SELECT count(*) FROM brexa_nfe.chamada_geracao");
+        if (aberta) f.m_db->rollback();
+        QVERIFY2(m_erros.isEmpty(), qPrintable(vistos()));
+        QVERIFY(aberta);
+        QCOMPARE(fora, QStringLiteral("0"));
+        QCOMPARE(valor("SELECT count(*) FROM brexa_nfe.chamada_geracao"), QStringLiteral("0"));
+        QCOMPARE(brexa::test::queryValue(f.m_conn, "SELECT current_setting('brexa.replication_mode', true)"),
+                 QStringLiteral("0"));
+    }
+
+    void nenhumaMarcadaNadaResolve() {
+        GerenciadorGravado g;
+        TF_eDocContingenciaEPEC d(g);
+        d.show();
+        d.MarcaNotas(0);
+        roda([&] { d.ProcessaNotas(true); });
+        QVERIFY2(m_erros.isEmpty(), qPrintable(vistos()));
+        QVERIFY(g.resolvidas.isEmpty() || g.resolvidas == QList<QList<qint64>>{QList<qint64>{}});
+        QCOMPARE(valor("SELECT count(*) FROM brexa_nfe.chamada_geracao"), QStringLiteral("0"));
+        QCOMPARE(brexa::test::queryValue(f.m_conn, "SELECT count(*) FROM brexa.clausula_in WHERE chave IN (1, 2)"),
+                 QStringLiteral("0"));
+        QVERIFY(d.RichProgresso->toPlainText().trimmed().endsWith(QStringLiteral("Processo Concluído")));
     }
 
     void regeneracaoFalhaNaSegundaNota() {
@@ -1460,6 +1551,33 @@ private slots:
         QCOMPARE(g.linhas[0].finalizada_tranferencia_pedido, 1);
         QCOMPARE(g.linhas[1].finalizada_tranferencia_pedido, 1);
         QCOMPARE(g.linhas[2].finalizada_tranferencia_pedido, 0);
+    }
+
+    void cancelamentoVoltaParaDesistencia_data() {
+        QTest::addColumn<bool>("desfazOk");
+        QTest::newRow("desfeita") << true;
+        QTest::newRow("desfazer falha") << false;
+    }
+    void cancelamentoVoltaParaDesistencia() {
+        QFETCH(bool, desfazOk);
+        m_transf.desfazOk = desfazOk;
+        GerenciadorGravado g;
+        g.linhas = {documentoComLeitor(9001, "1234", 7101, 1)};
+        TF_eDocCancelamento d(g);
+        d.show();
+        d.rdbNovoFaturamento->setChecked(true);
+        roda([&] { d.rdbNovoFaturamentoClick(); });
+        d.edtPedidoDestino->setText(QStringLiteral("7103"));
+        roda([&] { d.edtPedidoDestinoExit(); });
+        roda([&] { d.btnTranferenciaExpedicaoClick(); });
+        d.rdbDesistenciaVenda->setChecked(true);
+        roda([&] { d.rdbDesistenciaVendaClick(); });
+        QCOMPARE(m_transf.chamadas,
+                 (QStringList{QStringLiteral("transfere 7101>7103"), QStringLiteral("desfaz 7101>7103")}));
+        // A failed undo puts the motive back to the new billing.
+        QCOMPARE(d.rdbNovoFaturamento->isChecked(), !desfazOk);
+        QCOMPARE(d.edtPedidoDestino->text().isEmpty(), desfazOk);
+        m_transf.desfazOk = true;
     }
 
     void cancelamentoSairDesfazTransferencia_data() {
