@@ -817,22 +817,33 @@ private slots:
         QTest::addColumn<QByteArray>("corpo");
         QTest::addColumn<int>("modo");
         QTest::addColumn<QString>("razao");
+        QTest::addColumn<int>("status");
         QTest::newRow("rejeicao") << QByteArray("135180000012345|102|REJEIÇÃO, 241, Um numero da faixa ja foi utilizado")
-                                  << int(RespostaFake::Modo::Responde) << "Um numero da faixa ja foi utilizado";
+                                  << int(RespostaFake::Modo::Responde) << "Um numero da faixa ja foi utilizado" << 200;
         QTest::newRow("sem 102") << QByteArray("135180000012345|563|Faixa ja inutilizada, 563, Duplicidade")
-                                 << int(RespostaFake::Modo::Responde) << "Duplicidade";
+                                 << int(RespostaFake::Modo::Responde) << "Duplicidade" << 200;
         QTest::newRow("exception") << QByteArray("EXCEPTION, EDocException, Certificado vencido")
-                                   << int(RespostaFake::Modo::Responde) << "Certificado vencido";
+                                   << int(RespostaFake::Modo::Responde) << "Certificado vencido" << 200;
         QTest::newRow("protocolo hostil") << QByteArray("<script>|102|ok, ok") << int(RespostaFake::Modo::Responde)
-                                          << "";
-        QTest::newRow("conexao derrubada") << QByteArray() << int(RespostaFake::Modo::DerrubaConexao) << "";
-        QTest::newRow("sem resposta") << QByteArray() << int(RespostaFake::Modo::Silencio) << "";
+                                          << "" << 200;
+        QTest::newRow("conexao derrubada") << QByteArray() << int(RespostaFake::Modo::DerrubaConexao) << "" << 200;
+        QTest::newRow("sem resposta") << QByteArray() << int(RespostaFake::Modo::Silencio) << "" << 200;
+        QTest::newRow("erro do servidor com concessao")
+            << QByteArray("135180000012345|102|Inutilizacao homologada, ok") << int(RespostaFake::Modo::Responde) << ""
+            << 500;
     }
     void respostaRecusadaNadaGrava() {
         QFETCH(QByteArray, corpo);
         QFETCH(int, modo);
         QFETCH(QString, razao);
-        regraInutiliza("/ManagerAPIWeb/nfe/inutiliza", corpo, RespostaFake::Modo(modo));
+        QFETCH(int, status);
+        RegraFake r;
+        r.metodo = "POST";
+        r.caminho = "/ManagerAPIWeb/nfe/inutiliza";
+        r.resposta.modo = RespostaFake::Modo(modo);
+        r.resposta.status = status;
+        r.resposta.corpo = corpo;
+        m_fake.adicionaRegra(r);
         TF_Inutilizacao_eDoc d;
         d.setarTipoInutilizacao(0);
         d.show();
@@ -849,6 +860,18 @@ private slots:
         // The entry stays as typed.
         QCOMPARE(d.edNumeroInicial->text(), QStringLiteral("10"));
         QCOMPARE(d.edMotivo->text(), kMotivo15);
+    }
+
+    void faixaComLetrasNaoSai() {
+        regraInutiliza("/ManagerAPIWeb/nfe/inutiliza", "135180000012345|102|Inutilizacao homologada, ok");
+        TF_Inutilizacao_eDoc d;
+        d.show();
+        preencheNFe(d, "1O", "12", "1", kMotivo15);
+        roda([&] { d.inutiliza(); });
+        QCOMPARE(m_fake.requisicoes().size(), 0);
+        QVERIFY2(m_erros.isEmpty(), qPrintable(vistos()));
+        QCOMPARE(m_msg->texts().size(), 1);
+        QCOMPARE(d.edNumeroInicial->text(), QStringLiteral("1O"));
     }
 
     void gravacaoFalhaDepoisDaConcessao() {
@@ -938,6 +961,23 @@ private slots:
         QVERIFY2(feito, qPrintable(vistos()));
         QCOMPARE(valor("SELECT concat_ws('|', codigo_empresa, id_entidade_emit) FROM brexa_fis.cte_inutilizacao"),
                  QStringLiteral("1|502"));
+    }
+
+    void cteEmitenteQueNaoEmite() {
+        TF_Inutilizacao_CTe d;
+        d.show();
+        // The customer entity is no carrier that issues freight documents.
+        d.edtEmitente->setText(QStringLiteral("8001"));
+        roda([&] { d.edtEmitenteExit(); });
+        QVERIFY(!d.idEmitente().has_value());
+        QVERIFY(d.lblEmitente->text().trimmed().isEmpty());
+        d.edSerie->setText(QStringLiteral("1"));
+        d.edNumeroInicial->setText(QStringLiteral("5"));
+        d.edNumeroFinal->setText(QStringLiteral("5"));
+        d.edMotivo->setText(kMotivo15);
+        roda([&] { d.inutiliza(); });
+        QCOMPARE(m_fake.requisicoes().size(), 0);
+        QVERIFY2(vistos().contains(QStringLiteral("O Emitente deve ser preenchido!")), qPrintable(vistos()));
     }
 
     void semDireitoDeIncluirNaoInutiliza() {
@@ -1551,6 +1591,37 @@ private slots:
         QCOMPARE(g.linhas[0].finalizada_tranferencia_pedido, 1);
         QCOMPARE(g.linhas[1].finalizada_tranferencia_pedido, 1);
         QCOMPARE(g.linhas[2].finalizada_tranferencia_pedido, 0);
+    }
+
+    void cancelamentoVariosDocumentosDesistencia() {
+        GerenciadorGravado g;
+        DocumentoCancelamento a = documentoComLeitor(9001, "1234", 7101, 1);
+        DocumentoCancelamento b = documentoComLeitor(9002, "1235", 7101, 3);
+        // Values left from an earlier opening are cleared at show.
+        a.id_recepcao_produto = 5;
+        b.sequencial_pedido_destino = 7102;
+        g.linhas = {a, b};
+        TF_eDocCancelamento d(g);
+        d.show();
+        QVERIFY(!g.linhas[0].id_recepcao_produto.has_value());
+        QVERIFY(!g.linhas[1].sequencial_pedido_destino.has_value());
+        d.MemoJustificativaCancelamento->setPlainText(kMotivo15);
+        roda([&] { d.SpeedButton3Click(); });
+        QCOMPARE(m_msg->texts(),
+                 QStringList{QStringLiteral("ATENÇÃO!\rPara o motivo \"Desistência da Venda\" é obrigatório informar "
+                                            "uma Recepção Física encerrada para Documento Nº 1234,\r e a mesma se "
+                                            "encontra sem preenchimento! Por favor, verifique!")});
+        QVERIFY(!g.dados.cancelar);
+        m_msg->clear();
+        roda([&] { d.confirmaCelula(0, QStringLiteral("31")); });
+        roda([&] { d.confirmaCelula(1, QStringLiteral("31")); });
+        QVERIFY2(m_erros.isEmpty() && m_msg->texts().isEmpty(), qPrintable(vistos()));
+        roda([&] { d.SpeedButton3Click(); });
+        QVERIFY2(g.dados.cancelar, qPrintable(vistos()));
+        QCOMPARE(g.dados.motivo, QStringLiteral("D"));
+        QCOMPARE(g.linhas[0].id_recepcao_produto, std::optional<qint64>(31));
+        QCOMPARE(g.linhas[1].id_recepcao_produto, std::optional<qint64>(31));
+        QVERIFY(m_transf.chamadas.isEmpty());
     }
 
     void cancelamentoVoltaParaDesistencia_data() {
