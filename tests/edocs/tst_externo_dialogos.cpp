@@ -221,6 +221,16 @@ DocumentoCancelamento documentoComLeitor(qint64 id, const QString& numero, qint6
 
 } // namespace
 
+// A manager that looks at the list and the session while its resolve road runs.
+class GerenciadorEspiao : public GerenciadorGravado {
+public:
+    std::function<void()> durante;
+    void resolve(const QList<NotaSelecionada>& n) override {
+        if (durante) durante();
+        GerenciadorGravado::resolve(n);
+    }
+};
+
 class TstExternoDialogos : public QObject {
     Q_OBJECT
     BoundFixture f;
@@ -750,7 +760,7 @@ private slots:
         QCOMPARE(valor("SELECT count(*) FROM brexa_mat.inutilizacao_nfe WHERE id_inutilizacao_nfe > 0"),
                  QStringLiteral("1"));
         QCOMPARE(valor("SELECT concat_ws('|', serie, numero_inicial, numero_final, numero_protocolo, codigo_empresa, "
-                       "to_char(data_criacao, 'YYYY-MM-DD HH24:MI:SS'), upper(usuario_criacao), indicador_operacao) "
+                       "to_char(data_criacao, 'YYYY-MM-DD HH24:MI:SS'), usuario_criacao, indicador_operacao) "
                        "FROM brexa_mat.inutilizacao_nfe WHERE id_inutilizacao_nfe > 0"),
                  QStringLiteral("1|999999998|999999999|135180000012345|1|2018-11-04 00:30:00|OPERADOR|0"));
         QCOMPARE(valor("SELECT motivo FROM brexa_mat.inutilizacao_nfe WHERE id_inutilizacao_nfe > 0"), motivo);
@@ -1057,7 +1067,7 @@ private slots:
         TF_eDocObservacao d(g);
         d.show();
         QVERIFY(!d.DBMemo1->isReadOnly());
-        const QString texto = QStringLiteral("Entrega às 14h & conferência\nna doca 3");
+        const QString texto = QStringLiteral("Entrega às 14h & conferência\nna doca 3 :observacoes d'água; 100%");
         d.DBMemo1->setPlainText(texto);
         m_msg->answer(MsgDlgBtn::Yes);
         roda([&] { d.B_GravaClick(); });
@@ -1292,6 +1302,34 @@ private slots:
         QCOMPARE(d.Q_Nota->fieldByName("sel").asInteger(), qint64(0));
         QCOMPARE(d.lblAutorizadosQTD->text(), QStringLiteral("1"));
         QCOMPARE(d.lblErrosQTD->text(), QStringLiteral("1"));
+    }
+
+    void duranteOEnvio() {
+        GerenciadorEspiao g;
+        TF_eDocContingenciaEPEC d(g);
+        d.show();
+        d.MarcaNotas(1);
+        QVERIFY(d.Q_Nota->locate("id_nota_fiscal", 9502));
+        d.Q_Nota->edit();
+        d.Q_Nota->fieldByName("sel").setAsInteger(0);
+        d.Q_Nota->post();
+        bool viu = false, transmitir = true, resolver = true, enviando = false;
+        QString chave1;
+        g.durante = [&] {
+            viu = true;
+            transmitir = d.B_Grava->isEnabled();
+            resolver = d.b_Resolver->isEnabled();
+            enviando = d.vEnviandoSefaz;
+            chave1 = brexa::test::queryValue(f.m_conn, "SELECT string_agg(CAST(numero AS text), ',' ORDER BY numero) "
+                                                       "FROM brexa.clausula_in WHERE chave = 1");
+        };
+        roda([&] { d.B_GravaClick(); });
+        QVERIFY(viu);
+        QVERIFY(!transmitir);
+        QVERIFY(!resolver);
+        QVERIFY(enviando);
+        QCOMPARE(chave1, QStringLiteral("9501"));
+        QVERIFY(d.B_Grava->isEnabled() && d.b_Resolver->isEnabled());
     }
 
     void regeneracaoPorOrigem_data() {
