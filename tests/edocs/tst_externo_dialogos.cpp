@@ -245,6 +245,12 @@ class TstExternoDialogos : public QObject {
     // Everything the clerk was shown: the boxes and the errors that reached the handler.
     QString vistos() const { return (m_msg->texts() + m_erros).join(QStringLiteral(" || ")); }
     void roda(const std::function<void()>& acao) { brexa::guard(acao); }
+    // The first box whose text holds `trecho`; nullptr when none.
+    const RecordingMessageService::Record* caixa(const QString& trecho) const {
+        for (const auto& r : m_msg->records())
+            if (r.text.contains(trecho)) return &r;
+        return nullptr;
+    }
     void reconecta() {
         f.release();
         f.m_conn = f.m_tdb.connect();
@@ -765,7 +771,9 @@ private slots:
                  QStringLiteral("1|999999998|999999999|135180000012345|1|2018-11-04 00:30:00|OPERADOR|0"));
         QCOMPARE(valor("SELECT motivo FROM brexa_mat.inutilizacao_nfe WHERE id_inutilizacao_nfe > 0"), motivo);
         QCOMPARE(d.protocolo(), kProtocolo);
-        QVERIFY2(vistos().contains(QStringLiteral("Faixa inutilizada")), qPrintable(vistos()));
+        const auto* info = caixa(QStringLiteral("Faixa inutilizada"));
+        QVERIFY2(info, qPrintable(vistos()));
+        QVERIFY(info->type == brexa::MsgDlgType::Information);
         // The entry starts over.
         QVERIFY(d.edNumeroInicial->text().isEmpty());
     }
@@ -866,6 +874,8 @@ private slots:
         QCOMPARE(valor("SELECT count(*) FROM brexa_mat.inutilizacao_nfe WHERE id_inutilizacao_nfe > 0"),
                  QStringLiteral("0"));
         QVERIFY2(vistos().contains(QStringLiteral("Problemas ao inutilizar faixa de numeração!")), qPrintable(vistos()));
+        if (const auto* r = caixa(QStringLiteral("Problemas ao inutilizar faixa de numeração!")))
+            QVERIFY(r->type == brexa::MsgDlgType::Error);
         if (!razao.isEmpty()) QVERIFY2(vistos().contains(razao), qPrintable(vistos()));
         // The entry stays as typed.
         QCOMPARE(d.edNumeroInicial->text(), QStringLiteral("10"));
@@ -1072,7 +1082,12 @@ private slots:
         m_msg->answer(MsgDlgBtn::Yes);
         roda([&] { d.B_GravaClick(); });
         QVERIFY2(m_erros.isEmpty(), qPrintable(vistos()));
-        if (!pergunta.isEmpty()) QCOMPARE(m_msg->texts().value(0), pergunta);
+        if (!pergunta.isEmpty()) {
+            QCOMPARE(m_msg->texts().value(0), pergunta);
+            const auto& r = m_msg->records().first();
+            QCOMPARE(r.buttons, brexa::MsgDlgButtons(MsgDlgBtn::Yes) | MsgDlgBtn::No);
+            QVERIFY(r.defaultButton == MsgDlgBtn::No);
+        }
         QCOMPARE(valor(QStringLiteral("SELECT string_agg(%1, '#' ORDER BY %2) FROM %3 WHERE %2 IN (%4, %5)")
                            .arg(coluna, chave, tabela)
                            .arg(id1)
@@ -1106,7 +1121,10 @@ private slots:
             QCOMPARE(valor("SELECT string_agg(observacoes_corpo, '#' ORDER BY id_nota_fiscal) FROM brexa_mat.nota_saida "
                            "WHERE id_nota_fiscal IN (9101, 9102)"),
                      QStringLiteral("antes#antes"));
-            QVERIFY2(vistos().contains(QStringLiteral("Problemas ao gravar Observações!")), qPrintable(vistos()));
+            const auto* erro = caixa(QStringLiteral("Problemas ao gravar Observações!"));
+            QVERIFY2(erro, qPrintable(vistos()));
+            QVERIFY(erro->text.startsWith(QStringLiteral("Problemas ao gravar Observações!\r")));
+            QVERIFY(erro->type == brexa::MsgDlgType::Error);
             // The dialog stays with what was typed.
             QVERIFY(d.isVisible());
             QCOMPARE(d.DBMemo1->toPlainText(), QStringLiteral("texto novo"));
@@ -1287,21 +1305,34 @@ private slots:
         QVERIFY(!d.vEnviandoSefaz);
     }
 
+    void processadaContinuaListada_data() {
+        QTest::addColumn<QString>("situacao");
+        QTest::addColumn<qint64>("marca");
+        QTest::addColumn<QString>("autorizados");
+        QTest::addColumn<QString>("erros");
+        QTest::newRow("autorizada") << "A" << qint64(0) << "1" << "1";
+        QTest::newRow("em digitacao") << "D" << qint64(1) << "0" << "1";
+    }
     void processadaContinuaListada() {
+        QFETCH(QString, situacao);
+        QFETCH(qint64, marca);
+        QFETCH(QString, autorizados);
+        QFETCH(QString, erros);
         GerenciadorGravado g;
         TF_eDocContingenciaEPEC d(g);
         d.show();
         d.MarcaNotas(1);
         roda([&] { d.ProcessaNotas(false); });
-        // Authorised meanwhile: still listed, unticked, counted as authorised.
-        f.m_tdb.exec("UPDATE brexa_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 9501");
+        // Its situation changed meanwhile: still listed, ticked by its new situation.
+        f.m_tdb.exec(QStringLiteral("UPDATE brexa_nfe.nota_fiscal SET situacao = '%1' WHERE id_nota_fiscal = 9501")
+                         .arg(situacao));
         roda([&] { d.b_localizaClick(); });
         QVERIFY2(m_erros.isEmpty(), qPrintable(vistos()));
         QCOMPARE(d.Q_Nota->recordCount(), 2);
         QVERIFY(d.Q_Nota->locate("id_nota_fiscal", 9501));
-        QCOMPARE(d.Q_Nota->fieldByName("sel").asInteger(), qint64(0));
-        QCOMPARE(d.lblAutorizadosQTD->text(), QStringLiteral("1"));
-        QCOMPARE(d.lblErrosQTD->text(), QStringLiteral("1"));
+        QCOMPARE(d.Q_Nota->fieldByName("sel").asInteger(), marca);
+        QCOMPARE(d.lblAutorizadosQTD->text(), autorizados);
+        QCOMPARE(d.lblErrosQTD->text(), erros);
     }
 
     void duranteOEnvio() {
