@@ -719,12 +719,16 @@ private slots:
     void inutilizaNFe_data() {
         QTest::addColumn<double>("tipo");
         QTest::addColumn<QString>("caminho");
-        QTest::newRow("nfe") << 0.0 << "/ManagerAPIWeb/nfe/inutiliza";
-        QTest::newRow("nfse") << 1.0 << "/ManagerAPIWeb/nfse/inutiliza";
+        QTest::addColumn<QString>("serie");
+        QTest::addColumn<int>("listadas");
+        QTest::newRow("nfe") << 0.0 << "/ManagerAPIWeb/nfe/inutiliza" << "1" << 3;
+        QTest::newRow("nfse") << 1.0 << "/ManagerAPIWeb/nfse/inutiliza" << "900" << 2;
     }
     void inutilizaNFe() {
         QFETCH(double, tipo);
         QFETCH(QString, caminho);
+        QFETCH(QString, serie);
+        QFETCH(int, listadas);
         regraInutiliza(caminho.toLatin1(), "135180000012345|102|Inutilizacao de numero homologado, Faixa inutilizada");
         // 60 characters with accents and an ampersand.
         const QString motivo = QStringLiteral("Numeração pulada & reinício do emissor após queda de energia");
@@ -735,7 +739,7 @@ private slots:
         QCOMPARE(d.cmbOperacao->currentIndex(), 1);
         QCOMPARE(d.edMotivo->maxLength(), 60);
         // The operation chosen after typing began is the one recorded.
-        QTest::keyClicks(d.edSerie, QStringLiteral("1"));
+        QTest::keyClicks(d.edSerie, serie);
         d.cmbOperacao->setCurrentIndex(0);
         d.edNumeroInicial->setText(QStringLiteral("999999998"));
         d.edNumeroFinal->setText(QStringLiteral("999999999"));
@@ -755,7 +759,7 @@ private slots:
         QCOMPARE(campo(cs, "Grupo"), QStringLiteral("G1"));
         QCOMPARE(campo(cs, "CNPJ"), QStringLiteral("12345678000195"));
         QCOMPARE(campo(cs, "Ano"), QStringLiteral("18"));
-        QCOMPARE(campo(cs, "Serie"), QStringLiteral("1"));
+        QCOMPARE(campo(cs, "Serie"), serie);
         QCOMPARE(campo(cs, "NFIni"), QStringLiteral("999999998"));
         QCOMPARE(campo(cs, "NFFin"), QStringLiteral("999999999"));
         QCOMPARE(campo(cs, "Justificativa"), motivo);
@@ -768,14 +772,20 @@ private slots:
         QCOMPARE(valor("SELECT concat_ws('|', serie, numero_inicial, numero_final, numero_protocolo, codigo_empresa, "
                        "to_char(data_criacao, 'YYYY-MM-DD HH24:MI:SS'), usuario_criacao, indicador_operacao) "
                        "FROM brexa_mat.inutilizacao_nfe WHERE id_inutilizacao_nfe > 0"),
-                 QStringLiteral("1|999999998|999999999|135180000012345|1|2018-11-04 00:30:00|OPERADOR|0"));
+                 serie + QStringLiteral("|999999998|999999999|135180000012345|1|2018-11-04 00:30:00|OPERADOR|0"));
         QCOMPARE(valor("SELECT motivo FROM brexa_mat.inutilizacao_nfe WHERE id_inutilizacao_nfe > 0"), motivo);
         QCOMPARE(d.protocolo(), kProtocolo);
         const auto* info = caixa(QStringLiteral("Faixa inutilizada"));
         QVERIFY2(info, qPrintable(vistos()));
         QVERIFY(info->type == brexa::MsgDlgType::Information);
-        // The entry starts over.
+        // The entry starts over; the list shows the new range at the time the server gave, also
+        // on a day whose midnight the clerks' zone skipped.
         QVERIFY(d.edNumeroInicial->text().isEmpty());
+        QCOMPARE(d.Q_Inutilizacoes->recordCount(), listadas);
+        QVERIFY(d.Q_Inutilizacoes->locate("numero_protocolo", kProtocolo));
+        const QString quando = d.Q_Inutilizacoes->fieldByName("data_criacao").asString();
+        QVERIFY2(quando.contains(QStringLiteral("04/11/2018")) && quando.contains(QStringLiteral("00:30")),
+                 qPrintable(quando));
     }
 
     void anoSemZeroNoPedido() {
@@ -955,6 +965,10 @@ private slots:
                        "FROM brexa_fis.cte_inutilizacao"),
                  "1|5|7|135180000012345|1|502|2018-11-04 00:30:00|OPERADOR|" + motivo);
         QVERIFY2(vistos().contains(QStringLiteral("Inutilizacao homologada")), qPrintable(vistos()));
+        // The range and motive start over; the carrier stays.
+        QVERIFY(d.edSerie->text().isEmpty() && d.edNumeroInicial->text().isEmpty() &&
+                d.edNumeroFinal->text().isEmpty() && d.edMotivo->text().isEmpty());
+        QCOMPARE(d.idEmitente(), std::optional<qint64>(502));
     }
 
     void cteSemEmitentePadraoGuardaEmpresa() {
