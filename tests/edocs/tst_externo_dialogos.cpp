@@ -1014,19 +1014,35 @@ private slots:
         QVERIFY2(vistos().contains(QStringLiteral("O Emitente deve ser preenchido!")), qPrintable(vistos()));
     }
 
+    void semDireitoDeIncluirNaoInutiliza_data() {
+        QTest::addColumn<bool>("cte");
+        QTest::newRow("nfe") << false;
+        QTest::newRow("cte") << true;
+    }
     void semDireitoDeIncluirNaoInutiliza() {
+        QFETCH(bool, cte);
         f.m_tdb.exec("INSERT INTO brexa.direito_usuario (usuario, no_insert, no_update, no_delete) "
                      "VALUES ('OPERADOR', 1, 0, 0)");
         regraInutiliza("/ManagerAPIWeb/nfe/inutiliza", "135180000012345|102|Inutilizacao homologada, ok");
-        TF_Inutilizacao_eDoc d;
-        d.show();
-        preencheNFe(d, "10", "12", "1", kMotivo15);
+        regraInutiliza("/ManagerAPIWeb/cte/inutiliza", "135180000012345|102|Inutilizacao homologada");
+        std::unique_ptr<TF_InutilizacaoBase> d;
+        if (cte)
+            d = std::make_unique<TF_Inutilizacao_CTe>();
+        else
+            d = std::make_unique<TF_Inutilizacao_eDoc>();
+        d->show();
+        d->edSerie->setText(QStringLiteral("1"));
+        d->edNumeroInicial->setText(QStringLiteral("10"));
+        d->edNumeroFinal->setText(QStringLiteral("12"));
+        d->edMotivo->setText(kMotivo15);
         m_msg->answer(MsgDlgBtn::Yes);
         m_msg->answer(MsgDlgBtn::Yes);
-        roda([&] { d.B_GravaClick(); });
+        roda([&] { d->B_GravaClick(); });
         QCOMPARE(m_fake.requisicoes().size(), 0);
         QCOMPARE(valor("SELECT count(*) FROM brexa_mat.inutilizacao_nfe WHERE id_inutilizacao_nfe > 0"),
                  QStringLiteral("0"));
+        QCOMPARE(valor("SELECT count(*) FROM brexa_fis.cte_inutilizacao"), QStringLiteral("0"));
+        QVERIFY2(!vistos().isEmpty(), "the clerk is told");
     }
 
     void confirmacaoAntesDeInutilizar() {
@@ -1309,6 +1325,7 @@ private slots:
         roda([&] { d.ProcessaNotas(false); });
         QVERIFY2(m_erros.isEmpty(), qPrintable(vistos()));
         QCOMPARE(g.resolvidas, (QList<QList<qint64>>{{9501}}));
+        qDebug() << "DBG" << d.lblTransmQTD->text() << d.lblErrosQTD->text() << d.qtdEnvio;
         QCOMPARE(brexa::test::queryValue(f.m_conn, "SELECT string_agg(CAST(numero AS text), ',' ORDER BY numero) "
                                                    "FROM brexa.clausula_in WHERE chave = 2"),
                  QStringLiteral("9501"));
@@ -1374,6 +1391,19 @@ private slots:
         QVERIFY(!resolver);
         QVERIFY(enviando);
         QCOMPARE(chave1, QStringLiteral("9501"));
+        QVERIFY(d.B_Grava->isEnabled() && d.b_Resolver->isEnabled());
+    }
+
+    void semDireitoDeAlterarNaoRegenera() {
+        f.m_tdb.exec("INSERT INTO brexa.direito_usuario (usuario, no_insert, no_update, no_delete) "
+                     "VALUES ('OPERADOR', 0, 1, 0)");
+        GerenciadorGravado g;
+        TF_eDocContingenciaEPEC d(g);
+        d.show();
+        d.MarcaNotas(1);
+        roda([&] { d.b_ResolverClick(); });
+        QEXPECT_FAIL("", "fault: a clerk denied update still regenerates the ticked notes", Continue);
+        QCOMPARE(valor("SELECT count(*) FROM brexa_nfe.chamada_geracao"), QStringLiteral("0"));
         QVERIFY(d.B_Grava->isEnabled() && d.b_Resolver->isEnabled());
     }
 
