@@ -77,6 +77,17 @@ const char* const kFixtureDialogos =
     "  VALUES (71011, 7101, 801, 'L'), (71021, 7102, 801, 'L'), (71022, 7102, 802, 'L'), (71031, 7103, 801, 'L');\n"
     "INSERT INTO brexa_mat.nota_saida (sequencial_nota_saida, codigo_empresa, sequencial_pedido, id_nota_fiscal)\n"
     "  VALUES (8001, 1, 7101, 9001);\n"
+    // Destination orders refused: a shipped loading list with another order's batches, the order's
+    // own batches, a product with similars.
+    "INSERT INTO brexa_ven.romaneio (sequencial_romaneio, codigo_empresa, expedido) VALUES (73, 1, 1), (74, 1, 1), (75, 1, 0);\n"
+    "INSERT INTO brexa_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, situacao, sequencial_romaneio)\n"
+    "  VALUES (7104, 1, 8001, 'A', 73), (7105, 1, 8001, 'A', 73), (7106, 1, 8001, 'A', 74), (7107, 1, 8001, 'A', 75);\n"
+    "INSERT INTO brexa_ven.produto (sequencial_produto, codigo_material, romaneio_composicao) VALUES (803, 9801, 0);\n"
+    "INSERT INTO brexa_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, modo_embarque)\n"
+    "  VALUES (71041, 7104, 801, 'L'), (71051, 7105, 801, 'L'), (71061, 7106, 801, 'L'), (71071, 7107, 803, 'L');\n"
+    "INSERT INTO brexa_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_produto, peso)\n"
+    "  VALUES (1, 71051, 801, 1.5), (2, 71061, 801, 2.5);\n"
+    "INSERT INTO brexa_ven.grupo_produto (id_grupo_produto, sequencial_produto, produto_substituido) VALUES (1, 803, NULL);\n"
     "INSERT INTO brexa_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, tipo_recepcao, data_recepcao,\n"
     "  data_encerramento, sequencial_nota_saida) VALUES (31, 1, 'N', DATE '2024-03-05', DATE '2024-03-06', 8001),\n"
     "  (32, 1, 'N', DATE '2024-03-05', NULL, 8001);\n"
@@ -1325,7 +1336,8 @@ private slots:
         roda([&] { d.ProcessaNotas(false); });
         QVERIFY2(m_erros.isEmpty(), qPrintable(vistos()));
         QCOMPARE(g.resolvidas, (QList<QList<qint64>>{{9501}}));
-        qDebug() << "DBG" << d.lblTransmQTD->text() << d.lblErrosQTD->text() << d.qtdEnvio;
+        // One document went out.
+        QCOMPARE(d.lblTransmQTD->text(), QStringLiteral("1 / 2"));
         QCOMPARE(brexa::test::queryValue(f.m_conn, "SELECT string_agg(CAST(numero AS text), ',' ORDER BY numero) "
                                                    "FROM brexa.clausula_in WHERE chave = 2"),
                  QStringLiteral("9501"));
@@ -1605,6 +1617,16 @@ private slots:
     void cancelamentoPedidoDestinoRecusado_data() {
         QTest::addColumn<QString>("pedido");
         QTest::addColumn<QString>("mensagem");
+        QTest::newRow("romaneio expedido")
+            << "7104" << QStringLiteral("Não é possível cancelar a Nota porque o Pedido informado possui Romaneio "
+                                        "Expedido! Por favor, verifique!");
+        QTest::newRow("pedido com expedicao")
+            << "7106" << QStringLiteral("Não é possível cancelar a Nota porque o Pedido informado possui expedição! "
+                                        "Por favor, verifique!");
+        QTest::newRow("produto com similares")
+            << "7107"
+            << QStringLiteral("O Pedido de Destino informado possui itens de Composição ou Similares e será obrigado a "
+                              "fazer a transferência de produtos Expedidos manualmente!");
         QTest::newRow("composicao no segundo produto")
             << "7102"
             << QStringLiteral("O Pedido de Destino informado possui itens de Composição ou Similares e será obrigado a "
@@ -1632,6 +1654,8 @@ private slots:
         QStringList aparados;
         for (const QString& t : m_msg->texts()) aparados << t.trimmed();
         QVERIFY2(aparados.contains(mensagem), qPrintable(vistos()));
+        // A shipped order does not stay in the edit.
+        if (pedido == "7104" || pedido == "7106") QVERIFY(d.edtPedidoDestino->text().isEmpty());
     }
 
     void cancelamentoNovoFaturamentoComTransferencia() {
