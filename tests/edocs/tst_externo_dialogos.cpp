@@ -79,12 +79,14 @@ const char* const kFixtureDialogos =
     "  VALUES (8001, 1, 7101, 9001);\n"
     // Destination orders refused: a shipped loading list with another order's batches, the order's
     // own batches, a product with similars.
-    "INSERT INTO brexa_ven.romaneio (sequencial_romaneio, codigo_empresa, expedido) VALUES (73, 1, 1), (74, 1, 1), (75, 1, 0);\n"
+    "INSERT INTO brexa_ven.romaneio (sequencial_romaneio, codigo_empresa, expedido) VALUES (73, 1, 1), (74, 1, 1), (75, 1, 0), (76, 1, 0);\n"
     "INSERT INTO brexa_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, situacao, sequencial_romaneio)\n"
-    "  VALUES (7104, 1, 8001, 'A', 73), (7105, 1, 8001, 'A', 73), (7106, 1, 8001, 'A', 74), (7107, 1, 8001, 'A', 75);\n"
+    "  VALUES (7104, 1, 8001, 'A', 73), (7105, 1, 8001, 'A', 73), (7106, 1, 8001, 'A', 74), (7107, 1, 8001, 'A', 75),\n"
+    "  (7108, 1, 8001, 'A', 76);\n"
     "INSERT INTO brexa_ven.produto (sequencial_produto, codigo_material, romaneio_composicao) VALUES (803, 9801, 0);\n"
     "INSERT INTO brexa_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, modo_embarque)\n"
-    "  VALUES (71041, 7104, 801, 'L'), (71051, 7105, 801, 'L'), (71061, 7106, 801, 'L'), (71071, 7107, 803, 'L');\n"
+    "  VALUES (71041, 7104, 801, 'L'), (71051, 7105, 801, 'L'), (71061, 7106, 801, 'L'), (71071, 7107, 803, 'L'),\n"
+    "  (71081, 7108, 801, 'L');\n"
     "INSERT INTO brexa_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_produto, peso)\n"
     "  VALUES (1, 71051, 801, 1.5), (2, 71061, 801, 2.5);\n"
     "INSERT INTO brexa_ven.grupo_produto (id_grupo_produto, sequencial_produto, produto_substituido) VALUES (1, 803, NULL);\n"
@@ -1728,6 +1730,45 @@ private slots:
         QCOMPARE(g.linhas[0].finalizada_tranferencia_pedido, 1);
         QCOMPARE(g.linhas[1].finalizada_tranferencia_pedido, 1);
         QCOMPARE(g.linhas[2].finalizada_tranferencia_pedido, 0);
+    }
+
+    void cancelamentoTrocaDePedidoNaLinha_data() {
+        QTest::addColumn<bool>("desfazOk");
+        QTest::newRow("desfeita") << true;
+        QTest::newRow("desfazer falha") << false;
+    }
+    void cancelamentoTrocaDePedidoNaLinha() {
+        QFETCH(bool, desfazOk);
+        GerenciadorGravado g;
+        g.linhas = {documentoComLeitor(9001, "1234", 7101, 1), documentoComLeitor(9002, "1235", 7101, 2)};
+        TF_eDocCancelamento d(g);
+        d.show();
+        d.rdbNovoFaturamento->setChecked(true);
+        roda([&] { d.rdbNovoFaturamentoClick(); });
+        d.MemoJustificativaCancelamento->setPlainText(kMotivo15);
+        roda([&] { d.confirmaCelula(0, QStringLiteral("7103")); });
+        roda([&] { d.confirmaCelula(1, QStringLiteral("7103")); });
+        roda([&] { d.transfereLinha(0); });
+        roda([&] { d.transfereLinha(1); });
+        QCOMPARE(g.linhas[0].finalizada_tranferencia_pedido, 1);
+        // The first document goes to another order: its boxes come back from the first one.
+        m_transf.desfazOk = desfazOk;
+        roda([&] { d.confirmaCelula(0, QStringLiteral("7108")); });
+        QCOMPARE(m_transf.chamadas.value(2), QStringLiteral("desfaz 7101>7103"));
+        if (desfazOk) {
+            QCOMPARE(g.linhas[0].sequencial_pedido_destino, std::optional<qint64>(7108));
+            // The boxes are back at the origin: the new order still waits for its transfer.
+            QEXPECT_FAIL("desfeita", "fault: a row whose transfer was undone keeps its transfer flag", Continue);
+            QCOMPARE(g.linhas[0].finalizada_tranferencia_pedido, 0);
+            roda([&] { d.SpeedButton3Click(); });
+            QEXPECT_FAIL("desfeita", "fault: the cancellation is confirmed with the boxes still at the origin", Continue);
+            QVERIFY(!g.dados.cancelar);
+        } else {
+            // The undo failed: the row keeps the order its boxes went to.
+            QCOMPARE(g.linhas[0].sequencial_pedido_destino, std::optional<qint64>(7103));
+            QCOMPARE(g.linhas[0].finalizada_tranferencia_pedido, 1);
+        }
+        m_transf.desfazOk = true;
     }
 
     void cancelamentoVariosDocumentosDesistencia() {
