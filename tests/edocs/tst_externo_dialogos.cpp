@@ -1829,6 +1829,30 @@ private slots:
         m_transf.desfazOk = true;
     }
 
+    void cancelamentoTrocaDePedidoNaEdicao() {
+        GerenciadorGravado g;
+        g.linhas = {documentoComLeitor(9001, "1234", 7101, 1)};
+        TF_eDocCancelamento d(g);
+        d.show();
+        d.rdbNovoFaturamento->setChecked(true);
+        roda([&] { d.rdbNovoFaturamentoClick(); });
+        d.MemoJustificativaCancelamento->setPlainText(kMotivo15);
+        d.edtPedidoDestino->setText(QStringLiteral("7103"));
+        roda([&] { d.edtPedidoDestinoExit(); });
+        roda([&] { d.btnTranferenciaExpedicaoClick(); });
+        QVERIFY(d.ckbRealizaTransferencia->isChecked());
+        // Another order typed: the boxes come back from the first one first.
+        d.edtPedidoDestino->setText(QStringLiteral("7108"));
+        roda([&] { d.edtPedidoDestinoExit(); });
+        QCOMPARE(m_transf.chamadas,
+                 (QStringList{QStringLiteral("transfere 7101>7103"), QStringLiteral("desfaz 7101>7103")}));
+        QEXPECT_FAIL("", "fault: the transfer-done box stays checked after the boxes came back", Continue);
+        QVERIFY(!d.ckbRealizaTransferencia->isChecked());
+        roda([&] { d.SpeedButton3Click(); });
+        QEXPECT_FAIL("", "fault: the cancellation is confirmed with the boxes still at the origin", Continue);
+        QVERIFY(!g.dados.cancelar);
+    }
+
     void cancelamentoSairDesfazTransferencia_data() {
         QTest::addColumn<bool>("desfazOk");
         QTest::newRow("desfeita") << true;
