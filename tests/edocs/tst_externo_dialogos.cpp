@@ -1421,6 +1421,17 @@ private slots:
         QVERIFY(d.B_Grava->isEnabled() && d.b_Resolver->isEnabled());
     }
 
+    void falhaDoResolveDevolveATela() {
+        GerenciadorEspiao g;
+        TF_eDocContingenciaEPEC d(g);
+        d.show();
+        g.durante = [] { throw std::runtime_error("servico fora do ar"); };
+        roda([&] { d.ProcessaNotas(false); });
+        QVERIFY(d.B_Grava->isEnabled() && d.b_Resolver->isEnabled());
+        QVERIFY(!d.vEnviandoSefaz);
+        QVERIFY2(vistos().contains(QStringLiteral("servico fora do ar")), qPrintable(vistos()));
+    }
+
     void regeneracaoPorOrigem_data() {
         QTest::addColumn<qint64>("id");
         QTest::addColumn<QString>("chamadas");
@@ -1851,6 +1862,40 @@ private slots:
         roda([&] { d.SpeedButton3Click(); });
         QEXPECT_FAIL("", "fault: the cancellation is confirmed with the boxes still at the origin", Continue);
         QVERIFY(!g.dados.cancelar);
+    }
+
+    void cancelamentoVariosVoltaParaDesistencia_data() {
+        QTest::addColumn<bool>("desfazOk");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("desfeitas") << true << "desfaz 7101>7103,desfaz 7101>7108|0,0|D";
+        QTest::newRow("a primeira falha") << false << "desfaz 7101>7103|1,1|N";
+    }
+    void cancelamentoVariosVoltaParaDesistencia() {
+        QFETCH(bool, desfazOk);
+        QFETCH(QString, esperado);
+        GerenciadorGravado g;
+        g.linhas = {documentoComLeitor(9001, "1234", 7101, 1), documentoComLeitor(9002, "1235", 7101, 2)};
+        TF_eDocCancelamento d(g);
+        d.show();
+        d.rdbNovoFaturamento->setChecked(true);
+        roda([&] { d.rdbNovoFaturamentoClick(); });
+        roda([&] { d.confirmaCelula(0, QStringLiteral("7103")); });
+        roda([&] { d.confirmaCelula(1, QStringLiteral("7108")); });
+        roda([&] { d.transfereLinha(0); });
+        roda([&] { d.transfereLinha(1); });
+        m_transf.chamadas.clear();
+        m_transf.desfazOk = desfazOk;
+        d.rdbDesistenciaVenda->setChecked(true);
+        roda([&] { d.rdbDesistenciaVendaClick(); });
+        // Each row's boxes come back (stopping at the first undo that fails, which puts the
+        // motive back), and the rows no longer claim a transfer.
+        const QString visto = m_transf.chamadas.join(QLatin1Char(',')) + QLatin1Char('|') +
+                              QString::number(g.linhas[0].finalizada_tranferencia_pedido) + QLatin1Char(',') +
+                              QString::number(g.linhas[1].finalizada_tranferencia_pedido) + QLatin1Char('|') +
+                              (d.rdbNovoFaturamento->isChecked() ? QLatin1Char('N') : QLatin1Char('D'));
+        QEXPECT_FAIL("", "fault: switching several documents to the customer giving up undoes no transfer", Continue);
+        QCOMPARE(visto, esperado);
+        m_transf.desfazOk = true;
     }
 
     void cancelamentoSairDesfazTransferencia_data() {
