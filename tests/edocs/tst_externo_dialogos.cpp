@@ -1885,8 +1885,9 @@ private slots:
         roda([&] { d.transfereLinha(1); });
         m_transf.chamadas.clear();
         m_transf.desfazOk = desfazOk;
-        d.rdbDesistenciaVenda->setChecked(true);
-        roda([&] { d.rdbDesistenciaVendaClick(); });
+        // As the clerk clicks it: the grid turns to the receptions.
+        d.rdbDesistenciaVenda->click();
+        QVERIFY(!desfazOk || d.paineis().colunaRecepcao);
         // Each row's boxes come back (stopping at the first undo that fails, which puts the
         // motive back), and the rows no longer claim a transfer.
         const QString visto = m_transf.chamadas.join(QLatin1Char(',')) + QLatin1Char('|') +
