@@ -852,6 +852,9 @@ private slots:
         d.show();
         QVERIFY(d.Q_Inutilizacoes && d.Q_Inutilizacoes->active());
         QCOMPARE(d.Q_Inutilizacoes->recordCount(), linhas);
+        QCOMPARE(d.windowTitle(), QStringLiteral("Inutilização"));
+        QCOMPARE(d.B_Grava->text(), QStringLiteral("&Inutilizar"));
+        QVERIFY(!d.B_Novo->isVisible());
     }
 
     void respostaRecusadaNadaGrava_data() {
@@ -1293,6 +1296,9 @@ private slots:
         QCOMPARE(d.lblTransmQTD->text(), QStringLiteral("0 / 2"));
         QCOMPARE(d.lblAutorizadosQTD->text(), QStringLiteral("0"));
         QCOMPARE(d.lblErrosQTD->text(), QStringLiteral("2"));
+        QCOMPARE(d.windowTitle(), QStringLiteral("Documentos em Contingência EPEC não Autorizados"));
+        QCOMPARE(d.B_Grava->text(), QStringLiteral("&Transmitir"));
+        QVERIFY(!d.B_Novo->isVisible() && !d.b_Exportar->isVisible());
         // The sent counter never passes the total.
         d.vEnviandoSefaz = true;
         for (int i = 0; i < 5; ++i) d.ContaEnvio();
@@ -1389,6 +1395,8 @@ private slots:
         d.Q_Nota->edit();
         d.Q_Nota->fieldByName("sel").setAsInteger(0);
         d.Q_Nota->post();
+        // A selection left from before the run is not the run's.
+        brexa::test::execOn(f.m_conn, "INSERT INTO brexa.clausula_in (chave, numero) VALUES (1, 9999), (10, 9999)");
         bool viu = false, transmitir = true, resolver = true, enviando = false;
         QString chave1;
         g.durante = [&] {
@@ -1405,6 +1413,8 @@ private slots:
         QVERIFY(!resolver);
         QVERIFY(enviando);
         QCOMPARE(chave1, QStringLiteral("9501"));
+        QCOMPARE(brexa::test::queryValue(f.m_conn, "SELECT count(*) FROM brexa.clausula_in WHERE chave = 10"),
+                 QStringLiteral("0"));
         QVERIFY(d.B_Grava->isEnabled() && d.b_Resolver->isEnabled());
     }
 
@@ -1535,6 +1545,9 @@ private slots:
         TF_eDocCancelamento d(g);
         d.imprime = 1;
         d.show();
+        QCOMPARE(d.windowTitle(), QStringLiteral("Cancelamento"));
+        QCOMPARE(d.B_Sair->text(), QStringLiteral("&OK"));
+        QCOMPARE(d.SpeedButton3->text(), QStringLiteral("&Sair"));
         QVERIFY(!d.pnlMotivoCancelamento->isVisible());
         QVERIFY(!d.pnlRecepcaoFisica->isVisible());
         QVERIFY(!d.pnlPedidoDestino->isVisible());
