@@ -1514,6 +1514,10 @@ private slots:
                  QStringLiteral("gerar_nfe 8501|gerar_item_nfe 85011|gerar_item_nfe 85012"));
         QVERIFY(g.resolvidas.isEmpty());
         QVERIFY2(!vistos().isEmpty(), "the failure must be shown");
+        // The note regenerated before the failure stays among the processed ones.
+        QCOMPARE(brexa::test::queryValue(f.m_conn, "SELECT string_agg(CAST(numero AS text), ',' ORDER BY numero) "
+                                                   "FROM brexa.clausula_in WHERE chave = 2"),
+                 QStringLiteral("9501"));
         QVERIFY(d.B_Grava->isEnabled());
         QVERIFY(d.b_Resolver->isEnabled());
         QVERIFY(!d.vEnviandoSefaz);
