@@ -987,6 +987,24 @@ private slots:
         QCOMPARE(d.idEmitente(), std::optional<qint64>(502));
     }
 
+    void listaCTePorEmitente() {
+        f.m_tdb.exec("INSERT INTO brexa_fis.cte_inutilizacao (id_cte_inutilizacao, serie, numero_inicial, numero_final, "
+                     "data_criacao, usuario_criacao, motivo, codigo_empresa, numero_protocolo, id_entidade_emit) VALUES "
+                     "(-1, '1', 1, 1, TIMESTAMP '2024-01-10 10:00:00', 'OPERADOR', 'Falha anterior do emissor', 1, '1', 501),"
+                     "(-2, '1', 2, 2, TIMESTAMP '2024-01-11 10:00:00', 'OPERADOR', 'Falha anterior do emissor', 1, '2', 501),"
+                     "(-3, '1', 3, 3, TIMESTAMP '2024-01-12 10:00:00', 'OPERADOR', 'Falha anterior do emissor', 1, NULL, 501),"
+                     "(-4, '1', 4, 4, TIMESTAMP '2024-01-13 10:00:00', 'OPERADOR', 'Falha anterior do emissor', 1, '4', 502)");
+        TF_Inutilizacao_CTe d;
+        d.show();
+        QCOMPARE(d.windowTitle(), QStringLiteral("Inutilização CTe"));
+        QVERIFY(d.Q_Inutilizacoes && d.Q_Inutilizacoes->active());
+        QCOMPARE(d.Q_Inutilizacoes->recordCount(), 2);
+        d.edtEmitente->setText(QStringLiteral("7002"));
+        roda([&] { d.edtEmitenteExit(); });
+        QCOMPARE(d.Q_Inutilizacoes->recordCount(), 1);
+        QCOMPARE(d.lblEmitente->text(), QStringLiteral("Transportes Terceiros"));
+    }
+
     void cteSemEmitentePadraoGuardaEmpresa() {
         // No carrier shares the company's tax number: the clerk picks one by hand.
         f.m_tdb.exec("UPDATE brexa_ven.entidade SET cpf_cnpj = '99.999.999/0001-99' WHERE id_entidade = 501");
