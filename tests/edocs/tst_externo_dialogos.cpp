@@ -221,6 +221,12 @@ private:
     EstadoTransferencia& m_e;
 };
 
+// Puts back what a test changed, also when the test stops half-way.
+struct AoSair {
+    std::function<void()> acao;
+    ~AoSair() { acao(); }
+};
+
 DocumentoCancelamento documentoComLeitor(qint64 id, const QString& numero, qint64 pedido, int leitor) {
     DocumentoCancelamento d;
     d.id_nota_fiscal = id;
@@ -918,6 +924,22 @@ private slots:
         QVERIFY2(m_erros.isEmpty(), qPrintable(vistos()));
         QCOMPARE(m_msg->texts().size(), 1);
         QCOMPARE(d.edNumeroInicial->text(), QStringLiteral("1O"));
+    }
+
+    void empresaSemParametrosNaoEnvia() {
+        brexa::test::execOn(f.m_conn, "CALL pkg_brexa.set_empresa(2)");
+        AoSair volta{[this] { brexa::test::execOn(f.m_conn, "CALL pkg_brexa.set_empresa(1)"); }};
+        regraInutiliza("/ManagerAPIWeb/nfe/inutiliza", "135180000012345|102|Inutilizacao homologada, ok");
+        {
+            TF_Inutilizacao_eDoc d;
+            d.show();
+            preencheNFe(d, "10", "12", "1", kMotivo15);
+            roda([&] { d.inutiliza(); });
+        }
+        QCOMPARE(m_fake.requisicoes().size(), 0);
+        QCOMPARE(valor("SELECT count(*) FROM brexa_mat.inutilizacao_nfe WHERE id_inutilizacao_nfe > 0"),
+                 QStringLiteral("0"));
+        QVERIFY2(vistos().contains(QStringLiteral("Problemas ao inutilizar faixa de numeração!")), qPrintable(vistos()));
     }
 
     void gravacaoFalhaDepoisDaConcessao() {
@@ -1932,6 +1954,30 @@ private slots:
         QEXPECT_FAIL("", "fault: switching several documents to the customer giving up undoes no transfer", Continue);
         QCOMPARE(visto, esperado);
         m_transf.desfazOk = true;
+    }
+
+    void cancelamentoSemTelaDeTransferencia() {
+        auto registrada = aberturaTransferenciaExpedicao();
+        aberturaTransferenciaExpedicao() = {};
+        AoSair volta{[registrada] { aberturaTransferenciaExpedicao() = registrada; }};
+        GerenciadorGravado g;
+        g.linhas = {documentoComLeitor(9001, "1234", 7101, 1)};
+        {
+            TF_eDocCancelamento d(g);
+            d.show();
+            d.rdbNovoFaturamento->setChecked(true);
+            roda([&] { d.rdbNovoFaturamentoClick(); });
+            d.edtPedidoDestino->setText(QStringLiteral("7103"));
+            roda([&] { d.edtPedidoDestinoExit(); });
+            roda([&] { d.btnTranferenciaExpedicaoClick(); });
+            QVERIFY(!d.ckbRealizaTransferencia->isChecked());
+            QVERIFY(!m_msg->texts().isEmpty());
+            QVERIFY2(!vistos().contains(QStringLiteral("Transferência Concluída")), qPrintable(vistos()));
+            // Nothing to undo: leaving closes.
+            roda([&] { d.B_SairClick(); });
+            QVERIFY(!d.isVisible());
+        }
+        QVERIFY2(m_erros.isEmpty(), qPrintable(vistos()));
     }
 
     void cancelamentoSairDesfazTransferencia_data() {
