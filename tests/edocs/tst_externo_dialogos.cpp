@@ -337,7 +337,8 @@ private slots:
                      "UPDATE brexa_mat.nota_entrada SET observacoes_adicionais = 'antes' WHERE sequencial_nota_entrada IN (8201, 8202);"
                      "UPDATE brexa_fis.cte SET observacoes_gerais = 'antes', situacao = 'A';"
                      "UPDATE brexa_fis.mdfe SET informacao_complementar = 'antes';"
-                     "UPDATE brexa_nfe.nota_fiscal SET situacao = 'P' WHERE id_nota_fiscal = 9501");
+                     "UPDATE brexa_nfe.nota_fiscal SET situacao = 'P' WHERE id_nota_fiscal = 9501;"
+                     "UPDATE brexa_ven.parametros SET exige_recepcao_cancelamento = 1, realiza_recepcao_auto = 0");
     }
     void cleanupTestCase() {
         brexa::setExceptionHandler({});
@@ -1655,6 +1656,30 @@ private slots:
         QVERIFY2(g.dados.cancelar, qPrintable(vistos()));
         QCOMPARE(g.dados.motivo, QStringLiteral("D"));
         QCOMPARE(g.dados.idRecepcaoFisica, 31.0);
+        QCOMPARE(g.dados.pedidoDestino, 0.0);
+    }
+
+    void cancelamentoDesistenciaSemExigencia_data() {
+        QTest::addColumn<int>("documentos");
+        QTest::newRow("um documento") << 1;
+        QTest::newRow("varios documentos") << 2;
+    }
+    void cancelamentoDesistenciaSemExigencia() {
+        QFETCH(int, documentos);
+        f.m_tdb.exec("UPDATE brexa_ven.parametros SET exige_recepcao_cancelamento = 0");
+        GerenciadorGravado g;
+        for (int i = 0; i < documentos; ++i)
+            g.linhas << documentoComLeitor(9001 + i, QString::number(1234 + i), 7101, 1);
+        TF_eDocCancelamento d(g);
+        d.show();
+        QVERIFY(d.pnlMotivoCancelamento->isVisible());
+        QVERIFY(!d.vVariosDocumentosComLeitor);
+        QVERIFY(!d.edtRecepcaoFisica->isEnabled());
+        d.MemoJustificativaCancelamento->setPlainText(kMotivo15);
+        roda([&] { d.SpeedButton3Click(); });
+        QVERIFY2(g.dados.cancelar, qPrintable(vistos()));
+        QCOMPARE(g.dados.motivo, QStringLiteral("D"));
+        QCOMPARE(g.dados.idRecepcaoFisica, 0.0);
         QCOMPARE(g.dados.pedidoDestino, 0.0);
     }
 
