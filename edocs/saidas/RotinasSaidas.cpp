@@ -446,4 +446,16 @@ void AdicionaDetExport(QStringList& tx2, qint64 idItem) {
             << QStringLiteral("SALVARPARTE=detExport");
 }
 
+namespace {
+// Linked into the module, the NF-e writer writes the outputs' blocks into every NF-e text.
+const bool g_adicoesNoTextoNFe = [] {
+    AdicoesTX2NFe& a = adicoesTX2NFe();
+    a.autorizadosXML = AdicionaAutorizadosXML;
+    a.exportacaoItem = AdicionaExportacaoItem;
+    a.detExport = AdicionaDetExport;
+    a.email = [](TNFe& nfe) { SaidasEdoc::IncluiEmailNFe(nfe); };
+    return true;
+}();
+} // namespace
+
 } // namespace brexa::edocs

@@ -10,6 +10,7 @@
 #include "U_BREXA.h"
 #include "widgets/dbgrid.h"
 
+#include "base/Abort.h"
 #include "boundfixture.h"
 #include "db/field.h"
 #include "db/query.h"
@@ -18,6 +19,9 @@
 #include "testdatabase.h"
 
 #include <QComboBox>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextBlock>
@@ -215,24 +219,35 @@ private slots:
     void servicoFora() {
         m_tdb.exec(
             QStringLiteral("UPDATE brexa_nfe.parametros SET edoc_porta = 1 WHERE codigo_empresa = 73"));
+        const auto volta = qScopeGuard([this] {
+            m_tdb.exec(QStringLiteral("UPDATE brexa_nfe.parametros SET edoc_porta = %1 WHERE codigo_empresa = 73")
+                           .arg(m_fake.porta()));
+        });
         TF_eDoc f;
         QVERIFY(f.preparaNFe(7301));
         f.show();
         QVERIFY(f.FSemControle);
         QVERIFY(f.pnlStatusComunicacaoManager->isVisibleTo(&f));
+        // A short text: two line breaks before it, large, bold and centred; the log and the
+        // manager's group give way to the panel and the commands wait for the manager.
         QCOMPARE(
             f.MemoMensagemFalhaComunicacao->toPlainText(),
-            QStringLiteral("Atenção! Falha de comunicação com o Manager eDoc! Verifique se ele está ativo."));
+            QStringLiteral("\n\nAtenção! Falha de comunicação com o Manager eDoc! Verifique se ele está ativo."));
+        QCOMPARE(f.MemoMensagemFalhaComunicacao->font().pointSize(), 12);
+        QVERIFY(f.MemoMensagemFalhaComunicacao->font().bold());
+        QVERIFY(!f.GroupBoxProgresso->isVisibleTo(&f));
+        QVERIFY(!f.GroupBoxEdoc->isVisibleTo(&f));
+        QVERIFY(!f.btnEnvia->isEnabled());
+        QVERIFY(!f.btnResolve->isEnabled());
+        QVERIFY(f.btnDocumentos->isEnabled());
         m_mensagens->clear();
-        f.btnEnvia->click();
+        QVERIFY_THROWS_EXCEPTION(Abort, f.btnEnviaClick());
         QCOMPARE(m_mensagens->texts(),
                  QStringList{QStringLiteral(
                      "Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! Processo "
                      "sem Controle.")});
         QCOMPARE(situacao(), QStringLiteral("D"));
         f.close();
-        m_tdb.exec(QStringLiteral("UPDATE brexa_nfe.parametros SET edoc_porta = %1 WHERE codigo_empresa = 73")
-                       .arg(m_fake.porta()));
     }
 
     void semNFeNenhumPedido() {
@@ -474,39 +489,6 @@ private slots:
         QCOMPARE(linhas, esperado);
     }
 
-
-    // An order whose slaughter lots are counted in a closed SIGSIF apuration may not have its notes
-    // cancelled; an apuration still open or in situation 'A' does not count.
-    void apuracaoSigSif_data() {
-        QTest::addColumn<QString>("fechamento");
-        QTest::addColumn<QString>("situacao");
-        QTest::addColumn<bool>("fechada");
-        QTest::newRow("fechada") << "2024-03-10 18:00:00" << "F" << true;
-        QTest::newRow("fechada sem situação") << "2024-03-10 18:00:00" << "" << true;
-        QTest::newRow("reaberta") << "2024-03-10 18:00:00" << "A" << false;
-        QTest::newRow("sem fechamento") << "" << "F" << false;
-    }
-    void apuracaoSigSif() {
-        QFETCH(QString, fechamento);
-        QFETCH(QString, situacao);
-        QFETCH(bool, fechada);
-        m_tdb.exec(QStringLiteral(
-                       "INSERT INTO brexa_pec.acerto (sequencial_acerto, id_ordem_compra_gado, codigo_empresa) "
-                       "VALUES (7591, 7590, 73);"
-                       "INSERT INTO brexa_pec.lote_abate VALUES (7592, '2024-03-10');"
-                       "INSERT INTO brexa_pec.acerto_lote VALUES (7591, 7592);"
-                       "INSERT INTO brexa_pcp.sigsif_apuracao_abate VALUES (7593, "
-                       "CAST(NULLIF('%1', '') AS timestamp), NULLIF('%2', ''));"
-                       "INSERT INTO brexa_pcp.sigsif_apuracao_abate_lote VALUES (7593, 7592);")
-                       .arg(fechamento, situacao));
-        const bool lido = TF_eDoc::ValidaSigSifApuracaoFechamentoAbate(7590);
-        const bool outraOrdem = TF_eDoc::ValidaSigSifApuracaoFechamentoAbate(7599);
-        m_tdb.exec(QStringLiteral("DELETE FROM brexa_pcp.sigsif_apuracao_abate_lote; DELETE FROM "
-                                  "brexa_pcp.sigsif_apuracao_abate; DELETE FROM brexa_pec.acerto_lote; "
-                                  "DELETE FROM brexa_pec.lote_abate; DELETE FROM brexa_pec.acerto"));
-        QCOMPARE(lido, fechada);
-        QVERIFY(!outraOrdem);
-    }
 
     // The romaneio entry shows the form modally and empties key 14 once it is closed.
     void romaneioModalEsvaziaChave() {

@@ -303,15 +303,19 @@ private slots:
     void apuracaoSigsif_data() {
         QTest::addColumn<QString>("fechamento");
         QTest::addColumn<QString>("situacaoApuracao");
+        QTest::addColumn<QString>("dataApuracao");
         QTest::addColumn<bool>("fechada");
-        QTest::newRow("fechada") << "'2024-03-06 18:00:00'" << "'F'" << true;
-        QTest::newRow("aberta sem fechamento") << "NULL" << "'F'" << false;
-        QTest::newRow("fechamento mas situacao A") << "'2024-03-06 18:00:00'" << "'A'" << false;
-        QTest::newRow("fechamento sem situacao") << "'2024-03-06 18:00:00'" << "NULL" << true;
+        QTest::newRow("fechada") << "'2024-03-06 18:00:00'" << "'F'" << "2024-03-05" << true;
+        QTest::newRow("aberta sem fechamento") << "NULL" << "'F'" << "2024-03-05" << false;
+        QTest::newRow("fechamento mas situacao A") << "'2024-03-06 18:00:00'" << "'A'" << "2024-03-05" << false;
+        QTest::newRow("fechamento sem situacao") << "'2024-03-06 18:00:00'" << "NULL" << "2024-03-05" << true;
+        // The lot is listed in an assessment of another slaughter day: not the lot's assessment.
+        QTest::newRow("apuracao de outro dia") << "'2024-03-06 18:00:00'" << "'F'" << "2024-03-04" << false;
     }
     void apuracaoSigsif() {
         QFETCH(QString, fechamento);
         QFETCH(QString, situacaoApuracao);
+        QFETCH(QString, dataApuracao);
         QFETCH(bool, fechada);
         m_tdb.exec(QStringLiteral(
             "DELETE FROM brexa_pcp.sigsif_apuracao_abate_lote; DELETE FROM brexa_pcp.sigsif_apuracao_abate;"
@@ -319,9 +323,9 @@ private slots:
             "INSERT INTO brexa_pec.acerto (sequencial_acerto, id_ordem_compra_gado, codigo_empresa) VALUES (1, 300, 74);"
             "INSERT INTO brexa_pec.lote_abate (id_lote_abate, data_abate) VALUES (10, '2024-03-05');"
             "INSERT INTO brexa_pec.acerto_lote (sequencial_acerto, id_lote_abate) VALUES (1, 10);"
-            "INSERT INTO brexa_pcp.sigsif_apuracao_abate (id_sigsif_apuracao_abate, data_abate, fechamento_data, situacao) VALUES (7, '2024-03-05', %1, %2);"
+            "INSERT INTO brexa_pcp.sigsif_apuracao_abate (id_sigsif_apuracao_abate, data_abate, fechamento_data, situacao) VALUES (7, '%3', %1, %2);"
             "INSERT INTO brexa_pcp.sigsif_apuracao_abate_lote (id_sigsif_apuracao_abate, id_lote_abate) VALUES (7, 10);")
-                       .arg(fechamento, situacaoApuracao));
+                       .arg(fechamento, situacaoApuracao, dataApuracao));
         QCOMPARE(OrdemCompraApuracaoFechada(300), fechada);
         QVERIFY(!OrdemCompraApuracaoFechada(301));
     }
