@@ -429,7 +429,7 @@ void TF_eDoc::AjustaBotoesAba() {
         for (QPushButton* b : {btnDocumentos, btnPreview, btnExporta, btnInutiliza})
             b->setVisible(true);
         coloca(tr("DACTE"), 273);
-        // The CT-e's own issuer; its mode list and service status belong to the CT-e road.
+        // The CT-e's own issuer and the CT-e modes; its service status belongs to the CT-e road.
         configuraConexao(Q_Viagem->fieldByName(QStringLiteral("codigo_empresa")).value(),
                          Q_Viagem->fieldByName(QStringLiteral("cnpj")).asString());
         CarregaModosCTe();
@@ -458,7 +458,7 @@ void TF_eDoc::AjustaBotoesAba() {
             b->setVisible(true);
         coloca(tr("DAMDFE"), 350);
         if (Q_MDFe->isEmpty()) return;
-        // The MDF-e's issuer; its modes and service status belong to the MDF-e road.
+        // The MDF-e's issuer and modes; its service status belongs to the MDF-e road.
         configuraConexao(Q_MDFe->fieldByName(QStringLiteral("codigo_empresa")).value(),
                          Q_MDFe->fieldByName(QStringLiteral("emitente_cnpj")).asString());
         CarregaMotivosContingencia(m_parametros.edoc_motivos_contingencia);
