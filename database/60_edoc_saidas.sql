@@ -272,3 +272,18 @@ CREATE TABLE IF NOT EXISTS brexa_pdv.categoria_pedido (sequencial_categoria_pedi
 ALTER TABLE brexa_pdv.categoria_pedido ADD COLUMN IF NOT EXISTS identificacao_perfil varchar(60);
 GRANT SELECT ON brexa_pdv.categoria_pedido TO brexa_user;
 RESET ROLE;
+
+-- The batch test of a loading list: an order item whose entry current-account line names a
+-- product of a material with an EFD item type, and which has batches of its own.
+SET ROLE brexa;
+CREATE TABLE IF NOT EXISTS brexa_ven.item_pedido (sequencial_item_pedido numeric(10) PRIMARY KEY);
+ALTER TABLE brexa_ven.item_pedido
+  ADD COLUMN IF NOT EXISTS sequencial_pedido          numeric(10),
+  ADD COLUMN IF NOT EXISTS seq_conta_corrente_entrada numeric(10);
+CREATE TABLE IF NOT EXISTS brexa_ven.conta_corrente_produto (seq_conta_corrente numeric(10) PRIMARY KEY);
+ALTER TABLE brexa_ven.conta_corrente_produto ADD COLUMN IF NOT EXISTS sequencial_produto numeric(10);
+CREATE TABLE IF NOT EXISTS brexa_fis.tipo_item_efd (tipo_item_efd varchar(2) PRIMARY KEY);
+ALTER TABLE brexa_fis.tipo_item_efd ADD COLUMN IF NOT EXISTS descricao varchar(60);
+GRANT SELECT ON brexa_ven.item_pedido, brexa_ven.conta_corrente_produto, brexa_fis.tipo_item_efd,
+  brexa_ven.item_pedido_lote, brexa_ven.produto, brexa_mat.material TO brexa_user;
+RESET ROLE;

@@ -23,6 +23,11 @@ QString trTX2(const char* texto) {
 
 } // namespace
 
+AdicoesTX2NFe& adicoesTX2NFe() {
+    static AdicoesTX2NFe adicoes;
+    return adicoes;
+}
+
 int LinhaDataSetTX2::quantidadeColunas() const {
     return m_ds.fieldCount();
 }
@@ -650,7 +655,14 @@ void IncluiItensNFe(QStringList& tx2, qint64 idNota, const ContextoTX2NFe& conte
         GravaCamposTX2(tx2, itens);
         IncluiDINFe(tx2, idItem, declaracoes);
         if (contexto.incluiCartaoItem) contexto.incluiCartaoItem(tx2, idItem);
-        if (contexto.incluiExportacaoItem) contexto.incluiExportacaoItem(tx2, idItem);
+        // The item's export tags, then its export details with their drawback number.
+        if (contexto.incluiExportacaoItem) {
+            contexto.incluiExportacaoItem(tx2, idItem);
+        } else {
+            const AdicoesTX2NFe& adicoes = adicoesTX2NFe();
+            if (adicoes.exportacaoItem) adicoes.exportacaoItem(tx2, idItem);
+            if (adicoes.detExport) adicoes.detExport(tx2, idItem);
+        }
         tx2 << QStringLiteral("SALVARITEM");
     }
 }
@@ -827,12 +839,18 @@ void MontaTX2NFe(TNFe& nfe, const ContextoTX2NFe& contexto) {
         IncluiCobrancaNFe(nfe.NFe, idNota, contexto.identificacaoAmbiente);
         escrevePrimeiraLinha(nfe.NFe, sqltx2::Exportacao(), idNota);
         escrevePrimeiraLinha(nfe.NFe, sqltx2::ObsCont(), idNota);
-        if (contexto.incluiAutXML) contexto.incluiAutXML(nfe.NFe, idNota);
+        if (contexto.incluiAutXML)
+            contexto.incluiAutXML(nfe.NFe, idNota);
+        else if (adicoesTX2NFe().autorizadosXML)
+            adicoesTX2NFe().autorizadosXML(nfe.NFe, idNota);
     }
     tags.close();
     IncluiItensNFe(nfe.NFe, idNota, contexto);
     IncluiPagamentoNFe(nfe.NFe, idNota, contexto);
-    if (contexto.incluiEmail) contexto.incluiEmail(nfe.NFe, idNota);
+    if (contexto.incluiEmail)
+        contexto.incluiEmail(nfe.NFe, idNota);
+    else if (adicoesTX2NFe().email)
+        adicoesTX2NFe().email(nfe);
     nfe.NFe << QStringLiteral("SALVAR");
     try {
         GravaTX2NotaFiscal(nfe);

@@ -73,6 +73,17 @@ struct ContextoTX2NFe {
     std::function<void(QStringList&, qint64 idItem)> incluiCartaoItem;
 };
 
+// The blocks of the NF-e text that the manager's outputs write (who may download the XML, an
+// item's export tags and export details, the e-mail lines). The outputs fill them when the module
+// loads; the writer leaves out a block nobody filled. A hook of the context wins over these.
+struct AdicoesTX2NFe {
+    std::function<void(QStringList&, qint64 idNota)> autorizadosXML;
+    std::function<void(QStringList&, qint64 idItem)> exportacaoItem;
+    std::function<void(QStringList&, qint64 idItem)> detExport;
+    std::function<void(TNFe&)> email;
+};
+AdicoesTX2NFe& adicoesTX2NFe();
+
 // The technical responsible's CSRT code of this installation: [ResponsavelTecnico] CSRT of
 // "notasentrada.ini" beside the host (a protected setting, read only when a hash is sent); empty
 // when not configured.

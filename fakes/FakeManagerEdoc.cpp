@@ -198,7 +198,7 @@ bool FakeManagerEdoc::handleRequest(const QHttpServerRequest& request, QTcpSocke
         responde(socket, regra.resposta);
         return true;
     }
-    if (m_saidas && trataSaidas(r, socket)) return true;
+    if (trataSaidas(r, socket)) return true;
     QByteArray texto;
     if ((m_cookie.isEmpty() || r.cabecalho("Cookie") == m_cookie) && TrataInutilizacao(r, &texto)) {
         RespostaFake concedida;

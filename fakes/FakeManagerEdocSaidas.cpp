@@ -19,6 +19,14 @@ bool FakeManagerEdoc::trataSaidas(const RequisicaoRegistrada& r, QTcpSocket* soc
     const bool download = r.caminho.startsWith("/pdf/");
     if (!download && !m_cookie.isEmpty() && r.cabecalho("Cookie") != m_cookie) return false;
     RespostaFake resposta;
+    if (!m_saidas) {
+        // Unscripted, the manager knows no expiry date of the certificate: it answers nothing.
+        const bool certificado = r.caminho.endsWith("/modo") && r.metodo == "GET" &&
+                                 r.consulta.contains("GETVENCIMENTOCERTIFICADO");
+        if (!certificado) return false;
+        responde(socket, resposta);
+        return true;
+    }
     const QString delimitador = m_nfe ? m_nfe->delimitador : QStringLiteral("|");
     if (!m_saidas->trata(r.metodo, r.caminho, r.consulta, r.corpo, delimitador, base(), &resposta.status,
                          &resposta.tipo, &resposta.corpo))

@@ -490,10 +490,6 @@
         <translation>Attention! Resolve can only be used in Normal mode!</translation>
     </message>
     <message>
-        <source>Atenção! </source>
-        <translation>Attention! </translation>
-    </message>
-    <message>
         <source>Consultando Status do Serviço...</source>
         <translation>Querying Service Status...</translation>
     </message>
@@ -568,6 +564,14 @@
     <message>
         <source>DAMDFE</source>
         <translation>DAMDFE</translation>
+    </message>
+    <message>
+        <source>Data Certificado</source>
+        <translation>Certificate Date</translation>
+    </message>
+    <message>
+        <source>Contingência</source>
+        <translation>Contingency</translation>
     </message>
 </context>
 <context>

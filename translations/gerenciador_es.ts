@@ -490,10 +490,6 @@
         <translation>¡Atención! ¡Solo es posible utilizar el Resuelve en el modo Normal!</translation>
     </message>
     <message>
-        <source>Atenção! </source>
-        <translation>¡Atención! </translation>
-    </message>
-    <message>
         <source>Consultando Status do Serviço...</source>
         <translation>Consultando Estado del Servicio...</translation>
     </message>
@@ -568,6 +564,14 @@
     <message>
         <source>DAMDFE</source>
         <translation>DAMDFE</translation>
+    </message>
+    <message>
+        <source>Data Certificado</source>
+        <translation>Fecha Certificado</translation>
+    </message>
+    <message>
+        <source>Contingência</source>
+        <translation>Contingencia</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,8 @@
 #include "TF_eDoc.h"
 
 #include "ModoEmissaoSaidas.h"
+#include "RegrasSaidas.h"
+#include "SaidasEdoc.h"
 
 #include "ErroEdoc.h"
 #include "TelasNotaEntrada.h"
@@ -28,7 +30,9 @@
 #include <QScopeGuard>
 #include <QStandardItemModel>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextOption>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -209,6 +213,8 @@ void TF_eDoc::montaTela() {
     pnlStatusComunicacaoManager->setVisible(false);
     hg->addWidget(pnlStatusComunicacaoManager);
     auto* progresso = new QGroupBox(tr("Progresso"), pnlGerenciador);
+    progresso->setObjectName(QStringLiteral("GroupBoxProgresso"));
+    GroupBoxProgresso = progresso;
     RichProgresso = cria<QTextEdit>(progresso, "RichProgresso");
     RichProgresso->setReadOnly(true);
     (new QVBoxLayout(progresso))->addWidget(RichProgresso);
@@ -271,6 +277,9 @@ void TF_eDoc::montaTela() {
     BtnCancelaFormulario = botao(Pnl_Impressao, "BtnCancelaFormulario", tr("Formulário"));
     for (QPushButton* b : {btnImprimeNota, BtnCancelaIntegral, BtnCancelaFormulario})
         hi->addWidget(b);
+    hi->addWidget(new QLabel(tr("Data Certificado"), Pnl_Impressao));
+    lblInfoDataCertificado = cria<QLabel>(Pnl_Impressao, "lblInfoDataCertificado");
+    hi->addWidget(lblInfoDataCertificado);
     Pnl_Impressao->setVisible(false);
 
     pnlVerificaCertificado = cria<QWidget>(this, "pnlVerificaCertificado");
@@ -463,6 +472,7 @@ bool TF_eDoc::preparaNFe(qint64 idNotaFiscal) {
     }
     pnlVerificaCertificado->setVisible(true);
     configuraConexao();
+    VerificaVencimentoCertificado(QStringLiteral("nfe"));
     CarregaMotivosContingencia(m_parametros.edoc_motivos_contingencia);
     Panel1->setVisible(true);
     Pnl_Impressao->setVisible(false);
@@ -823,11 +833,16 @@ void TF_eDoc::ResolveDocumentos() {
 }
 
 void TF_eDoc::btnAtualizaStatusClick() {
+    if (AbaMDFeAtiva() || AbaCTeAtiva() || AbaNFSeAtiva()) {
+        naoDisponivel();
+        return;
+    }
     AtualizaStatusServico();
 }
 
 void TF_eDoc::AtualizaStatusServico() {
-    if (codigoPaisEmpresa() == 5860) return;
+    // Each sheet asks its own service; the CT-e, MDF-e and NFS-e status queries are their roads'.
+    if (codigoPaisEmpresa() == 5860 || AbaMDFeAtiva() || AbaCTeAtiva() || AbaNFSeAtiva()) return;
     try {
         AtualizaStatusNFe();
     } catch (const std::exception& e) {
@@ -836,13 +851,21 @@ void TF_eDoc::AtualizaStatusServico() {
 }
 
 bool TF_eDoc::VerificaCertificadoVencido(const QString& retorno) {
-    const qsizetype i = retorno.toUpper().indexOf(QLatin1String("CERTIFICADO VENCIDO EM"));
-    if (i < 0) {
-        ExibeFalhaComunicacao(false, QString());
-        return false;
+    const std::optional<QString> texto = CertificadoVencido(retorno);
+    ExibeFalhaComunicacao(texto.has_value(), texto.value_or(QString()));
+    return texto.has_value();
+}
+
+void TF_eDoc::VerificaVencimentoCertificado(const QString& tipo) {
+    lblInfoCertificado->clear();
+    const ResultadoCertificado r = saidas().VerificaVencimentoCertificado(tipo, core::DataHoraServidor().date());
+    if (!r.erro.isEmpty()) {
+        MessageDlg(r.erro, MsgDlgType::Error, MsgDlgBtn::OK);
+        return;
     }
-    ExibeFalhaComunicacao(true, tr("Atenção! ") + retorno.mid(i, 43));
-    return true;
+    lblInfoCertificado->setText(r.lblInfoCertificado);
+    if (!r.lblInfoDataCertificado.isEmpty()) lblInfoDataCertificado->setText(r.lblInfoDataCertificado);
+    lblInfoDataCertificado->setStyleSheet(r.vermelho ? QStringLiteral("color: #FF0000;") : QString());
 }
 
 void TF_eDoc::AtualizaStatusNFe() {
@@ -891,15 +914,31 @@ void TF_eDoc::ConsultaModoInicial() {
 }
 
 void TF_eDoc::ExibeFalhaComunicacao(bool exibir, const QString& mensagem) {
-    pnlStatusComunicacaoManager->setVisible(exibir);
-    MemoMensagemFalhaComunicacao->setPlainText(mensagem);
+    const EstiloFalha estilo = EstiloFalhaComunicacao(mensagem);
     QFont f = MemoMensagemFalhaComunicacao->font();
-    f.setPointSize(mensagem.size() < 80 ? 14 : 9);
+    f.setPointSize(estilo.pontos);
+    f.setBold(estilo.negrito);
     MemoMensagemFalhaComunicacao->setFont(f);
+    MemoMensagemFalhaComunicacao->setPlainText(estilo.texto);
+    QTextOption opcao = MemoMensagemFalhaComunicacao->document()->defaultTextOption();
+    opcao.setAlignment(estilo.centralizado ? Qt::AlignHCenter : Qt::AlignLeft);
+    MemoMensagemFalhaComunicacao->document()->setDefaultTextOption(opcao);
+    const bool mudou = pnlStatusComunicacaoManager->isVisibleTo(this) != exibir;
+    pnlStatusComunicacaoManager->setVisible(exibir);
+    // The buttons follow the panel when it comes or goes; hiding a panel already hidden leaves
+    // them as a running command or the status query's three-minute gate set them.
+    if (mudou) HabilitaBotoesAcao(!exibir, exibir ? 1 : 0);
+    GroupBoxProgresso->setVisible(!exibir);
+    GroupBoxEdoc->setVisible(!exibir);
 }
 
 void TF_eDoc::CarregaModosNFe() {
-    const int atual = comboModo->currentIndex();
+    int atual = comboModo->currentIndex();
+    if (m_listaModos != ListaModos::NFe) {
+        atual = m_indiceModoNFe;
+        m_modoLembrado = atual < 0 ? 0 : atual;
+        m_listaModos = ListaModos::NFe;
+    }
     const QSignalBlocker bloqueio(comboModo);
     comboModo->clear();
     comboModo->addItems(ModosNFe(m_parametros.svc.isEmpty() ? QStringLiteral("SVC-AN") : m_parametros.svc));
@@ -908,6 +947,32 @@ void TF_eDoc::CarregaModosNFe() {
             modelo->item(1)->setEnabled(false);
     MarcaItemModoDesabilitado(comboModo, 1, vPermiteContigenciaFSDA, true);
     comboModo->setCurrentIndex(atual < 0 ? 0 : atual);
+}
+
+void TF_eDoc::CarregaModosCTe() {
+    if (m_listaModos == ListaModos::NFe) m_indiceModoNFe = comboModo->currentIndex();
+    m_listaModos = ListaModos::CTe;
+    const QSignalBlocker bloqueio(comboModo);
+    comboModo->clear();
+    comboModo->addItems({QStringLiteral("Normal"), QStringLiteral("FS-DA"), QStringLiteral("SVC-RS"),
+                         QStringLiteral("SVC-SP")});
+    if (!vPermiteContigenciaFSDA)
+        if (auto* modelo = qobject_cast<QStandardItemModel*>(comboModo->model()))
+            modelo->item(1)->setEnabled(false);
+    MarcaItemModoDesabilitado(comboModo, 1, vPermiteContigenciaFSDA, true);
+    // No CT-e mode is chosen until the CT-e service tells which one is in force.
+    comboModo->setCurrentIndex(-1);
+    m_modoLembrado = -1;
+}
+
+void TF_eDoc::CarregaModosMDFe() {
+    if (m_listaModos == ListaModos::NFe) m_indiceModoNFe = comboModo->currentIndex();
+    m_listaModos = ListaModos::MDFe;
+    const QSignalBlocker bloqueio(comboModo);
+    comboModo->clear();
+    comboModo->addItems({tr("Normal"), tr("Contingência")});
+    comboModo->setCurrentIndex(-1);
+    m_modoLembrado = -1;
 }
 
 void TF_eDoc::CarregaMotivosContingencia(const QString& texto) {
@@ -927,7 +992,9 @@ QString TF_eDoc::MotivoContingenciaSelecionado() const {
 }
 
 void TF_eDoc::comboModoChange(int indice) {
-    const int novo = IndiceAposMudanca(indice, m_modoLembrado, vPermiteContigenciaFSDA);
+    // The MDF-e list has no FS-DA entry: its second entry is the MDF-e contingency.
+    const bool permitido = vPermiteContigenciaFSDA || m_listaModos == ListaModos::MDFe;
+    const int novo = IndiceAposMudanca(indice, m_modoLembrado, permitido);
     if (novo != indice) {
         const QSignalBlocker bloqueio(comboModo);
         comboModo->setCurrentIndex(novo);
@@ -937,7 +1004,7 @@ void TF_eDoc::comboModoChange(int indice) {
 }
 
 void TF_eDoc::comboModoCloseUp() {
-    if (!vPermiteContigenciaFSDA && comboModo->currentIndex() == 1) {
+    if (!vPermiteContigenciaFSDA && m_listaModos != ListaModos::MDFe && comboModo->currentIndex() == 1) {
         const QSignalBlocker bloqueio(comboModo);
         comboModo->setCurrentIndex(0);
         MessageDlg(tr("O Modo \"FS-DA\" está desabilitado nos Parâmetros Comerciais."), MsgDlgType::Warning,
@@ -950,6 +1017,15 @@ void TF_eDoc::comboModoCloseUp() {
 }
 
 void TF_eDoc::AlteraModoEmissao() {
+    if (AbaCTeAtiva() || AbaMDFeAtiva()) {
+        // The CT-e and MDF-e mode changes belong to their roads: nothing is asked of the NF-e
+        // service, and the list shows no mode the service was not told of.
+        const QSignalBlocker bloqueio(comboModo);
+        comboModo->setCurrentIndex(-1);
+        m_modoLembrado = -1;
+        naoDisponivel();
+        return;
+    }
     const TFormaEmissao forma = FormaEmissaoSelecionada();
     RichProgresso->clear();
     try {

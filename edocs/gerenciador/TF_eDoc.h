@@ -72,7 +72,7 @@ public:
             *TabSheetMDFe = nullptr;
     QWidget *Panel1 = nullptr, *Panel4 = nullptr, *Pnl_Impressao = nullptr, *pnlVerificaCertificado = nullptr,
             *pnlAlerta = nullptr, *pnlStatusComunicacaoManager = nullptr, *pnlDocumentoContingencia = nullptr;
-    QLabel *lblInfoCertificado = nullptr, *lblTextoDocumentosPendentes = nullptr, *lblAmbiente = nullptr,
+    QLabel *lblInfoCertificado = nullptr, *lblInfoDataCertificado = nullptr, *lblTextoDocumentosPendentes = nullptr, *lblAmbiente = nullptr,
            *LBLSituacao = nullptr, *lblSefaz = nullptr, *lblScan = nullptr, *LblDanfeDacte = nullptr,
            *DBText4 = nullptr;
     QPushButton *btnEnvia = nullptr, *btnResolve = nullptr, *btnCancela = nullptr, *btnImprime = nullptr,
@@ -89,7 +89,7 @@ public:
     // The grid sheets' views (tick column `sel`).
     widgets::DBGrid *DBTVRomaneio = nullptr, *DBTVOrdemCompra = nullptr, *cxGridDBTViagem = nullptr,
                     *cxGridDBTCTeAvulso = nullptr, *cxGridDBTVMDFe = nullptr;
-    QGroupBox *GroupCancelamento = nullptr, *GroupBoxEdoc = nullptr, *GroupBoxMotivoContingencia = nullptr;
+    QGroupBox *GroupCancelamento = nullptr, *GroupBoxEdoc = nullptr, *GroupBoxProgresso = nullptr, *GroupBoxMotivoContingencia = nullptr;
     QComboBox *comboModo = nullptr, *ComboBoxMotivoContingencia = nullptr, *ComboBoxImpressoras = nullptr;
     QCheckBox* CheckUtilizaImpressaoEdoc = nullptr;
     QTextEdit* RichProgresso = nullptr;
@@ -165,6 +165,13 @@ public:
     void AlteraModoEmissao();
     void ConsultaModoInicial();
     void CarregaModosNFe();
+    // The trip sheet's CT-e modes and the MDF-e sheet's modes; the NF-e mode shown before comes
+    // back with the NF-e list.
+    void CarregaModosCTe();
+    void CarregaModosMDFe();
+    // The certificate's expiry asked of the manager for a document kind ("nfe", "cte", ...), in
+    // the certificate panel; a failure is told in an error box and never stops the opening.
+    void VerificaVencimentoCertificado(const QString& tipo);
     void CarregaMotivosContingencia(const QString& texto);
     TFormaEmissao FormaEmissaoSelecionada() const;
     QString MotivoContingenciaSelecionado() const;
@@ -210,9 +217,6 @@ public:
     static QString SqlGuiaRecolhimento();
     // The company requires the order's ICMS collection guides and the order has at least one.
     static bool ExisteGuiaRecolhimento(qint64 idOrdemCompra, const QVariant& codigoEmpresa);
-    // A slaughter lot of the order's settlements is counted in a closed SIGSIF apuration.
-    static QString SqlSigSifApuracaoFechada();
-    static bool ValidaSigSifApuracaoFechamentoAbate(qint64 idOrdemCompra);
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
@@ -238,6 +242,11 @@ private:
     bool m_parametrosLidos = false;
     DadosCancelamento m_dadosCancelamento;
     int m_modoLembrado = 0;
+    // Which road's modes the mode list holds, and the NF-e mode chosen while another road's list
+    // is shown.
+    enum class ListaModos { NFe, CTe, MDFe };
+    ListaModos m_listaModos = ListaModos::NFe;
+    int m_indiceModoNFe = 0;
     bool m_utilizaNFe = true;
     QList<qint64> m_ultimaSelecao;
     QWidget* m_abaAtual = nullptr;

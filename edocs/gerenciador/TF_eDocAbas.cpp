@@ -4,6 +4,7 @@
 #include "TF_eDoc.h"
 
 #include "ErroEdoc.h"
+#include "RotinasSaidas.h"
 
 #include "U_BREXA.h"
 #include "db/field.h"
@@ -163,27 +164,6 @@ QString TF_eDoc::SqlVerificaFatNFeCTe() {
 #undef COLUNAS_MDFE
 #undef DESCRICOES
 
-QString TF_eDoc::SqlSigSifApuracaoFechada() {
-    return QStringLiteral("SELECT count(*) quantidade\n"
-                          "  FROM brexa_pec.acerto a\n"
-                          "  JOIN brexa_pec.acerto_lote al ON al.sequencial_acerto = a.sequencial_acerto\n"
-                          "  JOIN brexa_pec.lote_abate l ON l.id_lote_abate = al.id_lote_abate\n"
-                          "  JOIN brexa_pcp.sigsif_apuracao_abate_lote sl ON sl.id_lote_abate = l.id_lote_abate\n"
-                          "  JOIN brexa_pcp.sigsif_apuracao_abate s\n"
-                          "    ON s.id_sigsif_apuracao_abate = sl.id_sigsif_apuracao_abate\n"
-                          " WHERE a.id_ordem_compra_gado = :id_ordem_compra_gado\n"
-                          "   AND s.fechamento_data IS NOT NULL\n"
-                          "   AND coalesce(s.situacao, ' ') <> 'A'");
-}
-
-bool TF_eDoc::ValidaSigSifApuracaoFechamentoAbate(qint64 idOrdemCompra) {
-    db::Query q;
-    q.setSQL(SqlSigSifApuracaoFechada());
-    q.paramByName(QStringLiteral("id_ordem_compra_gado")).setAsInteger(idOrdemCompra);
-    q.open();
-    return q.field(0).asInteger() > 0;
-}
-
 void TF_eDoc::montaAbasGrade() {
     const auto consulta = [this](std::unique_ptr<db::Query>& q, const char* nome, const QString& sql) {
         q = std::make_unique<db::Query>();
@@ -316,8 +296,9 @@ bool TF_eDoc::preparaOrdemCompra(qint64 idOrdemCompra) {
     const QVariant empresa = Q_OrdemCompra->fieldByName(QStringLiteral("codigo_empresa")).value();
     abreParametrosVendas(empresa);
     configuraConexao(empresa, QString());
+    VerificaVencimentoCertificado(QStringLiteral("nfe"));
     CarregaMotivosContingencia(m_parametros.edoc_motivos_contingencia);
-    V_ValidaSigSifApuracaoFechamentoAbate = ValidaSigSifApuracaoFechamentoAbate(idOrdemCompra);
+    V_ValidaSigSifApuracaoFechamentoAbate = OrdemCompraApuracaoFechada(idOrdemCompra);
     V_ExistGuiaRecolhimento = ExisteGuiaRecolhimento(idOrdemCompra, empresa);
     return true;
 }
@@ -351,6 +332,7 @@ bool TF_eDoc::preparaRomaneio() {
     } else {
         pnlVerificaCertificado->setVisible(true);
         configuraConexao(empresa, QString());
+        VerificaVencimentoCertificado(QStringLiteral("nfe"));
         CarregaMotivosContingencia(m_parametros.edoc_motivos_contingencia);
         Panel1->setVisible(true);
         Pnl_Impressao->setVisible(false);
@@ -447,9 +429,10 @@ void TF_eDoc::AjustaBotoesAba() {
         for (QPushButton* b : {btnDocumentos, btnPreview, btnExporta, btnInutiliza})
             b->setVisible(true);
         coloca(tr("DACTE"), 273);
-        // The CT-e's own issuer; its mode list and service status belong to the CT-e road.
+        // The CT-e's own issuer and the CT-e modes; its service status belongs to the CT-e road.
         configuraConexao(Q_Viagem->fieldByName(QStringLiteral("codigo_empresa")).value(),
                          Q_Viagem->fieldByName(QStringLiteral("cnpj")).asString());
+        CarregaModosCTe();
     } else if (atual == TabSheetRomaneio) {
         for (QPushButton* b :
              {btnComprovante, btnDocumentos, btnTermoCompromisso, btnPreview, btnExporta, btnInutiliza})
@@ -475,10 +458,14 @@ void TF_eDoc::AjustaBotoesAba() {
             b->setVisible(true);
         coloca(tr("DAMDFE"), 350);
         if (Q_MDFe->isEmpty()) return;
-        // The MDF-e's issuer; its modes and service status belong to the MDF-e road.
+        // The MDF-e's issuer and modes; its service status belongs to the MDF-e road.
         configuraConexao(Q_MDFe->fieldByName(QStringLiteral("codigo_empresa")).value(),
                          Q_MDFe->fieldByName(QStringLiteral("emitente_cnpj")).asString());
         CarregaMotivosContingencia(m_parametros.edoc_motivos_contingencia);
+        CarregaModosMDFe();
+    } else if (m_listaModos != ListaModos::NFe) {
+        // The NF-e sheets send NF-e: the list goes back to the NF-e modes.
+        CarregaModosNFe();
     }
 }
 

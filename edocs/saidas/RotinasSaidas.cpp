@@ -317,6 +317,45 @@ void ValidarDataFaturamentoRomaneio(db::DataSet& romaneio, int parametro, const 
                                               codigoEmpresa);
 }
 
+bool RomaneioPossuiLote(qint64 sequencialRomaneio) {
+    db::Query q(baseSaidas());
+    q.setSQL(QStringLiteral(
+        "SELECT 1 FROM brexa_ven.pedido pd\n"
+        " WHERE pd.sequencial_romaneio = :sequencial_romaneio\n"
+        "   AND EXISTS (SELECT 1 FROM brexa_ven.item_pedido ip\n"
+        "                 JOIN brexa_ven.conta_corrente_produto cc ON cc.seq_conta_corrente = ip.seq_conta_corrente_entrada\n"
+        "                 JOIN brexa_ven.produto pr ON pr.sequencial_produto = cc.sequencial_produto\n"
+        "                 JOIN brexa_ven.item_pedido_lote ipl ON ipl.sequencial_item_pedido = ip.sequencial_item_pedido\n"
+        "                 JOIN brexa_ven.produto pr2 ON pr2.sequencial_produto = ipl.sequencial_produto\n"
+        "                 JOIN brexa_mat.material m ON m.codigo_material = pr.codigo_material\n"
+        "                 JOIN brexa_fis.tipo_item_efd t ON t.tipo_item_efd = m.tipo_item_efd\n"
+        "                WHERE ip.sequencial_pedido = pd.sequencial_pedido)"));
+    q.paramByName(QStringLiteral("sequencial_romaneio")).setAsInteger(sequencialRomaneio);
+    q.open();
+    return !q.isEmpty();
+}
+
+void AtualizaNumeracaoNFe(db::DataSet& enviados, db::DataSet* abaAtiva) {
+    const QVariant id = enviados.fieldByName(QStringLiteral("id_nota_fiscal")).value();
+    db::Query q(baseSaidas());
+    q.setSQL(QStringLiteral("SELECT numero_documento, serie, chave_acesso FROM brexa_nfe.nota_fiscal\n"
+                            " WHERE id_nota_fiscal = :id_nota_fiscal"));
+    q.paramByName(QStringLiteral("id_nota_fiscal")).setValue(id);
+    q.open();
+    if (q.isEmpty()) return;
+    const auto escreve = [&q](db::DataSet& ds) {
+        ds.edit();
+        for (const char* c : {"numero_documento", "serie", "chave_acesso"})
+            ds.fieldByName(QString::fromLatin1(c)).setValue(q.fieldByName(QString::fromLatin1(c)).value());
+        ds.post();
+    };
+    if (abaAtiva && abaAtiva != &enviados && abaAtiva->active() &&
+        abaAtiva->locate(QStringLiteral("id_nota_fiscal"), id))
+        escreve(*abaAtiva);
+    escreve(enviados);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 PreferenciasImpressao LePreferenciasImpressao() {
     db::Query q(baseSaidas());
     q.setSQL(QStringLiteral(
@@ -445,5 +484,17 @@ void AdicionaDetExport(QStringList& tx2, qint64 idItem) {
         tx2 << QStringLiteral("INCLUIRPARTE=detExport") << QStringLiteral("nDraw_I51=") + drawback
             << QStringLiteral("SALVARPARTE=detExport");
 }
+
+namespace {
+// Linked into the module, the NF-e writer writes the outputs' blocks into every NF-e text.
+const bool g_adicoesNoTextoNFe = [] {
+    AdicoesTX2NFe& a = adicoesTX2NFe();
+    a.autorizadosXML = AdicionaAutorizadosXML;
+    a.exportacaoItem = AdicionaExportacaoItem;
+    a.detExport = AdicionaDetExport;
+    a.email = [](TNFe& nfe) { SaidasEdoc::IncluiEmailNFe(nfe); };
+    return true;
+}();
+} // namespace
 
 } // namespace brexa::edocs

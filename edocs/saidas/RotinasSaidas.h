@@ -82,6 +82,14 @@ QString ModeloDocumentoCupom(db::Database& pdv, qint64 idCupom);
 void ValidarDataFaturamentoRomaneio(db::DataSet& romaneio, int parametro, const QDate& dataFaturamento,
                                     int codigoEmpresa);
 
+// The loading list has an order item with batches whose entry current-account product is a
+// material with an EFD item type.
+bool RomaneioPossuiLote(qint64 sequencialRomaneio);
+// After a document of a send: its number, series and access key as the database now holds them,
+// written into the sent documents' current row and into the visible sheet's row of that invoice
+// (when it lists it), both posted; then the screen is painted. Nothing when the invoice is gone.
+void AtualizaNumeracaoNFe(db::DataSet& enviados, db::DataSet* abaAtiva);
+
 // --- Print preferences of the user ---
 struct PreferenciasImpressao {
     qint64 idEntidade = 0; // the user's entity (0: the user has none)

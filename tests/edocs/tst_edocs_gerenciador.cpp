@@ -3,6 +3,7 @@
 // note ends authorised; the 180-second gate of the status query; a mode change; the service
 // down; a company without NF-e makes no request at all.
 #include "FakeManagerEdoc.h"
+#include "FakeManagerEdocSaidas.h"
 #include "NFeFake.h"
 #include "ParametrosEdoc.h"
 #include "TF_eDoc.h"
@@ -10,6 +11,7 @@
 #include "U_BREXA.h"
 #include "widgets/dbgrid.h"
 
+#include "base/Abort.h"
 #include "boundfixture.h"
 #include "db/field.h"
 #include "db/query.h"
@@ -18,9 +20,13 @@
 #include "testdatabase.h"
 
 #include <QComboBox>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
@@ -215,24 +221,35 @@ private slots:
     void servicoFora() {
         m_tdb.exec(
             QStringLiteral("UPDATE brexa_nfe.parametros SET edoc_porta = 1 WHERE codigo_empresa = 73"));
+        const auto volta = qScopeGuard([this] {
+            m_tdb.exec(QStringLiteral("UPDATE brexa_nfe.parametros SET edoc_porta = %1 WHERE codigo_empresa = 73")
+                           .arg(m_fake.porta()));
+        });
         TF_eDoc f;
         QVERIFY(f.preparaNFe(7301));
         f.show();
         QVERIFY(f.FSemControle);
         QVERIFY(f.pnlStatusComunicacaoManager->isVisibleTo(&f));
+        // A short text: two line breaks before it, large, bold and centred; the log and the
+        // manager's group give way to the panel and the commands wait for the manager.
         QCOMPARE(
             f.MemoMensagemFalhaComunicacao->toPlainText(),
-            QStringLiteral("Atenção! Falha de comunicação com o Manager eDoc! Verifique se ele está ativo."));
+            QStringLiteral("\n\nAtenção! Falha de comunicação com o Manager eDoc! Verifique se ele está ativo."));
+        QCOMPARE(f.MemoMensagemFalhaComunicacao->font().pointSize(), 12);
+        QVERIFY(f.MemoMensagemFalhaComunicacao->font().bold());
+        QVERIFY(!f.GroupBoxProgresso->isVisibleTo(&f));
+        QVERIFY(!f.GroupBoxEdoc->isVisibleTo(&f));
+        QVERIFY(!f.btnEnvia->isEnabled());
+        QVERIFY(!f.btnResolve->isEnabled());
+        QVERIFY(f.btnDocumentos->isEnabled());
         m_mensagens->clear();
-        f.btnEnvia->click();
+        QVERIFY_THROWS_EXCEPTION(Abort, f.btnEnviaClick());
         QCOMPARE(m_mensagens->texts(),
                  QStringList{QStringLiteral(
                      "Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! Processo "
                      "sem Controle.")});
         QCOMPARE(situacao(), QStringLiteral("D"));
         f.close();
-        m_tdb.exec(QStringLiteral("UPDATE brexa_nfe.parametros SET edoc_porta = %1 WHERE codigo_empresa = 73")
-                       .arg(m_fake.porta()));
     }
 
     void semNFeNenhumPedido() {
@@ -475,39 +492,6 @@ private slots:
     }
 
 
-    // An order whose slaughter lots are counted in a closed SIGSIF apuration may not have its notes
-    // cancelled; an apuration still open or in situation 'A' does not count.
-    void apuracaoSigSif_data() {
-        QTest::addColumn<QString>("fechamento");
-        QTest::addColumn<QString>("situacao");
-        QTest::addColumn<bool>("fechada");
-        QTest::newRow("fechada") << "2024-03-10 18:00:00" << "F" << true;
-        QTest::newRow("fechada sem situação") << "2024-03-10 18:00:00" << "" << true;
-        QTest::newRow("reaberta") << "2024-03-10 18:00:00" << "A" << false;
-        QTest::newRow("sem fechamento") << "" << "F" << false;
-    }
-    void apuracaoSigSif() {
-        QFETCH(QString, fechamento);
-        QFETCH(QString, situacao);
-        QFETCH(bool, fechada);
-        m_tdb.exec(QStringLiteral(
-                       "INSERT INTO brexa_pec.acerto (sequencial_acerto, id_ordem_compra_gado, codigo_empresa) "
-                       "VALUES (7591, 7590, 73);"
-                       "INSERT INTO brexa_pec.lote_abate VALUES (7592, '2024-03-10');"
-                       "INSERT INTO brexa_pec.acerto_lote VALUES (7591, 7592);"
-                       "INSERT INTO brexa_pcp.sigsif_apuracao_abate VALUES (7593, "
-                       "CAST(NULLIF('%1', '') AS timestamp), NULLIF('%2', ''));"
-                       "INSERT INTO brexa_pcp.sigsif_apuracao_abate_lote VALUES (7593, 7592);")
-                       .arg(fechamento, situacao));
-        const bool lido = TF_eDoc::ValidaSigSifApuracaoFechamentoAbate(7590);
-        const bool outraOrdem = TF_eDoc::ValidaSigSifApuracaoFechamentoAbate(7599);
-        m_tdb.exec(QStringLiteral("DELETE FROM brexa_pcp.sigsif_apuracao_abate_lote; DELETE FROM "
-                                  "brexa_pcp.sigsif_apuracao_abate; DELETE FROM brexa_pec.acerto_lote; "
-                                  "DELETE FROM brexa_pec.lote_abate; DELETE FROM brexa_pec.acerto"));
-        QCOMPARE(lido, fechada);
-        QVERIFY(!outraOrdem);
-    }
-
     // The romaneio entry shows the form modally and empties key 14 once it is closed.
     void romaneioModalEsvaziaChave() {
         m_tdb.exec(fixtureRomaneios());
@@ -672,6 +656,131 @@ private slots:
         f.b_DesmarcarTodosClick();
         QCOMPARE(ticks(), QVector<int>(linhas, 0));
         QCOMPARE(m_mensagens->texts(), QStringList{});
+    }
+
+    // The trip sheet lists the CT-e modes (FS-DA marked as the company does not permit it), a
+    // CT-e mode chosen there asks nothing of the NF-e service, and the romaneio sheet gets the NF-e
+    // list back with the NF-e mode it showed.
+    void modosDaViagem() {
+        m_tdb.exec(fixtureRomaneios());
+        const auto limpa = qScopeGuard([this] { limpaRomaneios(); });
+        core::LimpaClausulaIn(14);
+        core::InsereClausulaIn(14, 7351.0);
+        TF_eDoc f;
+        QVERIFY(f.preparaRomaneio());
+        f.vPermiteContigenciaFSDA = false; // as the show reads it from the company's settings
+        f.CarregaModosNFe();
+        {
+            const QSignalBlocker bloqueio(f.comboModo);
+            f.comboModo->setCurrentIndex(2);
+        }
+        f.btnAtualizaStatus->setEnabled(false);
+        m_fake.limpaRequisicoes();
+        f.PageControl1->setCurrentWidget(f.TabSheetViagem);
+        QStringList modos;
+        for (int i = 0; i < f.comboModo->count(); ++i) modos << f.comboModo->itemText(i);
+        QCOMPARE(modos, (QStringList{"Normal", "FS-DA (Desabilitado)", "SVC-RS", "SVC-SP"}));
+        QCOMPARE(f.comboModo->currentIndex(), -1);
+        QCOMPARE(f.comboModo->itemData(1).toInt(), 1);
+        // FS-DA is refused there as on the NF-e list.
+        f.comboModo->setCurrentIndex(1);
+        QCOMPARE(f.comboModo->currentIndex(), -1);
+        f.comboModo->setCurrentIndex(3);
+        m_mensagens->answer(MsgDlgBtn::Yes);
+        f.comboModoCloseUp();
+        QCOMPARE(m_mensagens->texts().last(), QStringLiteral("Esta operação do Gerenciador e-Doc ainda não está disponível."));
+        QCOMPARE(f.comboModo->currentIndex(), -1);
+        f.btnAtualizaStatus->setEnabled(true);
+        f.btnAtualizaStatusClick();
+        QCOMPARE(m_mensagens->texts().size(), 3);
+        int nfe = 0;
+        for (const auto& r : m_fake.requisicoes()) nfe += r.caminho.startsWith("/ManagerAPIWeb/nfe/");
+        QCOMPARE(nfe, 0);
+
+        f.btnAtualizaStatus->setEnabled(false);
+        f.PageControl1->setCurrentWidget(f.TabSheetRomaneio);
+        modos.clear();
+        for (int i = 0; i < f.comboModo->count(); ++i) modos << f.comboModo->itemText(i);
+        QCOMPARE(modos, (QStringList{"Normal", "FS-DA (Desabilitado)", "SVC-RS", "EPEC"}));
+        QCOMPARE(f.comboModo->currentIndex(), 2);
+        QCOMPARE(f.FormaEmissaoSelecionada().codigo, 7);
+    }
+
+    // The failure panel as the clerk reads it: up to 99 characters large, bold and centred after
+    // two line breaks; longer small and left. An expired certificate in an answer shows it and
+    // holds the commands; the next answer without it gives them back.
+    void painelFalha_data() {
+        QTest::addColumn<int>("tamanho");
+        QTest::addColumn<int>("pontos");
+        QTest::addColumn<bool>("negrito");
+        QTest::newRow("99") << 99 << 12 << true;
+        QTest::newRow("100") << 100 << 8 << false;
+    }
+    void painelFalha() {
+        QFETCH(int, tamanho);
+        QFETCH(int, pontos);
+        QFETCH(bool, negrito);
+        TF_eDoc f;
+        QVERIFY(f.preparaNFe(7301));
+        const QString texto(tamanho, QLatin1Char('x'));
+        f.ExibeFalhaComunicacao(true, texto);
+        QCOMPARE(f.MemoMensagemFalhaComunicacao->toPlainText(), negrito ? QStringLiteral("\n\n") + texto : texto);
+        QCOMPARE(f.MemoMensagemFalhaComunicacao->font().pointSize(), pontos);
+        QCOMPARE(f.MemoMensagemFalhaComunicacao->font().bold(), negrito);
+        QCOMPARE(f.MemoMensagemFalhaComunicacao->document()->defaultTextOption().alignment(),
+                 negrito ? Qt::AlignHCenter : Qt::AlignLeft);
+
+        f.ExibeFalhaComunicacao(false, QString());
+        const QString resposta =
+            QStringLiteral("Erro|CERTIFICADO VENCIDO EM 01/02/2024 23:59:59 (CN=FRIGORIFICO)|fim");
+        QVERIFY(f.VerificaCertificadoVencido(resposta));
+        QVERIFY(f.pnlStatusComunicacaoManager->isVisibleTo(&f));
+        QCOMPARE(f.MemoMensagemFalhaComunicacao->toPlainText(),
+                 QStringLiteral("\n\nAtenção! ") + resposta.mid(5, 43));
+        QVERIFY(!f.btnEnvia->isEnabled());
+        QVERIFY(!f.VerificaCertificadoVencido(QStringLiteral("AMBIENTE=Homologacao")));
+        QVERIFY(!f.pnlStatusComunicacaoManager->isVisibleTo(&f));
+        QVERIFY(f.btnEnvia->isEnabled());
+        QVERIFY(f.GroupBoxEdoc->isVisibleTo(&f));
+    }
+
+    // Opening the manager asks the certificate's expiry and shows it; a date the manager cannot
+    // tell is an error box that does not stop the opening.
+    void certificadoAoAbrir_data() {
+        QTest::addColumn<int>("dias");
+        QTest::addColumn<QString>("resposta");
+        QTest::addColumn<QString>("aviso");
+        QTest::addColumn<bool>("vermelho");
+        QTest::newRow("faltam 10") << 10 << QString() << "Faltam 10 Dia(s) para vencer o Certificado Digital!" << true;
+        QTest::newRow("hoje") << 0 << QString() << "O Certificado Digital Vence Hoje!" << true;
+        QTest::newRow("expirou") << -1 << QString() << "O Certificado Digital expirou!" << true;
+        QTest::newRow("longe") << 50 << QString() << "" << false;
+        QTest::newRow("sem data") << 0 << "" << "Data de Validade do Certificado não encontrada!" << false;
+        QTest::newRow("nao e data") << 0 << "amanhã" << "" << false;
+    }
+    void certificadoAoAbrir() {
+        QFETCH(int, dias);
+        QFETCH(QString, resposta);
+        QFETCH(QString, aviso);
+        QFETCH(bool, vermelho);
+        const QString data = core::DataHoraServidor().date().addDays(dias).toString(QStringLiteral("dd/MM/yyyy")) +
+                             QStringLiteral(" 10:00:00");
+        m_fake.saidas().vencimentoCertificado = resposta.isNull() ? data : resposta;
+        m_fake.saidas().pedidosCertificado.clear();
+        const auto volta = qScopeGuard([this] { m_fake.saidas().vencimentoCertificado.clear(); });
+        TF_eDoc f;
+        QVERIFY(f.preparaNFe(7301));
+        QCOMPARE(m_fake.saidas().pedidosCertificado,
+                 QStringList{QStringLiteral("GETVENCIMENTOCERTIFICADO&Grupo=G1&CNPJ=12345678000195")});
+        QCOMPARE(f.lblInfoCertificado->text(), aviso);
+        if (resposta.isNull()) QCOMPARE(f.lblInfoDataCertificado->text(), data);
+        QCOMPARE(f.lblInfoDataCertificado->styleSheet().contains(QStringLiteral("#FF0000")), vermelho);
+        if (resposta == QStringLiteral("amanhã"))
+            QVERIFY(m_mensagens->texts().value(0).startsWith(
+                QStringLiteral("Não foi possível localizar o certificado digital. Favor verifique o cadastro no "
+                               "Manager eDoc!\r")));
+        else
+            QCOMPARE(m_mensagens->texts(), QStringList{});
     }
 };
 

@@ -13,8 +13,10 @@
 #include "boundfixture.h"
 #include "db/dataset.h"
 #include "db/field.h"
+#include "db/query.h"
 #include "testdatabase.h"
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -303,15 +305,19 @@ private slots:
     void apuracaoSigsif_data() {
         QTest::addColumn<QString>("fechamento");
         QTest::addColumn<QString>("situacaoApuracao");
+        QTest::addColumn<QString>("dataApuracao");
         QTest::addColumn<bool>("fechada");
-        QTest::newRow("fechada") << "'2024-03-06 18:00:00'" << "'F'" << true;
-        QTest::newRow("aberta sem fechamento") << "NULL" << "'F'" << false;
-        QTest::newRow("fechamento mas situacao A") << "'2024-03-06 18:00:00'" << "'A'" << false;
-        QTest::newRow("fechamento sem situacao") << "'2024-03-06 18:00:00'" << "NULL" << true;
+        QTest::newRow("fechada") << "'2024-03-06 18:00:00'" << "'F'" << "2024-03-05" << true;
+        QTest::newRow("aberta sem fechamento") << "NULL" << "'F'" << "2024-03-05" << false;
+        QTest::newRow("fechamento mas situacao A") << "'2024-03-06 18:00:00'" << "'A'" << "2024-03-05" << false;
+        QTest::newRow("fechamento sem situacao") << "'2024-03-06 18:00:00'" << "NULL" << "2024-03-05" << true;
+        // The lot is listed in an assessment of another slaughter day: not the lot's assessment.
+        QTest::newRow("apuracao de outro dia") << "'2024-03-06 18:00:00'" << "'F'" << "2024-03-04" << false;
     }
     void apuracaoSigsif() {
         QFETCH(QString, fechamento);
         QFETCH(QString, situacaoApuracao);
+        QFETCH(QString, dataApuracao);
         QFETCH(bool, fechada);
         m_tdb.exec(QStringLiteral(
             "DELETE FROM brexa_pcp.sigsif_apuracao_abate_lote; DELETE FROM brexa_pcp.sigsif_apuracao_abate;"
@@ -319,9 +325,9 @@ private slots:
             "INSERT INTO brexa_pec.acerto (sequencial_acerto, id_ordem_compra_gado, codigo_empresa) VALUES (1, 300, 74);"
             "INSERT INTO brexa_pec.lote_abate (id_lote_abate, data_abate) VALUES (10, '2024-03-05');"
             "INSERT INTO brexa_pec.acerto_lote (sequencial_acerto, id_lote_abate) VALUES (1, 10);"
-            "INSERT INTO brexa_pcp.sigsif_apuracao_abate (id_sigsif_apuracao_abate, data_abate, fechamento_data, situacao) VALUES (7, '2024-03-05', %1, %2);"
+            "INSERT INTO brexa_pcp.sigsif_apuracao_abate (id_sigsif_apuracao_abate, data_abate, fechamento_data, situacao) VALUES (7, '%3', %1, %2);"
             "INSERT INTO brexa_pcp.sigsif_apuracao_abate_lote (id_sigsif_apuracao_abate, id_lote_abate) VALUES (7, 10);")
-                       .arg(fechamento, situacaoApuracao));
+                       .arg(fechamento, situacaoApuracao, dataApuracao));
         QCOMPARE(OrdemCompraApuracaoFechada(300), fechada);
         QVERIFY(!OrdemCompraApuracaoFechada(301));
     }
@@ -370,6 +376,93 @@ private slots:
         QStringList tx2;
         AdicionaDetExport(tx2, item);
         QCOMPARE(tx2, linhas);
+    }
+
+    // A loading list has batches when one of its order items carries batches and its entry
+    // current-account product is a material with an EFD item type.
+    void romaneioPossuiLote_data() {
+        QTest::addColumn<QString>("ajuste");
+        QTest::addColumn<qint64>("romaneio");
+        QTest::addColumn<bool>("possui");
+        QTest::newRow("com lote") << QString() << qint64(7450) << true;
+        QTest::newRow("outro romaneio") << QString() << qint64(7451) << false;
+        QTest::newRow("sem lote") << "DELETE FROM brexa_ven.item_pedido_lote WHERE id_item_pedido_lote = 7440;"
+                                  << qint64(7450) << false;
+        QTest::newRow("material sem tipo EFD") << "UPDATE brexa_mat.material SET tipo_item_efd = NULL WHERE codigo_material = 7430;"
+                                               << qint64(7450) << false;
+        QTest::newRow("tipo EFD desconhecido") << "DELETE FROM brexa_fis.tipo_item_efd WHERE tipo_item_efd = '04';"
+                                               << qint64(7450) << false;
+    }
+    void romaneioPossuiLote() {
+        QFETCH(QString, ajuste);
+        QFETCH(qint64, romaneio);
+        QFETCH(bool, possui);
+        m_tdb.exec(QStringLiteral(
+            "INSERT INTO brexa_fis.tipo_item_efd (tipo_item_efd, descricao) VALUES ('04', 'Produto Acabado');"
+            "INSERT INTO brexa_mat.material (codigo_material, nome, tipo_item_efd) VALUES (7430, 'Boi gordo', '04');"
+            "INSERT INTO brexa_ven.produto (sequencial_produto, codigo_material) VALUES (7431, 7430), (7432, 7430);"
+            "INSERT INTO brexa_ven.conta_corrente_produto (seq_conta_corrente, sequencial_produto) VALUES (7433, 7431);"
+            "INSERT INTO brexa_ven.pedido (sequencial_pedido, codigo_empresa, sequencial_romaneio)"
+            "  VALUES (7434, 74, 7450), (7435, 74, 7451);"
+            "INSERT INTO brexa_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, seq_conta_corrente_entrada)"
+            "  VALUES (7436, 7434, 7433), (7437, 7435, NULL);"
+            "INSERT INTO brexa_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_produto)"
+            "  VALUES (7440, 7436, 7432), (7441, 7437, 7432);") + ajuste);
+        const auto limpa = qScopeGuard([this] {
+            m_tdb.exec(QStringLiteral(
+                "DELETE FROM brexa_ven.item_pedido_lote WHERE id_item_pedido_lote IN (7440, 7441);"
+                "DELETE FROM brexa_ven.item_pedido WHERE sequencial_item_pedido IN (7436, 7437);"
+                "DELETE FROM brexa_ven.pedido WHERE sequencial_pedido IN (7434, 7435);"
+                "DELETE FROM brexa_ven.conta_corrente_produto WHERE seq_conta_corrente = 7433;"
+                "DELETE FROM brexa_ven.produto WHERE sequencial_produto IN (7431, 7432);"
+                "DELETE FROM brexa_mat.material WHERE codigo_material = 7430;"
+                "DELETE FROM brexa_fis.tipo_item_efd WHERE tipo_item_efd = '04';"));
+        });
+        QCOMPARE(RomaneioPossuiLote(romaneio), possui);
+    }
+
+    // After a document of a send, its number, series and key as stored reach the sent list and
+    // the sheet's row of that invoice; the sheet's other rows and an invoice that is gone stay.
+    void atualizaNumeracao() {
+        m_tdb.exec(QStringLiteral(
+            "INSERT INTO brexa_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, serie, numero_documento, chave_acesso,"
+            "  situacao) VALUES (7460, 74, NULL, NULL, NULL, 'D'), (7461, 74, '1', 77, NULL, 'D');"));
+        const auto limpa = qScopeGuard([this] {
+            m_tdb.exec(QStringLiteral("DELETE FROM brexa_nfe.nota_fiscal WHERE id_nota_fiscal IN (7460, 7461)"));
+        });
+        const QString sql = QStringLiteral(
+            "SELECT id_nota_fiscal, numero_documento, serie, chave_acesso FROM brexa_nfe.nota_fiscal"
+            " WHERE id_nota_fiscal IN (7460, 7461) ORDER BY id_nota_fiscal");
+        db::Query aba;
+        aba.setCachedUpdates(true);
+        aba.setSQL(sql);
+        aba.open();
+        db::Query enviados;
+        enviados.setCachedUpdates(true);
+        enviados.setSQL(sql + QStringLiteral(" DESC"));
+        enviados.open();
+        QVERIFY(enviados.locate(QStringLiteral("id_nota_fiscal"), 7460));
+        // The manager numbered the note while it was sent.
+        m_tdb.exec(QStringLiteral("UPDATE brexa_nfe.nota_fiscal SET numero_documento = 999999999, serie = '920',"
+                                  "  chave_acesso = '35240312345678000195559200999999991000074601'"
+                                  " WHERE id_nota_fiscal = 7460"));
+        AtualizaNumeracaoNFe(enviados, &aba);
+        const auto linha = [](db::DataSet& ds) {
+            return ds.fieldByName(QStringLiteral("id_nota_fiscal")).asString() + QLatin1Char('|') +
+                   ds.fieldByName(QStringLiteral("numero_documento")).asString() + QLatin1Char('|') +
+                   ds.fieldByName(QStringLiteral("serie")).asString() + QLatin1Char('|') +
+                   ds.fieldByName(QStringLiteral("chave_acesso")).asString();
+        };
+        const QString esperado = QStringLiteral("7460|999999999|920|35240312345678000195559200999999991000074601");
+        QCOMPARE(linha(enviados), esperado);
+        QCOMPARE(linha(aba), esperado);
+        QVERIFY(aba.locate(QStringLiteral("id_nota_fiscal"), 7461));
+        QCOMPARE(linha(aba), QStringLiteral("7461|77|1|"));
+        // A note deleted meanwhile changes nothing.
+        QVERIFY(enviados.locate(QStringLiteral("id_nota_fiscal"), 7461));
+        m_tdb.exec(QStringLiteral("DELETE FROM brexa_nfe.nota_fiscal WHERE id_nota_fiscal = 7461"));
+        AtualizaNumeracaoNFe(enviados, &aba);
+        QCOMPARE(linha(enviados), QStringLiteral("7461|77|1|"));
     }
 };
 

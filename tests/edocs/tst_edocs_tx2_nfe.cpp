@@ -9,6 +9,7 @@
 #include "boundfixture.h"
 #include "testdatabase.h"
 
+#include <QScopeGuard>
 #include <QtTest>
 
 using namespace brexa;
@@ -94,6 +95,59 @@ private slots:
         QCOMPARE(m_tdb.value(QStringLiteral(
                      "SELECT arquivo_tx2 FROM brexa_nfe.nota_fiscal WHERE id_nota_fiscal = 7001")),
                  nfe.NFe.join(QStringLiteral("\r\n")));
+    }
+
+    // The outputs' blocks reach the text the writer gives: who may download the XML closes the
+    // header, an item's export details with their drawback close its item, the other item's export
+    // tags close that one.
+    void adicoesDasSaidas() {
+        const AdicoesTX2NFe& adicoes = adicoesTX2NFe();
+        QVERIFY(adicoes.autorizadosXML && adicoes.exportacaoItem && adicoes.detExport && adicoes.email);
+        m_tdb.exec(QStringLiteral(
+            "INSERT INTO brexa_ven.entidade (id_entidade, cnpj_cpf) VALUES (7101, '98.765.432/0001-10'),"
+            "  (7102, '123.456.789-09');"
+            "INSERT INTO brexa_nfe.nota_fiscal_autoriza_xml (id_nota_fiscal, id_entidade) VALUES (7001, 7101), (7001, 7102);"
+            "INSERT INTO brexa_nfe.item_nota (id_item_nota, id_nota_fiscal, numero_drawnback)"
+            "  VALUES (70011, 7001, '20240000123'), (70012, 7001, NULL);"
+            "INSERT INTO brexa_nfe.item_nota_export_indireta (id_item_nota, ordem, numero_re, chave_nfe, quantidade)"
+            "  VALUES (70011, 2, '2400123456790', '35240212345678000195550010000011111000011112', 3.5),"
+            "         (70011, 1, '240012345678', '35240212345678000195550010000022221000022223', 6.5);"
+            "INSERT INTO brexa_nfe.item_nota_exportacao (id_item_nota, numero_drawback, numero_re, chave_nfe,"
+            "  quantidade_exportada) VALUES (70012, '20240000999', '240000000077', NULL, 5);"));
+        const auto limpa = qScopeGuard([this] {
+            m_tdb.exec(QStringLiteral(
+                "DELETE FROM brexa_nfe.item_nota_exportacao WHERE id_item_nota = 70012;"
+                "DELETE FROM brexa_nfe.item_nota_export_indireta WHERE id_item_nota = 70011;"
+                "DELETE FROM brexa_nfe.item_nota WHERE id_item_nota IN (70011, 70012);"
+                "DELETE FROM brexa_nfe.nota_fiscal_autoriza_xml WHERE id_nota_fiscal = 7001;"
+                "DELETE FROM brexa_ven.entidade WHERE id_entidade IN (7101, 7102);"));
+        });
+        TNFe nfe;
+        nfe.id_nota = 7001;
+        ContextoTX2NFe c;
+        c.identificacaoAmbiente = 1;
+        c.impressoraEdoc = QStringLiteral("Expedição");
+        MontaTX2NFe(nfe, c);
+
+        QStringList esperado = ::golden();
+        const auto insere = [&esperado](qsizetype pos, const QStringList& linhas) {
+            for (qsizetype i = 0; i < linhas.size(); ++i) esperado.insert(pos + i, linhas.at(i));
+        };
+        const qsizetype obs = esperado.indexOf(QStringLiteral("xTexto_Z06=55"));
+        QVERIFY(obs > 0);
+        insere(obs + 1, QStringList{"INCLUIRPARTE=AUTXML", "CNPJ_GA02=98765432000110", "SALVARPARTE=AUTXML",
+                                             "INCLUIRPARTE=AUTXML", "CPF_GA03=12345678909", "SALVARPARTE=AUTXML"});
+        const qsizetype primeiro = esperado.indexOf(QStringLiteral("SALVARITEM"));
+        insere(primeiro,
+                        QStringList{"INCLUIRPARTE=detExport", "nDraw_I51=20240000123", "INCLUIRPARTE=ExportInd",
+                                    "nRE_I53=240012345678", "chNFe_I54=35240212345678000195550010000022221000022223",
+                                    "qExport_I55=6.5000", "SALVARPARTE=ExportInd", "SALVARPARTE=detExport",
+                                    "INCLUIRPARTE=detExport", "nDraw_I51=20240000123", "INCLUIRPARTE=ExportInd",
+                                    "nRE_I53=240012345679", "chNFe_I54=35240212345678000195550010000011111000011112",
+                                    "qExport_I55=3.5000", "SALVARPARTE=ExportInd", "SALVARPARTE=detExport"});
+        const qsizetype segundo = esperado.lastIndexOf(QStringLiteral("SALVARITEM"));
+        insere(segundo, QStringList{"nDraw_I51=20240000999", "nRE_I53=240000000077", "qExport_I55=5.0000"});
+        QCOMPARE(nfe.NFe, esperado);
     }
 
     void hashResponsavelTecnico() {

@@ -617,8 +617,6 @@ private slots:
         for (const auto& n : visiveis) QVERIFY2(!m_form->findChild<QPushButton*>(n)->isHidden(), qPrintable(n));
         for (const auto& n : ocultos) QVERIFY2(m_form->findChild<QPushButton*>(n)->isHidden(), qPrintable(n));
         QCOMPARE(m_form->LblDanfeDacte->text(), rotulo);
-        QEXPECT_FAIL("Viagem", "fault: the trip sheet keeps the NF-e mode list", Continue);
-        QEXPECT_FAIL("MDFe", "fault: the MDF-e sheet keeps the NF-e mode list", Continue);
         QCOMPARE(itens(m_form->comboModo), modos);
         if (aba == QLatin1String("TabSheetRomaneio")) {
             // The NF-e service status, asked with the company's own CNPJ.
@@ -816,8 +814,8 @@ private slots:
         prepara(QString::fromLatin1(kOrdemCompra) +
                 QStringLiteral("INSERT INTO brexa_pec.lote_abate (id_lote_abate, data_abate) VALUES (7551, '2024-03-02');"
                                "INSERT INTO brexa_pec.acerto_lote (sequencial_acerto, id_lote_abate) VALUES (7502, 7551);"
-                               "INSERT INTO brexa_pcp.sigsif_apuracao_abate (id_sigsif_apuracao_abate, fechamento_data, situacao)"
-                               "  VALUES (7561, %1, '%2');"
+                               "INSERT INTO brexa_pcp.sigsif_apuracao_abate (id_sigsif_apuracao_abate, data_abate, fechamento_data, situacao)"
+                               "  VALUES (7561, '2024-03-02', %1, '%2');"
                                "INSERT INTO brexa_pcp.sigsif_apuracao_abate_lote (id_sigsif_apuracao_abate, id_lote_abate)"
                                "  VALUES (7561, 7551);")
                     .arg(fechamento.isEmpty() ? QStringLiteral("NULL") : QStringLiteral("'%1'").arg(fechamento), situacao));
