@@ -1,0 +1,1502 @@
+// Payable titles seen from outside: the amount due today and the amount exits in exact decimals,
+// the currency captions, the list's criteria and operator rewrite, the search values, the change
+// and deletion decisions, the default species, the emission window, the title number's clean-up,
+// the editor's control states and origin items; then, on a real database, the checks a title goes
+// through before it is stored (in their order), the values at their column's limits coming back as
+// they went, two clerks saving the same title, the searches of the list and the deletion rules.
+#include "payables/RegrasTituloPagar.h"
+#include "payables/TF_Titulo_Pagar.h"
+#include "payables/TF_Titulo_Pagar_Detalhe.h"
+#include "payables/TituloPagarSql.h"
+#include "payables/ValoresTituloPagar.h"
+
+#include "boundfixture.h"
+#include "titulos_fixture.h"
+
+#include "db/errors.h"
+#include "db/field.h"
+#include "db/query.h"
+#include "dialogs/Guard.h"
+#include "dialogs/RecordingMessages.h"
+
+#include <QCheckBox>
+#include <QColor>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSet>
+#include <QtTest>
+
+#include <memory>
+#include <optional>
+
+using brexa::MsgDlgBtn;
+using brexa::RecordingMessageService;
+using brexa::db::Decimal;
+using namespace brexa::payables;
+
+namespace {
+
+Decimal dx(const QString& texto) {
+    const auto d = Decimal::fromString(texto);
+    if (!d) qFatal("bad decimal in test table: %s", qPrintable(texto));
+    return *d;
+}
+
+// "valor;jurosMulta;multa;jurosMora;moraDiaria;valorJuros;desconto;descontoDiario;dataVazia"
+ValoresSaida saida(const QString& s) {
+    const QStringList p = s.split(u';');
+    ValoresSaida v;
+    v.valor = dx(p[0]);
+    v.jurosMulta = dx(p[1]);
+    v.multa = dx(p[2]);
+    v.jurosMora = dx(p[3]);
+    v.moraDiaria = dx(p[4]);
+    v.valorJuros = dx(p[5]);
+    v.desconto = dx(p[6]);
+    v.descontoDiario = dx(p[7]);
+    v.dataDescontoVazia = p[8] == QLatin1String("1");
+    return v;
+}
+
+QString textoSaida(const ValoresSaida& v) {
+    return QStringList{v.valor.normalized().toString(),      v.jurosMulta.normalized().toString(),
+                       v.multa.normalized().toString(),      v.jurosMora.normalized().toString(),
+                       v.moraDiaria.normalized().toString(), v.valorJuros.normalized().toString(),
+                       v.desconto.normalized().toString(),   v.descontoDiario.normalized().toString(),
+                       v.dataDescontoVazia ? QStringLiteral("1") : QStringLiteral("0")}
+        .join(u';');
+}
+
+// Section names without their prefix ("CRITERIO-A" -> "A").
+QSet<QString> secoes(const QStringList& ligadas) {
+    QSet<QString> r;
+    for (QString s : ligadas) r.insert(s.remove(QStringLiteral("CRITERIO-"), Qt::CaseInsensitive).trimmed());
+    return r;
+}
+
+// The line of the statement holding the section's name.
+QString linhaDa(const QString& sql, const QString& secao) {
+    for (const QString& l : sql.split(u'\n'))
+        if (l.contains(secao, Qt::CaseInsensitive)) return l;
+    return {};
+}
+
+std::optional<EstadoControle> estado(const EstadosControles& m, const char* nome) {
+    const auto it = m.constFind(QString::fromLatin1(nome));
+    if (it == m.constEnd()) return std::nullopt;
+    return *it;
+}
+bool habilitado(const EstadosControles& m, const char* nome) {
+    const auto e = estado(m, nome);
+    return e && e->habilitado;
+}
+bool desabilitado(const EstadosControles& m, const char* nome) {
+    const auto e = estado(m, nome);
+    return e && !e->habilitado;
+}
+
+QList<bool> itens(const QString& s) {
+    QList<bool> r;
+    for (QChar c : s) r << (c == u'1');
+    return r;
+}
+QString itensTexto(const QList<bool>& l) {
+    QString r;
+    for (bool b : l) r += b ? u'1' : u'0';
+    return r;
+}
+
+const char* const kMsgDescontoSemData = "Foi informado Desconto para este Título mas não foi informado a Data Limite do "
+                                        "Desconto. Por favor, verifique!";
+const char* const kMsgEspecie = "Espécie de título não permitida para o usuário! Por favor, verifique!";
+const char* const kMsgInativo = "ATENÇÃO: Este fornecedor está inativo !";
+const char* const kMsgFavorecido = "Atenção! O Favorecido não pode ser alterado com o Título Aprovado, caso "
+                                   "necessário desfaça o processo de aprovação!";
+const char* const kMsgContrato = "É necessário informar o contrato !";
+const char* const kMsgMatricula = "A matrícula informada não pertence a mesma empresa do título!";
+const char* const kMsgEmpresa = "Empresa não permitida para este usuário!";
+const char* const kMsgHorizonte = "Data vencimento maior que 90 dias!";
+
+} // namespace
+
+class TstExternoTitulos : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<BoundFixture> m_f;
+    std::shared_ptr<RecordingMessageService> m_msgs;
+    std::unique_ptr<brexa::ScopedMessageService> m_escopo;
+    std::unique_ptr<TF_Titulo_Pagar> m_nav;
+    QStringList m_erros; // errors that reached the error form
+
+    QString banco(const QString& sql) const { return m_f->m_tdb.value(sql); }
+    brexa::db::Query& titulos() const { return *m_nav->Q_TituloPagar; }
+    QString mensagens() const { return (m_msgs->texts() + m_erros).join(QStringLiteral(" | ")); }
+
+    // A fresh copy of the titles, a clerk (OPERADOR) on it, and the browser listing every title.
+    void abre(const QString& extra = {}) {
+        m_f = std::make_unique<BoundFixture>();
+        m_f->bindAfter(QString::fromUtf8(brexa::teste::kTitulos) + extra);
+        m_msgs = std::make_shared<RecordingMessageService>();
+        m_escopo = std::make_unique<brexa::ScopedMessageService>(m_msgs);
+        m_nav = std::make_unique<TF_Titulo_Pagar>();
+        pesquisa();
+    }
+    void pesquisa(int campo = -1, const QString& operador = {}, const QString& texto = {}) {
+        m_nav->CheckBox1->setChecked(true);
+        m_nav->CheckBox2->setChecked(true);
+        m_nav->CheckBox3->setChecked(true);
+        m_nav->CheckBox4->setChecked(false);
+        if (campo >= 0) {
+            m_nav->ComboBox1->setCurrentIndex(campo);
+            m_nav->ComboBox1Change();
+            m_nav->ComboBox2->setCurrentIndex(m_nav->ComboBox2->findText(operador));
+        }
+        m_nav->Word_Search->setText(texto);
+        brexa::guard([&] { m_nav->B_PesquisaClick(); });
+    }
+    QSet<int> chavesListadas() const {
+        QSet<int> r;
+        if (!titulos().active()) return r;
+        titulos().first();
+        while (!titulos().eof()) {
+            r.insert(int(titulos().fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).asInteger()));
+            titulos().next();
+        }
+        return r;
+    }
+    bool noTitulo(int chave) {
+        return titulos().locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), chave);
+    }
+    brexa::db::Field& campo(const char* nome) const { return titulos().fieldByName(QString::fromLatin1(nome)); }
+    // The title saved as the editor saves it; false when a check refused it or the save failed.
+    bool grava() {
+        return brexa::guard([&] { m_nav->F_Titulo_Pagar_Detalhe->Gravar(titulos()); });
+    }
+
+private slots:
+    void init() {
+        m_erros.clear();
+        brexa::setExceptionHandler([this](const std::exception_ptr& e) {
+            try {
+                std::rethrow_exception(e);
+            } catch (const brexa::db::DatabaseError& x) {
+                m_erros << x.message();
+            } catch (const std::exception& x) {
+                m_erros << QString::fromUtf8(x.what());
+            } catch (...) {
+                m_erros << QStringLiteral("?");
+            }
+        });
+    }
+    void cleanup() {
+        brexa::setExceptionHandler(nullptr);
+        ganchosTituloPagar().temLinhasCusto = nullptr;
+        m_nav.reset();
+        m_escopo.reset();
+        m_msgs.reset();
+        if (m_f) m_f->release();
+        m_f.reset();
+    }
+
+    // --- Amount due today -------------------------------------------------------------------------
+
+    void valorDevidoHoje_data() {
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("abatimento");
+        QTest::addColumn<QString>("multa");
+        QTest::addColumn<QString>("mora");
+        QTest::addColumn<QString>("juros");
+        QTest::addColumn<QString>("desconto");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("diario");
+        QTest::addColumn<QString>("taxa");
+        QTest::addColumn<QDate>("baixa");
+        QTest::addColumn<QDate>("original");
+        QTest::addColumn<QDate>("limiteDesconto");
+        QTest::addColumn<QDate>("hoje");
+        QTest::addColumn<QString>("devido");
+
+        const QDate sab(2024, 3, 9), dom(2024, 3, 10), seg(2024, 3, 11), ter(2024, 3, 12), qua(2024, 3, 13);
+        const QDate depois(2024, 3, 20);
+        QTest::newRow("monday after a saturday due date: nothing late")
+            << "1000" << "0" << "20" << "1.50" << "0" << "0" << "%" << "0" << "0" << QDate() << sab << QDate() << seg
+            << "1000";
+        QTest::newRow("tuesday after a saturday due date: fine and three days")
+            << "1000" << "0" << "20" << "1.50" << "0" << "0" << "%" << "0" << "0" << QDate() << sab << QDate() << ter
+            << "1024.50";
+        QTest::newRow("monday, saturday three weeks earlier counts from its monday")
+            << "1000" << "0" << "20" << "1.50" << "0" << "0" << "%" << "0" << "0" << QDate() << QDate(2024, 2, 17)
+            << QDate() << seg << "1051.50";
+        QTest::newRow("monday after a sunday due date: nothing late")
+            << "1000" << "0" << "20" << "1.50" << "0" << "0" << "%" << "0" << "0" << QDate() << dom << QDate() << seg
+            << "1000";
+        QTest::newRow("wednesday after a sunday due date counts from the sunday")
+            << "1000" << "0" << "20" << "1.50" << "0" << "0" << "%" << "0" << "0" << QDate() << dom << QDate() << qua
+            << "1024.50";
+        QTest::newRow("settled title owes nothing")
+            << "1000" << "0" << "20" << "1.50" << "5" << "0" << "%" << "0" << "2.50" << QDate(2024, 3, 1) << sab
+            << QDate() << qua << "0";
+        QTest::newRow("discount in percent") << "1000" << "0" << "0" << "0" << "0" << "10" << "%" << "0" << "0"
+                                             << QDate() << depois << depois << seg << "900";
+        QTest::newRow("discount as an amount") << "1000" << "0" << "0" << "0" << "0" << "10" << "$" << "0" << "0"
+                                               << QDate() << depois << depois << seg << "990";
+        QTest::newRow("discount on its last day") << "1000" << "0" << "0" << "0" << "0" << "10" << "%" << "0" << "0"
+                                                  << QDate() << depois << seg << seg << "900";
+        QTest::newRow("discount after its deadline") << "1000" << "0" << "0" << "0" << "0" << "10" << "%" << "0"
+                                                     << "0" << QDate() << depois << dom << seg << "1000";
+        QTest::newRow("percent discount with cents") << "1234.56" << "0" << "0" << "0" << "0" << "12.5" << "%" << "0"
+                                                     << "0" << QDate() << depois << depois << seg << "1080.24";
+        QTest::newRow("no rebate: discount and daily discount both off")
+            << "1000" << "0" << "0" << "0" << "0" << "10" << "$" << "2" << "0" << QDate() << depois << depois << seg
+            << "972";
+        QTest::newRow("rebate: only the discount comes off")
+            << "1000" << "50" << "0" << "0" << "0" << "10" << "$" << "2" << "0" << QDate() << depois << depois << seg
+            << "940";
+        QTest::newRow("rebate without discount: the daily discount comes off")
+            << "1000" << "50" << "0" << "0" << "0" << "0" << "$" << "2" << "0" << QDate() << depois << QDate() << seg
+            << "932";
+        QTest::newRow("slip fee on a title not yet due") << "1000" << "0" << "20" << "1.50" << "0" << "0" << "%"
+                                                         << "0" << "3.45" << QDate() << depois << QDate() << seg
+                                                         << "1003.45";
+        QTest::newRow("single interest amount applies before the due date")
+            << "1000" << "0" << "0" << "0" << "12.34" << "0" << "%" << "0" << "0" << QDate() << depois << QDate()
+            << seg << "1012.34";
+        QTest::newRow("four-decimal daily interest stays exact")
+            << "100" << "0" << "0" << "0.0001" << "0" << "0" << "%" << "0" << "0" << QDate() << dom << QDate() << qua
+            << "100.0003";
+        QTest::newRow("thirteen-digit value with its slip fee")
+            << "9999999999999.99" << "0" << "0" << "0" << "0" << "0" << "%" << "0" << "0.01" << QDate() << depois
+            << QDate() << seg << "10000000000000.00";
+        QTest::newRow("due on the day clocks skipped an hour, two days late")
+            << "1000" << "0" << "20" << "1.50" << "0" << "0" << "%" << "0" << "0" << QDate() << QDate(2018, 11, 4)
+            << QDate() << QDate(2018, 11, 6) << "1023.00";
+        QTest::newRow("saturday before the skipped hour, wednesday after")
+            << "1000" << "0" << "20" << "1.50" << "0" << "0" << "%" << "0" << "0" << QDate() << QDate(2018, 11, 3)
+            << QDate() << QDate(2018, 11, 7) << "1026.00";
+        QTest::newRow("saturday before the skipped hour, monday after")
+            << "1000" << "0" << "20" << "1.50" << "0" << "0" << "%" << "0" << "0" << QDate() << QDate(2018, 11, 3)
+            << QDate() << QDate(2018, 11, 5) << "1000";
+    }
+    void valorDevidoHoje() {
+        QFETCH(QString, valor);
+        QFETCH(QString, abatimento);
+        QFETCH(QString, multa);
+        QFETCH(QString, mora);
+        QFETCH(QString, juros);
+        QFETCH(QString, desconto);
+        QFETCH(QString, tipo);
+        QFETCH(QString, diario);
+        QFETCH(QString, taxa);
+        QFETCH(QDate, baixa);
+        QFETCH(QDate, original);
+        QFETCH(QDate, limiteDesconto);
+        QFETCH(QDate, hoje);
+        QFETCH(QString, devido);
+        ValoresTitulo t;
+        t.valor = dx(valor);
+        t.abatimento = dx(abatimento);
+        t.multa = dx(multa);
+        t.moraDiaria = dx(mora);
+        t.valorJuros = dx(juros);
+        t.desconto = dx(desconto);
+        t.tipoDesconto = tipo;
+        t.descontoDiario = dx(diario);
+        t.taxaBoleto = dx(taxa);
+        t.dataBaixa = baixa;
+        t.vencimentoOriginal = original;
+        t.vencimento = original;
+        t.dataDesconto = limiteDesconto;
+        const Decimal r = ValorDevidoHoje(t, hoje);
+        QCOMPARE(r.normalized().toString(), dx(devido).normalized().toString());
+    }
+
+    // A title with no due date at all owes its value: no lateness counted from the zero date.
+    void valorDevidoSemVencimento() {
+        ValoresTitulo t;
+        t.valor = dx("1000");
+        t.multa = dx("20");
+        t.moraDiaria = dx("1.50");
+        t.tipoDesconto = QStringLiteral("%");
+        QCOMPARE(ValorDevidoHoje(t, QDate(2024, 3, 13)).normalized().toString(), QStringLiteral("1000"));
+    }
+
+    // --- Amount exits -----------------------------------------------------------------------------
+
+    void saidasValores_data() {
+        QTest::addColumn<int>("regra");
+        QTest::addColumn<QString>("antes");
+        QTest::addColumn<QString>("depois");
+        // 0 JUROS_MULTA, 1 JUROS_MORA, 2 VALOR_JUROS, 3 DESCONTO, 4 DESCONTO_DIARIO
+        QTest::newRow("fine follows its percentage") << 0 << "1000;2;5;0;0;0;0;0;1" << "1000;2;20;0;0;0;0;0;1";
+        QTest::newRow("fine of a four-decimal percentage")
+            << 0 << "10000;1.2345;0;0;0;0;0;0;1" << "10000;1.2345;123.45;0;0;0;0;0;1";
+        QTest::newRow("fine percentage zero keeps the fine") << 0 << "1000;0;7;0;0;0;0;0;1" << "1000;0;7;0;0;0;0;0;1";
+        QTest::newRow("daily interest follows its percentage and clears the interest amount")
+            << 1 << "1000;0;0;0.5;0;9;0;0;1" << "1000;0;0;0.5;5;0;0;0;1";
+        QTest::newRow("thirteen-digit value, daily percentage")
+            << 1 << "1000000000000;0;0;0.01;0;0;0;0;1" << "1000000000000;0;0;0.01;100000000;0;0;0;1";
+        QTest::newRow("interest amount clears daily interest and its percentage")
+            << 2 << "1000;0;0;0.5;5;9;0;0;1" << "1000;0;0;0;0;9;0;0;1";
+        QTest::newRow("interest amount zero keeps the daily interest")
+            << 2 << "1000;0;0;0.5;5;0;0;0;1" << "1000;0;0;0.5;5;0;0;0;1";
+        QTest::newRow("a discount clears the daily discount") << 3 << "1000;0;0;0;0;0;10;3;0"
+                                                              << "1000;0;0;0;0;0;10;0;0";
+        QTest::newRow("no discount clears its date") << 3 << "1000;0;0;0;0;0;0;3;0" << "1000;0;0;0;0;0;0;3;1";
+        QTest::newRow("a daily discount clears the discount and its date")
+            << 4 << "1000;0;0;0;0;0;10;3;0" << "1000;0;0;0;0;0;0;3;1";
+        QTest::newRow("no daily discount keeps the discount") << 4 << "1000;0;0;0;0;0;10;0;0"
+                                                              << "1000;0;0;0;0;0;10;0;0";
+    }
+    void saidasValores() {
+        QFETCH(int, regra);
+        QFETCH(QString, antes);
+        QFETCH(QString, depois);
+        const ValoresSaida a = saida(antes);
+        ValoresSaida r;
+        switch (regra) {
+        case 0: r = SaidaJurosMulta(a); break;
+        case 1: r = SaidaJurosMora(a); break;
+        case 2: r = SaidaValorJuros(a); break;
+        case 3: r = SaidaDesconto(a); break;
+        default: r = SaidaDescontoDiario(a); break;
+        }
+        QCOMPARE(textoSaida(r), textoSaida(saida(depois)));
+    }
+
+    // --- Currencies and the payment history's summary ------------------------------------------------
+
+    void resumoLiquidado_data() {
+        QTest::addColumn<int>("conta");
+        QTest::addColumn<QString>("somas"); // nacional;estrangeira1;estrangeira2;internacional1;internacional2
+        QTest::addColumn<QString>("mostradas");
+        QTest::newRow("configured currencies when they have sums") << 0 << "1;10;20;30;40" << "1;10;20";
+        QTest::newRow("international ones when the configured are zero") << 0 << "1;0;0;30;40" << "1;30;40";
+        QTest::newRow("international count: always the international ones") << 1 << "1;10;20;30;40" << "1;30;40";
+        QTest::newRow("four decimals kept") << 1 << "0.0001;0;0;1234567890123.4567;0.0002"
+                                            << "0.0001;1234567890123.4567;0.0002";
+    }
+    void resumoLiquidado() {
+        QFETCH(int, conta);
+        QFETCH(QString, somas);
+        QFETCH(QString, mostradas);
+        const QStringList s = somas.split(u';'), m = mostradas.split(u';');
+        SomasResumo e{dx(s[0]), dx(s[1]), dx(s[2]), dx(s[3]), dx(s[4])};
+        const ResumoLiquidado r = Resumo(e, conta);
+        QCOMPARE(r.nacional, dx(m[0]));
+        QCOMPARE(r.estrangeira1, dx(m[1]));
+        QCOMPARE(r.estrangeira2, dx(m[2]));
+    }
+
+    void totalBrutoBaixado() {
+        QCOMPARE(TotalBrutoBaixado({}), Decimal(0));
+        const QList<LinhaBaixa> linhas{{dx("100.10"), false}, {dx("50.05"), true}, {dx("25.2525"), false}};
+        QCOMPARE(TotalBrutoBaixado(linhas).normalized().toString(), QStringLiteral("75.3025"));
+    }
+
+    void visibilidadeCambio_data() {
+        QTest::addColumn<QVariant>("indice");
+        QTest::addColumn<bool>("cotacaoDia");
+        QTest::addColumn<bool>("fechamento");
+        QTest::newRow("national currency") << QVariant(1) << false << false;
+        QTest::newRow("first foreign currency") << QVariant(2) << false << true;
+        QTest::newRow("another foreign currency") << QVariant(3) << true << true;
+    }
+    void visibilidadeCambio() {
+        QFETCH(QVariant, indice);
+        QFETCH(bool, cotacaoDia);
+        QFETCH(bool, fechamento);
+        const std::optional<int> i = indice.isNull() ? std::nullopt : std::optional<int>(indice.toInt());
+        QCOMPARE(CotacaoDiaVisivel(i, 1, 2), cotacaoDia);
+        QCOMPARE(FechamentoCambioVisivel(i, 1), fechamento);
+    }
+    void cotacaoDiaSemMoeda() { QVERIFY(!CotacaoDiaVisivel(std::nullopt, 1, 2)); }
+
+    void painelResumo_data() {
+        QTest::addColumn<bool>("temLinha");
+        QTest::addColumn<QString>("est1");
+        QTest::addColumn<QString>("int1");
+        QTest::addColumn<QString>("int2");
+        QTest::addColumn<int>("conta");
+        QTest::addColumn<QString>("nacional");
+        QTest::addColumn<QString>("estrangeira");
+        QTest::addColumn<QString>("liq1"); // "-" hidden
+        QTest::addColumn<QString>("liq2");
+        QTest::addColumn<int>("linhas");
+        QTest::newRow("no configuration row") << false << "" << "" << "" << 0 << "Moeda Nacional" << "US$" << "-"
+                                              << "-" << 0;
+        QTest::newRow("national only") << true << "" << "" << "" << 0 << "Moeda Nacional (R$) " << "US$" << "-"
+                                       << "-" << 0;
+        QTest::newRow("first foreign configured") << true << "EUR" << "" << "" << 0 << "Moeda Nacional (R$) "
+                                                  << "US$" << "Liquidado (EUR) " << "-" << 1;
+        QTest::newRow("two international currencies")
+            << true << "EUR" << "US$" << "GBP" << 1 << "Moeda Nacional (R$) " << "US$ (US$) " << "Liquidado (US$) "
+            << "Liquidado (GBP) " << 2;
+        QTest::newRow("one international currency") << true << "EUR" << "US$" << "" << 1 << "Moeda Nacional (R$) "
+                                                    << "US$ (US$) " << "Liquidado (US$) " << "-" << 1;
+    }
+    void painelResumo() {
+        QFETCH(bool, temLinha);
+        QFETCH(QString, est1);
+        QFETCH(QString, int1);
+        QFETCH(QString, int2);
+        QFETCH(int, conta);
+        QFETCH(QString, nacional);
+        QFETCH(QString, estrangeira);
+        QFETCH(QString, liq1);
+        QFETCH(QString, liq2);
+        QFETCH(int, linhas);
+        ConfigResumo c;
+        c.temLinha = temLinha;
+        c.cifraNacional = QStringLiteral("R$");
+        c.cifraEstrangeira1 = est1;
+        c.cifraInternacional1 = int1;
+        c.cifraInternacional2 = int2;
+        c.contaMoedaInternacional = conta;
+        const PainelResumo p =
+            MontaPainelResumo(c, QStringLiteral("US$"), QStringLiteral("Moeda Nacional"), QStringLiteral("Liquidado"));
+        QCOMPARE(p.legendaNacional, nacional);
+        if (temLinha) QCOMPARE(p.legendaEstrangeira, estrangeira);
+        QCOMPARE(p.liquidado1Visivel, liq1 != QLatin1String("-"));
+        if (temLinha) QCOMPARE(p.liquidado2Visivel, liq2 != QLatin1String("-"));
+        if (p.liquidado1Visivel) QCOMPARE(p.legendaLiquidado1, liq1);
+        if (p.liquidado2Visivel) QCOMPARE(p.legendaLiquidado2, liq2);
+        QCOMPARE(p.linhas, linhas);
+    }
+
+    // --- Criteria of the list ------------------------------------------------------------------
+
+    void secoesSituacao_data() {
+        QTest::addColumn<bool>("aberto");
+        QTest::addColumn<bool>("liquidado");
+        QTest::addColumn<bool>("vencido");
+        QTest::addColumn<QString>("ligadas");
+        QTest::newRow("open only") << true << false << false << "A,B";
+        QTest::newRow("open and settled") << true << true << false << "F";
+        QTest::newRow("open and overdue") << true << false << true << "A";
+        QTest::newRow("settled only") << false << true << false << "D";
+        QTest::newRow("settled and overdue") << false << true << true << "C";
+        QTest::newRow("overdue only") << false << false << true << "A,C";
+        QTest::newRow("all three") << true << true << true << "";
+        QTest::newRow("none") << false << false << false << "";
+    }
+    void secoesSituacao() {
+        QFETCH(bool, aberto);
+        QFETCH(bool, liquidado);
+        QFETCH(bool, vencido);
+        QFETCH(QString, ligadas);
+        Criterios c;
+        c.aberto = aberto;
+        c.liquidado = liquidado;
+        c.vencido = vencido;
+        QSet<QString> situacao = secoes(SecoesLigadas(c));
+        const QSet<QString> outras{QStringLiteral("U2"), QStringLiteral("U"), QStringLiteral("E"),
+                                   QStringLiteral("R")};
+        QVERIFY(situacao.contains(QStringLiteral("U2")));
+        situacao -= outras;
+        QSet<QString> esperadas;
+        for (const QString& s : ligadas.split(u',', Qt::SkipEmptyParts)) esperadas.insert(s);
+        QCOMPARE(situacao, esperadas);
+    }
+
+    void secoesDoUsuarioEChave() {
+        Criterios c;
+        c.somenteProprios = true;
+        c.empresa = 2;
+        c.retornoPagfor = true;
+        c.campoPesquisa = 9;
+        const QSet<QString> s = secoes(SecoesLigadas(c));
+        for (const char* n : {"U", "U2", "E", "R", "09", "A", "B"}) QVERIFY2(s.contains(QLatin1String(n)), n);
+        Criterios k;
+        k.chave = 14;
+        k.aberto = true;
+        const QSet<QString> sk = secoes(SecoesLigadas(k));
+        QVERIFY(sk.contains(QStringLiteral("01")));
+        for (const char* n : {"A", "B", "C", "D", "F", "U", "E"}) QVERIFY2(!sk.contains(QLatin1String(n)), n);
+        QCOMPARE(TodasSecoes().size(), 20);
+    }
+
+    void operadorPesquisa_data() {
+        QTest::addColumn<int>("campo");
+        QTest::addColumn<QString>("operador");
+        QTest::addColumn<QString>("secao");
+        QTest::addColumn<QString>("espera");
+        QTest::newRow("value at least") << 9 << ">=" << "CRITERIO-09" << "T.VALOR >= :VALOR";
+        QTest::newRow("value different") << 9 << "<>" << "CRITERIO-09" << "T.VALOR <> :VALOR";
+        QTest::newRow("number containing") << 0 << "Contendo" << "CRITERIO-00" << "T.NUMERO_TITULO LIKE :NUMERO_TITULO";
+        QTest::newRow("due date before") << 7 << "<" << "CRITERIO-07" << "T.DATA_VENCIMENTO < :DATA_VENCIMENTO";
+    }
+    void operadorPesquisa() {
+        QFETCH(int, campo);
+        QFETCH(QString, operador);
+        QFETCH(QString, secao);
+        QFETCH(QString, espera);
+        const QString design = QString::fromUtf8(sql::Q_TituloPagar);
+        const QString feito = AplicaOperadorPesquisa(design, campo, operador);
+        // A switched-off section doubles its parameter colons; the operator is what counts.
+        const QString linha = linhaDa(feito, secao).simplified().replace(QStringLiteral("::"), QStringLiteral(":"));
+        QVERIFY2(linha.contains(espera), qPrintable(linha));
+        const QStringList a = design.split(u'\n'), b = feito.split(u'\n');
+        QCOMPARE(b.size(), a.size());
+        for (int i = 0; i < a.size(); ++i)
+            if (!a[i].contains(secao, Qt::CaseInsensitive)) QCOMPARE(b[i], a[i]);
+        // A new search starts from the design text: "=" is exact again.
+        QVERIFY(linhaDa(design, secao).contains(u'='));
+    }
+
+    void operadorValido_data() {
+        QTest::addColumn<int>("campo");
+        QTest::addColumn<QString>("operador");
+        QTest::addColumn<bool>("valido");
+        QTest::newRow("text field containing") << 0 << "Contendo" << true;
+        QTest::newRow("value cannot be containing") << 9 << "Contendo" << false;
+        QTest::newRow("value at least") << 9 << ">=" << true;
+        QTest::newRow("injected operator") << 9 << "= 1 OR 1 =" << false;
+        QTest::newRow("empty operator") << 0 << "" << false;
+    }
+    void operadorValido() {
+        QFETCH(int, campo);
+        QFETCH(QString, operador);
+        QFETCH(bool, valido);
+        QCOMPARE(OperadorValido(campo, operador), valido);
+    }
+
+    void valorPesquisa_data() {
+        QTest::addColumn<int>("campo");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<int>("caixa");
+        QTest::addColumn<QString>("operador");
+        QTest::addColumn<QVariant>("valor"); // invalid: refused
+        QTest::newRow("containing in capitals") << 0 << " abc " << 0 << "Contendo" << QVariant(QStringLiteral("%ABC%"));
+        QTest::newRow("starting in small letters") << 0 << "AbC" << 1 << "Iniciado" << QVariant(QStringLiteral("abc%"));
+        QTest::newRow("ending as typed") << 0 << "AbC" << 2 << "Finalizado" << QVariant(QStringLiteral("%AbC"));
+        QTest::newRow("equal in capitals") << 4 << "Fornecedor um" << 0 << "=" << QVariant(QStringLiteral("FORNECEDOR UM"));
+        QTest::newRow("thirteen-digit value with cents")
+            << 9 << "1234567890123,45" << 2 << ">=" << QVariant::fromValue(dx("1234567890123.45"));
+        QTest::newRow("key") << 1 << "14" << 2 << "=" << QVariant::fromValue(dx("14"));
+        QTest::newRow("due date on the skipped hour day") << 7 << "04/11/2018" << 2 << "=" << QVariant(QDate(2018, 11, 4));
+        QTest::newRow("value not a number") << 9 << "abc" << 2 << "=" << QVariant();
+        QTest::newRow("key not a number") << 1 << "12x" << 2 << "=" << QVariant();
+        QTest::newRow("date that does not exist") << 7 << "31/02/2024" << 2 << "=" << QVariant();
+        QTest::newRow("emission not a date") << 6 << "ontem" << 2 << "=" << QVariant();
+    }
+    void valorPesquisa() {
+        QFETCH(int, campo);
+        QFETCH(QString, texto);
+        QFETCH(int, caixa);
+        QFETCH(QString, operador);
+        QFETCH(QVariant, valor);
+        QString erro;
+        const auto r = ValorPesquisa(campo, texto, static_cast<Caixa>(caixa), operador, &erro);
+        if (!valor.isValid()) {
+            QVERIFY(!r.has_value());
+            QVERIFY(!erro.trimmed().isEmpty());
+            if (campo == 9) QVERIFY2(erro.contains(QStringLiteral("Valor"), Qt::CaseInsensitive), qPrintable(erro));
+            return;
+        }
+        QVERIFY2(r.has_value(), qPrintable(erro));
+        if (valor.userType() == qMetaTypeId<Decimal>()) {
+            const auto d = brexa::db::decimalOf(*r);
+            QVERIFY(d.has_value());
+            QCOMPARE(*d, valor.value<Decimal>());
+        } else if (valor.userType() == QMetaType::QDate) {
+            QCOMPARE(r->toDate(), valor.toDate());
+        } else {
+            QCOMPARE(r->toString(), valor.toString());
+        }
+    }
+
+    // --- Change and deletion decisions ------------------------------------------------------------
+
+    void alteravel_data() {
+        QTest::addColumn<int>("aprovacoes");
+        QTest::addColumn<int>("vistos");
+        QTest::addColumn<QVariant>("altera");
+        QTest::addColumn<bool>("pode");
+        QTest::newRow("neither approved nor visaed") << 0 << 0 << QVariant(0) << true;
+        QTest::newRow("approved, company forbids") << 1 << 0 << QVariant(0) << false;
+        QTest::newRow("approved, company allows") << 1 << 0 << QVariant(1) << true;
+        QTest::newRow("visaed, no parameter row") << 0 << 1 << QVariant() << false;
+        QTest::newRow("both, company allows") << 2 << 1 << QVariant(1) << true;
+    }
+    void alteravel() {
+        QFETCH(int, aprovacoes);
+        QFETCH(int, vistos);
+        QFETCH(QVariant, altera);
+        QFETCH(bool, pode);
+        QCOMPARE(TituloAlteravel(aprovacoes, vistos, altera), pode);
+    }
+
+    void exclusao_data() {
+        QTest::addColumn<QString>("vOrigem");
+        QTest::addColumn<QString>("origem");
+        QTest::addColumn<bool>("aprovacaoPagamento");
+        QTest::addColumn<int>("a");
+        QTest::addColumn<int>("v");
+        QTest::addColumn<int>("r");
+        QTest::addColumn<int>("recusa");
+        const int nenhuma = int(RecusaExclusao::Nenhuma), origem = int(RecusaExclusao::Origem),
+                  aprovado = int(RecusaExclusao::Aprovado), vistado = int(RecusaExclusao::Vistado),
+                  reprovado = int(RecusaExclusao::Reprovado);
+        QTest::newRow("other expenses") << "T" << "D" << true << 0 << 0 << 0 << nenhuma;
+        QTest::newRow("invoice title once shown") << "T" << "M" << true << 0 << 0 << 0 << origem;
+        QTest::newRow("contract title") << "T" << "T" << false << 0 << 0 << 0 << origem;
+        QTest::newRow("advance title") << "T" << "A" << false << 0 << 0 << 0 << origem;
+        QTest::newRow("conversion title") << "T" << "O" << false << 0 << 0 << 0 << origem;
+        QTest::newRow("forecast title") << "T" << "P" << false << 0 << 0 << 0 << nenhuma;
+        QTest::newRow("invoice title, browser never shown") << "O" << "M" << true << 0 << 0 << 0 << nenhuma;
+        QTest::newRow("approved before visaed") << "T" << "D" << true << 1 << 1 << 1 << aprovado;
+        QTest::newRow("visaed before rejected") << "T" << "D" << true << 0 << 1 << 1 << vistado;
+        QTest::newRow("rejected") << "O" << "M" << true << 0 << 0 << 1 << reprovado;
+        QTest::newRow("approval off: approvals do not count") << "T" << "D" << false << 1 << 1 << 1 << nenhuma;
+        QTest::newRow("origin before approval") << "T" << "M" << true << 1 << 0 << 0 << origem;
+    }
+    void exclusao() {
+        QFETCH(QString, vOrigem);
+        QFETCH(QString, origem);
+        QFETCH(bool, aprovacaoPagamento);
+        QFETCH(int, a);
+        QFETCH(int, v);
+        QFETCH(int, r);
+        QFETCH(int, recusa);
+        QCOMPARE(int(DecideExclusao(vOrigem, origem, aprovacaoPagamento, a, v, r)), recusa);
+    }
+
+    void textosExclusao() {
+        QCOMPARE(TextoRecusaExclusao(RecusaExclusao::Origem),
+                 QStringLiteral("Atenção! Só é permitido excluir Títulos de Origem Notas de Entrada, Contratos, "
+                                "Adiantamentos e Conversão por suas respectivas Telas!"));
+        QCOMPARE(TextoRecusaExclusao(RecusaExclusao::Aprovado),
+                 QStringLiteral("Atenção! Não é permitido excluir um título já aprovado!"));
+        QCOMPARE(TextoRecusaExclusao(RecusaExclusao::Vistado),
+                 QStringLiteral("Atenção! Não é permitido excluir um título já vistado!"));
+        QCOMPARE(TextoRecusaExclusao(RecusaExclusao::Reprovado),
+                 QStringLiteral("Atenção! Não é permitido excluir um título reprovado!"));
+    }
+
+    // --- Defaults and the emission window -----------------------------------------------------------
+
+    void especiePadrao_data() {
+        QTest::addColumn<QString>("permitidas"); // seq:code,...
+        QTest::addColumn<int>("sequencial");
+        QTest::addColumn<QString>("codigo");
+        QTest::newRow("TIT and XYZ, no DUP") << "3:XYZ,2:TIT" << 2 << "TIT";
+        QTest::newRow("DUP before TIT") << "3:XYZ,2:TIT,1:DUP" << 1 << "DUP";
+        QTest::newRow("any other") << "3:XYZ" << 3 << "XYZ";
+        QTest::newRow("none allowed") << "" << 0 << "";
+    }
+    void especiePadrao() {
+        QFETCH(QString, permitidas);
+        QFETCH(int, sequencial);
+        QFETCH(QString, codigo);
+        QList<Especie> l;
+        for (const QString& p : permitidas.split(u',', Qt::SkipEmptyParts))
+            l << Especie{p.section(u':', 0, 0).toInt(), p.section(u':', 1)};
+        const Especie e = EspeciePadrao(l);
+        QCOMPARE(e.sequencial, sequencial);
+        QCOMPARE(e.codigo, codigo);
+    }
+
+    void janelaEmissao_data() {
+        QTest::addColumn<QDate>("hoje");
+        QTest::addColumn<int>("dias");
+        QTest::addColumn<QDate>("emissao");
+        QTest::addColumn<bool>("permitida");
+        const QDate hoje(2024, 3, 10);
+        QTest::newRow("five days back") << hoje << 5 << QDate(2024, 3, 5) << true;
+        QTest::newRow("six days back") << hoje << 5 << QDate(2024, 3, 4) << false;
+        QTest::newRow("today") << hoje << 5 << hoje << true;
+        QTest::newRow("tomorrow") << hoje << 5 << QDate(2024, 3, 11) << false;
+        QTest::newRow("back to the skipped hour day") << QDate(2018, 11, 5) << 1 << QDate(2018, 11, 4) << true;
+        QTest::newRow("one day too far over the skipped hour")
+            << QDate(2018, 11, 5) << 1 << QDate(2018, 11, 3) << false;
+    }
+    void janelaEmissao() {
+        QFETCH(QDate, hoje);
+        QFETCH(int, dias);
+        QFETCH(QDate, emissao);
+        QFETCH(bool, permitida);
+        QCOMPARE(EmissaoPermitida(emissao, hoje, dias), permitida);
+        const JanelaEmissao j = JanelaEmissaoAvulso(hoje, dias);
+        QCOMPARE(j.inicio, hoje.addDays(-dias));
+        QCOMPARE(j.fim, hoje);
+    }
+
+    // --- Title number ------------------------------------------------------------------------------
+
+    void numeroTitulo_data() {
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("gravado");
+        QTest::newRow("invoice number with accents") << QStringLiteral("NF-Ação/2º") << QStringLiteral("NF-Açao/2.");
+        QTest::newRow("symbols become dots") << QStringLiteral("$@^`~ª´º") << QStringLiteral("........");
+        QTest::newRow("capital vowels") << QStringLiteral("ÀÁÂÃÄÈÉÊËÌÍÎÏÒÓÔÕÖÙÚÛÜ")
+                                        << QStringLiteral("AAAAAEEEEIIIIOOOOOUUUU");
+        QTest::newRow("small vowels") << QStringLiteral("àáâãäèéêëìíîïòóôõöùúûü")
+                                      << QStringLiteral("aaaaaeeeeiiiiooooouuuu");
+        QTest::newRow("cedilla and tilde n kept") << QStringLiteral("ÇçñÑ-123") << QStringLiteral("ÇçñÑ-123");
+        QTest::newRow("character beyond the basic plane kept")
+            << QString::fromUtf8("A\xF0\x9D\x84\x9E\xC3\xA9") << QString::fromUtf8("A\xF0\x9D\x84\x9E" "e");
+        QTest::newRow("empty") << QString() << QString();
+    }
+    void numeroTitulo() {
+        QFETCH(QString, digitado);
+        QFETCH(QString, gravado);
+        QCOMPARE(SanitizaNumeroTitulo(digitado), gravado);
+    }
+
+    // --- Control states -----------------------------------------------------------------------------
+
+    void ativaDesativaEditavel_data() {
+        QTest::addColumn<int>("replicacao");
+        QTest::newRow("company editable") << 0;
+        QTest::newRow("company replicated") << 1;
+    }
+    void ativaDesativaEditavel() {
+        QFETCH(int, replicacao);
+        EntradaControles e;
+        e.ativaOuDesativa = true;
+        e.replicacaoDados = replicacao;
+        const EstadosControles m = AtivaDesativaControle(e);
+        const auto empresa = estado(m, "DBEdit20");
+        QVERIFY(empresa);
+        QCOMPARE(empresa->habilitado, replicacao != 1);
+        QCOMPARE(empresa->somenteLeitura, replicacao == 1);
+        QCOMPARE(habilitado(m, "b_Empresa"), replicacao != 1);
+        for (const char* n : {"DBEdit13", "B_Local", "b_parcela", "b_adiciona", "b_modifica", "b_exclui", "DBEdit4",
+                              "dbMultaPerc", "dbMoraPerc", "DBEdit12", "DBEdit8", "DBEdit9", "DBEdit16", "DBEdit10",
+                              "DBEdit11", "DBEdit14", "b_indice", "b_Banco", "b_add_ocorrencia", "b_del_ocorrencia",
+                              "DBEdit1", "b_Matricula", "dbEdtTaxaBoleto", "cxGridAnexos"})
+            QVERIFY2(habilitado(m, n), n);
+        for (const char* n : {"edmObservacao", "edmObservacaoPagEletronico"}) {
+            const auto memo = estado(m, n);
+            QVERIFY2(memo && !memo->somenteLeitura, n);
+        }
+        const auto origem = estado(m, "RG_Origem");
+        QVERIFY(origem && !origem->somenteLeitura);
+    }
+
+    void ativaDesativaSomenteVer_data() {
+        QTest::addColumn<int>("alteraTitulo");
+        QTest::addColumn<bool>("alteraDistribuicao");
+        QTest::newRow("company forbids changes") << 0 << false;
+        QTest::newRow("company allows changes") << 1 << false;
+        QTest::newRow("forbids, user may change the distribution") << 0 << true;
+    }
+    void ativaDesativaSomenteVer() {
+        QFETCH(int, alteraTitulo);
+        QFETCH(bool, alteraDistribuicao);
+        EntradaControles e;
+        e.ativaOuDesativa = false;
+        e.alteraTituloPagar = alteraTitulo;
+        e.alteraDistribuicao = alteraDistribuicao;
+        const EstadosControles m = AtivaDesativaControle(e);
+        QVERIFY(desabilitado(m, "DBEdit13"));
+        QVERIFY(desabilitado(m, "B_Local"));
+        const auto origem = estado(m, "RG_Origem");
+        QVERIFY(origem && (origem->somenteLeitura || !origem->habilitado));
+        QVERIFY2(habilitado(m, "b_parcela"), "installments stay enabled");
+        for (const char* n : {"Novo1", "Adiciona1", "Modifica1", "Exclui1", "B_Novo", "DBEdit4", "dbMultaPerc",
+                              "dbMoraPerc", "DBEdit12", "DBEdit8", "DBEdit9", "DBEdit16", "DBEdit10", "DBEdit11",
+                              "DBEdit14", "b_indice", "b_Banco", "dbEdtTaxaBoleto"})
+            QVERIFY2(desabilitado(m, n), n);
+        for (const char* n : {"b_adiciona", "b_modifica", "b_exclui"})
+            QVERIFY2(alteraDistribuicao ? !desabilitado(m, n) : desabilitado(m, n), n);
+        const bool libera = alteraTitulo != 0;
+        for (const char* n : {"DBEdit15", "DBEdit2", "B_Especie", "b_Fornecedor", "DBDateEdit2", "DBDateEdit3",
+                              "DBEdit7", "AdrockDBCalcEdit4", "DBComboBox1", "DBDateEdit4", "DBEdit1", "b_Matricula"})
+            QVERIFY2(libera ? habilitado(m, n) : desabilitado(m, n), n);
+        if (!libera) QVERIFY(desabilitado(m, "DBDateEdit1"));
+        const auto tipo = estado(m, "DBComboBox1");
+        QVERIFY(tipo);
+        QCOMPARE(tipo->cor, libera ? QStringLiteral("clWindow") : QStringLiteral("clMenu"));
+        const auto obs = estado(m, "edmObservacao");
+        const auto obsPag = estado(m, "edmObservacaoPagEletronico");
+        QVERIFY(obs && obsPag);
+        QCOMPARE(obs->somenteLeitura, !libera);
+        QVERIFY(obsPag->somenteLeitura);
+    }
+
+    void ativaDesativaComAprovacao() {
+        EntradaControles e;
+        e.aprovacao = true;
+        e.ativaOuDesativa = false;
+        QVERIFY(AtivaDesativaControle(e).isEmpty());
+    }
+
+    void passo10_data() {
+        QTest::addColumn<bool>("inclusao");
+        QTest::addColumn<bool>("aprovacaoPagamento");
+        QTest::addColumn<QString>("situacao");
+        QTest::addColumn<QString>("origem");
+        QTest::addColumn<int>("replicacao");
+        QTest::addColumn<QString>("abertos");
+        QTest::addColumn<QString>("travados");
+        QTest::addColumn<int>("aba6"); // -1 as it is, 0 hidden, 1 shown
+        QTest::newRow("new invoice title") << true << false << "" << "M" << 0
+                                           << "RG_Origem,DBEdit20,DBEdit15,DBEdit1,DBDateEdit2,DBDateEdit3,DBEdit4,"
+                                              "DBEdit7,DBEdit2"
+                                           << "" << 1;
+        QTest::newRow("new other expense") << true << false << "" << "D" << 0 << "RG_Origem,DBEdit7" << "" << 0;
+        QTest::newRow("pending, approval on") << false << true << "N" << "D" << 0
+                                              << "RG_Origem,DBEdit15,DBEdit1,DBDateEdit2,DBDateEdit3,DBEdit4,DBEdit7,"
+                                                 "DBEdit2,AdrockDBCalcEdit4,DBComboBox1,DBDateEdit4,DBEdit20"
+                                              << "" << 0;
+        QTest::newRow("pending, approval on, replicated company")
+            << false << true << "N" << "D" << 1 << "DBEdit7" << "DBEdit20" << 0;
+        QTest::newRow("approved other expense")
+            << false << true << "A" << "D" << 0 << "DBEdit1"
+            << "DBEdit13,RG_Origem,DBEdit15,DBDateEdit1,DBDateEdit2,DBDateEdit3,DBEdit4,DBEdit7,DBEdit2,"
+               "AdrockDBCalcEdit4,DBComboBox1,DBDateEdit4"
+            << 1;
+        QTest::newRow("visaed forecast") << false << true << "V" << "P" << 0
+                                         << "DBEdit15,DBEdit1,DBDateEdit2,DBDateEdit3,DBEdit4,DBEdit7" << "" << 0;
+    }
+    void passo10() {
+        QFETCH(bool, inclusao);
+        QFETCH(bool, aprovacaoPagamento);
+        QFETCH(QString, situacao);
+        QFETCH(QString, origem);
+        QFETCH(int, replicacao);
+        QFETCH(QString, abertos);
+        QFETCH(QString, travados);
+        QFETCH(int, aba6);
+        EntradaPasso10 e;
+        e.inclusao = inclusao;
+        e.aprovacaoPagamento = aprovacaoPagamento;
+        e.situacaoAprovacao = situacao;
+        e.origem = origem;
+        e.replicacaoDados = replicacao;
+        const EstadosControles m = EstadosPasso10(e);
+        for (const QString& n : abertos.split(u',', Qt::SkipEmptyParts)) {
+            const auto s = m.value(n);
+            QVERIFY2(m.contains(n) && s.habilitado && !s.somenteLeitura, qPrintable(n));
+        }
+        for (const QString& n : travados.split(u',', Qt::SkipEmptyParts)) {
+            const auto s = m.value(n);
+            QVERIFY2(m.contains(n) && (!s.habilitado || s.somenteLeitura), qPrintable(n));
+        }
+        const auto aba = estado(m, "TabSheet6");
+        if (aba6 >= 0) {
+            QVERIFY(aba);
+            QCOMPARE(aba->visivel, aba6);
+        }
+    }
+
+    void passo10NovoPrevisaoDeContrato() {
+        EntradaPasso10 e;
+        e.inclusao = true;
+        e.origem = QStringLiteral("P");
+        e.cadastroContrato = true;
+        QVERIFY(!habilitado(EstadosPasso10(e), "RG_Origem"));
+    }
+
+    void passo10SemAprovacaoNadaMuda() {
+        EntradaPasso10 e;
+        e.aprovacaoPagamento = false;
+        e.situacaoAprovacao = QStringLiteral("A");
+        e.origem = QStringLiteral("D");
+        QVERIFY(EstadosPasso10(e).isEmpty());
+    }
+
+    void passo21_data() {
+        QTest::addColumn<bool>("emEdicao");
+        QTest::addColumn<bool>("visivel");
+        QTest::addColumn<bool>("trava");
+        QTest::newRow("edit from the shown browser") << true << true << true;
+        QTest::newRow("edit from a caller") << true << false << false;
+        QTest::newRow("new title") << false << true << false;
+    }
+    void passo21() {
+        QFETCH(bool, emEdicao);
+        QFETCH(bool, visivel);
+        QFETCH(bool, trava);
+        const EstadosControles m = EstadosPasso21(emEdicao, visivel);
+        if (!trava) {
+            QVERIFY(m.isEmpty());
+            return;
+        }
+        for (const char* n : {"DBEdit20", "DBEdit15", "DBEdit1", "DBEdit2", "DBDateEdit2", "DBDateEdit3", "DBEdit4",
+                              "DBEdit7", "DBEdit11", "RG_Origem", "AdrockDBCalcEdit4", "DBDateEdit4"})
+            QVERIFY2(desabilitado(m, n), n);
+    }
+
+    // --- Origin items -----------------------------------------------------------------------------
+
+    void itensOrigem() {
+        const QStringList sete = ItensOrigem(false), oito = ItensOrigem(true);
+        QCOMPARE(sete.size(), 7);
+        QCOMPARE(oito.size(), 8);
+        QCOMPARE(sete.mid(1), (QStringList{QStringLiteral("Contratos"), QStringLiteral("Adiantamento"),
+                                           QStringLiteral("Outras Despesas"), QStringLiteral("Previsões"),
+                                           QStringLiteral("Conversão"), QStringLiteral("Folha Pagamento")}));
+        QCOMPARE(oito.at(5), QStringLiteral("Acadêmico"));
+        QCOMPARE(ValorOrigem(false, 5), QStringLiteral("O"));
+        QCOMPARE(ValorOrigem(true, 5), QStringLiteral("C"));
+        QCOMPARE(ItemOrigem(false, QStringLiteral("L")), 6);
+        QCOMPARE(ItemOrigem(true, QStringLiteral("L")), 7);
+        QCOMPARE(ItemOrigem(true, QStringLiteral("M")), 0);
+    }
+
+    void origemAvulso_data() {
+        QTest::addColumn<QString>("atuais");
+        QTest::addColumn<bool>("visivel");
+        QTest::addColumn<QString>("origem");
+        QTest::addColumn<QString>("depois"); // "-": left as they are
+        QTest::newRow("other expense, seven items") << "1111111" << true << "D" << "0001000";
+        QTest::newRow("forecast, eight items keep payroll") << "11111111" << true << "P" << "00010001";
+        QTest::newRow("eight items, payroll already off") << "11111110" << true << "D" << "00010000";
+        QTest::newRow("invoice title untouched") << "1111111" << true << "M" << "-";
+        QTest::newRow("browser not shown") << "1111111" << false << "D" << "-";
+    }
+    void origemAvulso() {
+        QFETCH(QString, atuais);
+        QFETCH(bool, visivel);
+        QFETCH(QString, origem);
+        QFETCH(QString, depois);
+        const auto r = DesabilitaOrigemAvulso(itens(atuais), visivel, origem);
+        if (depois == QLatin1String("-")) {
+            QVERIFY(!r.has_value());
+            return;
+        }
+        QVERIFY(r.has_value());
+        QCOMPARE(itensTexto(*r), depois);
+    }
+
+    void origemPrevisao_data() {
+        QTest::addColumn<QString>("atuais");
+        QTest::addColumn<bool>("emEdicao");
+        QTest::addColumn<QString>("origem");
+        QTest::addColumn<QString>("situacao");
+        QTest::addColumn<bool>("contrato");
+        QTest::addColumn<QString>("depois");
+        QTest::newRow("pending forecast") << "1111111" << true << "P" << "N" << false << "0001000";
+        QTest::newRow("visaed forecast of a contract") << "1111111" << true << "P" << "V" << true << "1101000";
+        QTest::newRow("approved forecast") << "1111111" << true << "P" << "A" << false << "-";
+        QTest::newRow("forecast being inserted") << "1111111" << false << "P" << "N" << false << "-";
+        QTest::newRow("other expense") << "1111111" << true << "D" << "N" << false << "-";
+    }
+    void origemPrevisao() {
+        QFETCH(QString, atuais);
+        QFETCH(bool, emEdicao);
+        QFETCH(QString, origem);
+        QFETCH(QString, situacao);
+        QFETCH(bool, contrato);
+        QFETCH(QString, depois);
+        const auto r = HabilitaOrigemPrevisao(itens(atuais), emEdicao, origem, situacao, contrato);
+        if (depois == QLatin1String("-")) {
+            QVERIFY(!r.has_value());
+            return;
+        }
+        QVERIFY(r.has_value());
+        QCOMPARE(itensTexto(*r), depois);
+    }
+
+    // --- On the database: the checks before a title is stored ------------------------------------------
+
+    void verificacoes_data() {
+        QTest::addColumn<QString>("preparo");
+        QTest::addColumn<int>("chave");
+        QTest::addColumn<QString>("campos"); // FIELD=value;... ("" empties)
+        QTest::addColumn<bool>("linhasCusto");
+        QTest::addColumn<QString>("mensagem"); // "" accepted
+        QTest::newRow("discount without its date") << "" << 11 << "DESCONTO=5" << false << kMsgDescontoSemData;
+        const char* const semPermissao = "INSERT INTO brexa_fin.especie_titulo (sequencial_especie_titulo, "
+                                         "codigo_especie, descricao) VALUES (4, 'NOP', 'Sem permissão');";
+        QTest::newRow("species not allowed") << semPermissao << 11 << "CODIGO_ESPECIE=NOP" << false << kMsgEspecie;
+        QTest::newRow("discount checked before the species")
+            << semPermissao << 11 << "CODIGO_ESPECIE=NOP;DESCONTO=5" << false << kMsgDescontoSemData;
+        QTest::newRow("inactive supplier before the discount")
+            << "UPDATE brexa_mat.fornecedor SET situacao = 'I' WHERE codigo_fornecedor = 100;" << 11 << "DESCONTO=5"
+            << false << kMsgInativo;
+        QTest::newRow("company not allowed to the user")
+            << "INSERT INTO brexa.empresa_usuario (usuario, codigo_empresa) VALUES ('OPERADOR', 1);" << 11
+            << "CODIGO_EMPRESA=2" << false << kMsgEmpresa;
+        QTest::newRow("contract title without contract") << "" << 11 << "ORIGEM=T" << false << kMsgContrato;
+        QTest::newRow("enrolment of no course of the company")
+            << "" << 11 << "ORIGEM=C;DOCUMENTO=77" << false << kMsgMatricula;
+        QTest::newRow("favoured party of an approved title changed") << "" << 14 << "CODIGO_FAVORECIDO=100" << false
+                                                                      << kMsgFavorecido;
+        QTest::newRow("favoured party of an approved title cleared")
+            << "UPDATE brexa_fin.titulo_pagar SET codigo_favorecido = 100 WHERE sequencial_titulo_pagar = 14;" << 14
+            << "CODIGO_FAVORECIDO=" << false << "";
+        QTest::newRow("far due date with cost lines")
+            << "UPDATE brexa_fin.parametros SET dias_vencimento_futuro_pagar = 90 WHERE codigo_empresa = 1;" << 11
+            << "DATA_EMISSAO=2024-01-01;DATA_VENCIMENTO=2024-04-01" << true << kMsgHorizonte;
+        QTest::newRow("far due date without cost lines")
+            << "UPDATE brexa_fin.parametros SET dias_vencimento_futuro_pagar = 90 WHERE codigo_empresa = 1;" << 11
+            << "DATA_EMISSAO=2024-01-01;DATA_VENCIMENTO=2024-04-01" << false << "";
+        QTest::newRow("due date within the horizon with cost lines")
+            << "UPDATE brexa_fin.parametros SET dias_vencimento_futuro_pagar = 90 WHERE codigo_empresa = 1;" << 11
+            << "DATA_EMISSAO=2024-01-01;DATA_VENCIMENTO=2024-03-31" << true << "";
+    }
+    void verificacoes() {
+        QFETCH(QString, preparo);
+        QFETCH(int, chave);
+        QFETCH(QString, campos);
+        QFETCH(bool, linhasCusto);
+        QFETCH(QString, mensagem);
+        abre(preparo);
+        if (linhasCusto) ganchosTituloPagar().temLinhasCusto = [](TF_Titulo_Pagar_Detalhe&) { return true; };
+        QVERIFY2(noTitulo(chave), qPrintable(mensagens()));
+        const QString valorAntes =
+            banco(QStringLiteral("SELECT valor FROM brexa_fin.titulo_pagar WHERE sequencial_titulo_pagar = %1").arg(chave));
+        QVERIFY(brexa::guard([&] {
+            titulos().edit();
+            campo("VALOR").setAsDecimal(dx("123.45"));
+            for (const QString& par : campos.split(u';', Qt::SkipEmptyParts)) {
+                const QString nome = par.section(u'=', 0, 0), valor = par.section(u'=', 1);
+                auto& f = titulos().fieldByName(nome);
+                if (valor.isEmpty())
+                    f.clear();
+                else if (nome.startsWith(QLatin1String("DATA_")))
+                    f.setAsDate(QDate::fromString(valor, Qt::ISODate));
+                else
+                    f.setAsString(valor);
+            }
+        }));
+        m_msgs->clear();
+        const bool gravou = grava();
+        const QString gravado =
+            banco(QStringLiteral("SELECT valor FROM brexa_fin.titulo_pagar WHERE sequencial_titulo_pagar = %1").arg(chave));
+        if (mensagem.isEmpty()) {
+            QVERIFY2(gravou, qPrintable(mensagens()));
+            QCOMPARE(gravado, QStringLiteral("123.45"));
+            return;
+        }
+        QVERIFY(!gravou);
+        QVERIFY2(!m_msgs->texts().isEmpty(), "no message");
+        QCOMPARE(m_msgs->texts().constFirst().trimmed(), mensagem.trimmed());
+        QCOMPARE(m_msgs->texts().size(), 1);
+        QCOMPARE(gravado, valorAntes);
+        // The clerk keeps what he typed.
+        QCOMPARE(campo("VALOR").asDecimal(), dx("123.45"));
+    }
+
+    // The rebate is the occurrences' sum whatever was typed.
+    void abatimentoDasOcorrencias_data() {
+        QTest::addColumn<QString>("ocorrencias");
+        QTest::addColumn<QString>("abatimento");
+        QTest::newRow("no rebate occurrences") << "" << "0.00";
+        QTest::newRow("two rebate occurrences")
+            << "INSERT INTO brexa_fin.ocorrencia_pagar VALUES (1, 'Abatimento', 'N', 'A', 'A', 1), "
+               "(2, 'Outra', 'N', 'A', 'A', 0);"
+               "INSERT INTO brexa_fin.historico_ocorrencia (id_historico_ocorrencia, sequencial_titulo_pagar, "
+               "id_ocorrencia_pagar, complemento) VALUES (1, 11, 1, '12.34'), (2, 11, 1, '0.66'), (3, 11, 2, '99');"
+            << "13.00";
+    }
+    void abatimentoDasOcorrencias() {
+        QFETCH(QString, ocorrencias);
+        QFETCH(QString, abatimento);
+        abre(ocorrencias);
+        QVERIFY(noTitulo(11));
+        QVERIFY(brexa::guard([&] {
+            titulos().edit();
+            campo("ABATIMENTO").setAsDecimal(dx("50"));
+        }));
+        QVERIFY2(grava(), qPrintable(mensagens()));
+        QCOMPARE(banco(QStringLiteral("SELECT abatimento FROM brexa_fin.titulo_pagar WHERE sequencial_titulo_pagar = 11")),
+                 abatimento);
+        QCOMPARE(campo("ABATIMENTO").asDecimal(), dx(abatimento));
+    }
+
+    // --- On the database: values at their limits ---------------------------------------------------
+
+    void idaEVolta() {
+        abre(QStringLiteral("UPDATE brexa_fin.titulo_pagar SET numero_titulo_banco = '123', observacao = 'antes' "
+                            "WHERE sequencial_titulo_pagar = 17;"));
+        QVERIFY(noTitulo(17));
+        QVERIFY(brexa::guard([&] {
+            titulos().edit();
+            campo("VALOR").setAsDecimal(dx("9999999999999.99"));
+            campo("DATA_VENCIMENTO_ORIGINAL").setAsDate(QDate(2018, 11, 4));
+            campo("DATA_VENCIMENTO").setAsDate(QDate(2018, 11, 4));
+            campo("DATA_FECHAMENTO_CAMBIO").setAsDate(QDate(2018, 11, 4));
+            campo("VALOR_FECHAMENTO_CAMBIO").setAsDecimal(dx("5.1234"));
+            campo("NUMERO_TITULO_BANCO").clear();
+            campo("OBSERVACAO").setAsString(QString());
+        }));
+        QVERIFY2(grava(), qPrintable(mensagens()));
+        const QString sql = QStringLiteral(
+            "SELECT concat_ws('|', valor, data_vencimento_original, data_vencimento, data_fechamento_cambio, "
+            "valor_fechamento_cambio, numero_titulo_banco, coalesce(observacao, 'NULL')) "
+            "FROM brexa_fin.titulo_pagar WHERE sequencial_titulo_pagar = 17");
+        QCOMPARE(banco(sql), QStringLiteral("9999999999999.99|2018-11-04|2018-11-04|2018-11-04|5.1234|.|NULL"));
+        // Read again as the list reads it.
+        brexa::guard([&] { titulos().cancel(); });
+        pesquisa();
+        QVERIFY(noTitulo(17));
+        QCOMPARE(campo("VALOR").asDecimal().toString(), QStringLiteral("9999999999999.99"));
+        QCOMPARE(campo("DATA_VENCIMENTO").asDate(), QDate(2018, 11, 4));
+        QCOMPARE(campo("VALOR_FECHAMENTO_CAMBIO").asDecimal(), dx("5.1234"));
+    }
+
+    // A title whose observation is NULL keeps it NULL (not an empty text) when another field is saved.
+    void observacaoNulaFicaNula() {
+        abre(QStringLiteral("UPDATE brexa_fin.titulo_pagar SET observacao = '' WHERE sequencial_titulo_pagar = 12;"));
+        QVERIFY(noTitulo(12));
+        QVERIFY(campo("OBSERVACAO").asString().isEmpty());
+        QVERIFY(noTitulo(11));
+        QVERIFY(brexa::guard([&] {
+            titulos().edit();
+            campo("VALOR").setAsDecimal(dx("101.01"));
+        }));
+        QVERIFY2(grava(), qPrintable(mensagens()));
+        QCOMPARE(banco(QStringLiteral("SELECT coalesce(observacao, 'NULL') FROM brexa_fin.titulo_pagar "
+                                      "WHERE sequencial_titulo_pagar = 11")),
+                 QStringLiteral("NULL"));
+    }
+
+    // The whole observation is read and survives a save of another field.
+    void observacaoLongaInteira() {
+        abre();
+        QVERIFY(noTitulo(18));
+        const QString inteira = banco(
+            QStringLiteral("SELECT observacao FROM brexa_fin.titulo_pagar WHERE sequencial_titulo_pagar = 18"));
+        QVERIFY(inteira.size() > 255);
+        QCOMPARE(campo("OBSERVACAO").asString(), inteira);
+        QVERIFY(brexa::guard([&] {
+            titulos().edit();
+            campo("VALOR").setAsDecimal(dx("801.00"));
+        }));
+        QVERIFY2(grava(), qPrintable(mensagens()));
+        QCOMPARE(banco(QStringLiteral("SELECT observacao FROM brexa_fin.titulo_pagar WHERE sequencial_titulo_pagar = 18")),
+                 inteira);
+    }
+
+    // --- On the database: two clerks -------------------------------------------------------------------
+
+    void doisEscrivaes_data() {
+        QTest::addColumn<QString>("outro"); // what the other clerk stores meanwhile
+        QTest::addColumn<bool>("grava");
+        QTest::addColumn<QString>("final"); // valor|observacao on the server
+        QTest::newRow("other clerk's observation survives")
+            << "UPDATE brexa_fin.titulo_pagar SET observacao = 'do outro' WHERE sequencial_titulo_pagar = 11" << true
+            << "150.00|do outro";
+        QTest::newRow("other clerk's value is not overwritten")
+            << "UPDATE brexa_fin.titulo_pagar SET valor = 175 WHERE sequencial_titulo_pagar = 11" << false
+            << "175.00|NULL";
+        QTest::newRow("title deleted by the other clerk")
+            << "DELETE FROM brexa_fin.titulo_pagar WHERE sequencial_titulo_pagar = 11" << false << "";
+    }
+    void doisEscrivaes() {
+        QFETCH(QString, outro);
+        QFETCH(bool, grava);
+        QFETCH(QString, final);
+        abre();
+        QVERIFY(noTitulo(11));
+        QVERIFY(brexa::guard([&] {
+            titulos().edit();
+            campo("VALOR").setAsDecimal(dx("150"));
+        }));
+        PGconn* segundo = m_f->m_tdb.connect(QStringLiteral("operador2"));
+        brexa::test::execOn(segundo, outro);
+        PQfinish(segundo);
+        bool conflito = false;
+        bool gravou = true;
+        try {
+            m_nav->F_Titulo_Pagar_Detalhe->Gravar(titulos());
+        } catch (const brexa::db::DatabaseError& e) {
+            gravou = false;
+            conflito = e.isConflict();
+        } catch (...) {
+            gravou = false;
+        }
+        QCOMPARE(gravou, grava);
+        if (!grava) {
+            QVERIFY2(conflito, "refused as another clerk's change");
+            QCOMPARE(titulos().state(), brexa::db::DataSet::State::Edit);
+            QCOMPARE(campo("VALOR").asDecimal(), dx("150"));
+        }
+        QCOMPARE(banco(QStringLiteral("SELECT concat_ws('|', valor, coalesce(observacao, 'NULL')) "
+                                      "FROM brexa_fin.titulo_pagar WHERE sequencial_titulo_pagar = 11")),
+                 final);
+    }
+
+    // A clerk whose session ends in the middle keeps what he typed and the title stays as it was.
+    void sessaoEncerrada() {
+        abre();
+        QVERIFY(noTitulo(11));
+        QVERIFY(brexa::guard([&] {
+            titulos().edit();
+            campo("VALOR").setAsDecimal(dx("150"));
+        }));
+        const QString pid = brexa::test::queryValue(m_f->m_conn, QStringLiteral("SELECT pg_backend_pid()"));
+        m_f->m_tdb.exec(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(pid));
+        QTest::qWait(100);
+        QVERIFY(!grava());
+        QCOMPARE(titulos().state(), brexa::db::DataSet::State::Edit);
+        QCOMPARE(campo("VALOR").asDecimal(), dx("150"));
+        QCOMPARE(banco(QStringLiteral("SELECT valor FROM brexa_fin.titulo_pagar WHERE sequencial_titulo_pagar = 11")),
+                 QStringLiteral("100.00"));
+    }
+
+    // --- On the database: a new title -------------------------------------------------------------------
+
+    void novoTitulo_data() {
+        QTest::addColumn<int>("diasAvulso"); // p$dias_emissao_titulo_avulso, -1 none
+        QTest::addColumn<int>("emissao");    // days before today
+        QTest::addColumn<bool>("aceito");
+        QTest::newRow("no back-dating parameter, any date") << -1 << 40 << true;
+        QTest::newRow("five days back allowed") << 5 << 5 << true;
+        QTest::newRow("six days back refused") << 5 << 6 << false;
+        QTest::newRow("tomorrow refused") << 5 << -1 << false;
+    }
+    void novoTitulo() {
+        QFETCH(int, diasAvulso);
+        QFETCH(int, emissao);
+        QFETCH(bool, aceito);
+        abre(diasAvulso < 0 ? QString()
+                            : QStringLiteral("INSERT INTO brexa_fis.parametro_contabil (nome, valor_n) VALUES "
+                                             "('p$dias_emissao_titulo_avulso', %1);")
+                                  .arg(diasAvulso));
+        QVariant chave;
+        QVERIFY2(brexa::guard([&] {
+                     titulos().append();
+                     chave = campo("SEQUENCIAL_TITULO_PAGAR").value();
+                     QCOMPARE(campo("ORIGEM").asString(), QStringLiteral("D"));
+                     QCOMPARE(campo("MODALIDADE_PAGAMENTO").asString(), QStringLiteral("00"));
+                     QCOMPARE(campo("CODIGO_ESPECIE").asString(), QStringLiteral("DUP"));
+                     QCOMPARE(campo("DATA_EMISSAO").asDate(), QDate::currentDate());
+                     campo("CODIGO_FORNECEDOR").setAsInteger(100);
+                     campo("RAZAO_SOCIAL_FORNECEDOR").setAsString(QStringLiteral("Fornecedor Um Ltda"));
+                     campo("NUMERO_TITULO").setAsString(QStringLiteral("NOVO-1"));
+                     campo("DATA_EMISSAO").setAsDate(QDate::currentDate().addDays(-emissao));
+                     campo("DATA_VENCIMENTO_ORIGINAL").setAsDate(QDate::currentDate().addDays(30));
+                     campo("DATA_VENCIMENTO").setAsDate(QDate::currentDate().addDays(30));
+                     campo("VALOR").setAsDecimal(dx("1234.5678"));
+                 }),
+                 qPrintable(mensagens()));
+        QVERIFY(!chave.isNull());
+        m_msgs->clear();
+        const bool gravou = grava();
+        const QString linha = banco(
+            QStringLiteral("SELECT concat_ws('|', origem, modalidade_pagamento, tipo_desconto, sequencial_especie_titulo, "
+                           "usuario_criacao, valor, numero_titulo_banco) FROM brexa_fin.titulo_pagar "
+                           "WHERE sequencial_titulo_pagar = %1")
+                .arg(chave.toString()));
+        if (!aceito) {
+            QVERIFY(!gravou);
+            QVERIFY2(mensagens().contains(QStringLiteral("Data de Emissão não permitida!")), qPrintable(mensagens()));
+            QVERIFY(linha.isEmpty());
+            return;
+        }
+        QVERIFY2(gravou, qPrintable(mensagens()));
+        // VALOR keeps the column's two decimals; the empty bank number is written ".".
+        QCOMPARE(linha, QStringLiteral("D|00|P|1|OPERADOR|1234.57|."));
+    }
+
+    // --- On the database: the list's searches -------------------------------------------------------
+
+    // Reopening through the company after a ">=" search keeps the operator; a new "=" search is exact.
+    void pesquisaEReabertura() {
+        abre();
+        pesquisa(9, QStringLiteral(">="), QStringLiteral("600"));
+        QVERIFY2(titulos().active(), qPrintable(mensagens()));
+        QSet<int> l = chavesListadas();
+        QVERIFY(l.contains(16) && l.contains(17) && l.contains(18));
+        QVERIFY(!l.contains(11) && !l.contains(14));
+        m_msgs->clear();
+        QVERIFY2(brexa::guard([&] { m_nav->Combo_EmpresaCloseUp(); }), qPrintable(mensagens()));
+        QVERIFY2(titulos().active(), qPrintable(mensagens()));
+        l = chavesListadas();
+        QVERIFY(l.contains(16) && l.contains(17) && l.contains(18));
+        QVERIFY(!l.contains(11) && !l.contains(14));
+        QVERIFY2(!titulos().sql().text().contains(QStringLiteral(">>=")), "operator applied twice");
+        pesquisa(9, QStringLiteral("="), QStringLiteral("600"));
+        QCOMPARE(chavesListadas(), QSet<int>{16});
+    }
+
+    // A search text that is not a number for "Valor" is refused with a message naming the field.
+    void pesquisaValorInvalido() {
+        abre();
+        m_msgs->clear();
+        pesquisa(9, QStringLiteral("="), QStringLiteral("cem"));
+        QVERIFY2(mensagens().contains(QStringLiteral("Valor"), Qt::CaseInsensitive), qPrintable(mensagens()));
+    }
+
+    // A user with visualizar_titulo_pagar 0 lists only his own titles.
+    void somenteOsProprios() {
+        abre(QStringLiteral("UPDATE brexa_rh.funcionario SET visualizar_titulo_pagar = 0 WHERE username = 'OPERADOR';"));
+        const QSet<int> l = chavesListadas();
+        QVERIFY2(!l.isEmpty(), qPrintable(mensagens()));
+        QVERIFY2(!l.contains(17), "a title created by another user was listed");
+        QVERIFY(l.contains(11));
+    }
+
+    // Bad input on a title: refused with a message naming the field, nothing stored.
+    void entradaInvalida_data() {
+        QTest::addColumn<QString>("campos");
+        QTest::addColumn<QString>("nomeado");
+        QTest::newRow("enrolment not an integer") << "ORIGEM=C;DOCUMENTO=abc" << "Documento";
+        QTest::newRow("unknown species") << "CODIGO_ESPECIE=ZZZ" << "Esp";
+    }
+    void entradaInvalida() {
+        QFETCH(QString, campos);
+        QFETCH(QString, nomeado);
+        abre();
+        QVERIFY(noTitulo(11));
+        QVERIFY(brexa::guard([&] {
+            titulos().edit();
+            campo("VALOR").setAsDecimal(dx("123.45"));
+            for (const QString& par : campos.split(u';'))
+                titulos().fieldByName(par.section(u'=', 0, 0)).setAsString(par.section(u'=', 1));
+        }));
+        m_msgs->clear();
+        m_erros.clear();
+        QVERIFY(!grava());
+        QVERIFY2(mensagens().contains(nomeado, Qt::CaseInsensitive), qPrintable(mensagens()));
+        QCOMPARE(banco(QStringLiteral("SELECT valor FROM brexa_fin.titulo_pagar WHERE sequencial_titulo_pagar = 11")),
+                 QStringLiteral("100.00"));
+    }
+
+    // The audit entry: texts stored as given, nothing of the caller's work committed by it.
+    void registraLog_data() {
+        QTest::addColumn<int>("ativaLog");
+        QTest::newRow("audit on") << 0;
+        QTest::newRow("audit off") << 1;
+    }
+    void registraLog() {
+        QFETCH(int, ativaLog);
+        abre(QStringLiteral("UPDATE brexa.config_brexa SET ativa_log_auditoria = %1;").arg(ativaLog));
+        const QString texto = QStringLiteral("Chave: 11; Obs: D%1Avila; Valor: 1.234,56").arg(QChar(0x27));
+        QString log = texto;
+        auto& db = *m_f->m_db;
+        QVERIFY(brexa::guard([&] {
+            db.startTransaction();
+            db.execute(QStringLiteral("UPDATE brexa_fin.titulo_pagar SET valor = 1 WHERE sequencial_titulo_pagar = 11"));
+            m_nav->Registra_Log_Brexa(log, QStringLiteral("Alteração"), QStringLiteral("F_Titulo_Pagar"));
+            db.rollback();
+        }));
+        if (db.inTransaction()) db.rollback();
+        QCOMPARE(banco(QStringLiteral("SELECT valor FROM brexa_fin.titulo_pagar WHERE sequencial_titulo_pagar = 11")),
+                 QStringLiteral("100.00"));
+        if (ativaLog != 0) {
+            QCOMPARE(log, texto);
+            QCOMPARE(banco(QStringLiteral("SELECT count(*) FROM brexa.log_brexa")), QStringLiteral("0"));
+            return;
+        }
+        QVERIFY(log.isEmpty());
+        // Written now outside a transaction: the entry keeps the texts as they were.
+        log = texto;
+        QVERIFY(brexa::guard([&] {
+            m_nav->Registra_Log_Brexa(log, QStringLiteral("Alteração"), QStringLiteral("F_Titulo_Pagar"));
+        }));
+        QCOMPARE(banco(QStringLiteral("SELECT concat_ws('|', usuario, form, action, observacao) FROM brexa.log_brexa "
+                                      "WHERE observacao IS NOT NULL ORDER BY data DESC LIMIT 1")),
+                 QStringLiteral("OPERADOR|F_Titulo_Pagar|Alteração|") + texto);
+    }
+
+    // The emission date opens only on a new loose title while back-dating is allowed.
+    void dataEmissaoHabilitada_data() {
+        QTest::addColumn<int>("dias");
+        QTest::addColumn<bool>("novo");
+        QTest::addColumn<QString>("origem");
+        QTest::addColumn<bool>("habilita");
+        QTest::newRow("new loose title") << 5 << true << "D" << true;
+        QTest::newRow("new forecast") << 5 << true << "P" << false;
+        QTest::newRow("existing loose title") << 5 << false << "D" << false;
+        QTest::newRow("parameter zero") << 0 << true << "D" << false;
+        QTest::newRow("no parameter") << -1 << true << "D" << false;
+    }
+    void dataEmissaoHabilitada() {
+        QFETCH(int, dias);
+        QFETCH(bool, novo);
+        QFETCH(QString, origem);
+        QFETCH(bool, habilita);
+        abre(dias < 0 ? QString()
+                      : QStringLiteral("INSERT INTO brexa_fis.parametro_contabil (nome, valor_n) VALUES "
+                                       "('p$dias_emissao_titulo_avulso', %1);")
+                            .arg(dias));
+        QCOMPARE(m_nav->DiasEmissaoTituloAvulso(), dias < 0 ? 0 : dias);
+        QVERIFY(noTitulo(11));
+        QVERIFY(brexa::guard([&] {
+            if (novo)
+                titulos().append();
+            else
+                titulos().edit();
+            campo("ORIGEM").setAsString(origem);
+        }));
+        QCOMPARE(m_nav->habilitarDataEmissao(titulos()), habilita);
+    }
+
+    // Overdue open titles red, open titles not yet due blue, settled ones as they are.
+    void corDaLinha_data() {
+        QTest::addColumn<int>("chave");
+        QTest::addColumn<QString>("cor"); // "" default
+        QTest::newRow("overdue") << 12 << "red";
+        QTest::newRow("not yet due") << 11 << "blue";
+        QTest::newRow("settled") << 13 << "";
+    }
+    void corDaLinha() {
+        QFETCH(int, chave);
+        QFETCH(QString, cor);
+        abre();
+        QVERIFY(noTitulo(chave));
+        const QColor c = m_nav->CorDaLinha(titulos().recNo() - 1); // the grid row, from 0
+        if (cor.isEmpty()) {
+            QVERIFY2(!c.isValid(), qPrintable(c.name()));
+            return;
+        }
+        QVERIFY(c.isValid());
+        QCOMPARE(c, QColor(cor));
+    }
+
+    // The situation boxes and the operators of each search field.
+    void caixasEOperadores() {
+        abre();
+        m_nav->CheckBox1->setChecked(false);
+        m_nav->CheckBox2->setChecked(true);
+        m_nav->CheckBox3->setChecked(false);
+        m_nav->CheckBox4->setChecked(true);
+        m_nav->CheckBox4Click();
+        QVERIFY(m_nav->CheckBox1->isChecked());
+        QVERIFY(!m_nav->CheckBox2->isChecked());
+        QVERIFY(m_nav->CheckBox3->isChecked());
+        m_nav->CheckBox2->setChecked(true);
+        m_nav->CheckBox2Click();
+        QVERIFY(!m_nav->CheckBox4->isChecked());
+        const QStringList numero{QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
+                                 QStringLiteral(">="), QStringLiteral("<>")};
+        for (int campo = 0; campo < m_nav->ComboBox1->count(); ++campo) {
+            m_nav->ComboBox1->setCurrentIndex(campo);
+            m_nav->ComboBox1Change();
+            QStringList ops;
+            for (int i = 0; i < m_nav->ComboBox2->count(); ++i) ops << m_nav->ComboBox2->itemText(i);
+            const bool numerico = campo == 1 || campo == 6 || campo == 7 || campo == 8 || campo == 9;
+            const QStringList texto =
+                QStringList{QStringLiteral("Contendo"), QStringLiteral("Iniciado"), QStringLiteral("Finalizado")} + numero;
+            QCOMPARE(ops, numerico ? numero : texto);
+            QCOMPARE(m_nav->ComboBox2->currentIndex(), 0);
+        }
+        QCOMPARE(m_nav->ComboBox1->count(), 11);
+    }
+
+    // --- On the database: deletion ------------------------------------------------------------------------
+
+    void exclusaoNoBanco_data() {
+        QTest::addColumn<int>("chave");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("other expense deleted") << 11 << "";
+        QTest::newRow("approved title kept") << 14 << "Atenção! Não é permitido excluir um título já aprovado!";
+    }
+    void exclusaoNoBanco() {
+        QFETCH(int, chave);
+        QFETCH(QString, mensagem);
+        abre();
+        QVERIFY(noTitulo(chave));
+        m_msgs->clear();
+        m_msgs->answer(MsgDlgBtn::Yes);
+        m_msgs->answer(MsgDlgBtn::Yes);
+        brexa::guard([&] { m_nav->F_Titulo_Pagar_Detalhe->ExcluiRegistro(titulos()); });
+        const QString resta = banco(
+            QStringLiteral("SELECT count(*) FROM brexa_fin.titulo_pagar WHERE sequencial_titulo_pagar = %1").arg(chave));
+        if (mensagem.isEmpty()) {
+            QCOMPARE(resta, QStringLiteral("0"));
+            return;
+        }
+        QCOMPARE(resta, QStringLiteral("1"));
+        QVERIFY2(m_msgs->texts().contains(mensagem), qPrintable(mensagens()));
+    }
+};
+
+QTEST_MAIN(TstExternoTitulos)
+#include "tst_externo_titulos.moc"
