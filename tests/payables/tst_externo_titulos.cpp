@@ -11,6 +11,7 @@
 #include "payables/ValoresTituloPagar.h"
 
 #include "boundfixture.h"
+#include "quandoabrir.h"
 #include "titulos_fixture.h"
 
 #include "db/errors.h"
@@ -1470,18 +1471,192 @@ private slots:
         QCOMPARE(m_nav->ComboBox1->count(), 11);
     }
 
+    // The title number typed in its edit is stored cleaned.
+    void numeroDigitado() {
+        abre();
+        QVERIFY(noTitulo(11));
+        auto* ed = m_nav->F_Titulo_Pagar_Detalhe;
+        QVERIFY(brexa::guard([&] {
+            titulos().edit();
+            ed->DBEdit1->setText(QStringLiteral("NF-Ação/2º"));
+            ed->DBEdit1Exit();
+        }));
+        QCOMPARE(campo("NUMERO_TITULO").asString(), QStringLiteral("NF-Açao/2."));
+        QVERIFY2(grava(), qPrintable(mensagens()));
+        QCOMPARE(banco(QStringLiteral("SELECT numero_titulo FROM brexa_fin.titulo_pagar WHERE sequencial_titulo_pagar = 11")),
+                 QStringLiteral("NF-Açao/2."));
+    }
+
+    // The save button refuses a title without number or species before anything is written.
+    void gravaSemNumeroOuEspecie_data() {
+        QTest::addColumn<QString>("campoVazio");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("no number") << "NUMERO_TITULO" << "Numero do Titulo Precisa Ser Preenchido !";
+        QTest::newRow("no species") << "CODIGO_ESPECIE"
+                                    << "Espécie de Título não permitida para o usuário! Por favor, verifique!";
+    }
+    void gravaSemNumeroOuEspecie() {
+        QFETCH(QString, campoVazio);
+        QFETCH(QString, mensagem);
+        abre();
+        QVERIFY(noTitulo(11));
+        QVERIFY(brexa::guard([&] {
+            titulos().edit();
+            campo("VALOR").setAsDecimal(dx("123.45"));
+            titulos().fieldByName(campoVazio).setAsString(QString());
+        }));
+        m_msgs->clear();
+        QVERIFY(!brexa::guard([&] { m_nav->F_Titulo_Pagar_Detalhe->B_GravaClick(); }));
+        QCOMPARE(m_msgs->texts().value(0), mensagem);
+        QCOMPARE(banco(QStringLiteral("SELECT concat_ws('|', valor, numero_titulo) FROM brexa_fin.titulo_pagar "
+                                      "WHERE sequencial_titulo_pagar = 11")),
+                 QStringLiteral("100.00|ABERTO"));
+        QCOMPARE(campo("VALOR").asDecimal(), dx("123.45"));
+    }
+
+    // A title without currency is not stored (it would leave the list).
+    void semMoeda() {
+        abre();
+        QVERIFY(noTitulo(11));
+        QVERIFY(brexa::guard([&] {
+            titulos().edit();
+            campo("CODIGO_INDICE").clear();
+        }));
+        QVERIFY(!grava());
+        QCOMPARE(banco(QStringLiteral("SELECT codigo_indice FROM brexa_fin.titulo_pagar WHERE sequencial_titulo_pagar = 11")),
+                 QStringLiteral("1"));
+    }
+
+    // The updated value from the server and the amount due on the station's day, both exact.
+    void valorLiquidoNoEditor() {
+        abre(QStringLiteral("UPDATE brexa_fin.titulo_pagar SET multa = 5, mora_diaria = 0.5 "
+                            "WHERE sequencial_titulo_pagar = 12;"));
+        QVERIFY(noTitulo(12));
+        auto* ed = m_nav->F_Titulo_Pagar_Detalhe;
+        ed->hoje = [] { return QDate::currentDate(); };
+        QVERIFY2(brexa::guard([&] {
+                     titulos().edit();
+                     ed->Calcula_Valor_Liquido();
+                 }),
+                 qPrintable(mensagens()));
+        QCOMPARE(campo("VALOR_LIQUIDO").asDecimal(), dx("210"));
+        QCOMPARE(campo("VALOR_ATUALIZADO").asDecimal(), dx("210"));
+        QCOMPARE(ed->ValorDevidoHoje(), dx("210"));
+    }
+
+    // The exchange-closing panel of a national title: cleared on a title being edited, nothing
+    // touched on one only viewed.
+    void fechamentoCambio_data() {
+        QTest::addColumn<bool>("emEdicao");
+        QTest::newRow("viewed") << false;
+        QTest::newRow("edited") << true;
+    }
+    void fechamentoCambio() {
+        QFETCH(bool, emEdicao);
+        abre(QStringLiteral("UPDATE brexa_fin.titulo_pagar SET data_fechamento_cambio = DATE '2018-11-04', "
+                            "valor_fechamento_cambio = 5.1234 WHERE sequencial_titulo_pagar = 11;"));
+        QVERIFY(noTitulo(11));
+        auto* ed = m_nav->F_Titulo_Pagar_Detalhe;
+        QVERIFY(brexa::guard([&] {
+            if (emEdicao) titulos().edit();
+            ed->AtualizaPainelFechamentoCambio();
+        }));
+        QVERIFY(ed->PainelFechamentoCambio->isHidden());
+        if (!emEdicao) {
+            QCOMPARE(titulos().state(), brexa::db::DataSet::State::Browse);
+            QVERIFY(!titulos().hasPendingChanges());
+            QCOMPARE(campo("VALOR_FECHAMENTO_CAMBIO").asDecimal(), dx("5.1234"));
+        } else {
+            QVERIFY(campo("DATA_FECHAMENTO_CAMBIO").isNull());
+            QCOMPARE(campo("VALOR_FECHAMENTO_CAMBIO").asDecimal(), Decimal(0));
+        }
+        QCOMPARE(banco(QStringLiteral("SELECT concat_ws('|', data_fechamento_cambio, valor_fechamento_cambio) "
+                                      "FROM brexa_fin.titulo_pagar WHERE sequencial_titulo_pagar = 11")),
+                 QStringLiteral("2018-11-04|5.1234"));
+    }
+
+    // The gross amount settled leaves out the payments bound to an instruction; the history keeps them.
+    void totalBrutoNoEditor() {
+        abre(QStringLiteral(
+            "INSERT INTO brexa_fin.pagamento_titulo (id_pagamento_titulo, sequencial_titulo_pagar, data_pagamento, "
+            "valor, codigo_indice, id_titulo_pagar_modalidade) VALUES "
+            "(1, 11, current_date - 2, 60.00, 1, NULL), (2, 11, current_date - 1, 30.00, 1, 5), "
+            "(3, 11, current_date - 1, 0.01, 1, NULL);"));
+        QVERIFY(noTitulo(11));
+        auto* ed = m_nav->F_Titulo_Pagar_Detalhe;
+        QVERIFY2(brexa::guard([&] { ed->MontaHistoricoPagamento(true); }), qPrintable(mensagens()));
+        QVERIFY(ed->Q_Baixa->active());
+        const int antes = ed->Q_Baixa->recordCount();
+        QCOMPARE(antes, 3);
+        Decimal total;
+        QVERIFY2(brexa::guard([&] { total = ed->TotalBrutoBaixado(); }), qPrintable(mensagens()));
+        QCOMPARE(total, dx("60.01"));
+        QCOMPARE(ed->Q_Baixa->recordCount(), antes);
+    }
+
+    // Changing a title from the list: an approved one of a company that forbids it opens for viewing
+    // only, and viewing writes nothing (not even the exchange closing of a national title).
+    void alteraTitulo_data() {
+        QTest::addColumn<int>("chave");
+        QTest::addColumn<bool>("alteravel");
+        QTest::newRow("approved, company forbids changes") << 14 << false;
+        QTest::newRow("approved, company allows changes") << 15 << true;
+        QTest::newRow("neither approved nor visaed") << 11 << true;
+    }
+    void alteraTitulo() {
+        QFETCH(int, chave);
+        QFETCH(bool, alteravel);
+        abre(QStringLiteral("UPDATE brexa_fin.titulo_pagar SET data_fechamento_cambio = DATE '2018-11-04', "
+                            "valor_fechamento_cambio = 5.1234 WHERE sequencial_titulo_pagar IN (11, 14, 15);"));
+        QVERIFY2(noTitulo(chave), qPrintable(mensagens()));
+        bool abriu = false, ativa = !alteravel;
+        brexa::db::DataSet::State modo = brexa::db::DataSet::State::Inactive;
+        quandoAbrir<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe* f) {
+            abriu = true;
+            ativa = f->AtivaOuDesativa;
+            modo = titulos().state();
+            m_msgs->answer(MsgDlgBtn::No);
+            m_msgs->answer(MsgDlgBtn::No);
+            brexa::guard([f] { f->B_SairClick(); });
+        });
+        brexa::guard([&] { m_nav->B_AlteraClick(); });
+        QVERIFY(abriu);
+        QCOMPARE(ativa, alteravel);
+        if (!alteravel) {
+            QCOMPARE(modo, brexa::db::DataSet::State::Browse);
+            QVERIFY(!titulos().hasPendingChanges());
+        } else {
+            QCOMPARE(modo, brexa::db::DataSet::State::Edit);
+        }
+        QCOMPARE(banco(QStringLiteral("SELECT concat_ws('|', valor, data_fechamento_cambio, valor_fechamento_cambio) "
+                                      "FROM brexa_fin.titulo_pagar WHERE sequencial_titulo_pagar = %1")
+                           .arg(chave)),
+                 banco(QStringLiteral("SELECT concat_ws('|', valor, DATE '2018-11-04', 5.1234) FROM brexa_fin.titulo_pagar "
+                                      "WHERE sequencial_titulo_pagar = %1")
+                           .arg(chave)));
+    }
+
     // --- On the database: deletion ------------------------------------------------------------------------
 
     void exclusaoNoBanco_data() {
         QTest::addColumn<int>("chave");
+        QTest::addColumn<bool>("mostrado");
         QTest::addColumn<QString>("mensagem");
-        QTest::newRow("other expense deleted") << 11 << "";
-        QTest::newRow("approved title kept") << 14 << "Atenção! Não é permitido excluir um título já aprovado!";
+        QTest::newRow("other expense deleted") << 11 << false << "";
+        QTest::newRow("approved title kept") << 14 << false << "Atenção! Não é permitido excluir um título já aprovado!";
+        QTest::newRow("invoice title, browser never shown") << 16 << false << "";
+        QTest::newRow("invoice title kept once the browser was shown")
+            << 16 << true
+            << "Atenção! Só é permitido excluir Títulos de Origem Notas de Entrada, Contratos, Adiantamentos e "
+               "Conversão por suas respectivas Telas!";
+        QTest::newRow("other expense deleted from the shown browser") << 11 << true << "";
     }
     void exclusaoNoBanco() {
         QFETCH(int, chave);
+        QFETCH(bool, mostrado);
         QFETCH(QString, mensagem);
         abre();
+        if (mostrado) QVERIFY2(brexa::guard([&] { m_nav->FormShow(); }), qPrintable(mensagens()));
         QVERIFY(noTitulo(chave));
         m_msgs->clear();
         m_msgs->answer(MsgDlgBtn::Yes);
