@@ -19,11 +19,13 @@
 #include "db/query.h"
 #include "dialogs/Guard.h"
 #include "dialogs/RecordingMessages.h"
+#include "widgets/dbcontrols.h"
 
 #include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QSet>
 #include <QtTest>
 
@@ -1634,6 +1636,97 @@ private slots:
                  banco(QStringLiteral("SELECT concat_ws('|', valor, DATE '2018-11-04', 5.1234) FROM brexa_fin.titulo_pagar "
                                       "WHERE sequencial_titulo_pagar = %1")
                            .arg(chave)));
+    }
+
+    // Leaving an invoice origin detaches the title's invoices only with the save that keeps it.
+    void mudaOrigem_data() {
+        QTest::addColumn<bool>("salva");
+        QTest::addColumn<QString>("final"); // origem|nota|due dates of the invoice
+        QTest::newRow("editor left without saving") << false << "M|50|1";
+        QTest::newRow("title saved") << true << "D|NULL|0";
+    }
+    void mudaOrigem() {
+        QFETCH(bool, salva);
+        QFETCH(QString, final);
+        abre(QStringLiteral(
+            "INSERT INTO brexa_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, "
+            "data_emissao, data_entrada, situacao, origem, codigo_fornecedor, codigo_indice) "
+            "VALUES (50, 1, 50, '1', 'NFE', current_date, current_date, 'F', 'M', 100, 1);"
+            "UPDATE brexa_fin.titulo_pagar SET sequencial_nota_entrada = 50 WHERE sequencial_titulo_pagar = 16;"
+            "INSERT INTO brexa_mat.vencimentos_nota (sequencial_nota_entrada, sequencial_titulo_pagar, data_vencimento, "
+            "valor) VALUES (50, 16, current_date + 30, 600);"));
+        QVERIFY(noTitulo(16));
+        bool abriu = false, comNotas = false, fechou = false;
+        QString origemNaLinha;
+        quandoAbrir<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe* f) {
+            abriu = true;
+            comNotas = f->Q_NotaEntrada->active() && !f->Q_NotaEntrada->isEmpty();
+            m_msgs->answer(MsgDlgBtn::Yes); // detach the invoices
+            brexa::guard([&] {
+                f->RG_OrigemEnter();
+                f->RG_Origem->button(ItemOrigem(f->academico(), QStringLiteral("D")))->click();
+            });
+            origemNaLinha = campo("ORIGEM").asString();
+            if (salva) {
+                brexa::guard([f] { f->B_GravaClick(); });
+            } else {
+                m_msgs->answer(MsgDlgBtn::No);
+                brexa::guard([f] { f->B_SairClick(); });
+            }
+            fechou = !f->isVisible();
+        });
+        brexa::guard([&] { m_nav->B_AlteraClick(); });
+        QVERIFY(abriu);
+        QVERIFY2(comNotas, "the invoice behind the title is not listed");
+        QCOMPARE(origemNaLinha, QStringLiteral("D"));
+        QVERIFY2(mensagens().contains(QStringLiteral("As notas relacionadas ao título serão excluidas!")),
+                 qPrintable(mensagens()));
+        QVERIFY2(fechou, qPrintable(mensagens()));
+        QCOMPARE(banco(QStringLiteral(
+                     "SELECT concat_ws('|', t.origem, coalesce(t.sequencial_nota_entrada::text, 'NULL'), "
+                     "(SELECT count(*) FROM brexa_mat.vencimentos_nota v WHERE v.sequencial_titulo_pagar = 16)) "
+                     "FROM brexa_fin.titulo_pagar t WHERE t.sequencial_titulo_pagar = 16")),
+                 final);
+    }
+
+    // A title saved with a due date short of the company's minimum term still closes: the term is
+    // checked only while changes are pending.
+    void prazoMinimoDepoisDeGravar() {
+        abre(QStringLiteral("UPDATE brexa_fin.parametros SET dias_minimo_vencimento = 10 WHERE codigo_empresa = 1;"));
+        QVERIFY(noTitulo(11));
+        bool abriu = false, fechou = false;
+        quandoAbrir<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe* f) {
+            abriu = true;
+            brexa::guard([&] {
+                campo("DATA_VENCIMENTO").setAsDate(QDate::currentDate().addDays(5));
+                campo("DATA_VENCIMENTO_ORIGINAL").setAsDate(QDate::currentDate().addDays(5));
+            });
+            brexa::guard([f] { f->B_GravaClick(); });
+            fechou = !f->isVisible();
+        });
+        brexa::guard([&] { m_nav->B_AlteraClick(); });
+        QVERIFY(abriu);
+        QVERIFY2(fechou, qPrintable(mensagens()));
+        QCOMPARE(banco(QStringLiteral("SELECT data_vencimento - current_date FROM brexa_fin.titulo_pagar "
+                                      "WHERE sequencial_titulo_pagar = 11")),
+                 QStringLiteral("5"));
+    }
+
+    // A title whose cheque was already requested says so, and still opens.
+    void avisoPedidoCheque() {
+        abre(QStringLiteral("UPDATE brexa_fin.titulo_pagar SET pedido_cheque = 1 WHERE sequencial_titulo_pagar = 11;"));
+        QVERIFY(noTitulo(11));
+        bool abriu = false;
+        quandoAbrir<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe* f) {
+            abriu = true;
+            m_msgs->answer(MsgDlgBtn::No);
+            brexa::guard([f] { f->B_SairClick(); });
+        });
+        brexa::guard([&] { m_nav->B_AlteraClick(); });
+        QVERIFY(abriu);
+        QVERIFY2(m_msgs->texts().contains(
+                     QStringLiteral("ATENÇÃO: Já foi efetuado um pedido de cheque para este título !")),
+                 qPrintable(mensagens()));
     }
 
     // --- On the database: deletion ------------------------------------------------------------------------
