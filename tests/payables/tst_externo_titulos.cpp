@@ -167,7 +167,7 @@ class TstExternoTitulos : public QObject {
         }
         return r;
     }
-    bool noTitulo(int chave) {
+    bool noTitulo(qint64 chave) {
         return titulos().locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), chave);
     }
     brexa::db::Field& campo(const char* nome) const { return titulos().fieldByName(QString::fromLatin1(nome)); }
@@ -1163,6 +1163,65 @@ private slots:
         QVERIFY2(grava(), qPrintable(mensagens()));
         QCOMPARE(banco(QStringLiteral("SELECT observacao FROM brexa_fin.titulo_pagar WHERE sequencial_titulo_pagar = 18")),
                  inteira);
+    }
+
+    // Amounts left empty are stored as 0; the key at its column's largest value finds its row.
+    void nulosComoZeroNaChaveMaxima() {
+        abre(QStringLiteral(
+            "INSERT INTO brexa_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, "
+            "codigo_fornecedor, numero_titulo, data_emissao, data_vencimento_original, data_vencimento, codigo_indice, "
+            "valor, origem, situacao_aprovacao, sequencial_especie_titulo, numero_titulo_banco, usuario_criacao, "
+            "modalidade_pagamento, tipo_desconto, desconto, despesas, abatimento, multa, mora_diaria, desconto_diario, "
+            "juros_multa, juros_mora, valor_juros, valor_fechamento_cambio) VALUES (9999999999, 1, 1, 100, 'MAXIMA', "
+            "current_date, current_date + 10, current_date + 10, 1, 10.00, 'D', 'N', 1, '.', 'OPERADOR', '00', 'P', 0, "
+            "1.11, 0, 2.22, 3.33, 4.44, 5.5555, 6.6666, 7.77, 8.8888);"));
+        QVERIFY2(noTitulo(9999999999LL), qPrintable(mensagens()));
+        QVERIFY(brexa::guard([&] {
+            titulos().edit();
+            for (const char* c : {"MULTA", "MORA_DIARIA", "DESPESAS", "DESCONTO_DIARIO", "JUROS_MULTA", "JUROS_MORA",
+                                  "VALOR_JUROS", "VALOR_FECHAMENTO_CAMBIO"})
+                campo(c).clear();
+        }));
+        QVERIFY2(grava(), qPrintable(mensagens()));
+        QCOMPARE(banco(QStringLiteral("SELECT concat_ws('|', multa, mora_diaria, despesas, desconto_diario, juros_multa, "
+                                      "juros_mora, valor_juros, valor_fechamento_cambio) FROM brexa_fin.titulo_pagar "
+                                      "WHERE sequencial_titulo_pagar = 9999999999")),
+                 QStringLiteral("0.00|0.00|0.00|0.00|0.0000|0.0000|0.00|0.0000"));
+    }
+
+    // The favoured party's account: the supplier's account in its favour; none without a favoured party.
+    void contaDoFavorecido_data() {
+        QTest::addColumn<QString>("favorecido");
+        QTest::addColumn<QString>("conta");
+        QTest::newRow("favoured supplier with an account") << "200" << "7";
+        QTest::newRow("favoured party cleared") << "" << "NULL";
+        QTest::newRow("favoured supplier without an account") << "300" << "NULL";
+    }
+    void contaDoFavorecido() {
+        QFETCH(QString, favorecido);
+        QFETCH(QString, conta);
+        abre(QStringLiteral(
+            "INSERT INTO brexa_ven.entidade (id_entidade, razao_social, ativa) VALUES (2000, 'Favorecido Ltda', 1), "
+            "(3000, 'Terceiro Ltda', 1);"
+            "INSERT INTO brexa_mat.fornecedor (codigo_fornecedor, razao_social, nome_fantasia, cgc, id_entidade, situacao) "
+            "VALUES (200, 'Favorecido Ltda', 'Fav', '22.222.222/0001-22', 2000, 'A'), "
+            "(300, 'Terceiro Ltda', 'Ter', '33.333.333/0001-33', 3000, 'A');"
+            "INSERT INTO brexa_fin.conta_corrente_entidade (id_conta_corrente_entidade, id_entidade, "
+            "id_entidade_favorecido) VALUES (6, 1000, 3001), (7, 1000, 2000), (8, 2000, 1000);"
+            "UPDATE brexa_fin.titulo_pagar SET codigo_favorecido = 300, id_conta_corrente_entidade = 6 "
+            "WHERE sequencial_titulo_pagar = 11;"));
+        QVERIFY(noTitulo(11));
+        QVERIFY(brexa::guard([&] {
+            titulos().edit();
+            if (favorecido.isEmpty())
+                campo("CODIGO_FAVORECIDO").clear();
+            else
+                campo("CODIGO_FAVORECIDO").setAsString(favorecido);
+        }));
+        QVERIFY2(grava(), qPrintable(mensagens()));
+        QCOMPARE(banco(QStringLiteral("SELECT coalesce(id_conta_corrente_entidade::text, 'NULL') FROM brexa_fin.titulo_pagar "
+                                      "WHERE sequencial_titulo_pagar = 11")),
+                 conta);
     }
 
     // --- On the database: two clerks -------------------------------------------------------------------
