@@ -15,6 +15,8 @@
 #include "titulos_fixture.h"
 
 #include "db/errors.h"
+#include "report/Document.h"
+#include "report/Report.h"
 #include "db/field.h"
 #include "db/query.h"
 #include "dialogs/Guard.h"
@@ -1786,6 +1788,26 @@ private slots:
         QVERIFY2(m_msgs->texts().contains(
                      QStringLiteral("ATENÇÃO: Já foi efetuado um pedido de cheque para este título !")),
                  qPrintable(mensagens()));
+    }
+
+    // The listing's total of thirteen-digit values is exact and its print date reads day, month, year.
+    void listagem() {
+        abre(QStringLiteral("UPDATE brexa_fin.titulo_pagar SET valor = 0, valor_pago = 0;"
+                            "UPDATE brexa_fin.titulo_pagar SET valor = 9999999999999.99 WHERE sequencial_titulo_pagar = 11;"
+                            "UPDATE brexa_fin.titulo_pagar SET valor = 0.01 WHERE sequencial_titulo_pagar = 12;"));
+        QVERIFY2(chavesListadas().contains(11) && chavesListadas().contains(12), qPrintable(mensagens()));
+        QStringList textos;
+        QVERIFY2(brexa::guard([&] {
+                     auto relatorio = m_nav->RelatorioListagem();
+                     const brexa::report::Document doc = relatorio->run();
+                     for (int i = 0; i < doc.pageCount(); ++i) textos += doc.pageTexts(i);
+                 }),
+                 qPrintable(mensagens()));
+        const QString tudo = textos.join(QStringLiteral(" | "));
+        QVERIFY2(textos.contains(QStringLiteral("9.999.999.999.999,99")), qPrintable(tudo));
+        QVERIFY2(textos.contains(QStringLiteral("10.000.000.000.000,00")), qPrintable(tudo));
+        QVERIFY2(tudo.contains(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))), qPrintable(tudo));
+        QVERIFY2(!tudo.contains(QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"))), qPrintable(tudo));
     }
 
     // --- On the database: deletion ------------------------------------------------------------------------
