@@ -16,7 +16,9 @@
 
 #include "db/errors.h"
 #include "report/Document.h"
+#include "report/Output.h"
 #include "report/Report.h"
+#include "widgets/dbgrid.h"
 #include "db/field.h"
 #include "db/query.h"
 #include "dialogs/Guard.h"
@@ -26,6 +28,7 @@
 #include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSet>
@@ -110,6 +113,17 @@ QString itensTexto(const QList<bool>& l) {
     for (bool b : l) r += b ? u'1' : u'0';
     return r;
 }
+
+// The printer question answered as a test says.
+class ImpressoraDeTeste : public brexa::report::PrintDialogService {
+public:
+    bool confirma = true;
+    int perguntas = 0;
+    bool choose(brexa::report::PrintSetup&, int, QWidget*) override {
+        ++perguntas;
+        return confirma;
+    }
+};
 
 const char* const kMsgDescontoSemData = "Foi informado Desconto para este Título mas não foi informado a Data Limite do "
                                         "Desconto. Por favor, verifique!";
@@ -1808,6 +1822,60 @@ private slots:
         QVERIFY2(textos.contains(QStringLiteral("10.000.000.000.000,00")), qPrintable(tudo));
         QVERIFY2(tudo.contains(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))), qPrintable(tudo));
         QVERIFY2(!tudo.contains(QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"))), qPrintable(tudo));
+    }
+
+    // The cheque request prints one line per marked title and marks them requested only when printed.
+    void solicitacaoCheque_data() {
+        QTest::addColumn<QString>("marcados");
+        QTest::addColumn<bool>("confirma"); // false: the screen's own printing
+        QTest::addColumn<bool>("falha");
+        QTest::addColumn<QString>("impressos");
+        QTest::addColumn<QString>("pedidos");
+        QTest::newRow("two titles printed") << "12,11" << true << false << "11,12" << "11,12";
+        QTest::newRow("printing failed") << "11,12" << true << true << "11,12" << "";
+        QTest::newRow("screen's own printing not done") << "11" << false << false << "" << "";
+        QTest::newRow("nothing marked") << "" << true << false << "" << "";
+    }
+    void solicitacaoCheque() {
+        QFETCH(QString, marcados);
+        QFETCH(bool, confirma);
+        QFETCH(bool, falha);
+        QFETCH(QString, impressos);
+        QFETCH(QString, pedidos);
+        abre();
+        auto impressora = std::make_shared<ImpressoraDeTeste>();
+        impressora->confirma = confirma;
+        auto anterior = brexa::report::setPrintDialogService(impressora);
+        auto volta = qScopeGuard([&] { brexa::report::setPrintDialogService(anterior); });
+        QStringList chaves;
+        // Without a printing of the test's the screen's own runs (nothing printed: nothing marked).
+        if (confirma) m_nav->imprimeSolicitacaoCheque = [&](brexa::db::Query& q) {
+            q.first();
+            while (!q.eof()) {
+                chaves << q.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).asString();
+                q.next();
+            }
+            if (falha) throw std::runtime_error("impressora sem papel");
+        };
+        auto* grade = m_nav->DBGrid1;
+        QVERIFY(grade->model());
+        grade->clearSelection();
+        // Rows found first: moving the cursor moves the grid's selection with it.
+        QList<int> linhas;
+        for (const QString& k : marcados.split(u',', Qt::SkipEmptyParts)) {
+            QVERIFY(noTitulo(k.toLongLong()));
+            linhas << titulos().recNo() - 1;
+        }
+        titulos().first();
+        grade->clearSelection();
+        for (int l : linhas)
+            grade->selectionModel()->select(grade->model()->index(l, 0),
+                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        brexa::guard([&] { m_nav->b_solicitacaoClick(); });
+        QCOMPARE(chaves.join(u','), impressos);
+        QCOMPARE(banco(QStringLiteral("SELECT coalesce(string_agg(sequencial_titulo_pagar::text, ',' ORDER BY "
+                                      "sequencial_titulo_pagar), '') FROM brexa_fin.titulo_pagar WHERE pedido_cheque = 1")),
+                 pedidos);
     }
 
     // --- On the database: deletion ------------------------------------------------------------------------
