@@ -1787,6 +1787,41 @@ private slots:
                  QStringLiteral("5"));
     }
 
+    // A clerk without the update right sees the title and writes nothing: the save is not offered,
+    // leaving with "yes" to every question stores nothing, and the title is shown as stored (the
+    // exchange closing of a national title is not cleared on a title he cannot edit).
+    void semDireitoDeAlterar() {
+        abre(QStringLiteral("INSERT INTO brexa.direito_usuario (usuario, no_insert, no_update, no_delete) "
+                            "VALUES ('OPERADOR', 0, 1, 0);"
+                            "UPDATE brexa_fin.titulo_pagar SET data_fechamento_cambio = DATE '2018-11-04', "
+                            "valor_fechamento_cambio = 5.1234, observacao = 'antes' WHERE sequencial_titulo_pagar = 11;"));
+        QVERIFY(noTitulo(11));
+        bool abriu = false, botaoGrava = true, menuGrava = true;
+        QString fechamento;
+        brexa::db::DataSet::State modo = brexa::db::DataSet::State::Inactive;
+        quandoAbrir<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe* f) {
+            abriu = true;
+            modo = titulos().state();
+            fechamento = campo("VALOR_FECHAMENTO_CAMBIO").asDecimal().normalized().toString();
+            botaoGrava = f->B_Grava->isEnabled();
+            menuGrava = f->Grava1 && f->Grava1->isEnabled();
+            for (int i = 0; i < 3; ++i) m_msgs->answer(MsgDlgBtn::Yes);
+            brexa::guard([f] { f->B_SairClick(); });
+        });
+        brexa::guard([&] { m_nav->B_AlteraClick(); });
+        QVERIFY(abriu);
+        QVERIFY(!botaoGrava);
+        QVERIFY(!menuGrava);
+        QCOMPARE(banco(QStringLiteral("SELECT concat_ws('|', valor, data_fechamento_cambio, valor_fechamento_cambio, "
+                                      "observacao) FROM brexa_fin.titulo_pagar WHERE sequencial_titulo_pagar = 11")),
+                 QStringLiteral("100.00|2018-11-04|5.1234|antes"));
+        QVERIFY(!titulos().hasPendingChanges());
+        QEXPECT_FAIL("", "fault: the show puts a title the clerk may not update into edit", Continue);
+        QCOMPARE(modo, brexa::db::DataSet::State::Browse);
+        QEXPECT_FAIL("", "fault: the show clears the exchange closing of a title the clerk may not update", Continue);
+        QCOMPARE(fechamento, QStringLiteral("5.1234"));
+    }
+
     // A title whose cheque was already requested says so, and still opens.
     void avisoPedidoCheque() {
         abre(QStringLiteral("UPDATE brexa_fin.titulo_pagar SET pedido_cheque = 1 WHERE sequencial_titulo_pagar = 11;"));
