@@ -1383,6 +1383,57 @@ private slots:
         QCOMPARE(chavesListadas(), QSet<int>{16});
     }
 
+    // Searched values are bound as typed: a date on the day clocks skipped an hour, a thirteen-digit
+    // value with cents, a text with an apostrophe.
+    void pesquisaNoBanco_data() {
+        QTest::addColumn<QString>("preparo");
+        QTest::addColumn<int>("campo");
+        QTest::addColumn<QString>("operador");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("chaves");
+        QTest::newRow("due date on the skipped-hour day")
+            << "UPDATE brexa_fin.titulo_pagar SET data_vencimento = DATE '2018-11-04' WHERE sequencial_titulo_pagar = 12;"
+            << 7 << "=" << "04/11/2018" << "12";
+        QTest::newRow("thirteen-digit value with cents")
+            << "UPDATE brexa_fin.titulo_pagar SET valor = 9999999999999.99 WHERE sequencial_titulo_pagar = 11;"
+            << 9 << "=" << "9999999999999,99" << "11";
+        QTest::newRow("number with an apostrophe")
+            << "UPDATE brexa_fin.titulo_pagar SET numero_titulo = 'D' || chr(39) || 'AVILA-1' WHERE sequencial_titulo_pagar = 11;"
+            << 0 << "Contendo" << QStringLiteral("d%1avila").arg(QChar(0x27)) << "11";
+        QTest::newRow("key") << "" << 1 << "=" << "14" << "14";
+        QTest::newRow("supplier code") << "" << 10 << "=" << "100" << "11,12,13,14,15,16,17,18";
+    }
+    void pesquisaNoBanco() {
+        QFETCH(QString, preparo);
+        QFETCH(int, campo);
+        QFETCH(QString, operador);
+        QFETCH(QString, texto);
+        QFETCH(QString, chaves);
+        abre(preparo);
+        m_msgs->clear();
+        pesquisa(campo, operador, texto);
+        QVERIFY2(titulos().active(), qPrintable(mensagens()));
+        QSet<int> esperadas;
+        for (const QString& k : chaves.split(u',')) esperadas.insert(k.toInt());
+        QEXPECT_FAIL("key", "fault: a search by key switches its section on but binds 0 to CHAVE", Continue);
+        QCOMPARE(chavesListadas(), esperadas);
+    }
+
+    // The company chosen after a search narrows the same search.
+    void empresaDepoisDaPesquisa() {
+        abre();
+        QVERIFY2(brexa::guard([&] { m_nav->FormShow(); }), qPrintable(mensagens()));
+        pesquisa(9, QStringLiteral(">="), QStringLiteral("500"));
+        QVERIFY(chavesListadas().contains(15) && chavesListadas().contains(16));
+        int item = -1;
+        for (int i = 0; i < m_nav->Combo_Empresa->count(); ++i)
+            if (m_nav->Combo_Empresa->itemText(i).startsWith(QStringLiteral("(02)"))) item = i;
+        QVERIFY2(item >= 0, qPrintable(m_nav->Combo_Empresa->itemText(0)));
+        m_nav->Combo_Empresa->setCurrentIndex(item);
+        QVERIFY2(brexa::guard([&] { m_nav->Combo_EmpresaCloseUp(); }), qPrintable(mensagens()));
+        QCOMPARE(chavesListadas(), QSet<int>{15});
+    }
+
     // A search text that is not a number for "Valor" is refused with a message naming the field.
     void pesquisaValorInvalido() {
         abre();
