@@ -1419,6 +1419,33 @@ private slots:
         QCOMPARE(chavesListadas(), esperadas);
     }
 
+    // A caller that opens the list for one key gets that title whatever the situation says.
+    void chaveDoChamador_data() {
+        QTest::addColumn<int>("chave");
+        QTest::addColumn<QString>("chaves");
+        QTest::newRow("settled title with only open asked") << 13 << "13";
+        QTest::newRow("key that selects nothing") << 99999 << "";
+    }
+    void chaveDoChamador() {
+        QFETCH(int, chave);
+        QFETCH(QString, chaves);
+        abre();
+        QVERIFY2(brexa::guard([&] {
+                     titulos().close();
+                     titulos().paramByName(QStringLiteral("chave")).setValue(chave);
+                     titulos().paramByName(QStringLiteral("empresa")).setValue(0);
+                     titulos().paramByName(QStringLiteral("Usuario")).setValue(QStringLiteral("OPERADOR"));
+                     titulos().paramByName(QStringLiteral("aberto")).setValue(QStringLiteral("S"));
+                     titulos().paramByName(QStringLiteral("liquidado")).setValue(QStringLiteral("N"));
+                     titulos().paramByName(QStringLiteral("vencido")).setValue(QStringLiteral("N"));
+                     titulos().open();
+                 }),
+                 qPrintable(mensagens()));
+        QSet<int> esperadas;
+        for (const QString& k : chaves.split(u',', Qt::SkipEmptyParts)) esperadas.insert(k.toInt());
+        QCOMPARE(chavesListadas(), esperadas);
+    }
+
     // The company chosen after a search narrows the same search.
     void empresaDepoisDaPesquisa() {
         abre();
