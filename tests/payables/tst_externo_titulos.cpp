@@ -1401,6 +1401,15 @@ private slots:
             << "UPDATE brexa_fin.titulo_pagar SET numero_titulo = 'D' || chr(39) || 'AVILA-1' WHERE sequencial_titulo_pagar = 11;"
             << 0 << "Contendo" << QStringLiteral("d%1avila").arg(QChar(0x27)) << "11";
         QTest::newRow("key") << "" << 1 << "=" << "14" << "14";
+        QTest::newRow("species in capitals") << "" << 2 << "=" << "tit" << "17";
+        QTest::newRow("bank number containing")
+            << "UPDATE brexa_fin.titulo_pagar SET numero_titulo_banco = 'ABC123' WHERE sequencial_titulo_pagar = 11;"
+            << 3 << "Contendo" << "bc1" << "11";
+        QTest::newRow("emission before today")
+            << "" << 6 << "<" << QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) << "12,13";
+        QTest::newRow("settlement date")
+            << "" << 8 << "=" << QDate::currentDate().addDays(-5).toString(QStringLiteral("dd/MM/yyyy")) << "13";
+        QTest::newRow("value different") << "" << 9 << "<>" << "100" << "12,13,14,15,16,17,18";
         QTest::newRow("supplier code") << "" << 10 << "=" << "100" << "11,12,13,14,15,16,17,18";
     }
     void pesquisaNoBanco() {
