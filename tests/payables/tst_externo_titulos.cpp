@@ -1909,6 +1909,48 @@ private slots:
         QCOMPARE(fechamento, QStringLiteral("5.1234"));
     }
 
+    // A new title as the clerk makes it: "Novo", the supplier typed and left, the rest filled in, "Grava".
+    void novoPeloEditor() {
+        abre();
+        bool abriu = false, fechou = false, emissaoAberta = true;
+        QString fornecedor, origem;
+        brexa::db::DataSet::State modo = brexa::db::DataSet::State::Inactive;
+        QVariant chave;
+        quandoAbrir<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe* f) {
+            abriu = true;
+            modo = titulos().state();
+            origem = campo("ORIGEM").asString();
+            emissaoAberta = f->DBDateEdit1->isEnabled();
+            chave = campo("SEQUENCIAL_TITULO_PAGAR").value();
+            brexa::guard([&] {
+                f->DBEdit2->setText(QStringLiteral("100"));
+                campo("CODIGO_FORNECEDOR").setAsInteger(100);
+                f->DBEdit2Exit();
+            });
+            fornecedor = campo("RAZAO_SOCIAL_FORNECEDOR").asString();
+            brexa::guard([&] {
+                campo("NUMERO_TITULO").setAsString(QStringLiteral("NOVO-2"));
+                campo("DATA_VENCIMENTO_ORIGINAL").setAsDate(QDate(2018, 11, 4));
+                campo("DATA_VENCIMENTO").setAsDate(QDate(2018, 11, 4));
+                campo("VALOR").setAsDecimal(dx("9999999999999.99"));
+            });
+            brexa::guard([f] { f->B_GravaClick(); });
+            fechou = !f->isVisible();
+        });
+        brexa::guard([&] { m_nav->B_NovoClick(); });
+        QVERIFY(abriu);
+        QCOMPARE(modo, brexa::db::DataSet::State::Insert);
+        QCOMPARE(origem, QStringLiteral("D"));
+        QVERIFY2(!emissaoAberta, "emission date open without back-dating");
+        QCOMPARE(fornecedor, QStringLiteral("Fornecedor Um Ltda"));
+        QVERIFY2(fechou, qPrintable(mensagens()));
+        QCOMPARE(banco(QStringLiteral("SELECT concat_ws('|', numero_titulo, valor, data_vencimento, codigo_fornecedor, "
+                                      "origem, numero_titulo_banco) FROM brexa_fin.titulo_pagar "
+                                      "WHERE sequencial_titulo_pagar = %1")
+                           .arg(chave.toString())),
+                 QStringLiteral("NOVO-2|9999999999999.99|2018-11-04|100|D|."));
+    }
+
     // A title whose cheque was already requested says so, and still opens.
     void avisoPedidoCheque() {
         abre(QStringLiteral("UPDATE brexa_fin.titulo_pagar SET pedido_cheque = 1 WHERE sequencial_titulo_pagar = 11;"));
