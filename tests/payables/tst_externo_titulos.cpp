@@ -1030,6 +1030,16 @@ private slots:
             << "INSERT INTO brexa.empresa_usuario (usuario, codigo_empresa) VALUES ('OPERADOR', 1);" << 11
             << "CODIGO_EMPRESA=2" << false << kMsgEmpresa;
         QTest::newRow("contract title without contract") << "" << 11 << "ORIGEM=T" << false << kMsgContrato;
+        const char* const contratos =
+            "INSERT INTO brexa_fin.tipo_contrato VALUES (1, 'FO'), (2, 'XX');"
+            "INSERT INTO brexa_fin.contrato (id_contrato, id_tipo_contrato, codigo_fornecedor) VALUES "
+            "(1, 1, NULL), (2, 1, 999), (3, 2, 100), (4, 1, 100);";
+        QTest::newRow("contract of any supplier") << contratos << 11 << "ORIGEM=T;ID_CONTRATO=1" << false << "";
+        QTest::newRow("contract of the title's supplier") << contratos << 11 << "ORIGEM=T;ID_CONTRATO=4" << false << "";
+        QTest::newRow("contract of another supplier")
+            << contratos << 11 << "ORIGEM=T;ID_CONTRATO=2" << false << "Este contrato não pertence a este fornecedor !";
+        QTest::newRow("contract of another kind")
+            << contratos << 11 << "ORIGEM=T;ID_CONTRATO=3" << false << "Este contrato não pertence a este fornecedor !";
         QTest::newRow("enrolment of no course of the company")
             << "" << 11 << "ORIGEM=C;DOCUMENTO=77" << false << kMsgMatricula;
         QTest::newRow("favoured party of an approved title changed") << "" << 14 << "CODIGO_FAVORECIDO=100" << false
@@ -1238,6 +1248,43 @@ private slots:
         QCOMPARE(banco(QStringLiteral("SELECT coalesce(id_conta_corrente_entidade::text, 'NULL') FROM brexa_fin.titulo_pagar "
                                       "WHERE sequencial_titulo_pagar = 11")),
                  conta);
+    }
+
+    // Putting a title in edit takes the approval and due date another clerk stored since the list was
+    // read; the clerk then saves another field, and the stored due date and approval stay.
+    void edicaoReleTitulo() {
+        abre();
+        QVERIFY(noTitulo(11));
+        PGconn* segundo = m_f->m_tdb.connect(QStringLiteral("operador2"));
+        brexa::test::execOn(segundo, QStringLiteral("UPDATE brexa_fin.titulo_pagar SET data_vencimento = DATE '2018-11-04', "
+                                                    "situacao_aprovacao = 'V' WHERE sequencial_titulo_pagar = 11"));
+        PQfinish(segundo);
+        QList<bool> fechou;
+        QDate vencimento;
+        QString situacao;
+        for (int vez = 0; vez < 2 && (fechou.isEmpty() || !fechou.last()); ++vez) {
+            quandoAbrir<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe* f) {
+                vencimento = campo("DATA_VENCIMENTO").asDate();
+                situacao = campo("SITUACAO").asString();
+                brexa::guard([&] { campo("VALOR").setAsDecimal(dx("123.45")); });
+                brexa::guard([f] { f->B_GravaClick(); });
+                fechou << !f->isVisible();
+                if (f->isVisible()) {
+                    m_msgs->answer(MsgDlgBtn::No);
+                    brexa::guard([f] { f->B_SairClick(); });
+                }
+            });
+            brexa::guard([&] { m_nav->B_AlteraClick(); });
+        }
+        QCOMPARE(vencimento, QDate(2018, 11, 4));
+        QCOMPARE(situacao, QStringLiteral("Vistado"));
+        QEXPECT_FAIL("", "fault: the due date the edit refresh takes counts as the clerk's change and every save "
+                         "is refused as another clerk's", Continue);
+        QVERIFY2(!fechou.isEmpty() && fechou.first(), qPrintable(mensagens()));
+        QEXPECT_FAIL("", "fault: the title cannot be saved until the list is searched again", Continue);
+        QCOMPARE(banco(QStringLiteral("SELECT concat_ws('|', valor, data_vencimento, situacao_aprovacao) "
+                                      "FROM brexa_fin.titulo_pagar WHERE sequencial_titulo_pagar = 11")),
+                 QStringLiteral("123.45|2018-11-04|V"));
     }
 
     // --- On the database: two clerks -------------------------------------------------------------------
