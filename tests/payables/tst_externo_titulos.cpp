@@ -1127,6 +1127,22 @@ private slots:
         QCOMPARE(campo("ABATIMENTO").asDecimal(), dx(abatimento));
     }
 
+    // An occurrence whose complement is not a number does not block every save of its title.
+    void complementoNaoNumerico() {
+        abre(QStringLiteral(
+            "INSERT INTO brexa_fin.ocorrencia_pagar VALUES (1, 'Abatimento', 'N', 'A', 'A', 1);"
+            "INSERT INTO brexa_fin.historico_ocorrencia (id_historico_ocorrencia, sequencial_titulo_pagar, "
+            "id_ocorrencia_pagar, complemento) VALUES (1, 11, 1, '12.34'), (2, 11, 1, 'doze');"));
+        QVERIFY(noTitulo(11));
+        QVERIFY(brexa::guard([&] {
+            titulos().edit();
+            campo("VALOR").setAsDecimal(dx("123.45"));
+        }));
+        QVERIFY2(grava(), qPrintable(mensagens()));
+        QCOMPARE(banco(QStringLiteral("SELECT valor FROM brexa_fin.titulo_pagar WHERE sequencial_titulo_pagar = 11")),
+                 QStringLiteral("123.45"));
+    }
+
     // --- On the database: values at their limits ---------------------------------------------------
 
     void idaEVolta() {
