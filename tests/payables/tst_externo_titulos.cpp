@@ -29,7 +29,10 @@
 #include <QColor>
 #include <QComboBox>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QRadioButton>
 #include <QSet>
 #include <QtTest>
@@ -101,6 +104,14 @@ bool habilitado(const EstadosControles& m, const char* nome) {
 bool desabilitado(const EstadosControles& m, const char* nome) {
     const auto e = estado(m, nome);
     return e && !e->habilitado;
+}
+
+// Whether the clerk can type in the control (or press it).
+bool editavel(QWidget* w) {
+    if (!w || !w->isEnabled()) return false;
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return !e->isReadOnly();
+    if (auto* m = qobject_cast<QPlainTextEdit*>(w)) return !m->isReadOnly();
+    return true;
 }
 
 QList<bool> itens(const QString& s) {
@@ -2012,6 +2023,94 @@ private slots:
                                       "WHERE sequencial_titulo_pagar = %1")
                            .arg(chave.toString())),
                  QStringLiteral("NOVO-2|9999999999999.99|2018-11-04|100|D|."));
+    }
+
+    // What the editor leaves open on show, by the title's origin, payments and currency.
+    void estadosNaAbertura_data() {
+        QTest::addColumn<QString>("preparo");
+        QTest::addColumn<int>("chave");
+        QTest::addColumn<QString>("abertos");
+        QTest::addColumn<QString>("fechados");
+        QTest::newRow("open other expense") << "" << 11 << "DBEdit4,DBEdit1,edmObservacao" << "";
+        QTest::newRow("payments lock the currency")
+            << "INSERT INTO brexa_fin.pagamento_titulo (id_pagamento_titulo, sequencial_titulo_pagar, data_pagamento, "
+               "valor, codigo_indice) VALUES (1, 11, current_date, 10.00, 1);"
+            << 11 << "DBEdit1" << "DBEdit4";
+        QTest::newRow("invoice title: company and supplier locked") << "" << 16 << "" << "DBEdit20,DBEdit2";
+        QTest::newRow("payroll title: only the electronic-payment observation")
+            << "UPDATE brexa_fin.titulo_pagar SET origem = 'L' WHERE sequencial_titulo_pagar = 11;" << 11
+            << "edmObservacaoPagEletronico" << "DBEdit4,DBEdit7,DBEdit1,DBEdit2,DBDateEdit3,edmObservacao,RG_Origem";
+        QTest::newRow("taxed invoice title locked but its observations")
+            << "UPDATE brexa_fin.titulo_pagar SET sequencial_tributacao_entrada = 5 WHERE sequencial_titulo_pagar = 16;"
+            << 16 << "edmObservacao,edmObservacaoPagEletronico" << "DBEdit7,DBEdit4,DBDateEdit3,b_parcela";
+    }
+    void estadosNaAbertura() {
+        QFETCH(QString, preparo);
+        QFETCH(int, chave);
+        QFETCH(QString, abertos);
+        QFETCH(QString, fechados);
+        abre(preparo);
+        QVERIFY(noTitulo(chave));
+        bool abriu = false;
+        QStringList errados;
+        quandoAbrir<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe* f) {
+            abriu = true;
+            for (const QString& n : abertos.split(u',', Qt::SkipEmptyParts))
+                if (!editavel(f->findChild<QWidget*>(n))) {
+                    auto* w = f->findChild<QWidget*>(n);
+                    auto* m = qobject_cast<QPlainTextEdit*>(w);
+                    errados << n + QStringLiteral(" locked (enabled %1, read-only %2)")
+                                       .arg(w && w->isEnabled())
+                                       .arg(m && m->isReadOnly());
+                }
+            for (const QString& n : fechados.split(u',', Qt::SkipEmptyParts)) {
+                auto* w = f->findChild<QWidget*>(n);
+                if (!w || editavel(w)) errados << n + QStringLiteral(" open");
+            }
+            m_msgs->answer(MsgDlgBtn::No);
+            m_msgs->answer(MsgDlgBtn::No);
+            brexa::guard([f] { f->B_SairClick(); });
+        });
+        brexa::guard([&] { m_nav->B_AlteraClick(); });
+        QVERIFY2(abriu, qPrintable(mensagens()));
+        QEXPECT_FAIL("taxed invoice title locked but its observations",
+                     "fault: the observations of a taxed invoice title stay locked", Continue);
+        QVERIFY2(errados.isEmpty(), qPrintable(errados.join(QStringLiteral(", "))));
+    }
+
+    // The exchange closing shows for a title outside the national currency; the day's quotation for a
+    // foreign currency other than the first.
+    void paineisDeMoeda_data() {
+        QTest::addColumn<int>("indice");
+        QTest::addColumn<bool>("fechamento");
+        QTest::addColumn<bool>("cotacao");
+        QTest::newRow("national") << 1 << false << false;
+        QTest::newRow("first foreign") << 2 << true << false;
+        QTest::newRow("another foreign") << 3 << true << true;
+    }
+    void paineisDeMoeda() {
+        QFETCH(int, indice);
+        QFETCH(bool, fechamento);
+        QFETCH(bool, cotacao);
+        abre(QStringLiteral("INSERT INTO brexa_fin.indice (codigo_indice, descricao, mascara, cifra) "
+                            "VALUES (3, 'Euro', '###,###,##0.00', 'EUR');"
+                            "INSERT INTO brexa_fin.valor_indice (codigo_indice, data, valor) VALUES (3, DATE '2000-01-01', 6.25);"
+                            "UPDATE brexa_fin.titulo_pagar SET codigo_indice = %1 WHERE sequencial_titulo_pagar = 11;")
+                 .arg(indice));
+        QVERIFY(noTitulo(11));
+        bool abriu = false, painel = false, rotulo = false;
+        quandoAbrir<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe* f) {
+            abriu = true;
+            painel = !f->PainelFechamentoCambio->isHidden();
+            rotulo = !f->lbCotacaoDia->isHidden();
+            m_msgs->answer(MsgDlgBtn::No);
+            m_msgs->answer(MsgDlgBtn::No);
+            brexa::guard([f] { f->B_SairClick(); });
+        });
+        brexa::guard([&] { m_nav->B_AlteraClick(); });
+        QVERIFY2(abriu, qPrintable(mensagens()));
+        QCOMPARE(painel, fechamento);
+        QCOMPARE(rotulo, cotacao);
     }
 
     // A title whose cheque was already requested says so, and still opens.
