@@ -1925,6 +1925,86 @@ private slots:
                  final);
     }
 
+    // Leaving a changed title: yes saves it, no drops the change, cancel keeps the editor open.
+    void perguntaAoSair_data() {
+        QTest::addColumn<int>("resposta"); // MsgDlgBtn
+        QTest::addColumn<bool>("fecha");
+        QTest::addColumn<QString>("valor");
+        QTest::newRow("yes") << int(MsgDlgBtn::Yes) << true << "123.45";
+        QTest::newRow("no") << int(MsgDlgBtn::No) << true << "100.00";
+        QTest::newRow("cancel") << int(MsgDlgBtn::Cancel) << false << "100.00";
+    }
+    void perguntaAoSair() {
+        QFETCH(int, resposta);
+        QFETCH(bool, fecha);
+        QFETCH(QString, valor);
+        abre();
+        QVERIFY(noTitulo(11));
+        bool abriu = false, fechou = false, perguntou = false;
+        quandoAbrir<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe* f) {
+            abriu = true;
+            brexa::guard([&] { campo("VALOR").setAsDecimal(dx("123.45")); });
+            m_msgs->clear();
+            m_msgs->answer(static_cast<MsgDlgBtn>(resposta));
+            brexa::guard([f] { f->B_SairClick(); });
+            perguntou = m_msgs->texts().contains(QStringLiteral("Dados alterados. Deseja gravar o registro?"));
+            fechou = !f->isVisible();
+            if (f->isVisible()) {
+                m_msgs->answer(MsgDlgBtn::No);
+                brexa::guard([f] { f->B_SairClick(); });
+            }
+        });
+        brexa::guard([&] { m_nav->B_AlteraClick(); });
+        QVERIFY(abriu);
+        QVERIFY2(perguntou, qPrintable(mensagens()));
+        QCOMPARE(fechou, fecha);
+        QCOMPARE(banco(QStringLiteral("SELECT valor FROM brexa_fin.titulo_pagar WHERE sequencial_titulo_pagar = 11")),
+                 valor);
+    }
+
+    // A save whose session ends leaves the invoices attached and the editor open with what was typed.
+    void sessaoEncerradaAoMudarOrigem() {
+        abre(QStringLiteral(
+            "INSERT INTO brexa_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, "
+            "data_emissao, data_entrada, situacao, origem, codigo_fornecedor, codigo_indice) "
+            "VALUES (50, 1, 50, '1', 'NFE', current_date, current_date, 'F', 'M', 100, 1);"
+            "UPDATE brexa_fin.titulo_pagar SET sequencial_nota_entrada = 50 WHERE sequencial_titulo_pagar = 16;"
+            "INSERT INTO brexa_mat.vencimentos_nota (sequencial_nota_entrada, sequencial_titulo_pagar, data_vencimento, "
+            "valor) VALUES (50, 16, current_date + 30, 600);"));
+        QVERIFY(noTitulo(16));
+        bool abriu = false, aberto = false;
+        QString origem, valorDigitado;
+        quandoAbrir<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe* f) {
+            abriu = true;
+            m_msgs->answer(MsgDlgBtn::Yes);
+            brexa::guard([&] {
+                f->RG_OrigemEnter();
+                f->RG_Origem->button(ItemOrigem(f->academico(), QStringLiteral("D")))->click();
+                campo("VALOR").setAsDecimal(dx("654.32"));
+            });
+            const QString pid = brexa::test::queryValue(m_f->m_conn, QStringLiteral("SELECT pg_backend_pid()"));
+            m_f->m_tdb.exec(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(pid));
+            QTest::qWait(100);
+            brexa::guard([f] { f->B_GravaClick(); });
+            aberto = f->isVisible();
+            origem = campo("ORIGEM").asString();
+            valorDigitado = campo("VALOR").asDecimal().normalized().toString();
+            m_msgs->answer(MsgDlgBtn::No);
+            m_msgs->answer(MsgDlgBtn::No);
+            brexa::guard([f] { f->B_SairClick(); });
+        });
+        brexa::guard([&] { m_nav->B_AlteraClick(); });
+        QVERIFY(abriu);
+        QVERIFY(aberto);
+        QCOMPARE(origem, QStringLiteral("D"));
+        QCOMPARE(valorDigitado, QStringLiteral("654.32"));
+        QCOMPARE(banco(QStringLiteral(
+                     "SELECT concat_ws('|', t.origem, t.valor, coalesce(t.sequencial_nota_entrada::text, 'NULL'), "
+                     "(SELECT count(*) FROM brexa_mat.vencimentos_nota v WHERE v.sequencial_titulo_pagar = 16)) "
+                     "FROM brexa_fin.titulo_pagar t WHERE t.sequencial_titulo_pagar = 16")),
+                 QStringLiteral("M|600.00|50|1"));
+    }
+
     // A title saved with a due date short of the company's minimum term still closes: the term is
     // checked only while changes are pending.
     void prazoMinimoDepoisDeGravar() {
@@ -2042,7 +2122,8 @@ private slots:
             << "edmObservacaoPagEletronico" << "DBEdit4,DBEdit7,DBEdit1,DBEdit2,DBDateEdit3,edmObservacao,RG_Origem";
         QTest::newRow("taxed invoice title locked but its observations")
             << "UPDATE brexa_fin.titulo_pagar SET sequencial_tributacao_entrada = 5 WHERE sequencial_titulo_pagar = 16;"
-            << 16 << "edmObservacao,edmObservacaoPagEletronico" << "DBEdit7,DBEdit4,DBDateEdit3,b_parcela";
+            << 16 << "edmObservacao,edmObservacaoPagEletronico,b_modifica,b_add_ocorrencia,b_del_ocorrencia"
+            << "DBEdit7,DBEdit4,DBDateEdit3,b_parcela,b_adiciona,b_exclui";
     }
     void estadosNaAbertura() {
         QFETCH(QString, preparo);
@@ -2073,8 +2154,9 @@ private slots:
         });
         brexa::guard([&] { m_nav->B_AlteraClick(); });
         QVERIFY2(abriu, qPrintable(mensagens()));
+        if (!errados.isEmpty()) qInfo("%s", qPrintable(errados.join(QStringLiteral(", "))));
         QEXPECT_FAIL("taxed invoice title locked but its observations",
-                     "fault: the observations of a taxed invoice title stay locked", Continue);
+                     "fault: the observations and the occurrence buttons of a taxed invoice title stay locked", Continue);
         QVERIFY2(errados.isEmpty(), qPrintable(errados.join(QStringLiteral(", "))));
     }
 
