@@ -1154,6 +1154,90 @@ private slots:
                  QStringLiteral("123.45"));
     }
 
+    // Leaving a header or date field of a title being edited.
+    void saidasDoCampo_data() {
+        QTest::addColumn<QString>("preparo");
+        QTest::addColumn<QString>("campos");   // FIELD=value;... ("" empties)
+        QTest::addColumn<QString>("saida");
+        QTest::addColumn<QString>("mensagem"); // "" none
+        QTest::addColumn<QString>("depois");   // FIELD=value;... after the exit ("" empty)
+        const char* const fornecedores =
+            "INSERT INTO brexa_ven.entidade (id_entidade, razao_social, ativa) VALUES (3000, 'Bloqueado Ltda', 1), "
+            "(4000, 'Inativa Ltda', 0);"
+            "INSERT INTO brexa_mat.fornecedor (codigo_fornecedor, razao_social, cgc, id_entidade, situacao, bloqueado) "
+            "VALUES (300, 'Bloqueado Ltda', '33.333.333/0001-33', 3000, 'A', 1), "
+            "(400, 'Inativa Ltda', '44.444.444/0001-44', 4000, 'A', 0);";
+        QTest::newRow("species not linked to the user")
+            << "INSERT INTO brexa_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) "
+               "VALUES (4, 'NOP', 'Sem permissão');"
+            << "CODIGO_ESPECIE=NOP" << "DBEdit15" << kMsgEspecie << "CODIGO_ESPECIE=;DESCRICAO_ESPECIE_TITULO=";
+        QTest::newRow("species of the user") << "" << "CODIGO_ESPECIE=TIT" << "DBEdit15" << ""
+                                             << "CODIGO_ESPECIE=TIT;DESCRICAO_ESPECIE_TITULO=Título";
+        QTest::newRow("blocked supplier") << fornecedores << "CODIGO_FORNECEDOR=300" << "DBEdit2"
+                                          << "Não é possível realizar esta operação com um fornecedor bloqueado" << "";
+        QTest::newRow("supplier of an inactive entity")
+            << fornecedores << "CODIGO_FORNECEDOR=400" << "DBEdit2"
+            << "Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades!" << "";
+        QTest::newRow("unknown supplier") << "" << "CODIGO_FORNECEDOR=999" << "DBEdit2" << ""
+                                          << "RAZAO_SOCIAL_FORNECEDOR=";
+        QTest::newRow("company not allowed")
+            << "INSERT INTO brexa.empresa_usuario (usuario, codigo_empresa) VALUES ('OPERADOR', 1);"
+            << "CODIGO_EMPRESA=2" << "DBEdit20" << "Empresa não permitida!" << "";
+        QTest::newRow("bearer bank") << "" << "CODIGO_BANCO=237" << "DBEdit10" << "" << "NOME_BANCO=Bradesco";
+        QTest::newRow("empty due date") << "" << "DATA_VENCIMENTO=" << "DBDateEdit3"
+                                        << "Atenção! Informe a data de vencimento!" << "";
+        QTest::newRow("due date before the discount deadline")
+            << "" << "DESCONTO=5;DATA_DESCONTO=2024-03-20;DATA_VENCIMENTO=2024-03-10" << "DBDateEdit3"
+            << "ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a Data de Vencimento do Título!"
+            << "DATA_DESCONTO=;DATA_VENCIMENTO=2024-03-10";
+    }
+    void saidasDoCampo() {
+        QFETCH(QString, preparo);
+        QFETCH(QString, campos);
+        QFETCH(QString, saida);
+        QFETCH(QString, mensagem);
+        QFETCH(QString, depois);
+        abre(preparo);
+        QVERIFY(noTitulo(11));
+        auto* ed = m_nav->F_Titulo_Pagar_Detalhe;
+        QVERIFY(brexa::guard([&] {
+            titulos().edit();
+            for (const QString& par : campos.split(u';', Qt::SkipEmptyParts)) {
+                const QString nome = par.section(u'=', 0, 0), valor = par.section(u'=', 1);
+                auto& f = titulos().fieldByName(nome);
+                if (valor.isEmpty())
+                    f.clear();
+                else if (nome.startsWith(QLatin1String("DATA_")))
+                    f.setAsDate(QDate::fromString(valor, Qt::ISODate));
+                else
+                    f.setAsString(valor);
+            }
+        }));
+        m_msgs->clear();
+        m_erros.clear();
+        brexa::guard([&] {
+            if (saida == QLatin1String("DBEdit15")) ed->DBEdit15Exit();
+            else if (saida == QLatin1String("DBEdit2")) ed->DBEdit2Exit();
+            else if (saida == QLatin1String("DBEdit20")) ed->DBEdit20Exit();
+            else if (saida == QLatin1String("DBEdit10")) ed->DBEdit10Exit();
+            else ed->DBDateEdit3Exit();
+        });
+        if (mensagem.isEmpty())
+            QVERIFY2(m_msgs->texts().isEmpty() && m_erros.isEmpty(), qPrintable(mensagens()));
+        else
+            QVERIFY2(mensagens().contains(mensagem), qPrintable(mensagens()));
+        for (const QString& par : depois.split(u';', Qt::SkipEmptyParts)) {
+            const QString nome = par.section(u'=', 0, 0), valor = par.section(u'=', 1);
+            auto& f = titulos().fieldByName(nome);
+            if (valor.isEmpty())
+                QVERIFY2(f.isNull() || f.asString().isEmpty(), qPrintable(nome));
+            else if (nome.startsWith(QLatin1String("DATA_")))
+                QCOMPARE(f.asDate(), QDate::fromString(valor, Qt::ISODate));
+            else
+                QCOMPARE(f.asString(), valor);
+        }
+    }
+
     // --- On the database: values at their limits ---------------------------------------------------
 
     void idaEVolta() {
