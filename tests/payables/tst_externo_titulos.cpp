@@ -2200,7 +2200,16 @@ private slots:
             << "INSERT INTO brexa_fin.pagamento_titulo (id_pagamento_titulo, sequencial_titulo_pagar, data_pagamento, "
                "valor, codigo_indice) VALUES (1, 11, current_date, 10.00, 1);"
             << 11 << "DBEdit1" << "DBEdit4";
-        QTest::newRow("invoice title: company and supplier locked") << "" << 16 << "" << "DBEdit20,DBEdit2";
+        QTest::newRow("invoice title: company and supplier locked") << "" << 16 << "DBEdit13,B_Local"
+                                                                    << "DBEdit20,DBEdit2";
+        QTest::newRow("invoice title with a billing place: local company locked")
+            << "INSERT INTO brexa_fin.parametro_local_cobranca (codigo_empresa, codigo_empresa_local, usuario) "
+               "VALUES (1, 2, 'operador');"
+            << 16 << "" << "DBEdit13,B_Local";
+        QTest::newRow("billing place applies to invoice titles only")
+            << "INSERT INTO brexa_fin.parametro_local_cobranca (codigo_empresa, codigo_empresa_local, usuario) "
+               "VALUES (1, 2, 'operador');"
+            << 11 << "DBEdit13,B_Local" << "";
         QTest::newRow("payroll title: only the electronic-payment observation")
             << "UPDATE brexa_fin.titulo_pagar SET origem = 'L' WHERE sequencial_titulo_pagar = 11;" << 11
             << "edmObservacaoPagEletronico" << "DBEdit4,DBEdit7,DBEdit1,DBEdit2,DBDateEdit3,edmObservacao,RG_Origem";
