@@ -114,6 +114,22 @@ bool editavel(QWidget* w) {
     return true;
 }
 
+// A field set from a table's text: empty clears, ISO dates, exact decimals for numbers.
+void poe(brexa::db::Field& f, const QString& valor) {
+    using brexa::db::FieldType;
+    if (valor.isEmpty())
+        f.clear();
+    else if (f.dataType() == FieldType::Date || f.dataType() == FieldType::DateTime)
+        f.setAsDate(QDate::fromString(valor, Qt::ISODate));
+    else if (f.dataType() == FieldType::String || f.dataType() == FieldType::FixedChar)
+        f.setAsString(valor);
+    else if (f.dataType() == FieldType::SmallInt || f.dataType() == FieldType::Integer ||
+             f.dataType() == FieldType::LargeInt)
+        f.setAsInteger(valor.toLongLong());
+    else
+        f.setAsDecimal(*Decimal::fromString(valor));
+}
+
 QList<bool> itens(const QString& s) {
     QList<bool> r;
     for (QChar c : s) r << (c == u'1');
@@ -1082,16 +1098,8 @@ private slots:
         QVERIFY(brexa::guard([&] {
             titulos().edit();
             campo("VALOR").setAsDecimal(dx("123.45"));
-            for (const QString& par : campos.split(u';', Qt::SkipEmptyParts)) {
-                const QString nome = par.section(u'=', 0, 0), valor = par.section(u'=', 1);
-                auto& f = titulos().fieldByName(nome);
-                if (valor.isEmpty())
-                    f.clear();
-                else if (nome.startsWith(QLatin1String("DATA_")))
-                    f.setAsDate(QDate::fromString(valor, Qt::ISODate));
-                else
-                    f.setAsString(valor);
-            }
+            for (const QString& par : campos.split(u';', Qt::SkipEmptyParts))
+                poe(titulos().fieldByName(par.section(u'=', 0, 0)), par.section(u'=', 1));
         }));
         m_msgs->clear();
         const bool gravou = grava();
@@ -1184,6 +1192,21 @@ private slots:
             << "INSERT INTO brexa.empresa_usuario (usuario, codigo_empresa) VALUES ('OPERADOR', 1);"
             << "CODIGO_EMPRESA=2" << "DBEdit20" << "Empresa não permitida!" << "";
         QTest::newRow("bearer bank") << "" << "CODIGO_BANCO=237" << "DBEdit10" << "" << "NOME_BANCO=Bradesco";
+        QTest::newRow("empty currency") << "" << "CODIGO_INDICE=" << "DBEdit4" << "Moeda Inválida" << "";
+        QTest::newRow("first foreign currency") << "" << "CODIGO_INDICE=2" << "DBEdit4" << ""
+                                                << "DESCRICAO_INDICE=Dólar";
+        QTest::newRow("fine percentage of four decimals") << "" << "VALOR=10000;JUROS_MULTA=1.2345" << "dbMultaPerc"
+                                                          << "" << "MULTA=123.45";
+        QTest::newRow("daily interest percentage clears the interest amount")
+            << "" << "VALOR=10000;JUROS_MORA=0.05;VALOR_JUROS=7" << "dbMoraPerc" << "" << "MORA_DIARIA=5.00;VALOR_JUROS=0";
+        QTest::newRow("interest amount clears the daily interest")
+            << "" << "MORA_DIARIA=5;JUROS_MORA=0.05;VALOR_JUROS=7" << "DBEdit12" << ""
+            << "MORA_DIARIA=0;JUROS_MORA=0;VALOR_JUROS=7.00";
+        QTest::newRow("discount clears the daily discount")
+            << "" << "DESCONTO=5;DESCONTO_DIARIO=3" << "AdrockDBCalcEdit4" << "" << "DESCONTO=5.00;DESCONTO_DIARIO=0";
+        QTest::newRow("daily discount clears the discount and its date")
+            << "" << "DESCONTO=5;DATA_DESCONTO=2024-03-01;DESCONTO_DIARIO=3" << "DBEdit16" << ""
+            << "DESCONTO=0;DATA_DESCONTO=;DESCONTO_DIARIO=3.00";
         QTest::newRow("empty due date") << "" << "DATA_VENCIMENTO=" << "DBDateEdit3"
                                         << "Atenção! Informe a data de vencimento!" << "";
         QTest::newRow("due date before the discount deadline")
@@ -1202,16 +1225,8 @@ private slots:
         auto* ed = m_nav->F_Titulo_Pagar_Detalhe;
         QVERIFY(brexa::guard([&] {
             titulos().edit();
-            for (const QString& par : campos.split(u';', Qt::SkipEmptyParts)) {
-                const QString nome = par.section(u'=', 0, 0), valor = par.section(u'=', 1);
-                auto& f = titulos().fieldByName(nome);
-                if (valor.isEmpty())
-                    f.clear();
-                else if (nome.startsWith(QLatin1String("DATA_")))
-                    f.setAsDate(QDate::fromString(valor, Qt::ISODate));
-                else
-                    f.setAsString(valor);
-            }
+            for (const QString& par : campos.split(u';', Qt::SkipEmptyParts))
+                poe(titulos().fieldByName(par.section(u'=', 0, 0)), par.section(u'=', 1));
         }));
         m_msgs->clear();
         m_erros.clear();
@@ -1220,6 +1235,12 @@ private slots:
             else if (saida == QLatin1String("DBEdit2")) ed->DBEdit2Exit();
             else if (saida == QLatin1String("DBEdit20")) ed->DBEdit20Exit();
             else if (saida == QLatin1String("DBEdit10")) ed->DBEdit10Exit();
+            else if (saida == QLatin1String("DBEdit4")) ed->DBEdit4Exit();
+            else if (saida == QLatin1String("dbMultaPerc")) ed->dbMultaPercExit();
+            else if (saida == QLatin1String("dbMoraPerc")) ed->dbMoraPercExit();
+            else if (saida == QLatin1String("DBEdit12")) ed->DBEdit12Exit();
+            else if (saida == QLatin1String("AdrockDBCalcEdit4")) ed->AdrockDBCalcEdit4Exit();
+            else if (saida == QLatin1String("DBEdit16")) ed->DBEdit16Exit();
             else ed->DBDateEdit3Exit();
         });
         if (mensagem.isEmpty())
@@ -1233,6 +1254,8 @@ private slots:
                 QVERIFY2(f.isNull() || f.asString().isEmpty(), qPrintable(nome));
             else if (nome.startsWith(QLatin1String("DATA_")))
                 QCOMPARE(f.asDate(), QDate::fromString(valor, Qt::ISODate));
+            else if (const auto d = Decimal::fromString(valor))
+                QCOMPARE(f.asDecimal().normalized().toString(), d->normalized().toString());
             else
                 QCOMPARE(f.asString(), valor);
         }
