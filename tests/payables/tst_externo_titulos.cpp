@@ -1651,6 +1651,47 @@ private slots:
         QCOMPARE(chavesListadas(), QSet<int>{15});
     }
 
+    // What the list computes for each title, exact.
+    void colunasDaLista_data() {
+        QTest::addColumn<int>("chave");
+        QTest::addColumn<QString>("colunas"); // FIELD=value;...
+        QTest::newRow("foreign title at the day's rate")
+            << 17 << "VALOR_TITULO=3586.38;COTACAO_HOJE=5.1234;VALOR_ATUALIZADO=3586.38;VALOR_ATUALIZADO_DOLAR=700;"
+                     "VALOR_CAMBIO=5.1234;CIFRA=US$";
+        QTest::newRow("approved title") << 14 << "SITUACAO=Aprovado;EXISTE_APROVACAO=1;EXISTE_VISTO=0;"
+                                                 "USUARIO_APROVACAO=OPERADOR;DATA_APROVACAO=10/03/2024 10:00:00;"
+                                                 "DESC_TIPO_DESCONTO=%;VALOR_TITULO=400;VALOR_TOTAL=400";
+        QTest::newRow("awaiting the bank's return") << 11 << "RETORNO=1;SITUACAO=Pendente";
+        QTest::newRow("settled title awaits nothing") << 13 << "RETORNO=0";
+    }
+    void colunasDaLista() {
+        QFETCH(int, chave);
+        QFETCH(QString, colunas);
+        abre(QStringLiteral("INSERT INTO brexa_fin.item_pagamento_eletronico (id_item_pagamento_eletronico, "
+                            "sequencial_titulo_pagar, retorno) VALUES (1, 11, NULL), (2, 13, NULL), (3, 12, 'O');"));
+        QVERIFY2(noTitulo(chave), qPrintable(mensagens()));
+        for (const QString& par : colunas.split(u';')) {
+            const QString nome = par.section(u'=', 0, 0), valor = par.section(u'=', 1);
+            auto& f = titulos().fieldByName(nome);
+            const auto d = Decimal::fromString(valor);
+            if (d && f.dataType() != brexa::db::FieldType::String)
+                QVERIFY2(f.asDecimal() == *d, qPrintable(nome + QStringLiteral(" = ") + f.asString()));
+            else
+                QVERIFY2(f.asString() == valor, qPrintable(nome + QStringLiteral(" = ") + f.asString()));
+        }
+    }
+
+    // "PagFor" lists only open titles whose electronic payment awaits the bank's return.
+    void listaPagFor() {
+        abre(QStringLiteral("INSERT INTO brexa_fin.item_pagamento_eletronico (id_item_pagamento_eletronico, "
+                            "sequencial_titulo_pagar, retorno) VALUES (1, 11, NULL), (2, 13, NULL), (3, 12, 'O'), "
+                            "(4, 12, NULL);"));
+        m_nav->CheckBox4->setChecked(true);
+        m_nav->CheckBox4Click();
+        QVERIFY2(brexa::guard([&] { m_nav->B_PesquisaClick(); }), qPrintable(mensagens()));
+        QCOMPARE(chavesListadas(), (QSet<int>{11, 12}));
+    }
+
     // A search text that is not a number for "Valor" is refused with a message naming the field.
     void pesquisaValorInvalido() {
         abre();
