@@ -1470,6 +1470,27 @@ private slots:
                  final);
     }
 
+    // Another clerk records a rebate occurrence while this one edits the value: both stay.
+    void abatimentoDeOutroEscrivao() {
+        abre(QStringLiteral("INSERT INTO brexa_fin.ocorrencia_pagar VALUES (1, 'Abatimento', 'N', 'A', 'A', 1);"));
+        QVERIFY(noTitulo(11));
+        QVERIFY(brexa::guard([&] {
+            titulos().edit();
+            campo("VALOR").setAsDecimal(dx("150"));
+        }));
+        PGconn* segundo = m_f->m_tdb.connect(QStringLiteral("operador2"));
+        brexa::test::execOn(segundo, QStringLiteral(
+                                         "INSERT INTO brexa_fin.historico_ocorrencia (id_historico_ocorrencia, "
+                                         "sequencial_titulo_pagar, id_ocorrencia_pagar, complemento) VALUES (1, 11, 1, '5.25')"));
+        brexa::test::execOn(segundo, QStringLiteral(
+                                         "UPDATE brexa_fin.titulo_pagar SET abatimento = 5.25 WHERE sequencial_titulo_pagar = 11"));
+        PQfinish(segundo);
+        QVERIFY2(grava(), qPrintable(mensagens()));
+        QCOMPARE(banco(QStringLiteral("SELECT concat_ws('|', valor, abatimento) FROM brexa_fin.titulo_pagar "
+                                      "WHERE sequencial_titulo_pagar = 11")),
+                 QStringLiteral("150.00|5.25"));
+    }
+
     // A clerk whose session ends in the middle keeps what he typed and the title stays as it was.
     void sessaoEncerrada() {
         abre();
