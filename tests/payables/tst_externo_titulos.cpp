@@ -15,15 +15,15 @@
 #include "titulos_fixture.h"
 
 #include "db/errors.h"
-#include "report/Document.h"
-#include "report/Output.h"
-#include "report/Report.h"
-#include "widgets/dbgrid.h"
 #include "db/field.h"
 #include "db/query.h"
 #include "dialogs/Guard.h"
 #include "dialogs/RecordingMessages.h"
+#include "report/Document.h"
+#include "report/Output.h"
+#include "report/Report.h"
 #include "widgets/dbcontrols.h"
+#include "widgets/dbgrid.h"
 
 #include <QCheckBox>
 #include <QColor>
@@ -32,9 +32,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTabWidget>
 #include <QRadioButton>
 #include <QSet>
+#include <QTabWidget>
 #include <QtTest>
 
 #include <memory>
@@ -70,10 +70,14 @@ ValoresSaida saida(const QString& s) {
 }
 
 QString textoSaida(const ValoresSaida& v) {
-    return QStringList{v.valor.normalized().toString(),      v.jurosMulta.normalized().toString(),
-                       v.multa.normalized().toString(),      v.jurosMora.normalized().toString(),
-                       v.moraDiaria.normalized().toString(), v.valorJuros.normalized().toString(),
-                       v.desconto.normalized().toString(),   v.descontoDiario.normalized().toString(),
+    return QStringList{v.valor.normalized().toString(),
+                       v.jurosMulta.normalized().toString(),
+                       v.multa.normalized().toString(),
+                       v.jurosMora.normalized().toString(),
+                       v.moraDiaria.normalized().toString(),
+                       v.valorJuros.normalized().toString(),
+                       v.desconto.normalized().toString(),
+                       v.descontoDiario.normalized().toString(),
                        v.dataDescontoVazia ? QStringLiteral("1") : QStringLiteral("0")}
         .join(u';');
 }
@@ -81,7 +85,8 @@ QString textoSaida(const ValoresSaida& v) {
 // Section names without their prefix ("CRITERIO-A" -> "A").
 QSet<QString> secoes(const QStringList& ligadas) {
     QSet<QString> r;
-    for (QString s : ligadas) r.insert(s.remove(QStringLiteral("CRITERIO-"), Qt::CaseInsensitive).trimmed());
+    for (QString s : ligadas)
+        r.insert(s.remove(QStringLiteral("CRITERIO-"), Qt::CaseInsensitive).trimmed());
     return r;
 }
 
@@ -132,12 +137,14 @@ void poe(brexa::db::Field& f, const QString& valor) {
 
 QList<bool> itens(const QString& s) {
     QList<bool> r;
-    for (QChar c : s) r << (c == u'1');
+    for (QChar c : s)
+        r << (c == u'1');
     return r;
 }
 QString itensTexto(const QList<bool>& l) {
     QString r;
-    for (bool b : l) r += b ? u'1' : u'0';
+    for (bool b : l)
+        r += b ? u'1' : u'0';
     return r;
 }
 
@@ -152,8 +159,9 @@ public:
     }
 };
 
-const char* const kMsgDescontoSemData = "Foi informado Desconto para este Título mas não foi informado a Data Limite do "
-                                        "Desconto. Por favor, verifique!";
+const char* const kMsgDescontoSemData =
+    "Foi informado Desconto para este Título mas não foi informado a Data Limite do "
+    "Desconto. Por favor, verifique!";
 const char* const kMsgEspecie = "Espécie de título não permitida para o usuário! Por favor, verifique!";
 const char* const kMsgInativo = "ATENÇÃO: Este fornecedor está inativo !";
 const char* const kMsgFavorecido = "Atenção! O Favorecido não pode ser alterado com o Título Aprovado, caso "
@@ -210,10 +218,10 @@ class TstExternoTitulos : public QObject {
         }
         return r;
     }
-    bool noTitulo(qint64 chave) {
-        return titulos().locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), chave);
+    bool noTitulo(qint64 chave) { return titulos().locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), chave); }
+    brexa::db::Field& campo(const char* nome) const {
+        return titulos().fieldByName(QString::fromLatin1(nome));
     }
-    brexa::db::Field& campo(const char* nome) const { return titulos().fieldByName(QString::fromLatin1(nome)); }
     // The title saved as the editor saves it; false when a check refused it or the save failed.
     bool grava() {
         return brexa::guard([&] { m_nav->F_Titulo_Pagar_Detalhe->Gravar(titulos()); });
@@ -265,63 +273,211 @@ private slots:
         const QDate sab(2024, 3, 9), dom(2024, 3, 10), seg(2024, 3, 11), ter(2024, 3, 12), qua(2024, 3, 13);
         const QDate depois(2024, 3, 20);
         QTest::newRow("monday after a saturday due date: nothing late")
-            << "1000" << "0" << "20" << "1.50" << "0" << "0" << "%" << "0" << "0" << QDate() << sab << QDate() << seg
-            << "1000";
+            << "1000"
+            << "0"
+            << "20"
+            << "1.50"
+            << "0"
+            << "0"
+            << "%"
+            << "0"
+            << "0" << QDate() << sab << QDate() << seg << "1000";
         QTest::newRow("tuesday after a saturday due date: fine and three days")
-            << "1000" << "0" << "20" << "1.50" << "0" << "0" << "%" << "0" << "0" << QDate() << sab << QDate() << ter
-            << "1024.50";
+            << "1000"
+            << "0"
+            << "20"
+            << "1.50"
+            << "0"
+            << "0"
+            << "%"
+            << "0"
+            << "0" << QDate() << sab << QDate() << ter << "1024.50";
         QTest::newRow("monday, saturday three weeks earlier counts from its monday")
-            << "1000" << "0" << "20" << "1.50" << "0" << "0" << "%" << "0" << "0" << QDate() << QDate(2024, 2, 17)
-            << QDate() << seg << "1051.50";
+            << "1000"
+            << "0"
+            << "20"
+            << "1.50"
+            << "0"
+            << "0"
+            << "%"
+            << "0"
+            << "0" << QDate() << QDate(2024, 2, 17) << QDate() << seg << "1051.50";
         QTest::newRow("monday after a sunday due date: nothing late")
-            << "1000" << "0" << "20" << "1.50" << "0" << "0" << "%" << "0" << "0" << QDate() << dom << QDate() << seg
-            << "1000";
+            << "1000"
+            << "0"
+            << "20"
+            << "1.50"
+            << "0"
+            << "0"
+            << "%"
+            << "0"
+            << "0" << QDate() << dom << QDate() << seg << "1000";
         QTest::newRow("wednesday after a sunday due date counts from the sunday")
-            << "1000" << "0" << "20" << "1.50" << "0" << "0" << "%" << "0" << "0" << QDate() << dom << QDate() << qua
-            << "1024.50";
+            << "1000"
+            << "0"
+            << "20"
+            << "1.50"
+            << "0"
+            << "0"
+            << "%"
+            << "0"
+            << "0" << QDate() << dom << QDate() << qua << "1024.50";
         QTest::newRow("settled title owes nothing")
-            << "1000" << "0" << "20" << "1.50" << "5" << "0" << "%" << "0" << "2.50" << QDate(2024, 3, 1) << sab
-            << QDate() << qua << "0";
-        QTest::newRow("discount in percent") << "1000" << "0" << "0" << "0" << "0" << "10" << "%" << "0" << "0"
-                                             << QDate() << depois << depois << seg << "900";
-        QTest::newRow("discount as an amount") << "1000" << "0" << "0" << "0" << "0" << "10" << "$" << "0" << "0"
-                                               << QDate() << depois << depois << seg << "990";
-        QTest::newRow("discount on its last day") << "1000" << "0" << "0" << "0" << "0" << "10" << "%" << "0" << "0"
-                                                  << QDate() << depois << seg << seg << "900";
-        QTest::newRow("discount after its deadline") << "1000" << "0" << "0" << "0" << "0" << "10" << "%" << "0"
+            << "1000"
+            << "0"
+            << "20"
+            << "1.50"
+            << "5"
+            << "0"
+            << "%"
+            << "0"
+            << "2.50" << QDate(2024, 3, 1) << sab << QDate() << qua << "0";
+        QTest::newRow("discount in percent") << "1000"
+                                             << "0"
+                                             << "0"
+                                             << "0"
+                                             << "0"
+                                             << "10"
+                                             << "%"
+                                             << "0"
+                                             << "0" << QDate() << depois << depois << seg << "900";
+        QTest::newRow("discount as an amount") << "1000"
+                                               << "0"
+                                               << "0"
+                                               << "0"
+                                               << "0"
+                                               << "10"
+                                               << "$"
+                                               << "0"
+                                               << "0" << QDate() << depois << depois << seg << "990";
+        QTest::newRow("discount on its last day") << "1000"
+                                                  << "0"
+                                                  << "0"
+                                                  << "0"
+                                                  << "0"
+                                                  << "10"
+                                                  << "%"
+                                                  << "0"
+                                                  << "0" << QDate() << depois << seg << seg << "900";
+        QTest::newRow("discount after its deadline") << "1000"
+                                                     << "0"
+                                                     << "0"
+                                                     << "0"
+                                                     << "0"
+                                                     << "10"
+                                                     << "%"
+                                                     << "0"
                                                      << "0" << QDate() << depois << dom << seg << "1000";
-        QTest::newRow("percent discount with cents") << "1234.56" << "0" << "0" << "0" << "0" << "12.5" << "%" << "0"
-                                                     << "0" << QDate() << depois << depois << seg << "1080.24";
+        QTest::newRow("percent discount with cents")
+            << "1234.56"
+            << "0"
+            << "0"
+            << "0"
+            << "0"
+            << "12.5"
+            << "%"
+            << "0"
+            << "0" << QDate() << depois << depois << seg << "1080.24";
         QTest::newRow("no rebate: discount and daily discount both off")
-            << "1000" << "0" << "0" << "0" << "0" << "10" << "$" << "2" << "0" << QDate() << depois << depois << seg
-            << "972";
+            << "1000"
+            << "0"
+            << "0"
+            << "0"
+            << "0"
+            << "10"
+            << "$"
+            << "2"
+            << "0" << QDate() << depois << depois << seg << "972";
         QTest::newRow("rebate: only the discount comes off")
-            << "1000" << "50" << "0" << "0" << "0" << "10" << "$" << "2" << "0" << QDate() << depois << depois << seg
-            << "940";
+            << "1000"
+            << "50"
+            << "0"
+            << "0"
+            << "0"
+            << "10"
+            << "$"
+            << "2"
+            << "0" << QDate() << depois << depois << seg << "940";
         QTest::newRow("rebate without discount: the daily discount comes off")
-            << "1000" << "50" << "0" << "0" << "0" << "0" << "$" << "2" << "0" << QDate() << depois << QDate() << seg
-            << "932";
-        QTest::newRow("slip fee on a title not yet due") << "1000" << "0" << "20" << "1.50" << "0" << "0" << "%"
-                                                         << "0" << "3.45" << QDate() << depois << QDate() << seg
-                                                         << "1003.45";
+            << "1000"
+            << "50"
+            << "0"
+            << "0"
+            << "0"
+            << "0"
+            << "$"
+            << "2"
+            << "0" << QDate() << depois << QDate() << seg << "932";
+        QTest::newRow("slip fee on a title not yet due")
+            << "1000"
+            << "0"
+            << "20"
+            << "1.50"
+            << "0"
+            << "0"
+            << "%"
+            << "0"
+            << "3.45" << QDate() << depois << QDate() << seg << "1003.45";
         QTest::newRow("single interest amount applies before the due date")
-            << "1000" << "0" << "0" << "0" << "12.34" << "0" << "%" << "0" << "0" << QDate() << depois << QDate()
-            << seg << "1012.34";
+            << "1000"
+            << "0"
+            << "0"
+            << "0"
+            << "12.34"
+            << "0"
+            << "%"
+            << "0"
+            << "0" << QDate() << depois << QDate() << seg << "1012.34";
         QTest::newRow("four-decimal daily interest stays exact")
-            << "100" << "0" << "0" << "0.0001" << "0" << "0" << "%" << "0" << "0" << QDate() << dom << QDate() << qua
-            << "100.0003";
+            << "100"
+            << "0"
+            << "0"
+            << "0.0001"
+            << "0"
+            << "0"
+            << "%"
+            << "0"
+            << "0" << QDate() << dom << QDate() << qua << "100.0003";
         QTest::newRow("thirteen-digit value with its slip fee")
-            << "9999999999999.99" << "0" << "0" << "0" << "0" << "0" << "%" << "0" << "0.01" << QDate() << depois
-            << QDate() << seg << "10000000000000.00";
+            << "9999999999999.99"
+            << "0"
+            << "0"
+            << "0"
+            << "0"
+            << "0"
+            << "%"
+            << "0"
+            << "0.01" << QDate() << depois << QDate() << seg << "10000000000000.00";
         QTest::newRow("due on the day clocks skipped an hour, two days late")
-            << "1000" << "0" << "20" << "1.50" << "0" << "0" << "%" << "0" << "0" << QDate() << QDate(2018, 11, 4)
-            << QDate() << QDate(2018, 11, 6) << "1023.00";
+            << "1000"
+            << "0"
+            << "20"
+            << "1.50"
+            << "0"
+            << "0"
+            << "%"
+            << "0"
+            << "0" << QDate() << QDate(2018, 11, 4) << QDate() << QDate(2018, 11, 6) << "1023.00";
         QTest::newRow("saturday before the skipped hour, wednesday after")
-            << "1000" << "0" << "20" << "1.50" << "0" << "0" << "%" << "0" << "0" << QDate() << QDate(2018, 11, 3)
-            << QDate() << QDate(2018, 11, 7) << "1026.00";
+            << "1000"
+            << "0"
+            << "20"
+            << "1.50"
+            << "0"
+            << "0"
+            << "%"
+            << "0"
+            << "0" << QDate() << QDate(2018, 11, 3) << QDate() << QDate(2018, 11, 7) << "1026.00";
         QTest::newRow("saturday before the skipped hour, monday after")
-            << "1000" << "0" << "20" << "1.50" << "0" << "0" << "%" << "0" << "0" << QDate() << QDate(2018, 11, 3)
-            << QDate() << QDate(2018, 11, 5) << "1000";
+            << "1000"
+            << "0"
+            << "20"
+            << "1.50"
+            << "0"
+            << "0"
+            << "%"
+            << "0"
+            << "0" << QDate() << QDate(2018, 11, 3) << QDate() << QDate(2018, 11, 5) << "1000";
     }
     void valorDevidoHoje() {
         QFETCH(QString, valor);
@@ -373,23 +529,28 @@ private slots:
         QTest::addColumn<QString>("antes");
         QTest::addColumn<QString>("depois");
         // 0 JUROS_MULTA, 1 JUROS_MORA, 2 VALOR_JUROS, 3 DESCONTO, 4 DESCONTO_DIARIO
-        QTest::newRow("fine follows its percentage") << 0 << "1000;2;5;0;0;0;0;0;1" << "1000;2;20;0;0;0;0;0;1";
-        QTest::newRow("fine of a four-decimal percentage")
-            << 0 << "10000;1.2345;0;0;0;0;0;0;1" << "10000;1.2345;123.45;0;0;0;0;0;1";
-        QTest::newRow("fine percentage zero keeps the fine") << 0 << "1000;0;7;0;0;0;0;0;1" << "1000;0;7;0;0;0;0;0;1";
+        QTest::newRow("fine follows its percentage") << 0 << "1000;2;5;0;0;0;0;0;1"
+                                                     << "1000;2;20;0;0;0;0;0;1";
+        QTest::newRow("fine of a four-decimal percentage") << 0 << "10000;1.2345;0;0;0;0;0;0;1"
+                                                           << "10000;1.2345;123.45;0;0;0;0;0;1";
+        QTest::newRow("fine percentage zero keeps the fine") << 0 << "1000;0;7;0;0;0;0;0;1"
+                                                             << "1000;0;7;0;0;0;0;0;1";
         QTest::newRow("daily interest follows its percentage and clears the interest amount")
-            << 1 << "1000;0;0;0.5;0;9;0;0;1" << "1000;0;0;0.5;5;0;0;0;1";
-        QTest::newRow("thirteen-digit value, daily percentage")
-            << 1 << "1000000000000;0;0;0.01;0;0;0;0;1" << "1000000000000;0;0;0.01;100000000;0;0;0;1";
+            << 1 << "1000;0;0;0.5;0;9;0;0;1"
+            << "1000;0;0;0.5;5;0;0;0;1";
+        QTest::newRow("thirteen-digit value, daily percentage") << 1 << "1000000000000;0;0;0.01;0;0;0;0;1"
+                                                                << "1000000000000;0;0;0.01;100000000;0;0;0;1";
         QTest::newRow("interest amount clears daily interest and its percentage")
-            << 2 << "1000;0;0;0.5;5;9;0;0;1" << "1000;0;0;0;0;9;0;0;1";
-        QTest::newRow("interest amount zero keeps the daily interest")
-            << 2 << "1000;0;0;0.5;5;0;0;0;1" << "1000;0;0;0.5;5;0;0;0;1";
+            << 2 << "1000;0;0;0.5;5;9;0;0;1"
+            << "1000;0;0;0;0;9;0;0;1";
+        QTest::newRow("interest amount zero keeps the daily interest") << 2 << "1000;0;0;0.5;5;0;0;0;1"
+                                                                       << "1000;0;0;0.5;5;0;0;0;1";
         QTest::newRow("a discount clears the daily discount") << 3 << "1000;0;0;0;0;0;10;3;0"
                                                               << "1000;0;0;0;0;0;10;0;0";
-        QTest::newRow("no discount clears its date") << 3 << "1000;0;0;0;0;0;0;3;0" << "1000;0;0;0;0;0;0;3;1";
-        QTest::newRow("a daily discount clears the discount and its date")
-            << 4 << "1000;0;0;0;0;0;10;3;0" << "1000;0;0;0;0;0;0;3;1";
+        QTest::newRow("no discount clears its date") << 3 << "1000;0;0;0;0;0;0;3;0"
+                                                     << "1000;0;0;0;0;0;0;3;1";
+        QTest::newRow("a daily discount clears the discount and its date") << 4 << "1000;0;0;0;0;0;10;3;0"
+                                                                           << "1000;0;0;0;0;0;0;3;1";
         QTest::newRow("no daily discount keeps the discount") << 4 << "1000;0;0;0;0;0;10;0;0"
                                                               << "1000;0;0;0;0;0;10;0;0";
     }
@@ -400,11 +561,21 @@ private slots:
         const ValoresSaida a = saida(antes);
         ValoresSaida r;
         switch (regra) {
-        case 0: r = SaidaJurosMulta(a); break;
-        case 1: r = SaidaJurosMora(a); break;
-        case 2: r = SaidaValorJuros(a); break;
-        case 3: r = SaidaDesconto(a); break;
-        default: r = SaidaDescontoDiario(a); break;
+        case 0:
+            r = SaidaJurosMulta(a);
+            break;
+        case 1:
+            r = SaidaJurosMora(a);
+            break;
+        case 2:
+            r = SaidaValorJuros(a);
+            break;
+        case 3:
+            r = SaidaDesconto(a);
+            break;
+        default:
+            r = SaidaDescontoDiario(a);
+            break;
         }
         QCOMPARE(textoSaida(r), textoSaida(saida(depois)));
     }
@@ -413,11 +584,15 @@ private slots:
 
     void resumoLiquidado_data() {
         QTest::addColumn<int>("conta");
-        QTest::addColumn<QString>("somas"); // nacional;estrangeira1;estrangeira2;internacional1;internacional2
+        QTest::addColumn<QString>(
+            "somas"); // nacional;estrangeira1;estrangeira2;internacional1;internacional2
         QTest::addColumn<QString>("mostradas");
-        QTest::newRow("configured currencies when they have sums") << 0 << "1;10;20;30;40" << "1;10;20";
-        QTest::newRow("international ones when the configured are zero") << 0 << "1;0;0;30;40" << "1;30;40";
-        QTest::newRow("international count: always the international ones") << 1 << "1;10;20;30;40" << "1;30;40";
+        QTest::newRow("configured currencies when they have sums") << 0 << "1;10;20;30;40"
+                                                                   << "1;10;20";
+        QTest::newRow("international ones when the configured are zero") << 0 << "1;0;0;30;40"
+                                                                         << "1;30;40";
+        QTest::newRow("international count: always the international ones") << 1 << "1;10;20;30;40"
+                                                                            << "1;30;40";
         QTest::newRow("four decimals kept") << 1 << "0.0001;0;0;1234567890123.4567;0.0002"
                                             << "0.0001;1234567890123.4567;0.0002";
     }
@@ -468,17 +643,36 @@ private slots:
         QTest::addColumn<QString>("liq1"); // "-" hidden
         QTest::addColumn<QString>("liq2");
         QTest::addColumn<int>("linhas");
-        QTest::newRow("no configuration row") << false << "" << "" << "" << 0 << "Moeda Nacional" << "US$" << "-"
+        QTest::newRow("no configuration row") << false << ""
+                                              << ""
+                                              << "" << 0 << "Moeda Nacional"
+                                              << "US$"
+                                              << "-"
                                               << "-" << 0;
-        QTest::newRow("national only") << true << "" << "" << "" << 0 << "Moeda Nacional (R$) " << "US$" << "-"
+        QTest::newRow("national only") << true << ""
+                                       << ""
+                                       << "" << 0 << "Moeda Nacional (R$) "
+                                       << "US$"
+                                       << "-"
                                        << "-" << 0;
-        QTest::newRow("first foreign configured") << true << "EUR" << "" << "" << 0 << "Moeda Nacional (R$) "
-                                                  << "US$" << "Liquidado (EUR) " << "-" << 1;
-        QTest::newRow("two international currencies")
-            << true << "EUR" << "US$" << "GBP" << 1 << "Moeda Nacional (R$) " << "US$ (US$) " << "Liquidado (US$) "
-            << "Liquidado (GBP) " << 2;
-        QTest::newRow("one international currency") << true << "EUR" << "US$" << "" << 1 << "Moeda Nacional (R$) "
-                                                    << "US$ (US$) " << "Liquidado (US$) " << "-" << 1;
+        QTest::newRow("first foreign configured") << true << "EUR"
+                                                  << ""
+                                                  << "" << 0 << "Moeda Nacional (R$) "
+                                                  << "US$"
+                                                  << "Liquidado (EUR) "
+                                                  << "-" << 1;
+        QTest::newRow("two international currencies") << true << "EUR"
+                                                      << "US$"
+                                                      << "GBP" << 1 << "Moeda Nacional (R$) "
+                                                      << "US$ (US$) "
+                                                      << "Liquidado (US$) "
+                                                      << "Liquidado (GBP) " << 2;
+        QTest::newRow("one international currency") << true << "EUR"
+                                                    << "US$"
+                                                    << "" << 1 << "Moeda Nacional (R$) "
+                                                    << "US$ (US$) "
+                                                    << "Liquidado (US$) "
+                                                    << "-" << 1;
     }
     void painelResumo() {
         QFETCH(bool, temLinha);
@@ -498,8 +692,8 @@ private slots:
         c.cifraInternacional1 = int1;
         c.cifraInternacional2 = int2;
         c.contaMoedaInternacional = conta;
-        const PainelResumo p =
-            MontaPainelResumo(c, QStringLiteral("US$"), QStringLiteral("Moeda Nacional"), QStringLiteral("Liquidado"));
+        const PainelResumo p = MontaPainelResumo(c, QStringLiteral("US$"), QStringLiteral("Moeda Nacional"),
+                                                 QStringLiteral("Liquidado"));
         QCOMPARE(p.legendaNacional, nacional);
         if (temLinha) QCOMPARE(p.legendaEstrangeira, estrangeira);
         QCOMPARE(p.liquidado1Visivel, liq1 != QLatin1String("-"));
@@ -540,7 +734,8 @@ private slots:
         QVERIFY(situacao.contains(QStringLiteral("U2")));
         situacao -= outras;
         QSet<QString> esperadas;
-        for (const QString& s : ligadas.split(u',', Qt::SkipEmptyParts)) esperadas.insert(s);
+        for (const QString& s : ligadas.split(u',', Qt::SkipEmptyParts))
+            esperadas.insert(s);
         QCOMPARE(situacao, esperadas);
     }
 
@@ -551,13 +746,15 @@ private slots:
         c.retornoPagfor = true;
         c.campoPesquisa = 9;
         const QSet<QString> s = secoes(SecoesLigadas(c));
-        for (const char* n : {"U", "U2", "E", "R", "09", "A", "B"}) QVERIFY2(s.contains(QLatin1String(n)), n);
+        for (const char* n : {"U", "U2", "E", "R", "09", "A", "B"})
+            QVERIFY2(s.contains(QLatin1String(n)), n);
         Criterios k;
         k.chave = 14;
         k.aberto = true;
         const QSet<QString> sk = secoes(SecoesLigadas(k));
         QVERIFY(sk.contains(QStringLiteral("01")));
-        for (const char* n : {"A", "B", "C", "D", "F", "U", "E"}) QVERIFY2(!sk.contains(QLatin1String(n)), n);
+        for (const char* n : {"A", "B", "C", "D", "F", "U", "E"})
+            QVERIFY2(!sk.contains(QLatin1String(n)), n);
         QCOMPARE(TodasSecoes().size(), 20);
     }
 
@@ -566,10 +763,18 @@ private slots:
         QTest::addColumn<QString>("operador");
         QTest::addColumn<QString>("secao");
         QTest::addColumn<QString>("espera");
-        QTest::newRow("value at least") << 9 << ">=" << "CRITERIO-09" << "T.VALOR >= :VALOR";
-        QTest::newRow("value different") << 9 << "<>" << "CRITERIO-09" << "T.VALOR <> :VALOR";
-        QTest::newRow("number containing") << 0 << "Contendo" << "CRITERIO-00" << "T.NUMERO_TITULO LIKE :NUMERO_TITULO";
-        QTest::newRow("due date before") << 7 << "<" << "CRITERIO-07" << "T.DATA_VENCIMENTO < :DATA_VENCIMENTO";
+        QTest::newRow("value at least") << 9 << ">="
+                                        << "CRITERIO-09"
+                                        << "T.VALOR >= :VALOR";
+        QTest::newRow("value different") << 9 << "<>"
+                                         << "CRITERIO-09"
+                                         << "T.VALOR <> :VALOR";
+        QTest::newRow("number containing") << 0 << "Contendo"
+                                           << "CRITERIO-00"
+                                           << "T.NUMERO_TITULO LIKE :NUMERO_TITULO";
+        QTest::newRow("due date before") << 7 << "<"
+                                         << "CRITERIO-07"
+                                         << "T.DATA_VENCIMENTO < :DATA_VENCIMENTO";
     }
     void operadorPesquisa() {
         QFETCH(int, campo);
@@ -579,7 +784,8 @@ private slots:
         const QString design = QString::fromUtf8(sql::Q_TituloPagar);
         const QString feito = AplicaOperadorPesquisa(design, campo, operador);
         // A switched-off section doubles its parameter colons; the operator is what counts.
-        const QString linha = linhaDa(feito, secao).simplified().replace(QStringLiteral("::"), QStringLiteral(":"));
+        const QString linha =
+            linhaDa(feito, secao).simplified().replace(QStringLiteral("::"), QStringLiteral(":"));
         QVERIFY2(linha.contains(espera), qPrintable(linha));
         const QStringList a = design.split(u'\n'), b = feito.split(u'\n');
         QCOMPARE(b.size(), a.size());
@@ -612,14 +818,19 @@ private slots:
         QTest::addColumn<int>("caixa");
         QTest::addColumn<QString>("operador");
         QTest::addColumn<QVariant>("valor"); // invalid: refused
-        QTest::newRow("containing in capitals") << 0 << " abc " << 0 << "Contendo" << QVariant(QStringLiteral("%ABC%"));
-        QTest::newRow("starting in small letters") << 0 << "AbC" << 1 << "Iniciado" << QVariant(QStringLiteral("abc%"));
-        QTest::newRow("ending as typed") << 0 << "AbC" << 2 << "Finalizado" << QVariant(QStringLiteral("%AbC"));
-        QTest::newRow("equal in capitals") << 4 << "Fornecedor um" << 0 << "=" << QVariant(QStringLiteral("FORNECEDOR UM"));
+        QTest::newRow("containing in capitals")
+            << 0 << " abc " << 0 << "Contendo" << QVariant(QStringLiteral("%ABC%"));
+        QTest::newRow("starting in small letters")
+            << 0 << "AbC" << 1 << "Iniciado" << QVariant(QStringLiteral("abc%"));
+        QTest::newRow("ending as typed")
+            << 0 << "AbC" << 2 << "Finalizado" << QVariant(QStringLiteral("%AbC"));
+        QTest::newRow("equal in capitals")
+            << 4 << "Fornecedor um" << 0 << "=" << QVariant(QStringLiteral("FORNECEDOR UM"));
         QTest::newRow("thirteen-digit value with cents")
             << 9 << "1234567890123,45" << 2 << ">=" << QVariant::fromValue(dx("1234567890123.45"));
         QTest::newRow("key") << 1 << "14" << 2 << "=" << QVariant::fromValue(dx("14"));
-        QTest::newRow("due date on the skipped hour day") << 7 << "04/11/2018" << 2 << "=" << QVariant(QDate(2018, 11, 4));
+        QTest::newRow("due date on the skipped hour day")
+            << 7 << "04/11/2018" << 2 << "=" << QVariant(QDate(2018, 11, 4));
         QTest::newRow("value not a number") << 9 << "abc" << 2 << "=" << QVariant();
         QTest::newRow("key not a number") << 1 << "12x" << 2 << "=" << QVariant();
         QTest::newRow("date that does not exist") << 7 << "31/02/2024" << 2 << "=" << QVariant();
@@ -636,7 +847,8 @@ private slots:
         if (!valor.isValid()) {
             QVERIFY(!r.has_value());
             QVERIFY(!erro.trimmed().isEmpty());
-            if (campo == 9) QVERIFY2(erro.contains(QStringLiteral("Valor"), Qt::CaseInsensitive), qPrintable(erro));
+            if (campo == 9)
+                QVERIFY2(erro.contains(QStringLiteral("Valor"), Qt::CaseInsensitive), qPrintable(erro));
             return;
         }
         QVERIFY2(r.has_value(), qPrintable(erro));
@@ -683,18 +895,30 @@ private slots:
         const int nenhuma = int(RecusaExclusao::Nenhuma), origem = int(RecusaExclusao::Origem),
                   aprovado = int(RecusaExclusao::Aprovado), vistado = int(RecusaExclusao::Vistado),
                   reprovado = int(RecusaExclusao::Reprovado);
-        QTest::newRow("other expenses") << "T" << "D" << true << 0 << 0 << 0 << nenhuma;
-        QTest::newRow("invoice title once shown") << "T" << "M" << true << 0 << 0 << 0 << origem;
-        QTest::newRow("contract title") << "T" << "T" << false << 0 << 0 << 0 << origem;
-        QTest::newRow("advance title") << "T" << "A" << false << 0 << 0 << 0 << origem;
-        QTest::newRow("conversion title") << "T" << "O" << false << 0 << 0 << 0 << origem;
-        QTest::newRow("forecast title") << "T" << "P" << false << 0 << 0 << 0 << nenhuma;
-        QTest::newRow("invoice title, browser never shown") << "O" << "M" << true << 0 << 0 << 0 << nenhuma;
-        QTest::newRow("approved before visaed") << "T" << "D" << true << 1 << 1 << 1 << aprovado;
-        QTest::newRow("visaed before rejected") << "T" << "D" << true << 0 << 1 << 1 << vistado;
-        QTest::newRow("rejected") << "O" << "M" << true << 0 << 0 << 1 << reprovado;
-        QTest::newRow("approval off: approvals do not count") << "T" << "D" << false << 1 << 1 << 1 << nenhuma;
-        QTest::newRow("origin before approval") << "T" << "M" << true << 1 << 0 << 0 << origem;
+        QTest::newRow("other expenses") << "T"
+                                        << "D" << true << 0 << 0 << 0 << nenhuma;
+        QTest::newRow("invoice title once shown") << "T"
+                                                  << "M" << true << 0 << 0 << 0 << origem;
+        QTest::newRow("contract title") << "T"
+                                        << "T" << false << 0 << 0 << 0 << origem;
+        QTest::newRow("advance title") << "T"
+                                       << "A" << false << 0 << 0 << 0 << origem;
+        QTest::newRow("conversion title") << "T"
+                                          << "O" << false << 0 << 0 << 0 << origem;
+        QTest::newRow("forecast title") << "T"
+                                        << "P" << false << 0 << 0 << 0 << nenhuma;
+        QTest::newRow("invoice title, browser never shown") << "O"
+                                                            << "M" << true << 0 << 0 << 0 << nenhuma;
+        QTest::newRow("approved before visaed") << "T"
+                                                << "D" << true << 1 << 1 << 1 << aprovado;
+        QTest::newRow("visaed before rejected") << "T"
+                                                << "D" << true << 0 << 1 << 1 << vistado;
+        QTest::newRow("rejected") << "O"
+                                  << "M" << true << 0 << 0 << 1 << reprovado;
+        QTest::newRow("approval off: approvals do not count") << "T"
+                                                              << "D" << false << 1 << 1 << 1 << nenhuma;
+        QTest::newRow("origin before approval") << "T"
+                                                << "M" << true << 1 << 0 << 0 << origem;
     }
     void exclusao() {
         QFETCH(QString, vOrigem);
@@ -708,9 +932,10 @@ private slots:
     }
 
     void textosExclusao() {
-        QCOMPARE(TextoRecusaExclusao(RecusaExclusao::Origem),
-                 QStringLiteral("Atenção! Só é permitido excluir Títulos de Origem Notas de Entrada, Contratos, "
-                                "Adiantamentos e Conversão por suas respectivas Telas!"));
+        QCOMPARE(
+            TextoRecusaExclusao(RecusaExclusao::Origem),
+            QStringLiteral("Atenção! Só é permitido excluir Títulos de Origem Notas de Entrada, Contratos, "
+                           "Adiantamentos e Conversão por suas respectivas Telas!"));
         QCOMPARE(TextoRecusaExclusao(RecusaExclusao::Aprovado),
                  QStringLiteral("Atenção! Não é permitido excluir um título já aprovado!"));
         QCOMPARE(TextoRecusaExclusao(RecusaExclusao::Vistado),
@@ -752,7 +977,8 @@ private slots:
         QTest::newRow("six days back") << hoje << 5 << QDate(2024, 3, 4) << false;
         QTest::newRow("today") << hoje << 5 << hoje << true;
         QTest::newRow("tomorrow") << hoje << 5 << QDate(2024, 3, 11) << false;
-        QTest::newRow("back to the skipped hour day") << QDate(2018, 11, 5) << 1 << QDate(2018, 11, 4) << true;
+        QTest::newRow("back to the skipped hour day")
+            << QDate(2018, 11, 5) << 1 << QDate(2018, 11, 4) << true;
         QTest::newRow("one day too far over the skipped hour")
             << QDate(2018, 11, 5) << 1 << QDate(2018, 11, 3) << false;
     }
@@ -772,15 +998,18 @@ private slots:
     void numeroTitulo_data() {
         QTest::addColumn<QString>("digitado");
         QTest::addColumn<QString>("gravado");
-        QTest::newRow("invoice number with accents") << QStringLiteral("NF-Ação/2º") << QStringLiteral("NF-Açao/2.");
+        QTest::newRow("invoice number with accents")
+            << QStringLiteral("NF-Ação/2º") << QStringLiteral("NF-Açao/2.");
         QTest::newRow("symbols become dots") << QStringLiteral("$@^`~ª´º") << QStringLiteral("........");
-        QTest::newRow("capital vowels") << QStringLiteral("ÀÁÂÃÄÈÉÊËÌÍÎÏÒÓÔÕÖÙÚÛÜ")
-                                        << QStringLiteral("AAAAAEEEEIIIIOOOOOUUUU");
-        QTest::newRow("small vowels") << QStringLiteral("àáâãäèéêëìíîïòóôõöùúûü")
-                                      << QStringLiteral("aaaaaeeeeiiiiooooouuuu");
+        QTest::newRow("capital vowels")
+            << QStringLiteral("ÀÁÂÃÄÈÉÊËÌÍÎÏÒÓÔÕÖÙÚÛÜ") << QStringLiteral("AAAAAEEEEIIIIOOOOOUUUU");
+        QTest::newRow("small vowels")
+            << QStringLiteral("àáâãäèéêëìíîïòóôõöùúûü") << QStringLiteral("aaaaaeeeeiiiiooooouuuu");
         QTest::newRow("cedilla and tilde n kept") << QStringLiteral("ÇçñÑ-123") << QStringLiteral("ÇçñÑ-123");
         QTest::newRow("character beyond the basic plane kept")
-            << QString::fromUtf8("A\xF0\x9D\x84\x9E\xC3\xA9") << QString::fromUtf8("A\xF0\x9D\x84\x9E" "e");
+            << QString::fromUtf8("A\xF0\x9D\x84\x9E\xC3\xA9")
+            << QString::fromUtf8("A\xF0\x9D\x84\x9E"
+                                 "e");
         QTest::newRow("empty") << QString() << QString();
     }
     void numeroTitulo() {
@@ -807,10 +1036,12 @@ private slots:
         QCOMPARE(empresa->habilitado, replicacao != 1);
         QCOMPARE(empresa->somenteLeitura, replicacao == 1);
         QCOMPARE(habilitado(m, "b_Empresa"), replicacao != 1);
-        for (const char* n : {"DBEdit13", "B_Local", "b_parcela", "b_adiciona", "b_modifica", "b_exclui", "DBEdit4",
-                              "dbMultaPerc", "dbMoraPerc", "DBEdit12", "DBEdit8", "DBEdit9", "DBEdit16", "DBEdit10",
-                              "DBEdit11", "DBEdit14", "b_indice", "b_Banco", "b_add_ocorrencia", "b_del_ocorrencia",
-                              "DBEdit1", "b_Matricula", "dbEdtTaxaBoleto", "cxGridAnexos"})
+        for (const char* n :
+             {"DBEdit13", "B_Local",     "b_parcela",       "b_adiciona",       "b_modifica",
+              "b_exclui", "DBEdit4",     "dbMultaPerc",     "dbMoraPerc",       "DBEdit12",
+              "DBEdit8",  "DBEdit9",     "DBEdit16",        "DBEdit10",         "DBEdit11",
+              "DBEdit14", "b_indice",    "b_Banco",         "b_add_ocorrencia", "b_del_ocorrencia",
+              "DBEdit1",  "b_Matricula", "dbEdtTaxaBoleto", "cxGridAnexos"})
             QVERIFY2(habilitado(m, n), n);
         for (const char* n : {"edmObservacao", "edmObservacaoPagEletronico"}) {
             const auto memo = estado(m, n);
@@ -840,15 +1071,16 @@ private slots:
         const auto origem = estado(m, "RG_Origem");
         QVERIFY(origem && (origem->somenteLeitura || !origem->habilitado));
         QVERIFY2(habilitado(m, "b_parcela"), "installments stay enabled");
-        for (const char* n : {"Novo1", "Adiciona1", "Modifica1", "Exclui1", "B_Novo", "DBEdit4", "dbMultaPerc",
-                              "dbMoraPerc", "DBEdit12", "DBEdit8", "DBEdit9", "DBEdit16", "DBEdit10", "DBEdit11",
-                              "DBEdit14", "b_indice", "b_Banco", "dbEdtTaxaBoleto"})
+        for (const char* n : {"Novo1", "Adiciona1", "Modifica1", "Exclui1", "B_Novo", "DBEdit4",
+                              "dbMultaPerc", "dbMoraPerc", "DBEdit12", "DBEdit8", "DBEdit9", "DBEdit16",
+                              "DBEdit10", "DBEdit11", "DBEdit14", "b_indice", "b_Banco", "dbEdtTaxaBoleto"})
             QVERIFY2(desabilitado(m, n), n);
         for (const char* n : {"b_adiciona", "b_modifica", "b_exclui"})
             QVERIFY2(alteraDistribuicao ? !desabilitado(m, n) : desabilitado(m, n), n);
         const bool libera = alteraTitulo != 0;
-        for (const char* n : {"DBEdit15", "DBEdit2", "B_Especie", "b_Fornecedor", "DBDateEdit2", "DBDateEdit3",
-                              "DBEdit7", "AdrockDBCalcEdit4", "DBComboBox1", "DBDateEdit4", "DBEdit1", "b_Matricula"})
+        for (const char* n :
+             {"DBEdit15", "DBEdit2", "B_Especie", "b_Fornecedor", "DBDateEdit2", "DBDateEdit3", "DBEdit7",
+              "AdrockDBCalcEdit4", "DBComboBox1", "DBDateEdit4", "DBEdit1", "b_Matricula"})
             QVERIFY2(libera ? habilitado(m, n) : desabilitado(m, n), n);
         if (!libera) QVERIFY(desabilitado(m, "DBDateEdit1"));
         const auto tipo = estado(m, "DBComboBox1");
@@ -877,24 +1109,34 @@ private slots:
         QTest::addColumn<QString>("abertos");
         QTest::addColumn<QString>("travados");
         QTest::addColumn<int>("aba6"); // -1 as it is, 0 hidden, 1 shown
-        QTest::newRow("new invoice title") << true << false << "" << "M" << 0
-                                           << "RG_Origem,DBEdit20,DBEdit15,DBEdit1,DBDateEdit2,DBDateEdit3,DBEdit4,"
-                                              "DBEdit7,DBEdit2"
-                                           << "" << 1;
-        QTest::newRow("new other expense") << true << false << "" << "D" << 0 << "RG_Origem,DBEdit7" << "" << 0;
-        QTest::newRow("pending, approval on") << false << true << "N" << "D" << 0
-                                              << "RG_Origem,DBEdit15,DBEdit1,DBDateEdit2,DBDateEdit3,DBEdit4,DBEdit7,"
-                                                 "DBEdit2,AdrockDBCalcEdit4,DBComboBox1,DBDateEdit4,DBEdit20"
-                                              << "" << 0;
-        QTest::newRow("pending, approval on, replicated company")
-            << false << true << "N" << "D" << 1 << "DBEdit7" << "DBEdit20" << 0;
+        QTest::newRow("new invoice title")
+            << true << false << ""
+            << "M" << 0
+            << "RG_Origem,DBEdit20,DBEdit15,DBEdit1,DBDateEdit2,DBDateEdit3,DBEdit4,"
+               "DBEdit7,DBEdit2"
+            << "" << 1;
+        QTest::newRow("new other expense") << true << false << ""
+                                           << "D" << 0 << "RG_Origem,DBEdit7"
+                                           << "" << 0;
+        QTest::newRow("pending, approval on")
+            << false << true << "N"
+            << "D" << 0
+            << "RG_Origem,DBEdit15,DBEdit1,DBDateEdit2,DBDateEdit3,DBEdit4,DBEdit7,"
+               "DBEdit2,AdrockDBCalcEdit4,DBComboBox1,DBDateEdit4,DBEdit20"
+            << "" << 0;
+        QTest::newRow("pending, approval on, replicated company") << false << true << "N"
+                                                                  << "D" << 1 << "DBEdit7"
+                                                                  << "DBEdit20" << 0;
         QTest::newRow("approved other expense")
-            << false << true << "A" << "D" << 0 << "DBEdit1"
+            << false << true << "A"
+            << "D" << 0 << "DBEdit1"
             << "DBEdit13,RG_Origem,DBEdit15,DBDateEdit1,DBDateEdit2,DBDateEdit3,DBEdit4,DBEdit7,DBEdit2,"
                "AdrockDBCalcEdit4,DBComboBox1,DBDateEdit4"
             << 1;
-        QTest::newRow("visaed forecast") << false << true << "V" << "P" << 0
-                                         << "DBEdit15,DBEdit1,DBDateEdit2,DBDateEdit3,DBEdit4,DBEdit7" << "" << 0;
+        QTest::newRow("visaed forecast")
+            << false << true << "V"
+            << "P" << 0 << "DBEdit15,DBEdit1,DBDateEdit2,DBDateEdit3,DBEdit4,DBEdit7"
+            << "" << 0;
     }
     void passo10() {
         QFETCH(bool, inclusao);
@@ -960,8 +1202,9 @@ private slots:
             QVERIFY(m.isEmpty());
             return;
         }
-        for (const char* n : {"DBEdit20", "DBEdit15", "DBEdit1", "DBEdit2", "DBDateEdit2", "DBDateEdit3", "DBEdit4",
-                              "DBEdit7", "DBEdit11", "RG_Origem", "AdrockDBCalcEdit4", "DBDateEdit4"})
+        for (const char* n :
+             {"DBEdit20", "DBEdit15", "DBEdit1", "DBEdit2", "DBDateEdit2", "DBDateEdit3", "DBEdit4",
+              "DBEdit7", "DBEdit11", "RG_Origem", "AdrockDBCalcEdit4", "DBDateEdit4"})
             QVERIFY2(desabilitado(m, n), n);
     }
 
@@ -987,11 +1230,16 @@ private slots:
         QTest::addColumn<bool>("visivel");
         QTest::addColumn<QString>("origem");
         QTest::addColumn<QString>("depois"); // "-": left as they are
-        QTest::newRow("other expense, seven items") << "1111111" << true << "D" << "0001000";
-        QTest::newRow("forecast, eight items keep payroll") << "11111111" << true << "P" << "00010001";
-        QTest::newRow("eight items, payroll already off") << "11111110" << true << "D" << "00010000";
-        QTest::newRow("invoice title untouched") << "1111111" << true << "M" << "-";
-        QTest::newRow("browser not shown") << "1111111" << false << "D" << "-";
+        QTest::newRow("other expense, seven items") << "1111111" << true << "D"
+                                                    << "0001000";
+        QTest::newRow("forecast, eight items keep payroll") << "11111111" << true << "P"
+                                                            << "00010001";
+        QTest::newRow("eight items, payroll already off") << "11111110" << true << "D"
+                                                          << "00010000";
+        QTest::newRow("invoice title untouched") << "1111111" << true << "M"
+                                                 << "-";
+        QTest::newRow("browser not shown") << "1111111" << false << "D"
+                                           << "-";
     }
     void origemAvulso() {
         QFETCH(QString, atuais);
@@ -1014,11 +1262,16 @@ private slots:
         QTest::addColumn<QString>("situacao");
         QTest::addColumn<bool>("contrato");
         QTest::addColumn<QString>("depois");
-        QTest::newRow("pending forecast") << "1111111" << true << "P" << "N" << false << "0001000";
-        QTest::newRow("visaed forecast of a contract") << "1111111" << true << "P" << "V" << true << "1101000";
-        QTest::newRow("approved forecast") << "1111111" << true << "P" << "A" << false << "-";
-        QTest::newRow("forecast being inserted") << "1111111" << false << "P" << "N" << false << "-";
-        QTest::newRow("other expense") << "1111111" << true << "D" << "N" << false << "-";
+        QTest::newRow("pending forecast") << "1111111" << true << "P"
+                                          << "N" << false << "0001000";
+        QTest::newRow("visaed forecast of a contract") << "1111111" << true << "P"
+                                                       << "V" << true << "1101000";
+        QTest::newRow("approved forecast") << "1111111" << true << "P"
+                                           << "A" << false << "-";
+        QTest::newRow("forecast being inserted") << "1111111" << false << "P"
+                                                 << "N" << false << "-";
+        QTest::newRow("other expense") << "1111111" << true << "D"
+                                       << "N" << false << "-";
     }
     void origemPrevisao() {
         QFETCH(QString, atuais);
@@ -1044,15 +1297,17 @@ private slots:
         QTest::addColumn<QString>("campos"); // FIELD=value;... ("" empties)
         QTest::addColumn<bool>("linhasCusto");
         QTest::addColumn<QString>("mensagem"); // "" accepted
-        QTest::newRow("discount without its date") << "" << 11 << "DESCONTO=5" << false << kMsgDescontoSemData;
+        QTest::newRow("discount without its date")
+            << "" << 11 << "DESCONTO=5" << false << kMsgDescontoSemData;
         const char* const semPermissao = "INSERT INTO brexa_fin.especie_titulo (sequencial_especie_titulo, "
                                          "codigo_especie, descricao) VALUES (4, 'NOP', 'Sem permissão');";
-        QTest::newRow("species not allowed") << semPermissao << 11 << "CODIGO_ESPECIE=NOP" << false << kMsgEspecie;
+        QTest::newRow("species not allowed")
+            << semPermissao << 11 << "CODIGO_ESPECIE=NOP" << false << kMsgEspecie;
         QTest::newRow("discount checked before the species")
             << semPermissao << 11 << "CODIGO_ESPECIE=NOP;DESCONTO=5" << false << kMsgDescontoSemData;
         QTest::newRow("inactive supplier before the discount")
-            << "UPDATE brexa_mat.fornecedor SET situacao = 'I' WHERE codigo_fornecedor = 100;" << 11 << "DESCONTO=5"
-            << false << kMsgInativo;
+            << "UPDATE brexa_mat.fornecedor SET situacao = 'I' WHERE codigo_fornecedor = 100;" << 11
+            << "DESCONTO=5" << false << kMsgInativo;
         QTest::newRow("company not allowed to the user")
             << "INSERT INTO brexa.empresa_usuario (usuario, codigo_empresa) VALUES ('OPERADOR', 1);" << 11
             << "CODIGO_EMPRESA=2" << false << kMsgEmpresa;
@@ -1061,28 +1316,30 @@ private slots:
             "INSERT INTO brexa_fin.tipo_contrato VALUES (1, 'FO'), (2, 'XX');"
             "INSERT INTO brexa_fin.contrato (id_contrato, id_tipo_contrato, codigo_fornecedor) VALUES "
             "(1, 1, NULL), (2, 1, 999), (3, 2, 100), (4, 1, 100);";
-        QTest::newRow("contract of any supplier") << contratos << 11 << "ORIGEM=T;ID_CONTRATO=1" << false << "";
-        QTest::newRow("contract of the title's supplier") << contratos << 11 << "ORIGEM=T;ID_CONTRATO=4" << false << "";
-        QTest::newRow("contract of another supplier")
-            << contratos << 11 << "ORIGEM=T;ID_CONTRATO=2" << false << "Este contrato não pertence a este fornecedor !";
-        QTest::newRow("contract of another kind")
-            << contratos << 11 << "ORIGEM=T;ID_CONTRATO=3" << false << "Este contrato não pertence a este fornecedor !";
+        QTest::newRow("contract of any supplier")
+            << contratos << 11 << "ORIGEM=T;ID_CONTRATO=1" << false << "";
+        QTest::newRow("contract of the title's supplier")
+            << contratos << 11 << "ORIGEM=T;ID_CONTRATO=4" << false << "";
+        QTest::newRow("contract of another supplier") << contratos << 11 << "ORIGEM=T;ID_CONTRATO=2" << false
+                                                      << "Este contrato não pertence a este fornecedor !";
+        QTest::newRow("contract of another kind") << contratos << 11 << "ORIGEM=T;ID_CONTRATO=3" << false
+                                                  << "Este contrato não pertence a este fornecedor !";
         QTest::newRow("enrolment of no course of the company")
             << "" << 11 << "ORIGEM=C;DOCUMENTO=77" << false << kMsgMatricula;
-        QTest::newRow("favoured party of an approved title changed") << "" << 14 << "CODIGO_FAVORECIDO=100" << false
-                                                                      << kMsgFavorecido;
+        QTest::newRow("favoured party of an approved title changed")
+            << "" << 14 << "CODIGO_FAVORECIDO=100" << false << kMsgFavorecido;
         QTest::newRow("favoured party of an approved title cleared")
-            << "UPDATE brexa_fin.titulo_pagar SET codigo_favorecido = 100 WHERE sequencial_titulo_pagar = 14;" << 14
-            << "CODIGO_FAVORECIDO=" << false << "";
+            << "UPDATE brexa_fin.titulo_pagar SET codigo_favorecido = 100 WHERE sequencial_titulo_pagar = 14;"
+            << 14 << "CODIGO_FAVORECIDO=" << false << "";
         QTest::newRow("far due date with cost lines")
-            << "UPDATE brexa_fin.parametros SET dias_vencimento_futuro_pagar = 90 WHERE codigo_empresa = 1;" << 11
-            << "DATA_EMISSAO=2024-01-01;DATA_VENCIMENTO=2024-04-01" << true << kMsgHorizonte;
+            << "UPDATE brexa_fin.parametros SET dias_vencimento_futuro_pagar = 90 WHERE codigo_empresa = 1;"
+            << 11 << "DATA_EMISSAO=2024-01-01;DATA_VENCIMENTO=2024-04-01" << true << kMsgHorizonte;
         QTest::newRow("far due date without cost lines")
-            << "UPDATE brexa_fin.parametros SET dias_vencimento_futuro_pagar = 90 WHERE codigo_empresa = 1;" << 11
-            << "DATA_EMISSAO=2024-01-01;DATA_VENCIMENTO=2024-04-01" << false << "";
+            << "UPDATE brexa_fin.parametros SET dias_vencimento_futuro_pagar = 90 WHERE codigo_empresa = 1;"
+            << 11 << "DATA_EMISSAO=2024-01-01;DATA_VENCIMENTO=2024-04-01" << false << "";
         QTest::newRow("due date within the horizon with cost lines")
-            << "UPDATE brexa_fin.parametros SET dias_vencimento_futuro_pagar = 90 WHERE codigo_empresa = 1;" << 11
-            << "DATA_EMISSAO=2024-01-01;DATA_VENCIMENTO=2024-03-31" << true << "";
+            << "UPDATE brexa_fin.parametros SET dias_vencimento_futuro_pagar = 90 WHERE codigo_empresa = 1;"
+            << 11 << "DATA_EMISSAO=2024-01-01;DATA_VENCIMENTO=2024-03-31" << true << "";
     }
     void verificacoes() {
         QFETCH(QString, preparo);
@@ -1093,8 +1350,9 @@ private slots:
         abre(preparo);
         if (linhasCusto) ganchosTituloPagar().temLinhasCusto = [](TF_Titulo_Pagar_Detalhe&) { return true; };
         QVERIFY2(noTitulo(chave), qPrintable(mensagens()));
-        const QString valorAntes =
-            banco(QStringLiteral("SELECT valor FROM brexa_fin.titulo_pagar WHERE sequencial_titulo_pagar = %1").arg(chave));
+        const QString valorAntes = banco(
+            QStringLiteral("SELECT valor FROM brexa_fin.titulo_pagar WHERE sequencial_titulo_pagar = %1")
+                .arg(chave));
         QVERIFY(brexa::guard([&] {
             titulos().edit();
             campo("VALOR").setAsDecimal(dx("123.45"));
@@ -1103,8 +1361,9 @@ private slots:
         }));
         m_msgs->clear();
         const bool gravou = grava();
-        const QString gravado =
-            banco(QStringLiteral("SELECT valor FROM brexa_fin.titulo_pagar WHERE sequencial_titulo_pagar = %1").arg(chave));
+        const QString gravado = banco(
+            QStringLiteral("SELECT valor FROM brexa_fin.titulo_pagar WHERE sequencial_titulo_pagar = %1")
+                .arg(chave));
         if (mensagem.isEmpty()) {
             QVERIFY2(gravou, qPrintable(mensagens()));
             QCOMPARE(gravado, QStringLiteral("123.45"));
@@ -1123,12 +1382,15 @@ private slots:
     void abatimentoDasOcorrencias_data() {
         QTest::addColumn<QString>("ocorrencias");
         QTest::addColumn<QString>("abatimento");
-        QTest::newRow("no rebate occurrences") << "" << "0.00";
+        QTest::newRow("no rebate occurrences") << ""
+                                               << "0.00";
         QTest::newRow("two rebate occurrences")
             << "INSERT INTO brexa_fin.ocorrencia_pagar VALUES (1, 'Abatimento', 'N', 'A', 'A', 1), "
                "(2, 'Outra', 'N', 'A', 'A', 0);"
-               "INSERT INTO brexa_fin.historico_ocorrencia (id_historico_ocorrencia, sequencial_titulo_pagar, "
-               "id_ocorrencia_pagar, complemento) VALUES (1, 11, 1, '12.34'), (2, 11, 1, '0.66'), (3, 11, 2, '99');"
+               "INSERT INTO brexa_fin.historico_ocorrencia (id_historico_ocorrencia, "
+               "sequencial_titulo_pagar, "
+               "id_ocorrencia_pagar, complemento) VALUES (1, 11, 1, '12.34'), (2, 11, 1, '0.66'), (3, 11, 2, "
+               "'99');"
             << "13.00";
     }
     void abatimentoDasOcorrencias() {
@@ -1141,7 +1403,8 @@ private slots:
             campo("ABATIMENTO").setAsDecimal(dx("50"));
         }));
         QVERIFY2(grava(), qPrintable(mensagens()));
-        QCOMPARE(banco(QStringLiteral("SELECT abatimento FROM brexa_fin.titulo_pagar WHERE sequencial_titulo_pagar = 11")),
+        QCOMPARE(banco(QStringLiteral(
+                     "SELECT abatimento FROM brexa_fin.titulo_pagar WHERE sequencial_titulo_pagar = 11")),
                  abatimento);
         QCOMPARE(campo("ABATIMENTO").asDecimal(), dx(abatimento));
     }
@@ -1158,59 +1421,109 @@ private slots:
             campo("VALOR").setAsDecimal(dx("123.45"));
         }));
         QVERIFY2(grava(), qPrintable(mensagens()));
-        QCOMPARE(banco(QStringLiteral("SELECT valor FROM brexa_fin.titulo_pagar WHERE sequencial_titulo_pagar = 11")),
+        QCOMPARE(banco(QStringLiteral(
+                     "SELECT valor FROM brexa_fin.titulo_pagar WHERE sequencial_titulo_pagar = 11")),
                  QStringLiteral("123.45"));
     }
 
     // Leaving a header or date field of a title being edited.
     void saidasDoCampo_data() {
         QTest::addColumn<QString>("preparo");
-        QTest::addColumn<QString>("campos");   // FIELD=value;... ("" empties)
+        QTest::addColumn<QString>("campos"); // FIELD=value;... ("" empties)
         QTest::addColumn<QString>("saida");
         QTest::addColumn<QString>("mensagem"); // "" none
         QTest::addColumn<QString>("depois");   // FIELD=value;... after the exit ("" empty)
         const char* const fornecedores =
-            "INSERT INTO brexa_ven.entidade (id_entidade, razao_social, ativa) VALUES (3000, 'Bloqueado Ltda', 1), "
+            "INSERT INTO brexa_ven.entidade (id_entidade, razao_social, ativa) VALUES (3000, 'Bloqueado "
+            "Ltda', 1), "
             "(4000, 'Inativa Ltda', 0);"
-            "INSERT INTO brexa_mat.fornecedor (codigo_fornecedor, razao_social, cgc, id_entidade, situacao, bloqueado) "
+            "INSERT INTO brexa_mat.fornecedor (codigo_fornecedor, razao_social, cgc, id_entidade, situacao, "
+            "bloqueado) "
             "VALUES (300, 'Bloqueado Ltda', '33.333.333/0001-33', 3000, 'A', 1), "
             "(400, 'Inativa Ltda', '44.444.444/0001-44', 4000, 'A', 0);";
         QTest::newRow("species not linked to the user")
             << "INSERT INTO brexa_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) "
                "VALUES (4, 'NOP', 'Sem permissão');"
-            << "CODIGO_ESPECIE=NOP" << "DBEdit15" << kMsgEspecie << "CODIGO_ESPECIE=;DESCRICAO_ESPECIE_TITULO=";
-        QTest::newRow("species of the user") << "" << "CODIGO_ESPECIE=TIT" << "DBEdit15" << ""
+            << "CODIGO_ESPECIE=NOP"
+            << "DBEdit15" << kMsgEspecie << "CODIGO_ESPECIE=;DESCRICAO_ESPECIE_TITULO=";
+        QTest::newRow("species of the user") << ""
+                                             << "CODIGO_ESPECIE=TIT"
+                                             << "DBEdit15"
+                                             << ""
                                              << "CODIGO_ESPECIE=TIT;DESCRICAO_ESPECIE_TITULO=Título";
-        QTest::newRow("blocked supplier") << fornecedores << "CODIGO_FORNECEDOR=300" << "DBEdit2"
-                                          << "Não é possível realizar esta operação com um fornecedor bloqueado" << "";
+        QTest::newRow("blocked supplier")
+            << fornecedores << "CODIGO_FORNECEDOR=300"
+            << "DBEdit2"
+            << "Não é possível realizar esta operação com um fornecedor bloqueado"
+            << "";
         QTest::newRow("supplier of an inactive entity")
-            << fornecedores << "CODIGO_FORNECEDOR=400" << "DBEdit2"
-            << "Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades!" << "";
-        QTest::newRow("unknown supplier") << "" << "CODIGO_FORNECEDOR=999" << "DBEdit2" << ""
+            << fornecedores << "CODIGO_FORNECEDOR=400"
+            << "DBEdit2"
+            << "Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades!"
+            << "";
+        QTest::newRow("unknown supplier") << ""
+                                          << "CODIGO_FORNECEDOR=999"
+                                          << "DBEdit2"
+                                          << ""
                                           << "RAZAO_SOCIAL_FORNECEDOR=";
         QTest::newRow("company not allowed")
             << "INSERT INTO brexa.empresa_usuario (usuario, codigo_empresa) VALUES ('OPERADOR', 1);"
-            << "CODIGO_EMPRESA=2" << "DBEdit20" << "Empresa não permitida!" << "";
-        QTest::newRow("bearer bank") << "" << "CODIGO_BANCO=237" << "DBEdit10" << "" << "NOME_BANCO=Bradesco";
-        QTest::newRow("empty currency") << "" << "CODIGO_INDICE=" << "DBEdit4" << "Moeda Inválida" << "";
-        QTest::newRow("first foreign currency") << "" << "CODIGO_INDICE=2" << "DBEdit4" << ""
+            << "CODIGO_EMPRESA=2"
+            << "DBEdit20"
+            << "Empresa não permitida!"
+            << "";
+        QTest::newRow("bearer bank") << ""
+                                     << "CODIGO_BANCO=237"
+                                     << "DBEdit10"
+                                     << ""
+                                     << "NOME_BANCO=Bradesco";
+        QTest::newRow("empty currency") << ""
+                                        << "CODIGO_INDICE="
+                                        << "DBEdit4"
+                                        << "Moeda Inválida"
+                                        << "";
+        QTest::newRow("first foreign currency") << ""
+                                                << "CODIGO_INDICE=2"
+                                                << "DBEdit4"
+                                                << ""
                                                 << "DESCRICAO_INDICE=Dólar";
-        QTest::newRow("fine percentage of four decimals") << "" << "VALOR=10000;JUROS_MULTA=1.2345" << "dbMultaPerc"
-                                                          << "" << "MULTA=123.45";
+        QTest::newRow("fine percentage of four decimals") << ""
+                                                          << "VALOR=10000;JUROS_MULTA=1.2345"
+                                                          << "dbMultaPerc"
+                                                          << ""
+                                                          << "MULTA=123.45";
         QTest::newRow("daily interest percentage clears the interest amount")
-            << "" << "VALOR=10000;JUROS_MORA=0.05;VALOR_JUROS=7" << "dbMoraPerc" << "" << "MORA_DIARIA=5.00;VALOR_JUROS=0";
+            << ""
+            << "VALOR=10000;JUROS_MORA=0.05;VALOR_JUROS=7"
+            << "dbMoraPerc"
+            << ""
+            << "MORA_DIARIA=5.00;VALOR_JUROS=0";
         QTest::newRow("interest amount clears the daily interest")
-            << "" << "MORA_DIARIA=5;JUROS_MORA=0.05;VALOR_JUROS=7" << "DBEdit12" << ""
+            << ""
+            << "MORA_DIARIA=5;JUROS_MORA=0.05;VALOR_JUROS=7"
+            << "DBEdit12"
+            << ""
             << "MORA_DIARIA=0;JUROS_MORA=0;VALOR_JUROS=7.00";
-        QTest::newRow("discount clears the daily discount")
-            << "" << "DESCONTO=5;DESCONTO_DIARIO=3" << "AdrockDBCalcEdit4" << "" << "DESCONTO=5.00;DESCONTO_DIARIO=0";
+        QTest::newRow("discount clears the daily discount") << ""
+                                                            << "DESCONTO=5;DESCONTO_DIARIO=3"
+                                                            << "AdrockDBCalcEdit4"
+                                                            << ""
+                                                            << "DESCONTO=5.00;DESCONTO_DIARIO=0";
         QTest::newRow("daily discount clears the discount and its date")
-            << "" << "DESCONTO=5;DATA_DESCONTO=2024-03-01;DESCONTO_DIARIO=3" << "DBEdit16" << ""
+            << ""
+            << "DESCONTO=5;DATA_DESCONTO=2024-03-01;DESCONTO_DIARIO=3"
+            << "DBEdit16"
+            << ""
             << "DESCONTO=0;DATA_DESCONTO=;DESCONTO_DIARIO=3.00";
-        QTest::newRow("empty due date") << "" << "DATA_VENCIMENTO=" << "DBDateEdit3"
-                                        << "Atenção! Informe a data de vencimento!" << "";
+        QTest::newRow("empty due date") << ""
+                                        << "DATA_VENCIMENTO="
+                                        << "DBDateEdit3"
+                                        << "Atenção! Informe a data de vencimento!"
+                                        << "";
         QTest::newRow("due date before the discount deadline")
-            << "" << "DESCONTO=5;DATA_DESCONTO=2024-03-20;DATA_VENCIMENTO=2024-03-10" << "DBDateEdit3"
+            << ""
+            << "DESCONTO=5;DATA_DESCONTO=2024-03-20;DATA_VENCIMENTO=2024-03-10"
+            << "DBDateEdit3"
             << "ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a Data de Vencimento do Título!"
             << "DATA_DESCONTO=;DATA_VENCIMENTO=2024-03-10";
     }
@@ -1231,17 +1544,28 @@ private slots:
         m_msgs->clear();
         m_erros.clear();
         brexa::guard([&] {
-            if (saida == QLatin1String("DBEdit15")) ed->DBEdit15Exit();
-            else if (saida == QLatin1String("DBEdit2")) ed->DBEdit2Exit();
-            else if (saida == QLatin1String("DBEdit20")) ed->DBEdit20Exit();
-            else if (saida == QLatin1String("DBEdit10")) ed->DBEdit10Exit();
-            else if (saida == QLatin1String("DBEdit4")) ed->DBEdit4Exit();
-            else if (saida == QLatin1String("dbMultaPerc")) ed->dbMultaPercExit();
-            else if (saida == QLatin1String("dbMoraPerc")) ed->dbMoraPercExit();
-            else if (saida == QLatin1String("DBEdit12")) ed->DBEdit12Exit();
-            else if (saida == QLatin1String("AdrockDBCalcEdit4")) ed->AdrockDBCalcEdit4Exit();
-            else if (saida == QLatin1String("DBEdit16")) ed->DBEdit16Exit();
-            else ed->DBDateEdit3Exit();
+            if (saida == QLatin1String("DBEdit15"))
+                ed->DBEdit15Exit();
+            else if (saida == QLatin1String("DBEdit2"))
+                ed->DBEdit2Exit();
+            else if (saida == QLatin1String("DBEdit20"))
+                ed->DBEdit20Exit();
+            else if (saida == QLatin1String("DBEdit10"))
+                ed->DBEdit10Exit();
+            else if (saida == QLatin1String("DBEdit4"))
+                ed->DBEdit4Exit();
+            else if (saida == QLatin1String("dbMultaPerc"))
+                ed->dbMultaPercExit();
+            else if (saida == QLatin1String("dbMoraPerc"))
+                ed->dbMoraPercExit();
+            else if (saida == QLatin1String("DBEdit12"))
+                ed->DBEdit12Exit();
+            else if (saida == QLatin1String("AdrockDBCalcEdit4"))
+                ed->AdrockDBCalcEdit4Exit();
+            else if (saida == QLatin1String("DBEdit16"))
+                ed->DBEdit16Exit();
+            else
+                ed->DBDateEdit3Exit();
         });
         if (mensagem.isEmpty())
             QVERIFY2(m_msgs->texts().isEmpty() && m_erros.isEmpty(), qPrintable(mensagens()));
@@ -1264,8 +1588,9 @@ private slots:
     // --- On the database: values at their limits ---------------------------------------------------
 
     void idaEVolta() {
-        abre(QStringLiteral("UPDATE brexa_fin.titulo_pagar SET numero_titulo_banco = '123', observacao = 'antes' "
-                            "WHERE sequencial_titulo_pagar = 17;"));
+        abre(QStringLiteral(
+            "UPDATE brexa_fin.titulo_pagar SET numero_titulo_banco = '123', observacao = 'antes' "
+            "WHERE sequencial_titulo_pagar = 17;"));
         QVERIFY(noTitulo(17));
         QVERIFY(brexa::guard([&] {
             titulos().edit();
@@ -1282,7 +1607,8 @@ private slots:
             "SELECT concat_ws('|', valor, data_vencimento_original, data_vencimento, data_fechamento_cambio, "
             "valor_fechamento_cambio, numero_titulo_banco, coalesce(observacao, 'NULL')) "
             "FROM brexa_fin.titulo_pagar WHERE sequencial_titulo_pagar = 17");
-        QCOMPARE(banco(sql), QStringLiteral("9999999999999.99|2018-11-04|2018-11-04|2018-11-04|5.1234|.|NULL"));
+        QCOMPARE(banco(sql),
+                 QStringLiteral("9999999999999.99|2018-11-04|2018-11-04|2018-11-04|5.1234|.|NULL"));
         // Read again as the list reads it.
         brexa::guard([&] { titulos().cancel(); });
         pesquisa();
@@ -1294,7 +1620,8 @@ private slots:
 
     // A title whose observation is NULL keeps it NULL (not an empty text) when another field is saved.
     void observacaoNulaFicaNula() {
-        abre(QStringLiteral("UPDATE brexa_fin.titulo_pagar SET observacao = '' WHERE sequencial_titulo_pagar = 12;"));
+        abre(QStringLiteral(
+            "UPDATE brexa_fin.titulo_pagar SET observacao = '' WHERE sequencial_titulo_pagar = 12;"));
         QVERIFY(noTitulo(12));
         QVERIFY(campo("OBSERVACAO").asString().isEmpty());
         QVERIFY(noTitulo(11));
@@ -1312,8 +1639,8 @@ private slots:
     void observacaoLongaInteira() {
         abre();
         QVERIFY(noTitulo(18));
-        const QString inteira = banco(
-            QStringLiteral("SELECT observacao FROM brexa_fin.titulo_pagar WHERE sequencial_titulo_pagar = 18"));
+        const QString inteira = banco(QStringLiteral(
+            "SELECT observacao FROM brexa_fin.titulo_pagar WHERE sequencial_titulo_pagar = 18"));
         QVERIFY(inteira.size() > 255);
         QCOMPARE(campo("OBSERVACAO").asString(), inteira);
         QVERIFY(brexa::guard([&] {
@@ -1321,31 +1648,38 @@ private slots:
             campo("VALOR").setAsDecimal(dx("801.00"));
         }));
         QVERIFY2(grava(), qPrintable(mensagens()));
-        QCOMPARE(banco(QStringLiteral("SELECT observacao FROM brexa_fin.titulo_pagar WHERE sequencial_titulo_pagar = 18")),
+        QCOMPARE(banco(QStringLiteral(
+                     "SELECT observacao FROM brexa_fin.titulo_pagar WHERE sequencial_titulo_pagar = 18")),
                  inteira);
     }
 
     // Amounts left empty are stored as 0; the key at its column's largest value finds its row.
     void nulosComoZeroNaChaveMaxima() {
-        abre(QStringLiteral(
-            "INSERT INTO brexa_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, "
-            "codigo_fornecedor, numero_titulo, data_emissao, data_vencimento_original, data_vencimento, codigo_indice, "
-            "valor, origem, situacao_aprovacao, sequencial_especie_titulo, numero_titulo_banco, usuario_criacao, "
-            "modalidade_pagamento, tipo_desconto, desconto, despesas, abatimento, multa, mora_diaria, desconto_diario, "
-            "juros_multa, juros_mora, valor_juros, valor_fechamento_cambio) VALUES (9999999999, 1, 1, 100, 'MAXIMA', "
-            "current_date, current_date + 10, current_date + 10, 1, 10.00, 'D', 'N', 1, '.', 'OPERADOR', '00', 'P', 0, "
-            "1.11, 0, 2.22, 3.33, 4.44, 5.5555, 6.6666, 7.77, 8.8888);"));
+        abre(QStringLiteral("INSERT INTO brexa_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, "
+                            "codigo_empresa_local, "
+                            "codigo_fornecedor, numero_titulo, data_emissao, data_vencimento_original, "
+                            "data_vencimento, codigo_indice, "
+                            "valor, origem, situacao_aprovacao, sequencial_especie_titulo, "
+                            "numero_titulo_banco, usuario_criacao, "
+                            "modalidade_pagamento, tipo_desconto, desconto, despesas, abatimento, multa, "
+                            "mora_diaria, desconto_diario, "
+                            "juros_multa, juros_mora, valor_juros, valor_fechamento_cambio) VALUES "
+                            "(9999999999, 1, 1, 100, 'MAXIMA', "
+                            "current_date, current_date + 10, current_date + 10, 1, 10.00, 'D', 'N', 1, '.', "
+                            "'OPERADOR', '00', 'P', 0, "
+                            "1.11, 0, 2.22, 3.33, 4.44, 5.5555, 6.6666, 7.77, 8.8888);"));
         QVERIFY2(noTitulo(9999999999LL), qPrintable(mensagens()));
         QVERIFY(brexa::guard([&] {
             titulos().edit();
-            for (const char* c : {"MULTA", "MORA_DIARIA", "DESPESAS", "DESCONTO_DIARIO", "JUROS_MULTA", "JUROS_MORA",
-                                  "VALOR_JUROS", "VALOR_FECHAMENTO_CAMBIO"})
+            for (const char* c : {"MULTA", "MORA_DIARIA", "DESPESAS", "DESCONTO_DIARIO", "JUROS_MULTA",
+                                  "JUROS_MORA", "VALOR_JUROS", "VALOR_FECHAMENTO_CAMBIO"})
                 campo(c).clear();
         }));
         QVERIFY2(grava(), qPrintable(mensagens()));
-        QCOMPARE(banco(QStringLiteral("SELECT concat_ws('|', multa, mora_diaria, despesas, desconto_diario, juros_multa, "
-                                      "juros_mora, valor_juros, valor_fechamento_cambio) FROM brexa_fin.titulo_pagar "
-                                      "WHERE sequencial_titulo_pagar = 9999999999")),
+        QCOMPARE(banco(QStringLiteral(
+                     "SELECT concat_ws('|', multa, mora_diaria, despesas, desconto_diario, juros_multa, "
+                     "juros_mora, valor_juros, valor_fechamento_cambio) FROM brexa_fin.titulo_pagar "
+                     "WHERE sequencial_titulo_pagar = 9999999999")),
                  QStringLiteral("0.00|0.00|0.00|0.00|0.0000|0.0000|0.00|0.0000"));
     }
 
@@ -1353,17 +1687,22 @@ private slots:
     void contaDoFavorecido_data() {
         QTest::addColumn<QString>("favorecido");
         QTest::addColumn<QString>("conta");
-        QTest::newRow("favoured supplier with an account") << "200" << "7";
-        QTest::newRow("favoured party cleared") << "" << "NULL";
-        QTest::newRow("favoured supplier without an account") << "300" << "NULL";
+        QTest::newRow("favoured supplier with an account") << "200"
+                                                           << "7";
+        QTest::newRow("favoured party cleared") << ""
+                                                << "NULL";
+        QTest::newRow("favoured supplier without an account") << "300"
+                                                              << "NULL";
     }
     void contaDoFavorecido() {
         QFETCH(QString, favorecido);
         QFETCH(QString, conta);
         abre(QStringLiteral(
-            "INSERT INTO brexa_ven.entidade (id_entidade, razao_social, ativa) VALUES (2000, 'Favorecido Ltda', 1), "
+            "INSERT INTO brexa_ven.entidade (id_entidade, razao_social, ativa) VALUES (2000, 'Favorecido "
+            "Ltda', 1), "
             "(3000, 'Terceiro Ltda', 1);"
-            "INSERT INTO brexa_mat.fornecedor (codigo_fornecedor, razao_social, nome_fantasia, cgc, id_entidade, situacao) "
+            "INSERT INTO brexa_mat.fornecedor (codigo_fornecedor, razao_social, nome_fantasia, cgc, "
+            "id_entidade, situacao) "
             "VALUES (200, 'Favorecido Ltda', 'Fav', '22.222.222/0001-22', 2000, 'A'), "
             "(300, 'Terceiro Ltda', 'Ter', '33.333.333/0001-33', 3000, 'A');"
             "INSERT INTO brexa_fin.conta_corrente_entidade (id_conta_corrente_entidade, id_entidade, "
@@ -1379,8 +1718,9 @@ private slots:
                 campo("CODIGO_FAVORECIDO").setAsString(favorecido);
         }));
         QVERIFY2(grava(), qPrintable(mensagens()));
-        QCOMPARE(banco(QStringLiteral("SELECT coalesce(id_conta_corrente_entidade::text, 'NULL') FROM brexa_fin.titulo_pagar "
-                                      "WHERE sequencial_titulo_pagar = 11")),
+        QCOMPARE(banco(QStringLiteral(
+                     "SELECT coalesce(id_conta_corrente_entidade::text, 'NULL') FROM brexa_fin.titulo_pagar "
+                     "WHERE sequencial_titulo_pagar = 11")),
                  conta);
     }
 
@@ -1390,8 +1730,9 @@ private slots:
         abre();
         QVERIFY(noTitulo(11));
         PGconn* segundo = m_f->m_tdb.connect(QStringLiteral("operador2"));
-        brexa::test::execOn(segundo, QStringLiteral("UPDATE brexa_fin.titulo_pagar SET data_vencimento = DATE '2018-11-04', "
-                                                    "situacao_aprovacao = 'V' WHERE sequencial_titulo_pagar = 11"));
+        brexa::test::execOn(
+            segundo, QStringLiteral("UPDATE brexa_fin.titulo_pagar SET data_vencimento = DATE '2018-11-04', "
+                                    "situacao_aprovacao = 'V' WHERE sequencial_titulo_pagar = 11"));
         PQfinish(segundo);
         QList<bool> fechou;
         QDate vencimento;
@@ -1412,8 +1753,10 @@ private slots:
         }
         QCOMPARE(vencimento, QDate(2018, 11, 4));
         QCOMPARE(situacao, QStringLiteral("Vistado"));
-        QEXPECT_FAIL("", "fault: the due date the edit refresh takes counts as the clerk's change and every save "
-                         "is refused as another clerk's", Continue);
+        QEXPECT_FAIL("",
+                     "fault: the due date the edit refresh takes counts as the clerk's change and every save "
+                     "is refused as another clerk's",
+                     Continue);
         QVERIFY2(!fechou.isEmpty() && fechou.first(), qPrintable(mensagens()));
         QEXPECT_FAIL("", "fault: the title cannot be saved until the list is searched again", Continue);
         QCOMPARE(banco(QStringLiteral("SELECT concat_ws('|', valor, data_vencimento, situacao_aprovacao) "
@@ -1428,8 +1771,8 @@ private slots:
         QTest::addColumn<bool>("grava");
         QTest::addColumn<QString>("final"); // valor|observacao on the server
         QTest::newRow("other clerk's observation survives")
-            << "UPDATE brexa_fin.titulo_pagar SET observacao = 'do outro' WHERE sequencial_titulo_pagar = 11" << true
-            << "150.00|do outro";
+            << "UPDATE brexa_fin.titulo_pagar SET observacao = 'do outro' WHERE sequencial_titulo_pagar = 11"
+            << true << "150.00|do outro";
         QTest::newRow("other clerk's value is not overwritten")
             << "UPDATE brexa_fin.titulo_pagar SET valor = 175 WHERE sequencial_titulo_pagar = 11" << false
             << "175.00|NULL";
@@ -1472,18 +1815,23 @@ private slots:
 
     // Another clerk records a rebate occurrence while this one edits the value: both stay.
     void abatimentoDeOutroEscrivao() {
-        abre(QStringLiteral("INSERT INTO brexa_fin.ocorrencia_pagar VALUES (1, 'Abatimento', 'N', 'A', 'A', 1);"));
+        abre(QStringLiteral(
+            "INSERT INTO brexa_fin.ocorrencia_pagar VALUES (1, 'Abatimento', 'N', 'A', 'A', 1);"));
         QVERIFY(noTitulo(11));
         QVERIFY(brexa::guard([&] {
             titulos().edit();
             campo("VALOR").setAsDecimal(dx("150"));
         }));
         PGconn* segundo = m_f->m_tdb.connect(QStringLiteral("operador2"));
-        brexa::test::execOn(segundo, QStringLiteral(
-                                         "INSERT INTO brexa_fin.historico_ocorrencia (id_historico_ocorrencia, "
-                                         "sequencial_titulo_pagar, id_ocorrencia_pagar, complemento) VALUES (1, 11, 1, '5.25')"));
-        brexa::test::execOn(segundo, QStringLiteral(
-                                         "UPDATE brexa_fin.titulo_pagar SET abatimento = 5.25 WHERE sequencial_titulo_pagar = 11"));
+        brexa::test::execOn(
+            segundo,
+            QStringLiteral(
+                "INSERT INTO brexa_fin.historico_ocorrencia (id_historico_ocorrencia, "
+                "sequencial_titulo_pagar, id_ocorrencia_pagar, complemento) VALUES (1, 11, 1, '5.25')"));
+        brexa::test::execOn(
+            segundo,
+            QStringLiteral(
+                "UPDATE brexa_fin.titulo_pagar SET abatimento = 5.25 WHERE sequencial_titulo_pagar = 11"));
         PQfinish(segundo);
         QVERIFY2(grava(), qPrintable(mensagens()));
         QCOMPARE(banco(QStringLiteral("SELECT concat_ws('|', valor, abatimento) FROM brexa_fin.titulo_pagar "
@@ -1505,7 +1853,8 @@ private slots:
         QVERIFY(!grava());
         QCOMPARE(titulos().state(), brexa::db::DataSet::State::Edit);
         QCOMPARE(campo("VALOR").asDecimal(), dx("150"));
-        QCOMPARE(banco(QStringLiteral("SELECT valor FROM brexa_fin.titulo_pagar WHERE sequencial_titulo_pagar = 11")),
+        QCOMPARE(banco(QStringLiteral(
+                     "SELECT valor FROM brexa_fin.titulo_pagar WHERE sequencial_titulo_pagar = 11")),
                  QStringLiteral("100.00"));
     }
 
@@ -1524,10 +1873,11 @@ private slots:
         QFETCH(int, diasAvulso);
         QFETCH(int, emissao);
         QFETCH(bool, aceito);
-        abre(diasAvulso < 0 ? QString()
-                            : QStringLiteral("INSERT INTO brexa_fis.parametro_contabil (nome, valor_n) VALUES "
-                                             "('p$dias_emissao_titulo_avulso', %1);")
-                                  .arg(diasAvulso));
+        abre(diasAvulso < 0
+                 ? QString()
+                 : QStringLiteral("INSERT INTO brexa_fis.parametro_contabil (nome, valor_n) VALUES "
+                                  "('p$dias_emissao_titulo_avulso', %1);")
+                       .arg(diasAvulso));
         QVariant chave;
         QVERIFY2(brexa::guard([&] {
                      titulos().append();
@@ -1548,14 +1898,16 @@ private slots:
         QVERIFY(!chave.isNull());
         m_msgs->clear();
         const bool gravou = grava();
-        const QString linha = banco(
-            QStringLiteral("SELECT concat_ws('|', origem, modalidade_pagamento, tipo_desconto, sequencial_especie_titulo, "
-                           "usuario_criacao, valor, numero_titulo_banco) FROM brexa_fin.titulo_pagar "
-                           "WHERE sequencial_titulo_pagar = %1")
-                .arg(chave.toString()));
+        const QString linha =
+            banco(QStringLiteral("SELECT concat_ws('|', origem, modalidade_pagamento, tipo_desconto, "
+                                 "sequencial_especie_titulo, "
+                                 "usuario_criacao, valor, numero_titulo_banco) FROM brexa_fin.titulo_pagar "
+                                 "WHERE sequencial_titulo_pagar = %1")
+                      .arg(chave.toString()));
         if (!aceito) {
             QVERIFY(!gravou);
-            QVERIFY2(mensagens().contains(QStringLiteral("Data de Emissão não permitida!")), qPrintable(mensagens()));
+            QVERIFY2(mensagens().contains(QStringLiteral("Data de Emissão não permitida!")),
+                     qPrintable(mensagens()));
             QVERIFY(linha.isEmpty());
             return;
         }
@@ -1594,25 +1946,43 @@ private slots:
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QString>("chaves");
         QTest::newRow("due date on the skipped-hour day")
-            << "UPDATE brexa_fin.titulo_pagar SET data_vencimento = DATE '2018-11-04' WHERE sequencial_titulo_pagar = 12;"
-            << 7 << "=" << "04/11/2018" << "12";
+            << "UPDATE brexa_fin.titulo_pagar SET data_vencimento = DATE '2018-11-04' WHERE "
+               "sequencial_titulo_pagar = 12;"
+            << 7 << "="
+            << "04/11/2018"
+            << "12";
         QTest::newRow("thirteen-digit value with cents")
-            << "UPDATE brexa_fin.titulo_pagar SET valor = 9999999999999.99 WHERE sequencial_titulo_pagar = 11;"
-            << 9 << "=" << "9999999999999,99" << "11";
+            << "UPDATE brexa_fin.titulo_pagar SET valor = 9999999999999.99 WHERE sequencial_titulo_pagar = "
+               "11;"
+            << 9 << "="
+            << "9999999999999,99"
+            << "11";
         QTest::newRow("number with an apostrophe")
-            << "UPDATE brexa_fin.titulo_pagar SET numero_titulo = 'D' || chr(39) || 'AVILA-1' WHERE sequencial_titulo_pagar = 11;"
+            << "UPDATE brexa_fin.titulo_pagar SET numero_titulo = 'D' || chr(39) || 'AVILA-1' WHERE "
+               "sequencial_titulo_pagar = 11;"
             << 0 << "Contendo" << QStringLiteral("d%1avila").arg(QChar(0x27)) << "11";
-        QTest::newRow("key") << "" << 1 << "=" << "14" << "14";
-        QTest::newRow("species in capitals") << "" << 2 << "=" << "tit" << "17";
-        QTest::newRow("bank number containing")
-            << "UPDATE brexa_fin.titulo_pagar SET numero_titulo_banco = 'ABC123' WHERE sequencial_titulo_pagar = 11;"
-            << 3 << "Contendo" << "bc1" << "11";
+        QTest::newRow("key") << "" << 1 << "="
+                             << "14"
+                             << "14";
+        QTest::newRow("species in capitals") << "" << 2 << "="
+                                             << "tit"
+                                             << "17";
+        QTest::newRow("bank number containing") << "UPDATE brexa_fin.titulo_pagar SET numero_titulo_banco = "
+                                                   "'ABC123' WHERE sequencial_titulo_pagar = 11;"
+                                                << 3 << "Contendo"
+                                                << "bc1"
+                                                << "11";
         QTest::newRow("emission before today")
             << "" << 6 << "<" << QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) << "12,13";
         QTest::newRow("settlement date")
-            << "" << 8 << "=" << QDate::currentDate().addDays(-5).toString(QStringLiteral("dd/MM/yyyy")) << "13";
-        QTest::newRow("value different") << "" << 9 << "<>" << "100" << "12,13,14,15,16,17,18";
-        QTest::newRow("supplier code") << "" << 10 << "=" << "100" << "11,12,13,14,15,16,17,18";
+            << "" << 8 << "=" << QDate::currentDate().addDays(-5).toString(QStringLiteral("dd/MM/yyyy"))
+            << "13";
+        QTest::newRow("value different") << "" << 9 << "<>"
+                                         << "100"
+                                         << "12,13,14,15,16,17,18";
+        QTest::newRow("supplier code") << "" << 10 << "="
+                                       << "100"
+                                       << "11,12,13,14,15,16,17,18";
     }
     void pesquisaNoBanco() {
         QFETCH(QString, preparo);
@@ -1625,7 +1995,8 @@ private slots:
         pesquisa(campo, operador, texto);
         QVERIFY2(titulos().active(), qPrintable(mensagens()));
         QSet<int> esperadas;
-        for (const QString& k : chaves.split(u',')) esperadas.insert(k.toInt());
+        for (const QString& k : chaves.split(u','))
+            esperadas.insert(k.toInt());
         QEXPECT_FAIL("key", "fault: a search by key switches its section on but binds 0 to CHAVE", Continue);
         QCOMPARE(chavesListadas(), esperadas);
     }
@@ -1653,7 +2024,8 @@ private slots:
                  }),
                  qPrintable(mensagens()));
         QSet<int> esperadas;
-        for (const QString& k : chaves.split(u',', Qt::SkipEmptyParts)) esperadas.insert(k.toInt());
+        for (const QString& k : chaves.split(u',', Qt::SkipEmptyParts))
+            esperadas.insert(k.toInt());
         QCOMPARE(chavesListadas(), esperadas);
     }
 
@@ -1677,19 +2049,22 @@ private slots:
         QTest::addColumn<int>("chave");
         QTest::addColumn<QString>("colunas"); // FIELD=value;...
         QTest::newRow("foreign title at the day's rate")
-            << 17 << "VALOR_TITULO=3586.38;COTACAO_HOJE=5.1234;VALOR_ATUALIZADO=3586.38;VALOR_ATUALIZADO_DOLAR=700;"
-                     "VALOR_CAMBIO=5.1234;CIFRA=US$";
-        QTest::newRow("approved title") << 14 << "SITUACAO=Aprovado;EXISTE_APROVACAO=1;EXISTE_VISTO=0;"
-                                                 "USUARIO_APROVACAO=OPERADOR;DATA_APROVACAO=10/03/2024 10:00:00;"
-                                                 "DESC_TIPO_DESCONTO=%;VALOR_TITULO=400;VALOR_TOTAL=400";
+            << 17
+            << "VALOR_TITULO=3586.38;COTACAO_HOJE=5.1234;VALOR_ATUALIZADO=3586.38;VALOR_ATUALIZADO_DOLAR=700;"
+               "VALOR_CAMBIO=5.1234;CIFRA=US$";
+        QTest::newRow("approved title") << 14
+                                        << "SITUACAO=Aprovado;EXISTE_APROVACAO=1;EXISTE_VISTO=0;"
+                                           "USUARIO_APROVACAO=OPERADOR;DATA_APROVACAO=10/03/2024 10:00:00;"
+                                           "DESC_TIPO_DESCONTO=%;VALOR_TITULO=400;VALOR_TOTAL=400";
         QTest::newRow("awaiting the bank's return") << 11 << "RETORNO=1;SITUACAO=Pendente";
         QTest::newRow("settled title awaits nothing") << 13 << "RETORNO=0";
     }
     void colunasDaLista() {
         QFETCH(int, chave);
         QFETCH(QString, colunas);
-        abre(QStringLiteral("INSERT INTO brexa_fin.item_pagamento_eletronico (id_item_pagamento_eletronico, "
-                            "sequencial_titulo_pagar, retorno) VALUES (1, 11, NULL), (2, 13, NULL), (3, 12, 'O');"));
+        abre(QStringLiteral(
+            "INSERT INTO brexa_fin.item_pagamento_eletronico (id_item_pagamento_eletronico, "
+            "sequencial_titulo_pagar, retorno) VALUES (1, 11, NULL), (2, 13, NULL), (3, 12, 'O');"));
         QVERIFY2(noTitulo(chave), qPrintable(mensagens()));
         for (const QString& par : colunas.split(u';')) {
             const QString nome = par.section(u'=', 0, 0), valor = par.section(u'=', 1);
@@ -1704,9 +2079,10 @@ private slots:
 
     // "PagFor" lists only open titles whose electronic payment awaits the bank's return.
     void listaPagFor() {
-        abre(QStringLiteral("INSERT INTO brexa_fin.item_pagamento_eletronico (id_item_pagamento_eletronico, "
-                            "sequencial_titulo_pagar, retorno) VALUES (1, 11, NULL), (2, 13, NULL), (3, 12, 'O'), "
-                            "(4, 12, NULL);"));
+        abre(QStringLiteral(
+            "INSERT INTO brexa_fin.item_pagamento_eletronico (id_item_pagamento_eletronico, "
+            "sequencial_titulo_pagar, retorno) VALUES (1, 11, NULL), (2, 13, NULL), (3, 12, 'O'), "
+            "(4, 12, NULL);"));
         m_nav->CheckBox4->setChecked(true);
         m_nav->CheckBox4Click();
         QVERIFY2(brexa::guard([&] { m_nav->B_PesquisaClick(); }), qPrintable(mensagens()));
@@ -1723,7 +2099,8 @@ private slots:
 
     // A user with visualizar_titulo_pagar 0 lists only his own titles.
     void somenteOsProprios() {
-        abre(QStringLiteral("UPDATE brexa_rh.funcionario SET visualizar_titulo_pagar = 0 WHERE username = 'OPERADOR';"));
+        abre(QStringLiteral(
+            "UPDATE brexa_rh.funcionario SET visualizar_titulo_pagar = 0 WHERE username = 'OPERADOR';"));
         const QSet<int> l = chavesListadas();
         QVERIFY2(!l.isEmpty(), qPrintable(mensagens()));
         QVERIFY2(!l.contains(17), "a title created by another user was listed");
@@ -1734,8 +2111,10 @@ private slots:
     void entradaInvalida_data() {
         QTest::addColumn<QString>("campos");
         QTest::addColumn<QString>("nomeado");
-        QTest::newRow("enrolment not an integer") << "ORIGEM=C;DOCUMENTO=abc" << "Documento";
-        QTest::newRow("unknown species") << "CODIGO_ESPECIE=ZZZ" << "Esp";
+        QTest::newRow("enrolment not an integer") << "ORIGEM=C;DOCUMENTO=abc"
+                                                  << "Documento";
+        QTest::newRow("unknown species") << "CODIGO_ESPECIE=ZZZ"
+                                         << "Esp";
     }
     void entradaInvalida() {
         QFETCH(QString, campos);
@@ -1752,7 +2131,8 @@ private slots:
         m_erros.clear();
         QVERIFY(!grava());
         QVERIFY2(mensagens().contains(nomeado, Qt::CaseInsensitive), qPrintable(mensagens()));
-        QCOMPARE(banco(QStringLiteral("SELECT valor FROM brexa_fin.titulo_pagar WHERE sequencial_titulo_pagar = 11")),
+        QCOMPARE(banco(QStringLiteral(
+                     "SELECT valor FROM brexa_fin.titulo_pagar WHERE sequencial_titulo_pagar = 11")),
                  QStringLiteral("100.00"));
     }
 
@@ -1770,12 +2150,14 @@ private slots:
         auto& db = *m_f->m_db;
         QVERIFY(brexa::guard([&] {
             db.startTransaction();
-            db.execute(QStringLiteral("UPDATE brexa_fin.titulo_pagar SET valor = 1 WHERE sequencial_titulo_pagar = 11"));
+            db.execute(QStringLiteral(
+                "UPDATE brexa_fin.titulo_pagar SET valor = 1 WHERE sequencial_titulo_pagar = 11"));
             m_nav->Registra_Log_Brexa(log, QStringLiteral("Alteração"), QStringLiteral("F_Titulo_Pagar"));
             db.rollback();
         }));
         if (db.inTransaction()) db.rollback();
-        QCOMPARE(banco(QStringLiteral("SELECT valor FROM brexa_fin.titulo_pagar WHERE sequencial_titulo_pagar = 11")),
+        QCOMPARE(banco(QStringLiteral(
+                     "SELECT valor FROM brexa_fin.titulo_pagar WHERE sequencial_titulo_pagar = 11")),
                  QStringLiteral("100.00"));
         if (ativaLog != 0) {
             QCOMPARE(log, texto);
@@ -1788,8 +2170,9 @@ private slots:
         QVERIFY(brexa::guard([&] {
             m_nav->Registra_Log_Brexa(log, QStringLiteral("Alteração"), QStringLiteral("F_Titulo_Pagar"));
         }));
-        QCOMPARE(banco(QStringLiteral("SELECT concat_ws('|', usuario, form, action, observacao) FROM brexa.log_brexa "
-                                      "WHERE observacao IS NOT NULL ORDER BY data DESC LIMIT 1")),
+        QCOMPARE(banco(QStringLiteral(
+                     "SELECT concat_ws('|', usuario, form, action, observacao) FROM brexa.log_brexa "
+                     "WHERE observacao IS NOT NULL ORDER BY data DESC LIMIT 1")),
                  QStringLiteral("OPERADOR|F_Titulo_Pagar|Alteração|") + texto);
     }
 
@@ -1862,16 +2245,18 @@ private slots:
         m_nav->CheckBox2->setChecked(true);
         m_nav->CheckBox2Click();
         QVERIFY(!m_nav->CheckBox4->isChecked());
-        const QStringList numero{QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
-                                 QStringLiteral(">="), QStringLiteral("<>")};
+        const QStringList numero{QStringLiteral("="), QStringLiteral("<"),  QStringLiteral("<="),
+                                 QStringLiteral(">"), QStringLiteral(">="), QStringLiteral("<>")};
         for (int campo = 0; campo < m_nav->ComboBox1->count(); ++campo) {
             m_nav->ComboBox1->setCurrentIndex(campo);
             m_nav->ComboBox1Change();
             QStringList ops;
-            for (int i = 0; i < m_nav->ComboBox2->count(); ++i) ops << m_nav->ComboBox2->itemText(i);
+            for (int i = 0; i < m_nav->ComboBox2->count(); ++i)
+                ops << m_nav->ComboBox2->itemText(i);
             const bool numerico = campo == 1 || campo == 6 || campo == 7 || campo == 8 || campo == 9;
-            const QStringList texto =
-                QStringList{QStringLiteral("Contendo"), QStringLiteral("Iniciado"), QStringLiteral("Finalizado")} + numero;
+            const QStringList texto = QStringList{QStringLiteral("Contendo"), QStringLiteral("Iniciado"),
+                                                  QStringLiteral("Finalizado")} +
+                                      numero;
             QCOMPARE(ops, numerico ? numero : texto);
             QCOMPARE(m_nav->ComboBox2->currentIndex(), 0);
         }
@@ -1890,7 +2275,8 @@ private slots:
         }));
         QCOMPARE(campo("NUMERO_TITULO").asString(), QStringLiteral("NF-Açao/2."));
         QVERIFY2(grava(), qPrintable(mensagens()));
-        QCOMPARE(banco(QStringLiteral("SELECT numero_titulo FROM brexa_fin.titulo_pagar WHERE sequencial_titulo_pagar = 11")),
+        QCOMPARE(banco(QStringLiteral(
+                     "SELECT numero_titulo FROM brexa_fin.titulo_pagar WHERE sequencial_titulo_pagar = 11")),
                  QStringLiteral("NF-Açao/2."));
     }
 
@@ -1898,9 +2284,11 @@ private slots:
     void gravaSemNumeroOuEspecie_data() {
         QTest::addColumn<QString>("campoVazio");
         QTest::addColumn<QString>("mensagem");
-        QTest::newRow("no number") << "NUMERO_TITULO" << "Numero do Titulo Precisa Ser Preenchido !";
-        QTest::newRow("no species") << "CODIGO_ESPECIE"
-                                    << "Espécie de Título não permitida para o usuário! Por favor, verifique!";
+        QTest::newRow("no number") << "NUMERO_TITULO"
+                                   << "Numero do Titulo Precisa Ser Preenchido !";
+        QTest::newRow("no species")
+            << "CODIGO_ESPECIE"
+            << "Espécie de Título não permitida para o usuário! Por favor, verifique!";
     }
     void gravaSemNumeroOuEspecie() {
         QFETCH(QString, campoVazio);
@@ -1915,9 +2303,10 @@ private slots:
         m_msgs->clear();
         QVERIFY(!brexa::guard([&] { m_nav->F_Titulo_Pagar_Detalhe->B_GravaClick(); }));
         QCOMPARE(m_msgs->texts().value(0), mensagem);
-        QCOMPARE(banco(QStringLiteral("SELECT concat_ws('|', valor, numero_titulo) FROM brexa_fin.titulo_pagar "
-                                      "WHERE sequencial_titulo_pagar = 11")),
-                 QStringLiteral("100.00|ABERTO"));
+        QCOMPARE(
+            banco(QStringLiteral("SELECT concat_ws('|', valor, numero_titulo) FROM brexa_fin.titulo_pagar "
+                                 "WHERE sequencial_titulo_pagar = 11")),
+            QStringLiteral("100.00|ABERTO"));
         QCOMPARE(campo("VALOR").asDecimal(), dx("123.45"));
     }
 
@@ -1930,7 +2319,8 @@ private slots:
             campo("CODIGO_INDICE").clear();
         }));
         QVERIFY(!grava());
-        QCOMPARE(banco(QStringLiteral("SELECT codigo_indice FROM brexa_fin.titulo_pagar WHERE sequencial_titulo_pagar = 11")),
+        QCOMPARE(banco(QStringLiteral(
+                     "SELECT codigo_indice FROM brexa_fin.titulo_pagar WHERE sequencial_titulo_pagar = 11")),
                  QStringLiteral("1"));
     }
 
@@ -1977,15 +2367,17 @@ private slots:
             QVERIFY(campo("DATA_FECHAMENTO_CAMBIO").isNull());
             QCOMPARE(campo("VALOR_FECHAMENTO_CAMBIO").asDecimal(), Decimal(0));
         }
-        QCOMPARE(banco(QStringLiteral("SELECT concat_ws('|', data_fechamento_cambio, valor_fechamento_cambio) "
-                                      "FROM brexa_fin.titulo_pagar WHERE sequencial_titulo_pagar = 11")),
-                 QStringLiteral("2018-11-04|5.1234"));
+        QCOMPARE(
+            banco(QStringLiteral("SELECT concat_ws('|', data_fechamento_cambio, valor_fechamento_cambio) "
+                                 "FROM brexa_fin.titulo_pagar WHERE sequencial_titulo_pagar = 11")),
+            QStringLiteral("2018-11-04|5.1234"));
     }
 
     // The gross amount settled leaves out the payments bound to an instruction; the history keeps them.
     void totalBrutoNoEditor() {
         abre(QStringLiteral(
-            "INSERT INTO brexa_fin.pagamento_titulo (id_pagamento_titulo, sequencial_titulo_pagar, data_pagamento, "
+            "INSERT INTO brexa_fin.pagamento_titulo (id_pagamento_titulo, sequencial_titulo_pagar, "
+            "data_pagamento, "
             "valor, codigo_indice, id_titulo_pagar_modalidade) VALUES "
             "(1, 11, current_date - 2, 60.00, 1, NULL), (2, 11, current_date - 1, 30.00, 1, 5), "
             "(3, 11, current_date - 1, 0.01, 1, NULL);"));
@@ -2013,8 +2405,9 @@ private slots:
     void alteraTitulo() {
         QFETCH(int, chave);
         QFETCH(bool, alteravel);
-        abre(QStringLiteral("UPDATE brexa_fin.titulo_pagar SET data_fechamento_cambio = DATE '2018-11-04', "
-                            "valor_fechamento_cambio = 5.1234 WHERE sequencial_titulo_pagar IN (11, 14, 15);"));
+        abre(QStringLiteral(
+            "UPDATE brexa_fin.titulo_pagar SET data_fechamento_cambio = DATE '2018-11-04', "
+            "valor_fechamento_cambio = 5.1234 WHERE sequencial_titulo_pagar IN (11, 14, 15);"));
         QVERIFY2(noTitulo(chave), qPrintable(mensagens()));
         bool abriu = false, ativa = !alteravel;
         brexa::db::DataSet::State modo = brexa::db::DataSet::State::Inactive;
@@ -2035,12 +2428,15 @@ private slots:
         } else {
             QCOMPARE(modo, brexa::db::DataSet::State::Edit);
         }
-        QCOMPARE(banco(QStringLiteral("SELECT concat_ws('|', valor, data_fechamento_cambio, valor_fechamento_cambio) "
-                                      "FROM brexa_fin.titulo_pagar WHERE sequencial_titulo_pagar = %1")
-                           .arg(chave)),
-                 banco(QStringLiteral("SELECT concat_ws('|', valor, DATE '2018-11-04', 5.1234) FROM brexa_fin.titulo_pagar "
-                                      "WHERE sequencial_titulo_pagar = %1")
-                           .arg(chave)));
+        QCOMPARE(
+            banco(QStringLiteral(
+                      "SELECT concat_ws('|', valor, data_fechamento_cambio, valor_fechamento_cambio) "
+                      "FROM brexa_fin.titulo_pagar WHERE sequencial_titulo_pagar = %1")
+                      .arg(chave)),
+            banco(QStringLiteral(
+                      "SELECT concat_ws('|', valor, DATE '2018-11-04', 5.1234) FROM brexa_fin.titulo_pagar "
+                      "WHERE sequencial_titulo_pagar = %1")
+                      .arg(chave)));
     }
 
     // Leaving an invoice origin detaches the title's invoices only with the save that keeps it.
@@ -2053,13 +2449,15 @@ private slots:
     void mudaOrigem() {
         QFETCH(bool, salva);
         QFETCH(QString, final);
-        abre(QStringLiteral(
-            "INSERT INTO brexa_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, "
-            "data_emissao, data_entrada, situacao, origem, codigo_fornecedor, codigo_indice) "
-            "VALUES (50, 1, 50, '1', 'NFE', current_date, current_date, 'F', 'M', 100, 1);"
-            "UPDATE brexa_fin.titulo_pagar SET sequencial_nota_entrada = 50 WHERE sequencial_titulo_pagar = 16;"
-            "INSERT INTO brexa_mat.vencimentos_nota (sequencial_nota_entrada, sequencial_titulo_pagar, data_vencimento, "
-            "valor) VALUES (50, 16, current_date + 30, 600);"));
+        abre(QStringLiteral("INSERT INTO brexa_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, "
+                            "nota_entrada, serie, especie, "
+                            "data_emissao, data_entrada, situacao, origem, codigo_fornecedor, codigo_indice) "
+                            "VALUES (50, 1, 50, '1', 'NFE', current_date, current_date, 'F', 'M', 100, 1);"
+                            "UPDATE brexa_fin.titulo_pagar SET sequencial_nota_entrada = 50 WHERE "
+                            "sequencial_titulo_pagar = 16;"
+                            "INSERT INTO brexa_mat.vencimentos_nota (sequencial_nota_entrada, "
+                            "sequencial_titulo_pagar, data_vencimento, "
+                            "valor) VALUES (50, 16, current_date + 30, 600);"));
         QVERIFY(noTitulo(16));
         bool abriu = false, comNotas = false, fechou = false;
         QString origemNaLinha;
@@ -2087,11 +2485,12 @@ private slots:
         QVERIFY2(mensagens().contains(QStringLiteral("As notas relacionadas ao título serão excluidas!")),
                  qPrintable(mensagens()));
         QVERIFY2(fechou, qPrintable(mensagens()));
-        QCOMPARE(banco(QStringLiteral(
-                     "SELECT concat_ws('|', t.origem, coalesce(t.sequencial_nota_entrada::text, 'NULL'), "
-                     "(SELECT count(*) FROM brexa_mat.vencimentos_nota v WHERE v.sequencial_titulo_pagar = 16)) "
-                     "FROM brexa_fin.titulo_pagar t WHERE t.sequencial_titulo_pagar = 16")),
-                 final);
+        QCOMPARE(
+            banco(QStringLiteral(
+                "SELECT concat_ws('|', t.origem, coalesce(t.sequencial_nota_entrada::text, 'NULL'), "
+                "(SELECT count(*) FROM brexa_mat.vencimentos_nota v WHERE v.sequencial_titulo_pagar = 16)) "
+                "FROM brexa_fin.titulo_pagar t WHERE t.sequencial_titulo_pagar = 16")),
+            final);
     }
 
     // Leaving a changed title: yes saves it, no drops the change, cancel keeps the editor open.
@@ -2116,7 +2515,8 @@ private slots:
             m_msgs->clear();
             m_msgs->answer(static_cast<MsgDlgBtn>(resposta));
             brexa::guard([f] { f->B_SairClick(); });
-            perguntou = m_msgs->texts().contains(QStringLiteral("Dados alterados. Deseja gravar o registro?"));
+            perguntou =
+                m_msgs->texts().contains(QStringLiteral("Dados alterados. Deseja gravar o registro?"));
             fechou = !f->isVisible();
             if (f->isVisible()) {
                 m_msgs->answer(MsgDlgBtn::No);
@@ -2127,19 +2527,22 @@ private slots:
         QVERIFY(abriu);
         QVERIFY2(perguntou, qPrintable(mensagens()));
         QCOMPARE(fechou, fecha);
-        QCOMPARE(banco(QStringLiteral("SELECT valor FROM brexa_fin.titulo_pagar WHERE sequencial_titulo_pagar = 11")),
+        QCOMPARE(banco(QStringLiteral(
+                     "SELECT valor FROM brexa_fin.titulo_pagar WHERE sequencial_titulo_pagar = 11")),
                  valor);
     }
 
     // A save whose session ends leaves the invoices attached and the editor open with what was typed.
     void sessaoEncerradaAoMudarOrigem() {
-        abre(QStringLiteral(
-            "INSERT INTO brexa_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, "
-            "data_emissao, data_entrada, situacao, origem, codigo_fornecedor, codigo_indice) "
-            "VALUES (50, 1, 50, '1', 'NFE', current_date, current_date, 'F', 'M', 100, 1);"
-            "UPDATE brexa_fin.titulo_pagar SET sequencial_nota_entrada = 50 WHERE sequencial_titulo_pagar = 16;"
-            "INSERT INTO brexa_mat.vencimentos_nota (sequencial_nota_entrada, sequencial_titulo_pagar, data_vencimento, "
-            "valor) VALUES (50, 16, current_date + 30, 600);"));
+        abre(QStringLiteral("INSERT INTO brexa_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, "
+                            "nota_entrada, serie, especie, "
+                            "data_emissao, data_entrada, situacao, origem, codigo_fornecedor, codigo_indice) "
+                            "VALUES (50, 1, 50, '1', 'NFE', current_date, current_date, 'F', 'M', 100, 1);"
+                            "UPDATE brexa_fin.titulo_pagar SET sequencial_nota_entrada = 50 WHERE "
+                            "sequencial_titulo_pagar = 16;"
+                            "INSERT INTO brexa_mat.vencimentos_nota (sequencial_nota_entrada, "
+                            "sequencial_titulo_pagar, data_vencimento, "
+                            "valor) VALUES (50, 16, current_date + 30, 600);"));
         QVERIFY(noTitulo(16));
         bool abriu = false, aberto = false;
         QString origem, valorDigitado;
@@ -2151,7 +2554,8 @@ private slots:
                 f->RG_Origem->button(ItemOrigem(f->academico(), QStringLiteral("D")))->click();
                 campo("VALOR").setAsDecimal(dx("654.32"));
             });
-            const QString pid = brexa::test::queryValue(m_f->m_conn, QStringLiteral("SELECT pg_backend_pid()"));
+            const QString pid =
+                brexa::test::queryValue(m_f->m_conn, QStringLiteral("SELECT pg_backend_pid()"));
             m_f->m_tdb.exec(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(pid));
             QTest::qWait(100);
             brexa::guard([f] { f->B_GravaClick(); });
@@ -2167,17 +2571,19 @@ private slots:
         QVERIFY(aberto);
         QCOMPARE(origem, QStringLiteral("D"));
         QCOMPARE(valorDigitado, QStringLiteral("654.32"));
-        QCOMPARE(banco(QStringLiteral(
-                     "SELECT concat_ws('|', t.origem, t.valor, coalesce(t.sequencial_nota_entrada::text, 'NULL'), "
-                     "(SELECT count(*) FROM brexa_mat.vencimentos_nota v WHERE v.sequencial_titulo_pagar = 16)) "
-                     "FROM brexa_fin.titulo_pagar t WHERE t.sequencial_titulo_pagar = 16")),
-                 QStringLiteral("M|600.00|50|1"));
+        QCOMPARE(
+            banco(QStringLiteral(
+                "SELECT concat_ws('|', t.origem, t.valor, coalesce(t.sequencial_nota_entrada::text, 'NULL'), "
+                "(SELECT count(*) FROM brexa_mat.vencimentos_nota v WHERE v.sequencial_titulo_pagar = 16)) "
+                "FROM brexa_fin.titulo_pagar t WHERE t.sequencial_titulo_pagar = 16")),
+            QStringLiteral("M|600.00|50|1"));
     }
 
     // A title saved with a due date short of the company's minimum term still closes: the term is
     // checked only while changes are pending.
     void prazoMinimoDepoisDeGravar() {
-        abre(QStringLiteral("UPDATE brexa_fin.parametros SET dias_minimo_vencimento = 10 WHERE codigo_empresa = 1;"));
+        abre(QStringLiteral(
+            "UPDATE brexa_fin.parametros SET dias_minimo_vencimento = 10 WHERE codigo_empresa = 1;"));
         QVERIFY(noTitulo(11));
         bool abriu = false, fechou = false;
         quandoAbrir<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe* f) {
@@ -2201,10 +2607,11 @@ private slots:
     // leaving with "yes" to every question stores nothing, and the title is shown as stored (the
     // exchange closing of a national title is not cleared on a title he cannot edit).
     void semDireitoDeAlterar() {
-        abre(QStringLiteral("INSERT INTO brexa.direito_usuario (usuario, no_insert, no_update, no_delete) "
-                            "VALUES ('OPERADOR', 0, 1, 0);"
-                            "UPDATE brexa_fin.titulo_pagar SET data_fechamento_cambio = DATE '2018-11-04', "
-                            "valor_fechamento_cambio = 5.1234, observacao = 'antes' WHERE sequencial_titulo_pagar = 11;"));
+        abre(QStringLiteral(
+            "INSERT INTO brexa.direito_usuario (usuario, no_insert, no_update, no_delete) "
+            "VALUES ('OPERADOR', 0, 1, 0);"
+            "UPDATE brexa_fin.titulo_pagar SET data_fechamento_cambio = DATE '2018-11-04', "
+            "valor_fechamento_cambio = 5.1234, observacao = 'antes' WHERE sequencial_titulo_pagar = 11;"));
         QVERIFY(noTitulo(11));
         bool abriu = false, botaoGrava = true, menuGrava = true;
         QString fechamento;
@@ -2215,20 +2622,23 @@ private slots:
             fechamento = campo("VALOR_FECHAMENTO_CAMBIO").asDecimal().normalized().toString();
             botaoGrava = f->B_Grava->isEnabled();
             menuGrava = f->Grava1 && f->Grava1->isEnabled();
-            for (int i = 0; i < 3; ++i) m_msgs->answer(MsgDlgBtn::Yes);
+            for (int i = 0; i < 3; ++i)
+                m_msgs->answer(MsgDlgBtn::Yes);
             brexa::guard([f] { f->B_SairClick(); });
         });
         brexa::guard([&] { m_nav->B_AlteraClick(); });
         QVERIFY(abriu);
         QVERIFY(!botaoGrava);
         QVERIFY(!menuGrava);
-        QCOMPARE(banco(QStringLiteral("SELECT concat_ws('|', valor, data_fechamento_cambio, valor_fechamento_cambio, "
-                                      "observacao) FROM brexa_fin.titulo_pagar WHERE sequencial_titulo_pagar = 11")),
+        QCOMPARE(banco(QStringLiteral(
+                     "SELECT concat_ws('|', valor, data_fechamento_cambio, valor_fechamento_cambio, "
+                     "observacao) FROM brexa_fin.titulo_pagar WHERE sequencial_titulo_pagar = 11")),
                  QStringLiteral("100.00|2018-11-04|5.1234|antes"));
         QVERIFY(!titulos().hasPendingChanges());
         QEXPECT_FAIL("", "fault: the show puts a title the clerk may not update into edit", Continue);
         QCOMPARE(modo, brexa::db::DataSet::State::Browse);
-        QEXPECT_FAIL("", "fault: the show clears the exchange closing of a title the clerk may not update", Continue);
+        QEXPECT_FAIL("", "fault: the show clears the exchange closing of a title the clerk may not update",
+                     Continue);
         QCOMPARE(fechamento, QStringLiteral("5.1234"));
     }
 
@@ -2267,9 +2677,10 @@ private slots:
         QVERIFY2(!emissaoAberta, "emission date open without back-dating");
         QCOMPARE(fornecedor, QStringLiteral("Fornecedor Um Ltda"));
         QVERIFY2(fechou, qPrintable(mensagens()));
-        QCOMPARE(banco(QStringLiteral("SELECT concat_ws('|', numero_titulo, valor, data_vencimento, codigo_fornecedor, "
-                                      "origem, numero_titulo_banco) FROM brexa_fin.titulo_pagar "
-                                      "WHERE sequencial_titulo_pagar = %1")
+        QCOMPARE(banco(QStringLiteral(
+                           "SELECT concat_ws('|', numero_titulo, valor, data_vencimento, codigo_fornecedor, "
+                           "origem, numero_titulo_banco) FROM brexa_fin.titulo_pagar "
+                           "WHERE sequencial_titulo_pagar = %1")
                            .arg(chave.toString())),
                  QStringLiteral("NOVO-2|9999999999999.99|2018-11-04|100|D|."));
     }
@@ -2280,26 +2691,35 @@ private slots:
         QTest::addColumn<int>("chave");
         QTest::addColumn<QString>("abertos");
         QTest::addColumn<QString>("fechados");
-        QTest::newRow("open other expense") << "" << 11 << "DBEdit4,DBEdit1,edmObservacao" << "";
+        QTest::newRow("open other expense") << "" << 11 << "DBEdit4,DBEdit1,edmObservacao"
+                                            << "";
         QTest::newRow("payments lock the currency")
-            << "INSERT INTO brexa_fin.pagamento_titulo (id_pagamento_titulo, sequencial_titulo_pagar, data_pagamento, "
+            << "INSERT INTO brexa_fin.pagamento_titulo (id_pagamento_titulo, sequencial_titulo_pagar, "
+               "data_pagamento, "
                "valor, codigo_indice) VALUES (1, 11, current_date, 10.00, 1);"
-            << 11 << "DBEdit1" << "DBEdit4";
+            << 11 << "DBEdit1"
+            << "DBEdit4";
         QTest::newRow("invoice title: company and supplier locked") << "" << 16 << "DBEdit13,B_Local"
                                                                     << "DBEdit20,DBEdit2";
         QTest::newRow("invoice title with a billing place: local company locked")
-            << "INSERT INTO brexa_fin.parametro_local_cobranca (codigo_empresa, codigo_empresa_local, usuario) "
+            << "INSERT INTO brexa_fin.parametro_local_cobranca (codigo_empresa, codigo_empresa_local, "
+               "usuario) "
                "VALUES (1, 2, 'operador');"
-            << 16 << "" << "DBEdit13,B_Local";
+            << 16 << ""
+            << "DBEdit13,B_Local";
         QTest::newRow("billing place applies to invoice titles only")
-            << "INSERT INTO brexa_fin.parametro_local_cobranca (codigo_empresa, codigo_empresa_local, usuario) "
+            << "INSERT INTO brexa_fin.parametro_local_cobranca (codigo_empresa, codigo_empresa_local, "
+               "usuario) "
                "VALUES (1, 2, 'operador');"
-            << 11 << "DBEdit13,B_Local" << "";
+            << 11 << "DBEdit13,B_Local"
+            << "";
         QTest::newRow("payroll title: only the electronic-payment observation")
             << "UPDATE brexa_fin.titulo_pagar SET origem = 'L' WHERE sequencial_titulo_pagar = 11;" << 11
-            << "edmObservacaoPagEletronico" << "DBEdit4,DBEdit7,DBEdit1,DBEdit2,DBDateEdit3,edmObservacao,RG_Origem";
+            << "edmObservacaoPagEletronico"
+            << "DBEdit4,DBEdit7,DBEdit1,DBEdit2,DBDateEdit3,edmObservacao,RG_Origem";
         QTest::newRow("taxed invoice title locked but its observations")
-            << "UPDATE brexa_fin.titulo_pagar SET sequencial_tributacao_entrada = 5 WHERE sequencial_titulo_pagar = 16;"
+            << "UPDATE brexa_fin.titulo_pagar SET sequencial_tributacao_entrada = 5 WHERE "
+               "sequencial_titulo_pagar = 16;"
             << 16 << "edmObservacao,edmObservacaoPagEletronico,b_modifica,b_add_ocorrencia,b_del_ocorrencia"
             << "DBEdit7,DBEdit4,DBDateEdit3,b_parcela,b_adiciona,b_exclui";
     }
@@ -2333,8 +2753,10 @@ private slots:
         brexa::guard([&] { m_nav->B_AlteraClick(); });
         QVERIFY2(abriu, qPrintable(mensagens()));
         if (!errados.isEmpty()) qInfo("%s", qPrintable(errados.join(QStringLiteral(", "))));
-        QEXPECT_FAIL("taxed invoice title locked but its observations",
-                     "fault: the observations and the occurrence buttons of a taxed invoice title stay locked", Continue);
+        QEXPECT_FAIL(
+            "taxed invoice title locked but its observations",
+            "fault: the observations and the occurrence buttons of a taxed invoice title stay locked",
+            Continue);
         QVERIFY2(errados.isEmpty(), qPrintable(errados.join(QStringLiteral(", "))));
     }
 
@@ -2352,10 +2774,12 @@ private slots:
         QFETCH(int, indice);
         QFETCH(bool, fechamento);
         QFETCH(bool, cotacao);
-        abre(QStringLiteral("INSERT INTO brexa_fin.indice (codigo_indice, descricao, mascara, cifra) "
-                            "VALUES (3, 'Euro', '###,###,##0.00', 'EUR');"
-                            "INSERT INTO brexa_fin.valor_indice (codigo_indice, data, valor) VALUES (3, DATE '2000-01-01', 6.25);"
-                            "UPDATE brexa_fin.titulo_pagar SET codigo_indice = %1 WHERE sequencial_titulo_pagar = 11;")
+        abre(QStringLiteral(
+                 "INSERT INTO brexa_fin.indice (codigo_indice, descricao, mascara, cifra) "
+                 "VALUES (3, 'Euro', '###,###,##0.00', 'EUR');"
+                 "INSERT INTO brexa_fin.valor_indice (codigo_indice, data, valor) VALUES (3, DATE "
+                 "'2000-01-01', 6.25);"
+                 "UPDATE brexa_fin.titulo_pagar SET codigo_indice = %1 WHERE sequencial_titulo_pagar = 11;")
                  .arg(indice));
         QVERIFY(noTitulo(11));
         bool abriu = false, painel = false, rotulo = false;
@@ -2375,7 +2799,8 @@ private slots:
 
     // A title whose cheque was already requested says so, and still opens.
     void avisoPedidoCheque() {
-        abre(QStringLiteral("UPDATE brexa_fin.titulo_pagar SET pedido_cheque = 1 WHERE sequencial_titulo_pagar = 11;"));
+        abre(QStringLiteral(
+            "UPDATE brexa_fin.titulo_pagar SET pedido_cheque = 1 WHERE sequencial_titulo_pagar = 11;"));
         QVERIFY(noTitulo(11));
         bool abriu = false;
         quandoAbrir<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe* f) {
@@ -2392,22 +2817,26 @@ private slots:
 
     // The listing's total of thirteen-digit values is exact and its print date reads day, month, year.
     void listagem() {
-        abre(QStringLiteral("UPDATE brexa_fin.titulo_pagar SET valor = 0, valor_pago = 0;"
-                            "UPDATE brexa_fin.titulo_pagar SET valor = 9999999999999.99 WHERE sequencial_titulo_pagar = 11;"
-                            "UPDATE brexa_fin.titulo_pagar SET valor = 0.01 WHERE sequencial_titulo_pagar = 12;"));
+        abre(QStringLiteral(
+            "UPDATE brexa_fin.titulo_pagar SET valor = 0, valor_pago = 0;"
+            "UPDATE brexa_fin.titulo_pagar SET valor = 9999999999999.99 WHERE sequencial_titulo_pagar = 11;"
+            "UPDATE brexa_fin.titulo_pagar SET valor = 0.01 WHERE sequencial_titulo_pagar = 12;"));
         QVERIFY2(chavesListadas().contains(11) && chavesListadas().contains(12), qPrintable(mensagens()));
         QStringList textos;
         QVERIFY2(brexa::guard([&] {
                      auto relatorio = m_nav->RelatorioListagem();
                      const brexa::report::Document doc = relatorio->run();
-                     for (int i = 0; i < doc.pageCount(); ++i) textos += doc.pageTexts(i);
+                     for (int i = 0; i < doc.pageCount(); ++i)
+                         textos += doc.pageTexts(i);
                  }),
                  qPrintable(mensagens()));
         const QString tudo = textos.join(QStringLiteral(" | "));
         QVERIFY2(textos.contains(QStringLiteral("9.999.999.999.999,99")), qPrintable(tudo));
         QVERIFY2(textos.contains(QStringLiteral("10.000.000.000.000,00")), qPrintable(tudo));
-        QVERIFY2(tudo.contains(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))), qPrintable(tudo));
-        QVERIFY2(!tudo.contains(QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"))), qPrintable(tudo));
+        QVERIFY2(tudo.contains(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))),
+                 qPrintable(tudo));
+        QVERIFY2(!tudo.contains(QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"))),
+                 qPrintable(tudo));
     }
 
     // The cheque request prints one line per marked title and marks them requested only when printed.
@@ -2417,10 +2846,14 @@ private slots:
         QTest::addColumn<bool>("falha");
         QTest::addColumn<QString>("impressos");
         QTest::addColumn<QString>("pedidos");
-        QTest::newRow("two titles printed") << "12,11" << true << false << "11,12" << "11,12";
-        QTest::newRow("printing failed") << "11,12" << true << true << "11,12" << "";
-        QTest::newRow("screen's own printing not done") << "11" << false << false << "" << "";
-        QTest::newRow("nothing marked") << "" << true << false << "" << "";
+        QTest::newRow("two titles printed") << "12,11" << true << false << "11,12"
+                                            << "11,12";
+        QTest::newRow("printing failed") << "11,12" << true << true << "11,12"
+                                         << "";
+        QTest::newRow("screen's own printing not done") << "11" << false << false << ""
+                                                        << "";
+        QTest::newRow("nothing marked") << "" << true << false << ""
+                                        << "";
     }
     void solicitacaoCheque() {
         QFETCH(QString, marcados);
@@ -2435,14 +2868,15 @@ private slots:
         auto volta = qScopeGuard([&] { brexa::report::setPrintDialogService(anterior); });
         QStringList chaves;
         // Without a printing of the test's the screen's own runs (nothing printed: nothing marked).
-        if (confirma) m_nav->imprimeSolicitacaoCheque = [&](brexa::db::Query& q) {
-            q.first();
-            while (!q.eof()) {
-                chaves << q.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).asString();
-                q.next();
-            }
-            if (falha) throw std::runtime_error("impressora sem papel");
-        };
+        if (confirma)
+            m_nav->imprimeSolicitacaoCheque = [&](brexa::db::Query& q) {
+                q.first();
+                while (!q.eof()) {
+                    chaves << q.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).asString();
+                    q.next();
+                }
+                if (falha) throw std::runtime_error("impressora sem papel");
+            };
         auto* grade = m_nav->DBGrid1;
         QVERIFY(grade->model());
         grade->clearSelection();
@@ -2459,8 +2893,9 @@ private slots:
                                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
         brexa::guard([&] { m_nav->b_solicitacaoClick(); });
         QCOMPARE(chaves.join(u','), impressos);
-        QCOMPARE(banco(QStringLiteral("SELECT coalesce(string_agg(sequencial_titulo_pagar::text, ',' ORDER BY "
-                                      "sequencial_titulo_pagar), '') FROM brexa_fin.titulo_pagar WHERE pedido_cheque = 1")),
+        QCOMPARE(banco(QStringLiteral(
+                     "SELECT coalesce(string_agg(sequencial_titulo_pagar::text, ',' ORDER BY "
+                     "sequencial_titulo_pagar), '') FROM brexa_fin.titulo_pagar WHERE pedido_cheque = 1")),
                  pedidos);
     }
 
@@ -2471,11 +2906,13 @@ private slots:
         QTest::addColumn<bool>("mostrado");
         QTest::addColumn<QString>("mensagem");
         QTest::newRow("other expense deleted") << 11 << false << "";
-        QTest::newRow("approved title kept") << 14 << false << "Atenção! Não é permitido excluir um título já aprovado!";
+        QTest::newRow("approved title kept")
+            << 14 << false << "Atenção! Não é permitido excluir um título já aprovado!";
         QTest::newRow("invoice title, browser never shown") << 16 << false << "";
         QTest::newRow("invoice title kept once the browser was shown")
             << 16 << true
-            << "Atenção! Só é permitido excluir Títulos de Origem Notas de Entrada, Contratos, Adiantamentos e "
+            << "Atenção! Só é permitido excluir Títulos de Origem Notas de Entrada, Contratos, Adiantamentos "
+               "e "
                "Conversão por suas respectivas Telas!";
         QTest::newRow("other expense deleted from the shown browser") << 11 << true << "";
     }
@@ -2491,7 +2928,8 @@ private slots:
         m_msgs->answer(MsgDlgBtn::Yes);
         brexa::guard([&] { m_nav->F_Titulo_Pagar_Detalhe->ExcluiRegistro(titulos()); });
         const QString resta = banco(
-            QStringLiteral("SELECT count(*) FROM brexa_fin.titulo_pagar WHERE sequencial_titulo_pagar = %1").arg(chave));
+            QStringLiteral("SELECT count(*) FROM brexa_fin.titulo_pagar WHERE sequencial_titulo_pagar = %1")
+                .arg(chave));
         if (mensagem.isEmpty()) {
             QCOMPARE(resta, QStringLiteral("0"));
             return;
