@@ -3,6 +3,21 @@
 // saves of described items with their summary tax lines against the database.
 #include "invoices/tributos/ItensOutros.h"
 
+#include "boundfixture.h"
+#include "notas_fixture.h"
+#include "quandoabrir.h"
+
+#include "base/Abort.h"
+#include "db/field.h"
+#include "dialogs/RecordingMessages.h"
+#include "invoices/GravacaoNota.h"
+#include "invoices/ListasNotaEntrada.h"
+#include "invoices/NotasEntradaSql.h"
+#include "invoices/TF_NotasEntradaDetalhe.h"
+#include "invoices/TF_NotasEntradaDetalheItensOutros.h"
+
+#include <QApplication>
+#include <QLineEdit>
 #include <QtTest/QtTest>
 
 #include <vector>
@@ -138,6 +153,16 @@ private slots:
     void rateioFechaNoCentavo();
     void formataValorBr_data();
     void formataValorBr();
+
+    // --- Saves against the database ------------------------------------------------------------
+    void descritoGravaComTributos_data();
+    void descritoGravaComTributos();
+    void especieGravaComTributos_data();
+    void especieGravaComTributos();
+    void especieSemCfopRecusada();
+    void devolucaoAtualizaNota_data();
+    void devolucaoAtualizaNota();
+    void consultaNaoGrava();
 };
 
 // ============================================================================================
@@ -998,6 +1023,325 @@ void TesteExternoListas::formataValorBr_data() {
 void TesteExternoListas::formataValorBr() {
     QFETCH(QString, valor);
     QTEST(FormataValorBr(D(valor)), "texto");
+}
+
+// ============================================================================================
+// Saves against the database
+
+namespace {
+
+// What the clerk saw of one opening of an item editor from the invoice form.
+struct Edicao {
+    bool abriuNota = false;
+    bool abriuEditor = false;
+    bool ficouEmEdicao = false; // the row was still in edit after the save
+    QStringList mensagens;
+};
+
+// Opens invoice `chave` of company `empresa` as the browser would, its item editor `Editor`
+// through `botao`, runs `acao` in the editor and saves with the editor's button.
+template <class Editor>
+Edicao editaItem(int empresa, int chave, bool somenteConsulta,
+                 const std::function<void(brexa::invoices::ListasNotaEntrada&)>& botao,
+                 const std::function<void(Editor&)>& acao,
+                 const std::function<void(brexa::db::Query&)>& depois = {}) {
+    using namespace brexa;
+    using namespace brexa::invoices;
+    Edicao r;
+    auto msgs = std::make_shared<RecordingMessageService>();
+    ScopedMessageService escopo(msgs);
+    db::Query notas;
+    notas.setSQL(QString::fromUtf8(sql::Q_Nota_Entrada));
+    notas.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresa);
+    notas.paramByName(QStringLiteral("DATA_INICIAL")).setValue(QDate(2000, 1, 1));
+    notas.paramByName(QStringLiteral("DATA_FINAL")).setValue(QDate(2100, 1, 1));
+    notas.paramByName(QStringLiteral("CHAVE")).setValue(chave);
+    for (const char* p : {"CANCELADA", "DENEGADA", "FECHADA"})
+        notas.paramByName(QString::fromLatin1(p)).setValue(QStringLiteral("S"));
+    db::UpdateSQL upd = UpdNotaEntrada();
+    notas.setCachedUpdates(true);
+    notas.setUpdateObject(&upd);
+    notas.open();
+    if (notas.recordCount() != 1) return r;
+    TF_NotasEntradaDetalhe form(notas);
+    quandoAbrir<TF_NotasEntradaDetalhe>([&](TF_NotasEntradaDetalhe* fm) {
+        r.abriuNota = true;
+        quandoAbrir<Editor>([&](Editor* ed) {
+            r.abriuEditor = true;
+            try {
+                acao(*ed);
+                if (!somenteConsulta) ed->B_GravaClick(); // a look has no save button to press
+            } catch (const brexa::Abort&) {
+            } catch (const std::exception& e) {
+                r.mensagens << QString::fromUtf8(e.what());
+            }
+            r.ficouEmEdicao = ed->MainTable && ed->MainTable->state() == db::DataSet::State::Edit;
+            msgs->answer(MsgDlgBtn::No); // the close question: leave without saving
+            ed->B_SairClick();
+        });
+        try {
+            botao(*fm->Listas);
+        } catch (const brexa::Abort&) {
+        } catch (const std::exception& e) {
+            r.mensagens << QString::fromUtf8(e.what());
+        }
+        msgs->answer(MsgDlgBtn::No);
+        fm->B_SairClick();
+    });
+    try {
+        form.Abre(somenteConsulta);
+    } catch (const std::exception& e) {
+        r.mensagens << QString::fromUtf8(e.what());
+    }
+    r.mensagens = msgs->texts() + r.mensagens;
+    if (depois) depois(notas);
+    return r;
+}
+
+void digita(brexa::invoices::EditorItemOutro& ed, const char* edit, const QString& texto) {
+    auto* e = qobject_cast<QLineEdit*>(ed.controle(QString::fromLatin1(edit)));
+    QVERIFY2(e, edit);
+    ed.foca(edit);
+    e->selectAll();
+    QTest::keyClicks(e, texto);
+    ed.sai(edit);
+}
+
+// The demo's described item 151 of invoice 15 (company 2): 12075 kg at 10,35 (124976,25), its ICMS
+// made a taxed situation, a description longer than the list shows and summary tax lines of its own.
+const char* const kDescrito =
+    "UPDATE brexa_pec.item_descricao_nota SET codigo_situacao_tributaria = '000',"
+    " descricao = repeat('Bovino macho peso vivo ', 20) || 'fim' WHERE id_item_descricao_nota = 151;";
+// The demo's livestock item 1000141 of invoice 14 (company 1), its ICMS made a taxed situation.
+const char* const kEspecie =
+    "UPDATE brexa_pec.item_especie_nota SET codigo_situacao_tributaria = '000', aliquota_icms = 12,"
+    " reducao_base_icms = 0 WHERE id_item_especie_nota = 1000141;"
+    "UPDATE brexa_mat.nota_entrada SET situacao = 'F' WHERE sequencial_nota_entrada = 14;";
+
+} // namespace
+
+void TesteExternoListas::descritoGravaComTributos_data() {
+    QTest::addColumn<int>("falha"); // 0 none, 1 the generation raises, 2 the session ends while it runs
+    QTest::newRow("linhas geradas na mesma gravacao") << 0;
+    QTest::newRow("geracao que falha nao deixa nada") << 1;
+    QTest::newRow("sessao encerrada nao deixa nada") << 2;
+}
+
+namespace {
+// The clerk's session ends (as pg_terminate_backend from another desk would end it) when the
+// summary tax lines are being written.
+const char* const kEncerraSessao =
+    "CREATE FUNCTION brexa_mat.encerra_sessao_teste() RETURNS trigger LANGUAGE plpgsql AS $f$"
+    " BEGIN PERFORM pg_terminate_backend(pg_backend_pid()); RETURN NEW; END $f$;"
+    "CREATE TRIGGER encerra_sessao_teste AFTER INSERT ON brexa_mat.tributacao_entrada"
+    " FOR EACH ROW EXECUTE FUNCTION brexa_mat.encerra_sessao_teste();";
+} // namespace
+
+void TesteExternoListas::descritoGravaComTributos() {
+    using namespace brexa::invoices;
+    QFETCH(int, falha);
+    BoundFixture f;
+    QVERIFY(brexa::teste::carregaDemo(f.m_tdb));
+    f.bindAfter(QString::fromLatin1(kDescrito) +
+                (falha == 1 ? QStringLiteral("INSERT INTO brexa_mat.falha_rotina VALUES ('GERA_TRIB_GADO_AVULSA');")
+                            : QString()));
+    const QString linhasAntes = f.m_tdb.value(QStringLiteral(
+        "SELECT string_agg(codigo_tipo_imposto || ':' || aliquota || ':' || imposto_creditado, ' ' ORDER BY 1)"
+        " FROM brexa_mat.tributacao_entrada WHERE sequencial_nota_entrada = 15"));
+    const QString descricao = f.m_tdb.value(QStringLiteral(
+        "SELECT descricao FROM brexa_pec.item_descricao_nota WHERE id_item_descricao_nota = 151"));
+    QVERIFY(descricao.size() > 250);
+    if (falha == 2) f.m_tdb.exec(QString::fromLatin1(kEncerraSessao));
+
+    const Edicao e = editaItem<TF_NotasEntradaDetalheItemNota>(
+        2, 15, false, [](ListasNotaEntrada& l) { l.SpeedButton2Click(); },
+        [](TF_NotasEntradaDetalheItemNota& ed) {
+            digita(ed, "DBEdit6", QStringLiteral("7,1234"));
+        });
+    QVERIFY2(e.abriuNota && e.abriuEditor, qPrintable(e.mensagens.join('|')));
+    const QString item = f.m_tdb.value(QStringLiteral(
+        "SELECT aliquota_icms || ':' || valor_icms_nfe || ':' || ncm FROM brexa_pec.item_descricao_nota"
+        " WHERE id_item_descricao_nota = 151"));
+    const QString linhas = f.m_tdb.value(QStringLiteral(
+        "SELECT string_agg(codigo_tipo_imposto || ':' || aliquota || ':' || imposto_creditado, ' ' ORDER BY 1)"
+        " FROM brexa_mat.tributacao_entrada WHERE sequencial_nota_entrada = 15"));
+    QCOMPARE(f.m_tdb.value(QStringLiteral(
+                 "SELECT descricao FROM brexa_pec.item_descricao_nota WHERE id_item_descricao_nota = 151")),
+             descricao);
+    if (!falha) {
+        QVERIFY2(!e.ficouEmEdicao, qPrintable(e.mensagens.join('|')));
+        // 7,1234 % of 124976,25 is 8902,5582...: the rate keeps its four places, the value its cents.
+        QCOMPARE(item, QStringLiteral("7.1234:8902.56:01022990"));
+        QVERIFY2(linhas.contains(QStringLiteral("1:7.1234:8902.56")), qPrintable(linhas));
+    } else {
+        QVERIFY(e.ficouEmEdicao);
+        QCOMPARE(item, QStringLiteral("12.0000:0.00:01022990"));
+        QCOMPARE(linhas, linhasAntes);
+        if (falha == 1)
+            QVERIFY2(e.mensagens.join('|').contains(QStringLiteral("GERA_TRIB_GADO_AVULSA")),
+                     qPrintable(e.mensagens.join('|')));
+        else
+            QVERIFY2(!e.mensagens.isEmpty(), "the clerk is told the save was not made");
+    }
+}
+
+void TesteExternoListas::especieGravaComTributos_data() {
+    QTest::addColumn<bool>("falha");
+    QTest::newRow("linhas resumidas na mesma gravacao") << false;
+    QTest::newRow("geracao que falha nao deixa nada") << true;
+}
+
+void TesteExternoListas::especieGravaComTributos() {
+    using namespace brexa::invoices;
+    QFETCH(bool, falha);
+    BoundFixture f;
+    QVERIFY(brexa::teste::carregaDemo(f.m_tdb));
+    f.bindAfter(QString::fromLatin1(kEspecie) +
+                (falha ? QStringLiteral("INSERT INTO brexa_mat.falha_rotina VALUES ('GERA_TRIBUTACAO_RESUMIDA');")
+                       : QString()));
+    const QString itemAntes = f.m_tdb.value(QStringLiteral(
+        "SELECT aliquota_icms || ':' || base_calculo_icms || ':' || valor_icms_nfe FROM brexa_pec.item_especie_nota"
+        " WHERE id_item_especie_nota = 1000141"));
+    const QString linhasAntes = f.m_tdb.value(QStringLiteral(
+        "SELECT string_agg(codigo_tipo_imposto || ':' || aliquota || ':' || imposto_creditado, ' ' ORDER BY 1)"
+        " FROM brexa_mat.tributacao_entrada WHERE sequencial_nota_entrada = 14"));
+    const Edicao e = editaItem<TF_NotasEntradaDetalheItemEspecie>(
+        1, 14, false, [](ListasNotaEntrada& l) { l.SpeedButton3Click(); },
+        [](TF_NotasEntradaDetalheItemEspecie& ed) { digita(ed, "DBEdit6", QStringLiteral("7,5")); });
+    QVERIFY2(e.abriuNota && e.abriuEditor, qPrintable(e.mensagens.join('|')));
+    const QString item = f.m_tdb.value(QStringLiteral(
+        "SELECT aliquota_icms || ':' || base_calculo_icms || ':' || valor_icms_nfe FROM brexa_pec.item_especie_nota"
+        " WHERE id_item_especie_nota = 1000141"));
+    const QString linhas = f.m_tdb.value(QStringLiteral(
+        "SELECT string_agg(codigo_tipo_imposto || ':' || aliquota || ':' || imposto_creditado, ' ' ORDER BY 1)"
+        " FROM brexa_mat.tributacao_entrada WHERE sequencial_nota_entrada = 14"));
+    if (!falha) {
+        QVERIFY2(!e.ficouEmEdicao, qPrintable(e.mensagens.join('|')));
+        // 7,5 % of the whole 46648,00.
+        QCOMPARE(item, QStringLiteral("7.5000:46648.00:3498.60"));
+        QVERIFY2(linhas.contains(QStringLiteral("1:7.5000:3498.60")), qPrintable(linhas));
+    } else {
+        QVERIFY(e.ficouEmEdicao);
+        QCOMPARE(item, itemAntes);
+        QCOMPARE(linhas, linhasAntes);
+    }
+}
+
+void TesteExternoListas::especieSemCfopRecusada() {
+    using namespace brexa::invoices;
+    BoundFixture f;
+    QVERIFY(brexa::teste::carregaDemo(f.m_tdb));
+    f.bindAfter(QString::fromLatin1(kEspecie) +
+                QStringLiteral("UPDATE brexa_pec.item_especie_nota SET codigo_natureza_operacao = NULL"
+                               " WHERE id_item_especie_nota = 1000141;"));
+    const Edicao e = editaItem<TF_NotasEntradaDetalheItemEspecie>(
+        1, 14, false, [](ListasNotaEntrada& l) { l.SpeedButton3Click(); },
+        [](TF_NotasEntradaDetalheItemEspecie& ed) { digita(ed, "DBEdit6", QStringLiteral("7,5")); });
+    QVERIFY2(e.abriuEditor, qPrintable(e.mensagens.join('|')));
+    QVERIFY(e.ficouEmEdicao);
+    QVERIFY2(e.mensagens.contains(QStringLiteral("Atenção! Não é possível gravar sem informar o \"CFOP\", verifique. !")),
+             qPrintable(e.mensagens.join('|')));
+    QCOMPARE(f.m_tdb.value(QStringLiteral(
+                 "SELECT aliquota_icms FROM brexa_pec.item_especie_nota WHERE id_item_especie_nota = 1000141")),
+             QStringLiteral("12.0000"));
+}
+
+void TesteExternoListas::devolucaoAtualizaNota_data() {
+    QTest::addColumn<QString>("frete");  // typed into the item, empty: the ICMS rate instead
+    QTest::addColumn<bool>("falha");     // ATUALIZAR_NOTA raises
+    QTest::addColumn<QString>("freteItem");
+    QTest::addColumn<QString>("freteNota");
+    QTest::addColumn<QString>("freteDevolucao"); // empty: NULL
+    QTest::addColumn<QString>("seguroDevolucao");
+    QTest::newRow("frete de 4 casas") << "12,3456" << false << "12.3456" << "12.35" << "12.35" << "0.00";
+    QTest::newRow("sem frete nem seguro nao grava na devolucao") << "" << false << "0.0000" << "0.00" << "" << "";
+    QTest::newRow("falha no servidor nao deixa meia nota") << "12,3456" << true << "12.3456" << "0.00" << "" << "";
+}
+
+void TesteExternoListas::devolucaoAtualizaNota() {
+    using namespace brexa::invoices;
+    QFETCH(QString, frete);
+    QFETCH(bool, falha);
+    BoundFixture f;
+    QVERIFY(brexa::teste::carregaDemo(f.m_tdb));
+    // Return 756 of invoice 56 (company 1): three items without freight or insurance.
+    f.bindAfter(falha ? QStringLiteral("INSERT INTO brexa_mat.falha_rotina VALUES ('ATUALIZAR_NOTA');")
+                      : QStringLiteral("SELECT 1"));
+    const QString totalAntes = f.m_tdb.value(QStringLiteral(
+        "SELECT valor_total FROM brexa_mat.nota_entrada WHERE sequencial_nota_entrada = 56"));
+    QVariant chaveNavegador, freteNavegador;
+    const Edicao e = editaItem<TF_NotasEntradaDetalheItemDevolucao>(
+        1, 56, false, [](ListasNotaEntrada& l) { l.b_modifica_item_devolucaoClick(); },
+        [&](TF_NotasEntradaDetalheItemDevolucao& ed) {
+            QCOMPARE(ed.MainTable->fieldByName(QStringLiteral("ID_DEVOLUCAO_CLIENTE_ITEM")).asString(),
+                     QStringLiteral("1000561"));
+            if (frete.isEmpty())
+                digita(ed, "DBEdtAliquotaICMS", QStringLiteral("17"));
+            else
+                digita(ed, "DBEditFrete", frete);
+        },
+        [&](brexa::db::Query& notas) {
+            chaveNavegador = notas.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).value();
+            freteNavegador = notas.fieldByName(QStringLiteral("FRETE")).value();
+        });
+    QVERIFY2(e.abriuNota && e.abriuEditor, qPrintable(e.mensagens.join('|')));
+    QTEST(f.m_tdb.value(QStringLiteral(
+              "SELECT valor_frete FROM brexa_ven.devolucao_cliente_item WHERE id_devolucao_cliente_item = 1000561")),
+          "freteItem");
+    QTEST(f.m_tdb.value(QStringLiteral("SELECT frete FROM brexa_mat.nota_entrada WHERE sequencial_nota_entrada = 56")),
+          "freteNota");
+    QTEST(f.m_tdb.value(QStringLiteral(
+              "SELECT valor_frete FROM brexa_ven.devolucao_cliente WHERE id_devolucao_cliente = 756")),
+          "freteDevolucao");
+    QTEST(f.m_tdb.value(QStringLiteral(
+              "SELECT valor_seguro FROM brexa_ven.devolucao_cliente WHERE id_devolucao_cliente = 756")),
+          "seguroDevolucao");
+    const QString total = f.m_tdb.value(QStringLiteral(
+        "SELECT valor_total FROM brexa_mat.nota_entrada WHERE sequencial_nota_entrada = 56"));
+    if (falha) {
+        QCOMPARE(total, totalAntes);
+        QVERIFY2(e.mensagens.join('|').contains(QStringLiteral("ATUALIZAR_NOTA")), qPrintable(e.mensagens.join('|')));
+    } else {
+        // The server's totals reached the invoice, and the browser still stands on it.
+        const QString servidor = f.m_tdb.value(QStringLiteral(
+            "SELECT round(sum(round(di.quantidade * di.valor_unitario, 2)) + sum(coalesce(di.valor_ipi_nfe, 0)"
+            " + coalesce(di.valor_icms_st, 0) + coalesce(di.valor_frete, 0) + coalesce(di.valor_seguro, 0)), 2)"
+            " FROM brexa_ven.devolucao_cliente_item di JOIN brexa_ven.devolucao_cliente_nota dn"
+            " ON dn.id_devolucao_cliente_nota = di.id_devolucao_cliente_nota WHERE dn.id_devolucao_cliente = 756"));
+        QCOMPARE(total, servidor);
+        QCOMPARE(chaveNavegador.toString(), QStringLiteral("56"));
+        QFETCH(QString, freteNota);
+        const auto naTela = brexa::db::decimalOf(freteNavegador);
+        const auto gravado = brexa::db::decimalOf(QVariant(freteNota));
+        QVERIFY(naTela && gravado);
+        QVERIFY2(*naTela == *gravado, qPrintable(naTela->toString()));
+    }
+}
+
+void TesteExternoListas::consultaNaoGrava() {
+    using namespace brexa::invoices;
+    BoundFixture f;
+    QVERIFY(brexa::teste::carregaDemo(f.m_tdb));
+    f.bindAfter(QString::fromLatin1(kDescrito));
+    const QString fotoItem = QStringLiteral(
+        "SELECT (row_to_json(d)::jsonb - 'descricao')::text || length(descricao)"
+        " FROM brexa_pec.item_descricao_nota d WHERE id_item_descricao_nota = 151");
+    const QString fotoLinhas = QStringLiteral(
+        "SELECT string_agg(row_to_json(t)::text, ' ' ORDER BY sequencial_tributacao_entrada)"
+        " FROM brexa_mat.tributacao_entrada t WHERE sequencial_nota_entrada = 15");
+    const QString itemAntes = f.m_tdb.value(fotoItem);
+    const QString linhasAntes = f.m_tdb.value(fotoLinhas);
+    const Edicao e = editaItem<TF_NotasEntradaDetalheItemNota>(
+        2, 15, true, [](ListasNotaEntrada& l) { l.SpeedButton2Click(); },
+        [](TF_NotasEntradaDetalheItemNota& ed) {
+            auto* e6 = qobject_cast<QLineEdit*>(ed.controle(QStringLiteral("DBEdit6")));
+            QVERIFY(e6);
+            QVERIFY(e6->isReadOnly() || !e6->isEnabled());
+            digita(ed, "DBEdit6", QStringLiteral("7,1234"));
+        });
+    QVERIFY2(e.abriuNota, qPrintable(e.mensagens.join('|')));
+    QCOMPARE(f.m_tdb.value(fotoItem), itemAntes);
+    QCOMPARE(f.m_tdb.value(fotoLinhas), linhasAntes);
 }
 
 QTEST_MAIN(TesteExternoListas)
