@@ -14,10 +14,13 @@
 #include "invoices/ListasNotaEntrada.h"
 #include "invoices/NotasEntradaSql.h"
 #include "invoices/TF_NotasEntradaDetalhe.h"
+#include "invoices/TF_NotasEntradaDetalheItem.h"
 #include "invoices/TF_NotasEntradaDetalheItensOutros.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QTabWidget>
+#include <QToolButton>
 #include <QtTest/QtTest>
 
 #include <vector>
@@ -160,6 +163,14 @@ private slots:
     void especieGravaComTributos_data();
     void especieGravaComTributos();
     void especieSemCfopRecusada();
+    void loteTotalContaTransferenciaUmaVez();
+    void loteValidadeNoDiaDoHorarioDeVerao();
+    void loteGeradoUmaVez();
+    void loteConsultaNaoGera_data();
+    void loteConsultaNaoGera();
+    void loteConsultaNaoApagaVazio_data();
+    void loteConsultaNaoApagaVazio();
+    void loteOrigemRSoValidade();
     void devolucaoAtualizaNota_data();
     void devolucaoAtualizaNota();
     void consultaNaoGrava();
@@ -1244,6 +1255,222 @@ void TesteExternoListas::especieSemCfopRecusada() {
     QCOMPARE(f.m_tdb.value(QStringLiteral(
                  "SELECT aliquota_icms FROM brexa_pec.item_especie_nota WHERE id_item_especie_nota = 1000141")),
              QStringLiteral("12.0000"));
+}
+
+namespace {
+
+// Opens the goods item 1 of the demo invoice 1 (company 1) on the invoice form, brings its lot tab
+// to the front and runs `acao` there; the form is left without saving the item.
+struct AberturaItem {
+    bool abriu = false;
+    QStringList mensagens;
+};
+AberturaItem abreLotes(bool somenteConsulta, const std::function<void(brexa::invoices::TF_NotasEntradaDetalheItem&)>& acao) {
+    using namespace brexa;
+    using namespace brexa::invoices;
+    AberturaItem r;
+    auto msgs = std::make_shared<RecordingMessageService>();
+    ScopedMessageService escopo(msgs);
+    db::Query notas;
+    notas.setSQL(QString::fromUtf8(sql::Q_Nota_Entrada));
+    notas.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(1);
+    notas.paramByName(QStringLiteral("DATA_INICIAL")).setValue(QDate(2000, 1, 1));
+    notas.paramByName(QStringLiteral("DATA_FINAL")).setValue(QDate(2100, 1, 1));
+    notas.paramByName(QStringLiteral("CHAVE")).setValue(1);
+    for (const char* p : {"CANCELADA", "DENEGADA", "FECHADA"})
+        notas.paramByName(QString::fromLatin1(p)).setValue(QStringLiteral("S"));
+    db::UpdateSQL upd = UpdNotaEntrada();
+    notas.setCachedUpdates(true);
+    notas.setUpdateObject(&upd);
+    notas.open();
+    if (notas.recordCount() != 1) return r;
+    TF_NotasEntradaDetalhe form(notas);
+    quandoAbrir<TF_NotasEntradaDetalhe>([&](TF_NotasEntradaDetalhe* fm) {
+        quandoAbrir<TF_NotasEntradaDetalheItem>([&](TF_NotasEntradaDetalheItem* it) {
+            r.abriu = true;
+            try {
+                acao(*it);
+            } catch (const brexa::Abort&) {
+            } catch (const std::exception& e) {
+                r.mensagens << QString::fromUtf8(e.what());
+            }
+            for (int i = 0; i < 4; ++i) msgs->answer(MsgDlgBtn::No);
+            try {
+                it->B_SairClick();
+            } catch (...) {
+            }
+        });
+        try {
+            fm->Q_Item_Entrada->first();
+            while (!fm->Q_Item_Entrada->eof() &&
+                   fm->Q_Item_Entrada->fieldByName(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA")).asString() != QStringLiteral("1"))
+                fm->Q_Item_Entrada->next();
+            if (fm->b_modifica_item->isVisible()) fm->b_modifica_item->click();
+            else fm->b_modifica_item10->click();
+        } catch (const std::exception& e) {
+            r.mensagens << QString::fromUtf8(e.what());
+        }
+        msgs->answer(MsgDlgBtn::No);
+        fm->B_SairClick();
+    });
+    try {
+        form.Abre(somenteConsulta);
+    } catch (const std::exception& e) {
+        r.mensagens << QString::fromUtf8(e.what());
+    }
+    r.mensagens = msgs->texts() + r.mensagens;
+    return r;
+}
+
+void abaLote(brexa::invoices::TF_NotasEntradaDetalheItem& it) {
+    QVERIFY(it.PageControl1 && it.TabLoteValidade);
+    if (it.PageControl1->currentWidget() == it.TabLoteValidade) it.PageControl1Change();
+    else it.PageControl1->setCurrentWidget(it.TabLoteValidade);
+}
+
+} // namespace
+
+void TesteExternoListas::loteTotalContaTransferenciaUmaVez() {
+    BoundFixture f;
+    QVERIFY(brexa::teste::carregaDemo(f.m_tdb));
+    // The transferred lot 2 also names the item as its own: 155,0010 of its own plus 1 transferred.
+    f.bindAfter(QStringLiteral("UPDATE brexa_mat.lote_validade SET sequencial_item_entrada = 1 WHERE id_lote_validade = 2;"));
+    QString total;
+    int linhas = -1;
+    const auto r = abreLotes(false, [&](brexa::invoices::TF_NotasEntradaDetalheItem& it) {
+        abaLote(it);
+        linhas = it.Q_LoteValidade->recordCount();
+        total = it.Q_TotalLote->fieldByName(QStringLiteral("QUANTIDADE")).asString();
+    });
+    QVERIFY2(r.abriu, qPrintable(r.mensagens.join('|')));
+    QCOMPARE(linhas, 2);
+    QCOMPARE(brexa::db::decimalOf(QVariant(total.replace(',', '.')))->toString(), QStringLiteral("156.001"));
+}
+
+void TesteExternoListas::loteValidadeNoDiaDoHorarioDeVerao() {
+    BoundFixture f;
+    QVERIFY(brexa::teste::carregaDemo(f.m_tdb));
+    // The server's clock a few days before a DST-start day of the old Brazilian zone.
+    f.bindAfter(QStringLiteral("DELETE FROM brexa.relogio_servidor;"
+                               "INSERT INTO brexa.relogio_servidor (fixo) VALUES ('2018-11-01 10:00:00');"));
+    const auto r = abreLotes(false, [&](brexa::invoices::TF_NotasEntradaDetalheItem& it) {
+        abaLote(it);
+        auto& lotes = *it.Q_LoteValidade;
+        lotes.first();
+        while (!lotes.eof() && lotes.fieldByName(QStringLiteral("ID_LOTE_VALIDADE")).asString() != QStringLiteral("1"))
+            lotes.next();
+        QVERIFY(!lotes.eof());
+        it.b_ModificaLoteClick();
+        lotes.fieldByName(QStringLiteral("DATA_VALIDADE")).setAsDate(QDate(2018, 11, 4));
+        lotes.fieldByName(QStringLiteral("NUMERO_LOTE_FABRICA")).setAsString(QStringLiteral("LF-0001/2018-ABCDEFGHIJKLMNOP"));
+        it.DBGrid2ColExit(6);
+    });
+    QVERIFY2(r.abriu, qPrintable(r.mensagens.join('|')));
+    QCOMPARE(f.m_tdb.value(QStringLiteral(
+                 "SELECT data_validade || ':' || quantidade || ':' || numero_lote_fabrica FROM brexa_mat.lote_validade"
+                 " WHERE id_lote_validade = 1")),
+             QStringLiteral("2018-11-04:155.0010:LF-0001/2018-ABCDEFGHIJKLMNOP"));
+}
+
+void TesteExternoListas::loteGeradoUmaVez() {
+    BoundFixture f;
+    QVERIFY(brexa::teste::carregaDemo(f.m_tdb));
+    // Item 1 without lots; its material has two products.
+    f.bindAfter(QStringLiteral("DELETE FROM brexa_mat.lote_validade_transferencia;"
+                               "DELETE FROM brexa_mat.lote_validade WHERE sequencial_item_entrada = 1;"
+                               "INSERT INTO brexa_ven.produto (sequencial_produto, codigo_produto, codigo_material)"
+                               " VALUES (9300, 'L8B', 8);"));
+    const QString contagem = QStringLiteral("SELECT count(*) FROM brexa_mat.lote_validade WHERE sequencial_item_entrada = 1");
+    QString primeira, segunda;
+    const auto r = abreLotes(false, [&](brexa::invoices::TF_NotasEntradaDetalheItem& it) {
+        abaLote(it);
+        primeira = QString::number(it.Q_LoteValidade->recordCount());
+        it.PageControl1->setCurrentIndex(0);
+        abaLote(it);
+        segunda = QString::number(it.Q_LoteValidade->recordCount());
+    });
+    QVERIFY2(r.abriu, qPrintable(r.mensagens.join('|')));
+    const QString produtos = f.m_tdb.value(QStringLiteral("SELECT count(*) FROM brexa_ven.produto WHERE codigo_material = 8"));
+    QCOMPARE(primeira, produtos);
+    QCOMPARE(segunda, produtos);
+    // Generated lots are kept whatever happens to the item; empty ones go when the item closes.
+    QVERIFY(f.m_tdb.value(contagem).toInt() <= produtos.toInt());
+}
+
+void TesteExternoListas::loteConsultaNaoGera_data() {
+    QTest::addColumn<bool>("semDireito"); // the clerk may not update; else the invoice opened to look
+    QTest::newRow("nota aberta para consulta") << false;
+    QTest::newRow("usuario sem direito de alterar") << true;
+}
+
+void TesteExternoListas::loteConsultaNaoGera() {
+    QFETCH(bool, semDireito);
+    BoundFixture f;
+    QVERIFY(brexa::teste::carregaDemo(f.m_tdb));
+    f.bindAfter(QStringLiteral("DELETE FROM brexa_mat.lote_validade_transferencia;"
+                               "DELETE FROM brexa_mat.lote_validade WHERE sequencial_item_entrada = 1;") +
+                (semDireito ? QStringLiteral("DELETE FROM brexa.direito_usuario WHERE usuario = 'OPERADOR';"
+                                             "INSERT INTO brexa.direito_usuario (usuario, no_update) VALUES ('OPERADOR', 1);")
+                            : QString()));
+    int linhas = -1;
+    const auto r = abreLotes(true, [&](brexa::invoices::TF_NotasEntradaDetalheItem& it) {
+        abaLote(it);
+        linhas = it.Q_LoteValidade->recordCount();
+    });
+    QVERIFY2(r.abriu, qPrintable(r.mensagens.join('|')));
+    QEXPECT_FAIL("nota aberta para consulta", "fault: lots generated and committed on an invoice opened only to look", Continue);
+    QCOMPARE(f.m_tdb.value(QStringLiteral("SELECT count(*) FROM brexa_mat.lote_validade WHERE sequencial_item_entrada = 1")),
+             QStringLiteral("0"));
+    QEXPECT_FAIL("nota aberta para consulta", "fault: lots generated and committed on an invoice opened only to look", Continue);
+    QCOMPARE(linhas, 0);
+}
+
+void TesteExternoListas::loteConsultaNaoApagaVazio_data() {
+    loteConsultaNaoGera_data();
+}
+
+void TesteExternoListas::loteConsultaNaoApagaVazio() {
+    QFETCH(bool, semDireito);
+    BoundFixture f;
+    QVERIFY(brexa::teste::carregaDemo(f.m_tdb));
+    // An empty lot beside the item's own: closing a look at the item keeps it.
+    f.bindAfter(QStringLiteral("INSERT INTO brexa_mat.lote_validade (id_lote_validade, sequencial_item_entrada,"
+                               " sequencial_produto, quantidade) VALUES (77, 1, 9008, 0);") +
+                (semDireito ? QStringLiteral("DELETE FROM brexa.direito_usuario WHERE usuario = 'OPERADOR';"
+                                             "INSERT INTO brexa.direito_usuario (usuario, no_update) VALUES ('OPERADOR', 1);")
+                            : QString()));
+    const auto r = abreLotes(true, [&](brexa::invoices::TF_NotasEntradaDetalheItem& it) { abaLote(it); });
+    QVERIFY2(r.abriu, qPrintable(r.mensagens.join('|')));
+    QEXPECT_FAIL("nota aberta para consulta", "fault: empty lots deleted on closing an invoice opened only to look", Continue);
+    QCOMPARE(f.m_tdb.value(QStringLiteral("SELECT count(*) FROM brexa_mat.lote_validade WHERE id_lote_validade = 77")),
+             QStringLiteral("1"));
+}
+
+void TesteExternoListas::loteOrigemRSoValidade() {
+    BoundFixture f;
+    QVERIFY(brexa::teste::carregaDemo(f.m_tdb));
+    f.bindAfter(QStringLiteral("UPDATE brexa_mat.nota_entrada SET origem = 'R' WHERE sequencial_nota_entrada = 1;"));
+    bool modificaHabilitado = true;
+    const auto r = abreLotes(false, [&](brexa::invoices::TF_NotasEntradaDetalheItem& it) {
+        abaLote(it);
+        modificaHabilitado = it.b_ModificaLote->isEnabled();
+        auto& lotes = *it.Q_LoteValidade;
+        lotes.first();
+        while (!lotes.eof() && lotes.fieldByName(QStringLiteral("ID_LOTE_VALIDADE")).asString() != QStringLiteral("1"))
+            lotes.next();
+        QVERIFY(!lotes.eof());
+        lotes.edit();
+        lotes.fieldByName(QStringLiteral("QUANTIDADE")).setAsString(QStringLiteral("150"));
+        lotes.fieldByName(QStringLiteral("NUMERO_LOTE_FABRICA")).setAsString(QStringLiteral("OUTRO"));
+        lotes.fieldByName(QStringLiteral("DATA_VALIDADE")).setAsDate(QDate(2031, 2, 28));
+        it.DBGrid2ColExit(6);
+    });
+    QVERIFY2(r.abriu, qPrintable(r.mensagens.join('|')));
+    QVERIFY(!modificaHabilitado);
+    QCOMPARE(f.m_tdb.value(QStringLiteral(
+                 "SELECT data_validade || ':' || quantidade || ':' || numero_lote_fabrica FROM brexa_mat.lote_validade"
+                 " WHERE id_lote_validade = 1")),
+             QStringLiteral("2031-02-28:155.0010:LF-001"));
 }
 
 void TesteExternoListas::devolucaoAtualizaNota_data() {
