@@ -23,6 +23,10 @@
 #include <QToolButton>
 #include <QtTest/QtTest>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
 #include <vector>
 
 using namespace brexa::invoices::tributos;
@@ -171,6 +175,10 @@ private slots:
     void loteConsultaNaoApagaVazio_data();
     void loteConsultaNaoApagaVazio();
     void loteOrigemRSoValidade();
+    void custoFechaNoCentavo_data();
+    void custoFechaNoCentavo();
+    void doisClerksNaMesmaNota();
+    void devolucaoAbrirNaoMudaImpostos();
     void devolucaoAtualizaNota_data();
     void devolucaoAtualizaNota();
     void consultaNaoGrava();
@@ -1265,7 +1273,8 @@ struct AberturaItem {
     bool abriu = false;
     QStringList mensagens;
 };
-AberturaItem abreLotes(bool somenteConsulta, const std::function<void(brexa::invoices::TF_NotasEntradaDetalheItem&)>& acao) {
+AberturaItem abreItem(int empresa, int chave, const QString& item, bool somenteConsulta,
+                      const std::function<void(brexa::invoices::TF_NotasEntradaDetalheItem&)>& acao) {
     using namespace brexa;
     using namespace brexa::invoices;
     AberturaItem r;
@@ -1273,10 +1282,10 @@ AberturaItem abreLotes(bool somenteConsulta, const std::function<void(brexa::inv
     ScopedMessageService escopo(msgs);
     db::Query notas;
     notas.setSQL(QString::fromUtf8(sql::Q_Nota_Entrada));
-    notas.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(1);
+    notas.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresa);
     notas.paramByName(QStringLiteral("DATA_INICIAL")).setValue(QDate(2000, 1, 1));
     notas.paramByName(QStringLiteral("DATA_FINAL")).setValue(QDate(2100, 1, 1));
-    notas.paramByName(QStringLiteral("CHAVE")).setValue(1);
+    notas.paramByName(QStringLiteral("CHAVE")).setValue(chave);
     for (const char* p : {"CANCELADA", "DENEGADA", "FECHADA"})
         notas.paramByName(QString::fromLatin1(p)).setValue(QStringLiteral("S"));
     db::UpdateSQL upd = UpdNotaEntrada();
@@ -1303,7 +1312,7 @@ AberturaItem abreLotes(bool somenteConsulta, const std::function<void(brexa::inv
         try {
             fm->Q_Item_Entrada->first();
             while (!fm->Q_Item_Entrada->eof() &&
-                   fm->Q_Item_Entrada->fieldByName(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA")).asString() != QStringLiteral("1"))
+                   fm->Q_Item_Entrada->fieldByName(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA")).asString() != item)
                 fm->Q_Item_Entrada->next();
             if (fm->b_modifica_item->isVisible()) fm->b_modifica_item->click();
             else fm->b_modifica_item10->click();
@@ -1320,6 +1329,10 @@ AberturaItem abreLotes(bool somenteConsulta, const std::function<void(brexa::inv
     }
     r.mensagens = msgs->texts() + r.mensagens;
     return r;
+}
+
+AberturaItem abreLotes(bool somenteConsulta, const std::function<void(brexa::invoices::TF_NotasEntradaDetalheItem&)>& acao) {
+    return abreItem(1, 1, QStringLiteral("1"), somenteConsulta, acao);
 }
 
 void abaLote(brexa::invoices::TF_NotasEntradaDetalheItem& it) {
@@ -1471,6 +1484,114 @@ void TesteExternoListas::loteOrigemRSoValidade() {
                  "SELECT data_validade || ':' || quantidade || ':' || numero_lote_fabrica FROM brexa_mat.lote_validade"
                  " WHERE id_lote_validade = 1")),
              QStringLiteral("2031-02-28:155.0010:LF-001"));
+}
+
+void TesteExternoListas::custoFechaNoCentavo_data() {
+    QTest::addColumn<int>("plano");
+    QTest::addColumn<QString>("ajuste"); // SQL on the item's second line; empty: as the demo has it
+    QTest::addColumn<bool>("fecha");
+    QTest::addColumn<QString>("distribuido");
+    // Item 6 of invoice 3: 843,27 over two lines of 421,64 and 421,63.
+    for (int plano : {0, 1}) {
+        const QByteArray p = plano ? QByteArray(" plano unificado") : QByteArray(" plano de empenhos");
+        QTest::newRow("linhas fecham" + p) << plano << "" << true << "";
+        QTest::newRow("um centavo a menos" + p)
+            << plano << "UPDATE brexa_mat.objeto_custo_item_entrada SET valor = 421.62 WHERE id_objeto_custo_item_entrada = 2;"
+            << false << "843,26";
+        QTest::newRow("sem linhas" + p) << plano << "DELETE FROM brexa_mat.objeto_custo_item_entrada;" << false << "0,00";
+    }
+}
+
+void TesteExternoListas::custoFechaNoCentavo() {
+    QFETCH(int, plano);
+    QFETCH(QString, ajuste);
+    QFETCH(bool, fecha);
+    QFETCH(QString, distribuido);
+    BoundFixture f;
+    QVERIFY(brexa::teste::carregaDemo(f.m_tdb));
+    f.bindAfter(QStringLiteral("UPDATE brexa.config_brexa SET plano_contas_unificado = %1;").arg(plano) + ajuste);
+    std::optional<bool> fechou;
+    const auto r = abreItem(1, 3, QStringLiteral("6"), false, [&](brexa::invoices::TF_NotasEntradaDetalheItem& it) {
+        fechou = it.Verifica_Rateio();
+    });
+    QVERIFY2(r.abriu, qPrintable(r.mensagens.join('|')));
+    QVERIFY(fechou.has_value());
+    QCOMPARE(*fechou, fecha);
+    const QString esperado = QStringLiteral("O total do rateio custo ( ") + distribuido + QStringLiteral(" ) não confere com o ");
+    const bool mostrou = std::any_of(r.mensagens.begin(), r.mensagens.end(),
+                                     [&](const QString& m) { return m.startsWith(esperado) && m.endsWith(QStringLiteral("valor da nota ( 843,27 ) !")); });
+    QVERIFY2(mostrou == !fecha, qPrintable(r.mensagens.join('|')));
+}
+
+void TesteExternoListas::doisClerksNaMesmaNota() {
+    using namespace brexa::invoices;
+    BoundFixture f;
+    QVERIFY(brexa::teste::carregaDemo(f.m_tdb));
+    // Invoice 35 (company 2) with described items 351 to 353, all of a taxed ICMS situation.
+    f.bindAfter(QStringLiteral("UPDATE brexa_pec.item_descricao_nota SET codigo_situacao_tributaria = '000'"
+                               " WHERE sequencial_nota_entrada = 35;"));
+    // Another clerk saves item 353 with its summary tax lines and holds the transaction a moment.
+    PGconn* outro = f.m_tdb.connect();
+    std::atomic<int> passo{0};
+    std::string erroOutro;
+    std::thread clerk2([&] {
+        try {
+            brexa::test::execOn(outro, QStringLiteral("BEGIN"));
+            brexa::test::execOn(outro, QStringLiteral(
+                "SELECT 1 FROM brexa_mat.nota_entrada WHERE sequencial_nota_entrada = 35 FOR UPDATE"));
+            brexa::test::execOn(outro, QStringLiteral(
+                "UPDATE brexa_pec.item_descricao_nota SET aliquota_icms = 4, valor_icms_nfe = 1 WHERE id_item_descricao_nota = 353"));
+            brexa::test::execOn(outro, QStringLiteral("CALL pkg_tributacao_entrada.gera_trib_gado_avulsa(35, 2)"));
+            passo = 1;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            brexa::test::execOn(outro, QStringLiteral("COMMIT"));
+        } catch (const std::exception& e) {
+            erroOutro = e.what();
+        }
+        passo = 2;
+    });
+    const Edicao e = editaItem<TF_NotasEntradaDetalheItemNota>(
+        2, 35, false, [](ListasNotaEntrada& l) { l.SpeedButton2Click(); },
+        [&](TF_NotasEntradaDetalheItemNota& ed) {
+            QCOMPARE(ed.MainTable->fieldByName(QStringLiteral("ID_ITEM_DESCRICAO_NOTA")).asString(), QStringLiteral("351"));
+            while (passo == 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            digita(ed, "DBEdit6", QStringLiteral("7"));
+        });
+    clerk2.join();
+    PQfinish(outro);
+    QVERIFY2(erroOutro.empty(), erroOutro.c_str());
+    QVERIFY2(e.abriuEditor && !e.ficouEmEdicao, qPrintable(e.mensagens.join('|')));
+    // Both saves stand, and each summary line is there once.
+    QCOMPARE(f.m_tdb.value(QStringLiteral(
+                 "SELECT string_agg(id_item_descricao_nota || ':' || aliquota_icms, ' ' ORDER BY 1)"
+                 " FROM brexa_pec.item_descricao_nota WHERE sequencial_nota_entrada = 35")),
+             QStringLiteral("351:7.0000 352:12.0000 353:4.0000"));
+    QCOMPARE(f.m_tdb.value(QStringLiteral(
+                 "SELECT count(*) FROM brexa_mat.tributacao_entrada WHERE sequencial_nota_entrada = 35 AND origem = 'A'")),
+             f.m_tdb.value(QStringLiteral(
+                 "SELECT count(*) FROM (SELECT DISTINCT codigo_tipo_imposto, codigo_natureza_operacao, aliquota"
+                 " FROM brexa_mat.tributacao_entrada WHERE sequencial_nota_entrada = 35 AND origem = 'A') x")));
+    QCOMPARE(f.m_tdb.value(QStringLiteral(
+                 "SELECT string_agg(aliquota::text, ' ' ORDER BY aliquota) FROM brexa_mat.tributacao_entrada"
+                 " WHERE sequencial_nota_entrada = 35 AND origem = 'A' AND codigo_tipo_imposto = 1")),
+             QStringLiteral("4.0000 7.0000 12.0000"));
+}
+
+void TesteExternoListas::devolucaoAbrirNaoMudaImpostos() {
+    using namespace brexa::invoices;
+    BoundFixture f;
+    QVERIFY(brexa::teste::carregaDemo(f.m_tdb));
+    f.bindAfter(QStringLiteral("SELECT 1"));
+    const QString foto = QStringLiteral(
+        "SELECT (row_to_json(d)::jsonb)::text FROM brexa_ven.devolucao_cliente_item d"
+        " WHERE id_devolucao_cliente_item = 1000561");
+    const QString antes = f.m_tdb.value(foto);
+    // The clerk opens the item, types nothing and saves: its taxes stay as stored.
+    const Edicao e = editaItem<TF_NotasEntradaDetalheItemDevolucao>(
+        1, 56, false, [](ListasNotaEntrada& l) { l.b_modifica_item_devolucaoClick(); },
+        [](TF_NotasEntradaDetalheItemDevolucao&) {});
+    QVERIFY2(e.abriuEditor, qPrintable(e.mensagens.join('|')));
+    QCOMPARE(f.m_tdb.value(foto), antes);
 }
 
 void TesteExternoListas::devolucaoAtualizaNota_data() {
