@@ -167,6 +167,9 @@ private slots:
     void especieGravaComTributos_data();
     void especieGravaComTributos();
     void especieSemCfopRecusada();
+    void especieAliquotaIpiRecalcula();
+    void especieSituacaoDesconhecidaNaoGrava_data();
+    void especieSituacaoDesconhecidaNaoGrava();
     void loteTotalContaTransferenciaUmaVez();
     void loteValidadeNoDiaDoHorarioDeVerao();
     void loteGeradoUmaVez();
@@ -1664,6 +1667,55 @@ void TesteExternoListas::devolucaoAtualizaNota() {
         QVERIFY(naTela && gravado);
         QVERIFY2(*naTela == *gravado, qPrintable(naTela->toString()));
     }
+}
+
+void TesteExternoListas::especieAliquotaIpiRecalcula() {
+    using namespace brexa::invoices;
+    BoundFixture f;
+    QVERIFY(brexa::teste::carregaDemo(f.m_tdb));
+    f.bindAfter(QString::fromLatin1(kEspecie) +
+                QStringLiteral("UPDATE brexa_pec.item_especie_nota SET situacao_tributaria_ipi = '00'"
+                               " WHERE id_item_especie_nota = 1000141;"));
+    const Edicao e = editaItem<TF_NotasEntradaDetalheItemEspecie>(
+        1, 14, false, [](ListasNotaEntrada& l) { l.SpeedButton3Click(); },
+        [](TF_NotasEntradaDetalheItemEspecie& ed) { digita(ed, "DBEdit8", QStringLiteral("2,5")); });
+    QVERIFY2(e.abriuEditor && !e.ficouEmEdicao, qPrintable(e.mensagens.join('|')));
+    // 2,5 % of the whole 46648,00 as soon as the IPI rate is left.
+    QCOMPARE(f.m_tdb.value(QStringLiteral(
+                 "SELECT aliquota_ipi_nfe || ':' || base_calculo_ipi || ':' || valor_ipi_nfe"
+                 " FROM brexa_pec.item_especie_nota WHERE id_item_especie_nota = 1000141")),
+             QStringLiteral("2.5000:46648.00:1166.20"));
+}
+
+void TesteExternoListas::especieSituacaoDesconhecidaNaoGrava_data() {
+    QTest::addColumn<QString>("edit");
+    QTest::newRow("ICMS") << "DBEdit20";
+    QTest::newRow("IPI") << "DBEdit38";
+}
+
+void TesteExternoListas::especieSituacaoDesconhecidaNaoGrava() {
+    using namespace brexa::invoices;
+    QFETCH(QString, edit);
+    BoundFixture f;
+    QVERIFY(brexa::teste::carregaDemo(f.m_tdb));
+    f.bindAfter(QString::fromLatin1(kEspecie));
+    const QString foto = QStringLiteral(
+        "SELECT codigo_situacao_tributaria || ':' || situacao_tributaria_ipi || ':' || aliquota_icms"
+        " FROM brexa_pec.item_especie_nota WHERE id_item_especie_nota = 1000141");
+    const QString antes = f.m_tdb.value(foto);
+    const QByteArray nome = edit.toLatin1();
+    const Edicao e = editaItem<TF_NotasEntradaDetalheItemEspecie>(
+        1, 14, false, [](ListasNotaEntrada& l) { l.SpeedButton3Click(); },
+        [&](TF_NotasEntradaDetalheItemEspecie& ed) {
+            digita(ed, "DBEdit6", QStringLiteral("7,5"));
+            digita(ed, nome.constData(), QStringLiteral("77"));
+        });
+    QVERIFY2(e.abriuEditor, qPrintable(e.mensagens.join('|')));
+    QVERIFY2(e.mensagens.contains(QStringLiteral("Informe uma situação tributária válida")),
+             qPrintable(e.mensagens.join('|')));
+    // A situation the fiscal tables do not know never reaches the item; what was typed stays.
+    QCOMPARE(f.m_tdb.value(foto), antes);
+    QVERIFY(e.ficouEmEdicao);
 }
 
 void TesteExternoListas::consultaNaoGrava() {
