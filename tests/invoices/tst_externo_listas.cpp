@@ -185,6 +185,8 @@ private slots:
     void devolucaoAtualizaNota_data();
     void devolucaoAtualizaNota();
     void consultaNaoGrava();
+    void outroImpostoNaNota_data();
+    void outroImpostoNaNota();
 };
 
 // ============================================================================================
@@ -1742,6 +1744,107 @@ void TesteExternoListas::consultaNaoGrava() {
     QVERIFY2(e.abriuNota, qPrintable(e.mensagens.join('|')));
     QCOMPARE(f.m_tdb.value(fotoItem), itemAntes);
     QCOMPARE(f.m_tdb.value(fotoLinhas), linhasAntes);
+}
+
+namespace {
+
+// Opens invoice `chave` of company `empresa` on the invoice form and runs `acao` there.
+QStringList abreNota(int empresa, int chave, const std::function<void(brexa::invoices::TF_NotasEntradaDetalhe&)>& acao) {
+    using namespace brexa;
+    using namespace brexa::invoices;
+    QStringList erros;
+    auto msgs = std::make_shared<RecordingMessageService>();
+    ScopedMessageService escopo(msgs);
+    db::Query notas;
+    notas.setSQL(QString::fromUtf8(sql::Q_Nota_Entrada));
+    notas.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresa);
+    notas.paramByName(QStringLiteral("DATA_INICIAL")).setValue(QDate(2000, 1, 1));
+    notas.paramByName(QStringLiteral("DATA_FINAL")).setValue(QDate(2100, 1, 1));
+    notas.paramByName(QStringLiteral("CHAVE")).setValue(chave);
+    for (const char* p : {"CANCELADA", "DENEGADA", "FECHADA"})
+        notas.paramByName(QString::fromLatin1(p)).setValue(QStringLiteral("S"));
+    db::UpdateSQL upd = UpdNotaEntrada();
+    notas.setCachedUpdates(true);
+    notas.setUpdateObject(&upd);
+    notas.open();
+    if (notas.recordCount() != 1) return {QStringLiteral("no invoice")};
+    TF_NotasEntradaDetalhe form(notas);
+    quandoAbrir<TF_NotasEntradaDetalhe>([&](TF_NotasEntradaDetalhe* fm) {
+        try {
+            acao(*fm);
+        } catch (const brexa::Abort&) {
+        } catch (const std::exception& e) {
+            erros << QString::fromUtf8(e.what());
+        }
+        for (int i = 0; i < 4; ++i) msgs->answer(MsgDlgBtn::No);
+        try {
+            if (fm->Q_Outra_Tributacao->state() != db::DataSet::State::Browse) fm->Q_Outra_Tributacao->cancel();
+            fm->B_SairClick();
+        } catch (...) {
+        }
+    });
+    try {
+        form.Abre(false);
+    } catch (const std::exception& e) {
+        erros << QString::fromUtf8(e.what());
+    }
+    return msgs->texts() + erros;
+}
+
+} // namespace
+
+void TesteExternoListas::outroImpostoNaNota_data() {
+    QTest::addColumn<int>("chave");
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<QString>("codigoRetencao"); // empty: NULL
+    QTest::addColumn<QString>("mensagem");      // empty: accepted
+    QTest::addColumn<QString>("idRetencao");    // after an accepted post; empty: NULL
+    const QString invalido = QStringLiteral("Tipo imposto inválido !");
+    QTest::newRow("IRRF com retencao permitida") << 1 << 6 << "1708" << "" << "1";
+    QTest::newRow("IRRF sem retencao") << 1 << 6 << "" << "" << "";
+    QTest::newRow("retencao nao permitida ao imposto")
+        << 1 << 7 << "1708" << "Atenção! Este tipo de retenção não é permitido para este imposto! Verifique o cadastro de Tipo Imposto!"
+        << "";
+    QTest::newRow("ICMS nao e outro imposto") << 1 << 1 << "" << invalido << "";
+    QTest::newRow("ISS em nota de mercadoria") << 1 << 11 << "" << invalido << "";
+    QTest::newRow("ISS em nota de frete") << 12 << 11 << "" << "" << "";
+    QTest::newRow("tipo restrito a outras categorias") << 1 << 8 << "" << invalido << "";
+}
+
+void TesteExternoListas::outroImpostoNaNota() {
+    QFETCH(int, chave);
+    QFETCH(int, tipo);
+    QFETCH(QString, codigoRetencao);
+    QFETCH(QString, mensagem);
+    QFETCH(QString, idRetencao);
+    BoundFixture f;
+    QVERIFY(brexa::teste::carregaDemo(f.m_tdb));
+    f.bindAfter(QStringLiteral("SELECT 1"));
+    const QString empresa = f.m_tdb.value(
+        QStringLiteral("SELECT codigo_empresa FROM brexa_mat.nota_entrada WHERE sequencial_nota_entrada = %1").arg(chave));
+    bool postou = false;
+    QString id = QStringLiteral("?");
+    const QStringList msgs = abreNota(empresa.toInt(), chave, [&](brexa::invoices::TF_NotasEntradaDetalhe& fm) {
+        auto& q = *fm.Q_Outra_Tributacao;
+        QVERIFY(q.active());
+        q.append();
+        q.fieldByName(QStringLiteral("CODIGO_TIPO_IMPOSTO")).setAsInteger(tipo);
+        q.fieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).setAsInteger(1933);
+        q.fieldByName(QStringLiteral("BASE_CALCULO")).setAsString(QStringLiteral("1000"));
+        q.fieldByName(QStringLiteral("ALIQUOTA")).setAsString(QStringLiteral("1,5"));
+        q.fieldByName(QStringLiteral("IMPOSTO_CREDITADO")).setAsString(QStringLiteral("15"));
+        if (!codigoRetencao.isEmpty()) q.fieldByName(QStringLiteral("CODIGO_RETENCAO")).setAsString(codigoRetencao);
+        q.post();
+        postou = true;
+        id = q.fieldByName(QStringLiteral("ID_TIPO_RETENCAO_IRRF")).asString();
+    });
+    if (mensagem.isEmpty()) {
+        QVERIFY2(postou, qPrintable(msgs.join('|')));
+        QCOMPARE(id, idRetencao);
+    } else {
+        QVERIFY(!postou);
+        QVERIFY2(msgs.contains(mensagem), qPrintable(msgs.join('|')));
+    }
 }
 
 QTEST_MAIN(TesteExternoListas)
