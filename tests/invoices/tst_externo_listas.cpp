@@ -173,6 +173,8 @@ private slots:
     void loteTotalContaTransferenciaUmaVez();
     void loteValidadeNoDiaDoHorarioDeVerao();
     void loteGeradoUmaVez();
+    void loteDigitadoNoGrid_data();
+    void loteDigitadoNoGrid();
     void loteConsultaNaoGera_data();
     void loteConsultaNaoGera();
     void loteConsultaNaoApagaVazio_data();
@@ -1388,6 +1390,48 @@ void TesteExternoListas::loteValidadeNoDiaDoHorarioDeVerao() {
                  "SELECT data_validade || ':' || quantidade || ':' || numero_lote_fabrica FROM brexa_mat.lote_validade"
                  " WHERE id_lote_validade = 1")),
              QStringLiteral("2018-11-04:155.0010:LF-0001/2018-ABCDEFGHIJKLMNOP"));
+}
+
+void TesteExternoListas::loteDigitadoNoGrid_data() {
+    QTest::addColumn<QString>("quantidade");
+    QTest::addColumn<QString>("numero"); // "<null>": NULL
+    QTest::addColumn<QString>("mensagem"); // empty: none
+    QTest::addColumn<QString>("gravado");  // the lot as stored afterwards
+    const QString acima = QStringLiteral("Quantidade do Lote não pode ser maior que a Quantidade da Nota !");
+    const QString semNumero = QStringLiteral("Número do Lote não pode ser nulo! ");
+    QTest::newRow("quantidade de 4 casas") << "155,0009" << "LF-9" << "" << "155.0009:LF-9";
+    QTest::newRow("acima da nota fica gravado") << "99999999999,9999" << "LF-9" << acima << "99999999999.9999:LF-9";
+    QTest::newRow("numero vazio como nulo") << "100" << "" << semNumero << "155.0010:LF-001";
+    QTest::newRow("numero nulo") << "100" << "<null>" << semNumero << "155.0010:LF-001";
+}
+
+void TesteExternoListas::loteDigitadoNoGrid() {
+    QFETCH(QString, quantidade);
+    QFETCH(QString, numero);
+    QFETCH(QString, mensagem);
+    BoundFixture f;
+    QVERIFY(brexa::teste::carregaDemo(f.m_tdb));
+    f.bindAfter(QStringLiteral("SELECT 1"));
+    const auto r = abreLotes(false, [&](brexa::invoices::TF_NotasEntradaDetalheItem& it) {
+        abaLote(it);
+        auto& lotes = *it.Q_LoteValidade;
+        lotes.first();
+        while (!lotes.eof() && lotes.fieldByName(QStringLiteral("ID_LOTE_VALIDADE")).asString() != QStringLiteral("1"))
+            lotes.next();
+        QVERIFY(!lotes.eof());
+        it.b_ModificaLoteClick();
+        lotes.fieldByName(QStringLiteral("QUANTIDADE")).setAsString(quantidade);
+        if (numero == QStringLiteral("<null>")) lotes.fieldByName(QStringLiteral("NUMERO_LOTE_FABRICA")).clear();
+        else lotes.fieldByName(QStringLiteral("NUMERO_LOTE_FABRICA")).setAsString(numero);
+        it.DBGrid2ColExit(6);
+    });
+    QVERIFY2(r.abriu, qPrintable(r.mensagens.join('|')));
+    if (mensagem.isEmpty()) QVERIFY2(!r.mensagens.contains(QStringLiteral("Quantidade do Lote não pode ser maior que a Quantidade da Nota !")), qPrintable(r.mensagens.join('|')));
+    else QVERIFY2(r.mensagens.contains(mensagem), qPrintable(r.mensagens.join('|')));
+    QTEST(f.m_tdb.value(QStringLiteral(
+              "SELECT quantidade || ':' || coalesce(numero_lote_fabrica, '<null>') FROM brexa_mat.lote_validade"
+              " WHERE id_lote_validade = 1")),
+          "gravado");
 }
 
 void TesteExternoListas::loteGeradoUmaVez() {
