@@ -18,6 +18,8 @@
 #include "invoices/TF_NotasEntradaDetalheItensOutros.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QToolButton>
@@ -184,6 +186,7 @@ private slots:
     void custoFechaNoCentavo();
     void doisClerksNaMesmaNota();
     void devolucaoAbrirNaoMudaImpostos();
+    void devolucaoNavegadorFicaNaNota();
     void devolucaoAtualizaNota_data();
     void devolucaoAtualizaNota();
     void consultaNaoGrava();
@@ -1056,6 +1059,18 @@ void TesteExternoListas::formataValorBr() {
 
 namespace {
 
+// The demo rows the invoice's lists need (companies, NF-e, invoices, items, the lists' own), not
+// those of the payables, slips and integrations, which these cases never read.
+bool carregaDemoListas(const brexa::test::TestDatabase& banco) {
+    const QDir pasta(QStringLiteral(BREXA_SOURCE_DIR "/database/demo"));
+    for (const char* nome : {"10_empresa.sql", "31_edocs.sql", "40_notas_entrada.sql", "42_itens.sql", "43_listas.sql"}) {
+        QFile arquivo(pasta.filePath(QString::fromLatin1(nome)));
+        if (!arquivo.open(QIODevice::ReadOnly)) return false;
+        banco.exec(QString::fromUtf8(arquivo.readAll()));
+    }
+    return true;
+}
+
 // What the clerk saw of one opening of an item editor from the invoice form.
 struct Edicao {
     bool abriuNota = false;
@@ -1081,14 +1096,23 @@ Edicao editaItem(int empresa, int chave, bool somenteConsulta,
     notas.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresa);
     notas.paramByName(QStringLiteral("DATA_INICIAL")).setValue(QDate(2000, 1, 1));
     notas.paramByName(QStringLiteral("DATA_FINAL")).setValue(QDate(2100, 1, 1));
-    notas.paramByName(QStringLiteral("CHAVE")).setValue(chave);
+    // A negative key: the browser lists the whole period and stands on that invoice.
+    notas.paramByName(QStringLiteral("CHAVE")).setValue(chave < 0 ? 0 : chave);
     for (const char* p : {"CANCELADA", "DENEGADA", "FECHADA"})
         notas.paramByName(QString::fromLatin1(p)).setValue(QStringLiteral("S"));
     db::UpdateSQL upd = UpdNotaEntrada();
     notas.setCachedUpdates(true);
     notas.setUpdateObject(&upd);
     notas.open();
-    if (notas.recordCount() != 1) return r;
+    if (chave < 0) {
+        notas.first();
+        while (!notas.eof() &&
+               notas.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).asString() != QString::number(-chave))
+            notas.next();
+        if (notas.eof()) return r;
+    } else if (notas.recordCount() != 1) {
+        return r;
+    }
     TF_NotasEntradaDetalhe form(notas);
     quandoAbrir<TF_NotasEntradaDetalhe>([&](TF_NotasEntradaDetalhe* fm) {
         r.abriuNota = true;
@@ -1167,7 +1191,7 @@ void TesteExternoListas::descritoGravaComTributos() {
     using namespace brexa::invoices;
     QFETCH(int, falha);
     BoundFixture f;
-    QVERIFY(brexa::teste::carregaDemo(f.m_tdb));
+    QVERIFY(carregaDemoListas(f.m_tdb));
     f.bindAfter(QString::fromLatin1(kDescrito) +
                 (falha == 1 ? QStringLiteral("INSERT INTO brexa_mat.falha_rotina VALUES ('GERA_TRIB_GADO_AVULSA');")
                             : QString()));
@@ -1221,7 +1245,7 @@ void TesteExternoListas::especieGravaComTributos() {
     using namespace brexa::invoices;
     QFETCH(bool, falha);
     BoundFixture f;
-    QVERIFY(brexa::teste::carregaDemo(f.m_tdb));
+    QVERIFY(carregaDemoListas(f.m_tdb));
     f.bindAfter(QString::fromLatin1(kEspecie) +
                 (falha ? QStringLiteral("INSERT INTO brexa_mat.falha_rotina VALUES ('GERA_TRIBUTACAO_RESUMIDA');")
                        : QString()));
@@ -1256,7 +1280,7 @@ void TesteExternoListas::especieGravaComTributos() {
 void TesteExternoListas::especieSemCfopRecusada() {
     using namespace brexa::invoices;
     BoundFixture f;
-    QVERIFY(brexa::teste::carregaDemo(f.m_tdb));
+    QVERIFY(carregaDemoListas(f.m_tdb));
     f.bindAfter(QString::fromLatin1(kEspecie) +
                 QStringLiteral("UPDATE brexa_pec.item_especie_nota SET codigo_natureza_operacao = NULL"
                                " WHERE id_item_especie_nota = 1000141;"));
@@ -1352,7 +1376,7 @@ void abaLote(brexa::invoices::TF_NotasEntradaDetalheItem& it) {
 
 void TesteExternoListas::loteTotalContaTransferenciaUmaVez() {
     BoundFixture f;
-    QVERIFY(brexa::teste::carregaDemo(f.m_tdb));
+    QVERIFY(carregaDemoListas(f.m_tdb));
     // The transferred lot 2 also names the item as its own: 155,0010 of its own plus 1 transferred.
     f.bindAfter(QStringLiteral("UPDATE brexa_mat.lote_validade SET sequencial_item_entrada = 1 WHERE id_lote_validade = 2;"));
     QString total;
@@ -1369,7 +1393,7 @@ void TesteExternoListas::loteTotalContaTransferenciaUmaVez() {
 
 void TesteExternoListas::loteValidadeNoDiaDoHorarioDeVerao() {
     BoundFixture f;
-    QVERIFY(brexa::teste::carregaDemo(f.m_tdb));
+    QVERIFY(carregaDemoListas(f.m_tdb));
     // The server's clock a few days before a DST-start day of the old Brazilian zone.
     f.bindAfter(QStringLiteral("DELETE FROM brexa.relogio_servidor;"
                                "INSERT INTO brexa.relogio_servidor (fixo) VALUES ('2018-11-01 10:00:00');"));
@@ -1410,7 +1434,7 @@ void TesteExternoListas::loteDigitadoNoGrid() {
     QFETCH(QString, numero);
     QFETCH(QString, mensagem);
     BoundFixture f;
-    QVERIFY(brexa::teste::carregaDemo(f.m_tdb));
+    QVERIFY(carregaDemoListas(f.m_tdb));
     f.bindAfter(QStringLiteral("SELECT 1"));
     const auto r = abreLotes(false, [&](brexa::invoices::TF_NotasEntradaDetalheItem& it) {
         abaLote(it);
@@ -1436,7 +1460,7 @@ void TesteExternoListas::loteDigitadoNoGrid() {
 
 void TesteExternoListas::loteGeradoUmaVez() {
     BoundFixture f;
-    QVERIFY(brexa::teste::carregaDemo(f.m_tdb));
+    QVERIFY(carregaDemoListas(f.m_tdb));
     // Item 1 without lots; its material has two products.
     f.bindAfter(QStringLiteral("DELETE FROM brexa_mat.lote_validade_transferencia;"
                                "DELETE FROM brexa_mat.lote_validade WHERE sequencial_item_entrada = 1;"
@@ -1468,7 +1492,7 @@ void TesteExternoListas::loteConsultaNaoGera_data() {
 void TesteExternoListas::loteConsultaNaoGera() {
     QFETCH(bool, semDireito);
     BoundFixture f;
-    QVERIFY(brexa::teste::carregaDemo(f.m_tdb));
+    QVERIFY(carregaDemoListas(f.m_tdb));
     f.bindAfter(QStringLiteral("DELETE FROM brexa_mat.lote_validade_transferencia;"
                                "DELETE FROM brexa_mat.lote_validade WHERE sequencial_item_entrada = 1;") +
                 (semDireito ? QStringLiteral("DELETE FROM brexa.direito_usuario WHERE usuario = 'OPERADOR';"
@@ -1494,7 +1518,7 @@ void TesteExternoListas::loteConsultaNaoApagaVazio_data() {
 void TesteExternoListas::loteConsultaNaoApagaVazio() {
     QFETCH(bool, semDireito);
     BoundFixture f;
-    QVERIFY(brexa::teste::carregaDemo(f.m_tdb));
+    QVERIFY(carregaDemoListas(f.m_tdb));
     // An empty lot beside the item's own: closing a look at the item keeps it.
     f.bindAfter(QStringLiteral("INSERT INTO brexa_mat.lote_validade (id_lote_validade, sequencial_item_entrada,"
                                " sequencial_produto, quantidade) VALUES (77, 1, 9008, 0);") +
@@ -1510,7 +1534,7 @@ void TesteExternoListas::loteConsultaNaoApagaVazio() {
 
 void TesteExternoListas::loteOrigemRSoValidade() {
     BoundFixture f;
-    QVERIFY(brexa::teste::carregaDemo(f.m_tdb));
+    QVERIFY(carregaDemoListas(f.m_tdb));
     f.bindAfter(QStringLiteral("UPDATE brexa_mat.nota_entrada SET origem = 'R' WHERE sequencial_nota_entrada = 1;"));
     bool modificaHabilitado = true;
     const auto r = abreLotes(false, [&](brexa::invoices::TF_NotasEntradaDetalheItem& it) {
@@ -1557,7 +1581,7 @@ void TesteExternoListas::custoFechaNoCentavo() {
     QFETCH(bool, fecha);
     QFETCH(QString, distribuido);
     BoundFixture f;
-    QVERIFY(brexa::teste::carregaDemo(f.m_tdb));
+    QVERIFY(carregaDemoListas(f.m_tdb));
     f.bindAfter(QStringLiteral("UPDATE brexa.config_brexa SET plano_contas_unificado = %1;").arg(plano) + ajuste);
     std::optional<bool> fechou;
     const auto r = abreItem(1, 3, QStringLiteral("6"), false, [&](brexa::invoices::TF_NotasEntradaDetalheItem& it) {
@@ -1575,7 +1599,7 @@ void TesteExternoListas::custoFechaNoCentavo() {
 void TesteExternoListas::doisClerksNaMesmaNota() {
     using namespace brexa::invoices;
     BoundFixture f;
-    QVERIFY(brexa::teste::carregaDemo(f.m_tdb));
+    QVERIFY(carregaDemoListas(f.m_tdb));
     // Invoice 35 (company 2) with described items 351 to 353, all of a taxed ICMS situation.
     f.bindAfter(QStringLiteral("UPDATE brexa_pec.item_descricao_nota SET codigo_situacao_tributaria = '000'"
                                " WHERE sequencial_nota_entrada = 35;"));
@@ -1629,7 +1653,7 @@ void TesteExternoListas::doisClerksNaMesmaNota() {
 void TesteExternoListas::devolucaoAbrirNaoMudaImpostos() {
     using namespace brexa::invoices;
     BoundFixture f;
-    QVERIFY(brexa::teste::carregaDemo(f.m_tdb));
+    QVERIFY(carregaDemoListas(f.m_tdb));
     f.bindAfter(QStringLiteral("SELECT 1"));
     const QString foto = QStringLiteral(
         "SELECT (row_to_json(d)::jsonb)::text FROM brexa_ven.devolucao_cliente_item d"
@@ -1641,6 +1665,30 @@ void TesteExternoListas::devolucaoAbrirNaoMudaImpostos() {
         [](TF_NotasEntradaDetalheItemDevolucao&) {});
     QVERIFY2(e.abriuEditor, qPrintable(e.mensagens.join('|')));
     QCOMPARE(f.m_tdb.value(foto), antes);
+}
+
+void TesteExternoListas::devolucaoNavegadorFicaNaNota() {
+    using namespace brexa::invoices;
+    BoundFixture f;
+    QVERIFY(carregaDemoListas(f.m_tdb));
+    f.bindAfter(QStringLiteral("SELECT 1"));
+    QString chaveNavegador, freteNavegador;
+    int linhas = 0;
+    const Edicao e = editaItem<TF_NotasEntradaDetalheItemDevolucao>(
+        1, -56, false, [](ListasNotaEntrada& l) { l.b_modifica_item_devolucaoClick(); },
+        [](TF_NotasEntradaDetalheItemDevolucao& ed) { digita(ed, "DBEditFrete", QStringLiteral("3,5")); },
+        [&](brexa::db::Query& notas) {
+            linhas = notas.recordCount();
+            chaveNavegador = notas.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).asString();
+            freteNavegador = brexa::db::decimalOf(notas.fieldByName(QStringLiteral("FRETE")).value())->toString();
+        });
+    QVERIFY2(e.abriuNota && e.abriuEditor, qPrintable(e.mensagens.join('|')));
+    QVERIFY(linhas > 1);
+    // The period's list is still there, on the return invoice, with its new freight.
+    QCOMPARE(chaveNavegador, QStringLiteral("56"));
+    QCOMPARE(freteNavegador, QStringLiteral("3.50"));
+    QCOMPARE(f.m_tdb.value(QStringLiteral("SELECT frete FROM brexa_mat.nota_entrada WHERE sequencial_nota_entrada = 56")),
+             QStringLiteral("3.50"));
 }
 
 void TesteExternoListas::devolucaoAtualizaNota_data() {
@@ -1660,7 +1708,7 @@ void TesteExternoListas::devolucaoAtualizaNota() {
     QFETCH(QString, frete);
     QFETCH(bool, falha);
     BoundFixture f;
-    QVERIFY(brexa::teste::carregaDemo(f.m_tdb));
+    QVERIFY(carregaDemoListas(f.m_tdb));
     // Return 756 of invoice 56 (company 1): three items without freight or insurance.
     f.bindAfter(falha ? QStringLiteral("INSERT INTO brexa_mat.falha_rotina VALUES ('ATUALIZAR_NOTA');")
                       : QStringLiteral("SELECT 1"));
@@ -1718,7 +1766,7 @@ void TesteExternoListas::devolucaoAtualizaNota() {
 void TesteExternoListas::especieAliquotaIpiRecalcula() {
     using namespace brexa::invoices;
     BoundFixture f;
-    QVERIFY(brexa::teste::carregaDemo(f.m_tdb));
+    QVERIFY(carregaDemoListas(f.m_tdb));
     f.bindAfter(QString::fromLatin1(kEspecie) +
                 QStringLiteral("UPDATE brexa_pec.item_especie_nota SET situacao_tributaria_ipi = '00'"
                                " WHERE id_item_especie_nota = 1000141;"));
@@ -1743,7 +1791,7 @@ void TesteExternoListas::especieSituacaoDesconhecidaNaoGrava() {
     using namespace brexa::invoices;
     QFETCH(QString, edit);
     BoundFixture f;
-    QVERIFY(brexa::teste::carregaDemo(f.m_tdb));
+    QVERIFY(carregaDemoListas(f.m_tdb));
     f.bindAfter(QString::fromLatin1(kEspecie));
     const QString foto = QStringLiteral(
         "SELECT codigo_situacao_tributaria || ':' || situacao_tributaria_ipi || ':' || aliquota_icms"
@@ -1767,7 +1815,7 @@ void TesteExternoListas::especieSituacaoDesconhecidaNaoGrava() {
 void TesteExternoListas::consultaNaoGrava() {
     using namespace brexa::invoices;
     BoundFixture f;
-    QVERIFY(brexa::teste::carregaDemo(f.m_tdb));
+    QVERIFY(carregaDemoListas(f.m_tdb));
     f.bindAfter(QString::fromLatin1(kDescrito));
     const QString fotoItem = QStringLiteral(
         "SELECT (row_to_json(d)::jsonb - 'descricao')::text || length(descricao)"
@@ -1862,7 +1910,7 @@ void TesteExternoListas::outroImpostoNaNota() {
     QFETCH(QString, mensagem);
     QFETCH(QString, idRetencao);
     BoundFixture f;
-    QVERIFY(brexa::teste::carregaDemo(f.m_tdb));
+    QVERIFY(carregaDemoListas(f.m_tdb));
     f.bindAfter(QStringLiteral("SELECT 1"));
     const QString empresa = f.m_tdb.value(
         QStringLiteral("SELECT codigo_empresa FROM brexa_mat.nota_entrada WHERE sequencial_nota_entrada = %1").arg(chave));
