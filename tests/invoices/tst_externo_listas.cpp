@@ -4,7 +4,6 @@
 #include "invoices/tributos/ItensOutros.h"
 
 #include "boundfixture.h"
-#include "notas_fixture.h"
 #include "quandoabrir.h"
 
 #include "base/Abort.h"
@@ -1071,6 +1070,28 @@ bool carregaDemoListas(const brexa::test::TestDatabase& banco) {
     return true;
 }
 
+// The browser's header query of company `empresa` on invoice `chave`, cached as the browser keeps
+// it; a negative key lists the whole period and stands on that invoice. False when not found.
+bool abreNavegador(brexa::db::Query& notas, brexa::db::UpdateSQL& upd, int empresa, int chave) {
+    using namespace brexa;
+    notas.setSQL(QString::fromUtf8(invoices::sql::Q_Nota_Entrada));
+    notas.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresa);
+    notas.paramByName(QStringLiteral("DATA_INICIAL")).setValue(QDate(2000, 1, 1));
+    notas.paramByName(QStringLiteral("DATA_FINAL")).setValue(QDate(2100, 1, 1));
+    notas.paramByName(QStringLiteral("CHAVE")).setValue(chave < 0 ? 0 : chave);
+    for (const char* p : {"CANCELADA", "DENEGADA", "FECHADA"})
+        notas.paramByName(QString::fromLatin1(p)).setValue(QStringLiteral("S"));
+    upd = invoices::UpdNotaEntrada();
+    notas.setCachedUpdates(true);
+    notas.setUpdateObject(&upd);
+    notas.open();
+    if (chave >= 0) return notas.recordCount() == 1;
+    notas.first();
+    while (!notas.eof() && notas.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).asString() != QString::number(-chave))
+        notas.next();
+    return !notas.eof();
+}
+
 // What the clerk saw of one opening of an item editor from the invoice form.
 struct Edicao {
     bool abriuNota = false;
@@ -1092,27 +1113,8 @@ Edicao editaItem(int empresa, int chave, bool somenteConsulta,
     auto msgs = std::make_shared<RecordingMessageService>();
     ScopedMessageService escopo(msgs);
     db::Query notas;
-    notas.setSQL(QString::fromUtf8(sql::Q_Nota_Entrada));
-    notas.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresa);
-    notas.paramByName(QStringLiteral("DATA_INICIAL")).setValue(QDate(2000, 1, 1));
-    notas.paramByName(QStringLiteral("DATA_FINAL")).setValue(QDate(2100, 1, 1));
-    // A negative key: the browser lists the whole period and stands on that invoice.
-    notas.paramByName(QStringLiteral("CHAVE")).setValue(chave < 0 ? 0 : chave);
-    for (const char* p : {"CANCELADA", "DENEGADA", "FECHADA"})
-        notas.paramByName(QString::fromLatin1(p)).setValue(QStringLiteral("S"));
-    db::UpdateSQL upd = UpdNotaEntrada();
-    notas.setCachedUpdates(true);
-    notas.setUpdateObject(&upd);
-    notas.open();
-    if (chave < 0) {
-        notas.first();
-        while (!notas.eof() &&
-               notas.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).asString() != QString::number(-chave))
-            notas.next();
-        if (notas.eof()) return r;
-    } else if (notas.recordCount() != 1) {
-        return r;
-    }
+    db::UpdateSQL upd;
+    if (!abreNavegador(notas, upd, empresa, chave)) return r;
     TF_NotasEntradaDetalhe form(notas);
     quandoAbrir<TF_NotasEntradaDetalhe>([&](TF_NotasEntradaDetalhe* fm) {
         r.abriuNota = true;
@@ -1312,18 +1314,8 @@ AberturaItem abreItem(int empresa, int chave, const QString& item, bool somenteC
     auto msgs = std::make_shared<RecordingMessageService>();
     ScopedMessageService escopo(msgs);
     db::Query notas;
-    notas.setSQL(QString::fromUtf8(sql::Q_Nota_Entrada));
-    notas.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresa);
-    notas.paramByName(QStringLiteral("DATA_INICIAL")).setValue(QDate(2000, 1, 1));
-    notas.paramByName(QStringLiteral("DATA_FINAL")).setValue(QDate(2100, 1, 1));
-    notas.paramByName(QStringLiteral("CHAVE")).setValue(chave);
-    for (const char* p : {"CANCELADA", "DENEGADA", "FECHADA"})
-        notas.paramByName(QString::fromLatin1(p)).setValue(QStringLiteral("S"));
-    db::UpdateSQL upd = UpdNotaEntrada();
-    notas.setCachedUpdates(true);
-    notas.setUpdateObject(&upd);
-    notas.open();
-    if (notas.recordCount() != 1) return r;
+    db::UpdateSQL upd;
+    if (!abreNavegador(notas, upd, empresa, chave)) return r;
     TF_NotasEntradaDetalhe form(notas);
     quandoAbrir<TF_NotasEntradaDetalhe>([&](TF_NotasEntradaDetalhe* fm) {
         quandoAbrir<TF_NotasEntradaDetalheItem>([&](TF_NotasEntradaDetalheItem* it) {
@@ -1848,18 +1840,8 @@ QStringList abreNota(int empresa, int chave, const std::function<void(brexa::inv
     auto msgs = std::make_shared<RecordingMessageService>();
     ScopedMessageService escopo(msgs);
     db::Query notas;
-    notas.setSQL(QString::fromUtf8(sql::Q_Nota_Entrada));
-    notas.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresa);
-    notas.paramByName(QStringLiteral("DATA_INICIAL")).setValue(QDate(2000, 1, 1));
-    notas.paramByName(QStringLiteral("DATA_FINAL")).setValue(QDate(2100, 1, 1));
-    notas.paramByName(QStringLiteral("CHAVE")).setValue(chave);
-    for (const char* p : {"CANCELADA", "DENEGADA", "FECHADA"})
-        notas.paramByName(QString::fromLatin1(p)).setValue(QStringLiteral("S"));
-    db::UpdateSQL upd = UpdNotaEntrada();
-    notas.setCachedUpdates(true);
-    notas.setUpdateObject(&upd);
-    notas.open();
-    if (notas.recordCount() != 1) return {QStringLiteral("no invoice")};
+    db::UpdateSQL upd;
+    if (!abreNavegador(notas, upd, empresa, chave)) return {QStringLiteral("no invoice")};
     TF_NotasEntradaDetalhe form(notas);
     quandoAbrir<TF_NotasEntradaDetalhe>([&](TF_NotasEntradaDetalhe* fm) {
         try {
