@@ -306,6 +306,9 @@ void TF_eDoc::montaTela() {
     TimerAtualizaStatus = new QTimer(this);
     TimerAtualizaStatus->setObjectName(QStringLiteral("TimerAtualizaStatus"));
     TimerAtualizaStatus->setInterval(180000);
+    // Runs from the form's creation: its first tick gives the Atualiza button back even when no
+    // status query has started it (a start-up answer of an expired certificate).
+    TimerAtualizaStatus->start();
     TimerStandBy = new QTimer(this);
     TimerStandBy->setObjectName(QStringLiteral("TimerStandBy"));
     TimerStandBy->setInterval(60000);

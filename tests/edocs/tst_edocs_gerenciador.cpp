@@ -151,6 +151,8 @@ private slots:
         // The browser's command reaches the manager through the registered opener.
         QVERIFY(bool(invoices::telasNotaEntrada().gerenciarNFe));
         TF_eDoc f;
+        // The status gate runs from the form's creation, before any status query.
+        QVERIFY(f.TimerAtualizaStatus->isActive());
         QVERIFY(f.preparaNFe(7301));
         f.show();
         QVERIFY(!f.FSemControle);
