@@ -104,7 +104,8 @@ void RoteiroNFe::exec(const QString& sql, const std::function<void(db::Query&)>&
         q.setSQL(sql);
         binds(q);
         q.execSQL();
-        d.commit();
+        // Inside a caller's unit of work (a cancellation) the commit is the caller's.
+        if (propria) d.commit();
     } catch (const std::exception& e) {
         if (propria && d.inTransaction()) d.rollback();
         throw ErroEdoc(prefixoErro + QLatin1Char('\r') + TextoErro(e));
