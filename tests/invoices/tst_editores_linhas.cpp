@@ -7,6 +7,8 @@
 #include "EditoresLinhasNota.h"
 #include "EditoresLinhasNotaSql.h"
 #include "GravacaoNota.h"
+#include "TF_HistoricoAlteracaoNFEntrada.h"
+#include "TelasNotaEntrada.h"
 #include "ItensNotaEntrada.h"
 #include "ListasNotaEntrada.h"
 #include "NotasEntradaSql.h"
@@ -18,6 +20,8 @@
 
 #include "base/Abort.h"
 #include "db/decimal.h"
+#include "db/wallclock.h"
+#include "widgets/dbgrid.h"
 #include "dialogs/Guard.h"
 #include "dialogs/RecordingMessages.h"
 #include "widgets/dbcontrols.h"
@@ -312,6 +316,37 @@ private slots:
         QCOMPARE(valor("SELECT sequencial_nota_entrada FROM brexa_mat.frete_nota_entrada "
                        "WHERE sequencial_frete_nota_entrada = 900"),
                  gravado);
+    }
+
+    // The history of an invoice from the browser's command: its rows by date, values cut at 255
+    // characters, a time on a DST-start day as stored, and reordered by a title click.
+    void historicoListado() {
+        m_tdb.exec("DELETE FROM brexa_mat.historico_alteracao_nf_entrada WHERE sequencial_nota_entrada IN (30, 31);"
+                   "INSERT INTO brexa_mat.historico_alteracao_nf_entrada VALUES "
+                   "(30, '2018-11-04 00:30:00', 'ZECA', 'NOTA_ENTRADA', 'CODIGO_EMPRESA', NULL, repeat('y', 300)),"
+                   "(30, '2018-11-03 23:59:59', 'ANA', 'NOTA_ENTRADA', 'FRETE', '0', '12.34'),"
+                   "(31, '2018-11-05 10:00:00', 'BIA', 'NOTA_ENTRADA', 'FRETE', '1', '2')");
+        QStringList antes, depois;
+        int tamanho = 0;
+        db::WallClock hora;
+        quandoAbrir<TF_HistoricoAlteracaoNFEntrada>([&](TF_HistoricoAlteracaoNFEntrada* h) {
+            db::Query& q = *h->Q_Historico;
+            for (q.first(); !q.eof(); q.next())
+                antes << q.fieldByName("USUARIO").asString();
+            q.last();
+            tamanho = q.fieldByName("VALOR_NOVO").asString().size();
+            hora = q.fieldByName("DATA").asWallClock();
+            h->DBGrid1TitleClick(h->DBGrid1->columnOfField("NOME_CAMPO"));
+            for (q.first(); !q.eof(); q.next())
+                depois << q.fieldByName("NOME_CAMPO").asString();
+            h->B_Sair->click();
+        });
+        QVERIFY(telasNotaEntrada().historicoAlteracao);
+        telasNotaEntrada().historicoAlteracao(30);
+        QCOMPARE(antes, QStringList({"ANA", "ZECA"}));
+        QCOMPARE(tamanho, 255);
+        QCOMPARE(hora, db::WallClock(QDate(2018, 11, 4), QTime(0, 30)));
+        QCOMPARE(depois, QStringList({"CODIGO_EMPRESA", "FRETE"}));
     }
 
     // A clerk without the update right opens every editor view-only; nothing is written.
