@@ -1,5 +1,5 @@
--- The invoice's line editors: tax types as the other-tax editor reads them and the configuration
--- of IPI credit.
+-- The invoice's line editors and its one-page summary: tax types as the other-tax editor reads
+-- them, the configuration of IPI credit and a material's average cost.
 
 SET ROLE brexa;
 
@@ -10,5 +10,12 @@ ALTER TABLE brexa_fis.tipo_imposto
 
 -- 0: no IPI credit is taken on incoming invoices.
 ALTER TABLE brexa.config_brexa ADD COLUMN IF NOT EXISTS recupera_ipi numeric(1) DEFAULT 1;
+
+-- The average cost of a material on a day in a company: the stand-in keeps one cost per material.
+CREATE OR REPLACE FUNCTION brexa_mat.custo_medio(p_material numeric, p_data date, p_empresa numeric)
+  RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT m.custo_medio FROM brexa_mat.material m WHERE m.codigo_material = p_material
+$$;
+GRANT EXECUTE ON FUNCTION brexa_mat.custo_medio(numeric, date, numeric) TO brexa_user;
 
 RESET ROLE;

@@ -8,6 +8,7 @@
 #include "EditoresLinhasNotaSql.h"
 #include "GravacaoNota.h"
 #include "TF_HistoricoAlteracaoNFEntrada.h"
+#include "TF_RelNotasEntradaUnica.h"
 #include "TelasNotaEntrada.h"
 #include "ItensNotaEntrada.h"
 #include "ListasNotaEntrada.h"
@@ -22,6 +23,7 @@
 #include "db/decimal.h"
 #include "db/wallclock.h"
 #include "widgets/dbgrid.h"
+#include "report/Output.h"
 #include "dialogs/Guard.h"
 #include "dialogs/RecordingMessages.h"
 #include "widgets/dbcontrols.h"
@@ -32,6 +34,8 @@
 #include <QLineEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace brexa;
@@ -55,6 +59,15 @@ VALUES (30, 1, 30, '1', 'NFE', '2024-03-09', '2024-03-10', 'F', 'M', 10, 100, 1)
        (31, 1, 31, '1', 'NFE', '2024-03-09', '2024-03-10', 'F', 'M', 10, 100, 1),
        (32, 1, 31, '2', 'NFE', '2024-03-09', '2024-03-10', 'F', 'M', 10, 100, 1),
        (33, 2, 33, '1', 'NFE', '2024-03-09', '2024-03-10', 'F', 'M', 10, 100, 1);
+UPDATE brexa_mat.nota_entrada SET total_produtos = 1234.56, valor_total = 1300.99 WHERE sequencial_nota_entrada = 30;
+INSERT INTO brexa_mat.almoxarifado (codigo_almoxarifado, nome, codigo_empresa) VALUES (3, 'Central', 1);
+INSERT INTO brexa_mat.material (codigo_material, nome, codigo_unidade_medida, custo_medio)
+  VALUES (501, 'Picanha bovina', 'KG', 25.123456), (502, 'Sal grosso', 'KG', 1.005);
+INSERT INTO brexa_mat.item_entrada
+  (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, codigo_almoxarifado, quantidade_und,
+   unidade_entrada, valor_total)
+  VALUES (3001, 30, 501, 3, 40, 'KG', 1004.94), (3002, 30, 502, 3, 229.62, 'KG', 229.62),
+         (3003, 30, 502, 0, 1, 'KG', 1);
 )SQL";
 
 const char* const kReinicioEditores = R"SQL(
@@ -347,6 +360,65 @@ private slots:
         QCOMPARE(tamanho, 255);
         QCOMPARE(hora, db::WallClock(QDate(2018, 11, 4), QTime(0, 30)));
         QCOMPARE(depois, QStringList({"CODIGO_EMPRESA", "FRETE"}));
+    }
+
+    // The one-page summary as a PDF: the number, both companies, the totals and each goods item
+    // with a warehouse, with its average cost.
+    void notaUnicaPdf() {
+        QTemporaryDir pasta;
+        const QString arquivo = pasta.filePath("nota.pdf");
+        {
+            TF_Relatorio_Nota_Entrada_Unica r(30);
+            r.setEmpresaDestino(QStringLiteral("2 - Filial Modelo Ltda"));
+            report::exportPdf(r, arquivo);
+        }
+        QProcess p;
+        p.start("pdftotext", {"-layout", arquivo, "-"});
+        QVERIFY(p.waitForFinished(30000));
+        const QString texto = QString::fromUtf8(p.readAllStandardOutput());
+        for (const char* esperado : {"30", "1 - Frigorífico Modelo Ltda", "2 - Filial Modelo Ltda", "10/03/2024",
+                                     "09/03/2024", "1.234,56", "1.300,99", "00501", "Picanha bovina", "003", "40,00",
+                                     "1.004,94", "25,12", "00502", "229,62", "1,01"})
+            QVERIFY2(texto.contains(QString::fromUtf8(esperado)), qPrintable(QString::fromUtf8(esperado) + '\n' + texto));
+        // The item without a warehouse is not listed.
+        QCOMPARE(texto.count(QStringLiteral("00502")), 1);
+    }
+
+    // The destination company: letters are no code, an unknown code is said, a known one is
+    // named; nothing prints until a registered company is named.
+    void notaUnicaEmpresaDestino_data() {
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<bool>("encontrada");
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("letras") << "abc" << false << "" << "abc não é um código válido.";
+        QTest::newRow("inexistente") << "99" << false << "" << "Nenhuma empresa cadastrada com o código 99.";
+        QTest::newRow("cadastrada") << "2" << true << "Filial Modelo Ltda" << "";
+    }
+    void notaUnicaEmpresaDestino() {
+        QFETCH(QString, digitado);
+        QFETCH(bool, encontrada);
+        QFETCH(QString, nome);
+        QFETCH(QString, mensagem);
+        TF_RelNotasEntradaUnica d(30);
+        d.FormShow();
+        QCOMPARE(d.NotaEntradaID->text(), QStringLiteral("30"));
+        QCOMPARE(d.EmpresaOrigemRazaoSocial->text(), QStringLiteral("Frigorífico Modelo Ltda"));
+        d.EmpresaDestinoID->setText(digitado);
+        d.EmpresaDestinoIDExit();
+        QCOMPARE(d.EmpresaDestinoOK, encontrada);
+        QCOMPARE(d.EmpresaDestinoRazaoSocial->text(), nome);
+        QCOMPARE(m_mensagens->texts().join('\n'), mensagem);
+        if (!encontrada) {
+            bool recusou = false;
+            try {
+                d.B_VisualizaClick(d.B_Visualiza);
+            } catch (const Abort&) {
+                recusou = true;
+            }
+            QVERIFY(recusou);
+            QVERIFY(m_mensagens->texts().last().contains(QStringLiteral("empresa de destino")));
+        }
     }
 
     // A clerk without the update right opens every editor view-only; nothing is written.
