@@ -38,6 +38,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+#include <thread>
+
 using namespace brexa;
 using namespace brexa::invoices;
 
@@ -419,6 +422,44 @@ private slots:
             QVERIFY(recusou);
             QVERIFY(m_mensagens->texts().last().contains(QStringLiteral("empresa de destino")));
         }
+    }
+
+    // Two clerks save other taxes of one invoice at once: the second save waits for the first's
+    // lock of the invoice and both lines end as each clerk left them.
+    void doisEscrivaesOutroImposto() {
+        PGconn* outro = m_tdb.connect();
+        std::atomic<bool> travou{false};
+        std::thread escrivao([&] {
+            PQclear(PQexec(outro, "BEGIN"));
+            PQclear(PQexec(outro, "SELECT 1 FROM brexa_mat.nota_entrada WHERE sequencial_nota_entrada = 1 FOR UPDATE"));
+            PQclear(PQexec(outro, "UPDATE brexa_mat.tributacao_entrada SET base_calculo = 250, imposto_creditado = 5 "
+                                  "WHERE sequencial_tributacao_entrada = 9004"));
+            travou = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            PQclear(PQexec(outro, "COMMIT"));
+        });
+        while (!travou)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        auto q = nota(1);
+        bool fechou = false;
+        naNota(*q, false, [&](TF_NotasEntradaDetalhe& f) {
+            quandoAbrir<TF_NotasEntradaDetalheOutraTributacao>([&](TF_NotasEntradaDetalheOutraTributacao* e) {
+                QVERIFY(digitaESai(e, "DBEdit5", QStringLiteral("1102")));
+                QVERIFY(digitaESai(e, "DBEdit4", QStringLiteral("9")));
+                QVERIFY(digitaESai(e, "DBEdit2", QStringLiteral("2")));
+                QVERIFY(digitaESai(e, "DBEdit1", QStringLiteral("100")));
+                e->B_Grava->click();
+                fechou = !e->isVisible();
+                if (!fechou) desiste(e, e->B_Sair);
+            });
+            f.b_adiciona_outros_impostos->click();
+        });
+        escrivao.join();
+        PQfinish(outro);
+        QVERIFY2(fechou, qPrintable(m_mensagens->texts().join('\n')));
+        QCOMPARE(valor("SELECT string_agg(base_calculo || ':' || imposto_creditado, ';' ORDER BY base_calculo) "
+                       "FROM brexa_mat.tributacao_entrada WHERE sequencial_nota_entrada = 1 AND codigo_tipo_imposto = 9"),
+                 QStringLiteral("100.00:2.00;250.00:5.00"));
     }
 
     // A clerk without the update right opens every editor view-only; nothing is written.
