@@ -72,10 +72,10 @@ TF_Relatorio_Nota_Entrada_Unica::TF_Relatorio_Nota_Entrada_Unica(double sequenci
         const char* nome;
         const char* legenda;
         double x, y;
-    } pares[] = {{"NotaEntradaID", "Número", 0, 2},       {"EmpresaOrigemID", "Empresa Origem", 0, 8},
-                 {"EmpresaDestinoID", "Empresa Destino", 0, 14}, {"DataEntrada", "Entrada", 100, 2},
-                 {"DataEmissao", "Emissão", 100, 8},     {"TotalItens", "Total dos Itens", 100, 14},
-                 {"TotalGeral", "Total da Nota", 100, 20}};
+    } pares[] = {{"NotaEntradaID", QT_TRANSLATE_NOOP("TextosNotaUnica", "Número"), 0, 2},       {"EmpresaOrigemID", QT_TRANSLATE_NOOP("TextosNotaUnica", "Empresa Origem"), 0, 8},
+                 {"EmpresaDestinoID", QT_TRANSLATE_NOOP("TextosNotaUnica", "Empresa Destino"), 0, 14}, {"DataEntrada", QT_TRANSLATE_NOOP("TextosNotaUnica", "Entrada"), 100, 2},
+                 {"DataEmissao", QT_TRANSLATE_NOOP("TextosNotaUnica", "Emissão"), 100, 8},     {"TotalItens", QT_TRANSLATE_NOOP("TextosNotaUnica", "Total dos Itens"), 100, 14},
+                 {"TotalGeral", QT_TRANSLATE_NOOP("TextosNotaUnica", "Total da Nota"), 100, 20}};
     for (const auto& p : pares) {
         corpo.add(label(QStringLiteral("L_") + QString::fromLatin1(p.nome), px(p.x, p.y, 28, 5),
                         TextosNotaUnica::tr(p.legenda)))
@@ -88,8 +88,8 @@ TF_Relatorio_Nota_Entrada_Unica::TF_Relatorio_Nota_Entrada_Unica(double sequenci
     const struct {
         const char* legenda;
         double x, w;
-    } colunas[] = {{"Item", 0, 14},  {"Material", 15, 70}, {"Almox.", 86, 12},       {"Qtde.", 99, 22},
-                   {"Unid.", 122, 12}, {"Total", 135, 25},  {"C.Médio (R$)", 161, 28}};
+    } colunas[] = {{QT_TRANSLATE_NOOP("TextosNotaUnica", "Item"), 0, 14},  {QT_TRANSLATE_NOOP("TextosNotaUnica", "Material"), 15, 70}, {QT_TRANSLATE_NOOP("TextosNotaUnica", "Almox."), 86, 12},       {QT_TRANSLATE_NOOP("TextosNotaUnica", "Qtde."), 99, 22},
+                   {QT_TRANSLATE_NOOP("TextosNotaUnica", "Unid."), 122, 12}, {QT_TRANSLATE_NOOP("TextosNotaUnica", "Total"), 135, 25},  {QT_TRANSLATE_NOOP("TextosNotaUnica", "C.Médio (R$)"), 161, 28}};
     int i = 0;
     for (const auto& c : colunas)
         corpo.add(label(QStringLiteral("L_Coluna%1").arg(++i), px(c.x, 38, c.w, 5), TextosNotaUnica::tr(c.legenda)))

@@ -2,6 +2,89 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>TextosNotaUnica</name>
+    <message>
+        <location filename="../invoices/TF_RelNotasEntradaUnica.cpp" line="68"/>
+        <source>Nota de Entrada</source>
+        <translation>Incoming invoice</translation>
+    </message>
+    <message>
+        <location filename="../invoices/TF_RelNotasEntradaUnica.cpp" line="75"/>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <location filename="../invoices/TF_RelNotasEntradaUnica.cpp" line="75"/>
+        <source>Empresa Origem</source>
+        <translation>Origin company</translation>
+    </message>
+    <message>
+        <location filename="../invoices/TF_RelNotasEntradaUnica.cpp" line="76"/>
+        <source>Empresa Destino</source>
+        <translation>Destination company</translation>
+    </message>
+    <message>
+        <location filename="../invoices/TF_RelNotasEntradaUnica.cpp" line="76"/>
+        <source>Entrada</source>
+        <translation>Entry</translation>
+    </message>
+    <message>
+        <location filename="../invoices/TF_RelNotasEntradaUnica.cpp" line="77"/>
+        <source>Emissão</source>
+        <translation>Issue</translation>
+    </message>
+    <message>
+        <location filename="../invoices/TF_RelNotasEntradaUnica.cpp" line="77"/>
+        <source>Total dos Itens</source>
+        <translation>Items total</translation>
+    </message>
+    <message>
+        <location filename="../invoices/TF_RelNotasEntradaUnica.cpp" line="78"/>
+        <source>Total da Nota</source>
+        <translation>Invoice total</translation>
+    </message>
+    <message>
+        <location filename="../invoices/TF_RelNotasEntradaUnica.cpp" line="85"/>
+        <source>M A T E R I A I S</source>
+        <translation>M A T E R I A L S</translation>
+    </message>
+    <message>
+        <location filename="../invoices/TF_RelNotasEntradaUnica.cpp" line="91"/>
+        <source>Item</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <location filename="../invoices/TF_RelNotasEntradaUnica.cpp" line="91"/>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <location filename="../invoices/TF_RelNotasEntradaUnica.cpp" line="91"/>
+        <source>Almox.</source>
+        <translation>Whse.</translation>
+    </message>
+    <message>
+        <location filename="../invoices/TF_RelNotasEntradaUnica.cpp" line="91"/>
+        <source>Qtde.</source>
+        <translation>Qty.</translation>
+    </message>
+    <message>
+        <location filename="../invoices/TF_RelNotasEntradaUnica.cpp" line="92"/>
+        <source>Unid.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <location filename="../invoices/TF_RelNotasEntradaUnica.cpp" line="92"/>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <location filename="../invoices/TF_RelNotasEntradaUnica.cpp" line="92"/>
+        <source>C.Médio (R$)</source>
+        <translation>Avg. cost (R$)</translation>
+    </message>
+</context>
+<context>
     <name>brexa::invoices::TF_HistoricoAlteracaoNFEntrada</name>
     <message>
         <location filename="../invoices/TF_HistoricoAlteracaoNFEntrada.cpp" line="32"/>
@@ -226,6 +309,45 @@
         <location filename="../invoices/TF_NotasEntradaFrete.cpp" line="121"/>
         <source>Há mais de uma nota de entrada %1 do fornecedor %2 nesta empresa (séries diferentes). O vínculo não foi gravado.</source>
         <translation>There is more than one incoming invoice %1 of supplier %2 in this company (different series). The link was not saved.</translation>
+    </message>
+</context>
+<context>
+    <name>brexa::invoices::TF_RelNotasEntradaUnica</name>
+    <message>
+        <location filename="../invoices/TF_RelNotasEntradaUnica.cpp" line="156"/>
+        <location filename="../invoices/TF_RelNotasEntradaUnica.cpp" line="168"/>
+        <source>Nota de Entrada</source>
+        <translation>Incoming invoice</translation>
+    </message>
+    <message>
+        <location filename="../invoices/TF_RelNotasEntradaUnica.cpp" line="170"/>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <location filename="../invoices/TF_RelNotasEntradaUnica.cpp" line="181"/>
+        <source>&amp;Origem</source>
+        <translation>&amp;Origin</translation>
+    </message>
+    <message>
+        <location filename="../invoices/TF_RelNotasEntradaUnica.cpp" line="184"/>
+        <source>&amp;Destino</source>
+        <translation>&amp;Destination</translation>
+    </message>
+    <message>
+        <location filename="../invoices/TF_RelNotasEntradaUnica.cpp" line="222"/>
+        <source> não é um código válido.</source>
+        <translation> is not a valid code.</translation>
+    </message>
+    <message>
+        <location filename="../invoices/TF_RelNotasEntradaUnica.cpp" line="239"/>
+        <source>Nenhuma empresa cadastrada com o código %1.</source>
+        <translation>No company registered with code %1.</translation>
+    </message>
+    <message>
+        <location filename="../invoices/TF_RelNotasEntradaUnica.cpp" line="246"/>
+        <source>Informe uma empresa de destino cadastrada.</source>
+        <translation>Enter a registered destination company.</translation>
     </message>
 </context>
 </TS>

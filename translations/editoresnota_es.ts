@@ -2,6 +2,89 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>TextosNotaUnica</name>
+    <message>
+        <location filename="../invoices/TF_RelNotasEntradaUnica.cpp" line="68"/>
+        <source>Nota de Entrada</source>
+        <translation>Nota de entrada</translation>
+    </message>
+    <message>
+        <location filename="../invoices/TF_RelNotasEntradaUnica.cpp" line="75"/>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <location filename="../invoices/TF_RelNotasEntradaUnica.cpp" line="75"/>
+        <source>Empresa Origem</source>
+        <translation>Empresa origen</translation>
+    </message>
+    <message>
+        <location filename="../invoices/TF_RelNotasEntradaUnica.cpp" line="76"/>
+        <source>Empresa Destino</source>
+        <translation>Empresa destino</translation>
+    </message>
+    <message>
+        <location filename="../invoices/TF_RelNotasEntradaUnica.cpp" line="76"/>
+        <source>Entrada</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <location filename="../invoices/TF_RelNotasEntradaUnica.cpp" line="77"/>
+        <source>Emissão</source>
+        <translation>Emisión</translation>
+    </message>
+    <message>
+        <location filename="../invoices/TF_RelNotasEntradaUnica.cpp" line="77"/>
+        <source>Total dos Itens</source>
+        <translation>Total de los ítems</translation>
+    </message>
+    <message>
+        <location filename="../invoices/TF_RelNotasEntradaUnica.cpp" line="78"/>
+        <source>Total da Nota</source>
+        <translation>Total de la nota</translation>
+    </message>
+    <message>
+        <location filename="../invoices/TF_RelNotasEntradaUnica.cpp" line="85"/>
+        <source>M A T E R I A I S</source>
+        <translation>M A T E R I A L E S</translation>
+    </message>
+    <message>
+        <location filename="../invoices/TF_RelNotasEntradaUnica.cpp" line="91"/>
+        <source>Item</source>
+        <translation>Ítem</translation>
+    </message>
+    <message>
+        <location filename="../invoices/TF_RelNotasEntradaUnica.cpp" line="91"/>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <location filename="../invoices/TF_RelNotasEntradaUnica.cpp" line="91"/>
+        <source>Almox.</source>
+        <translation>Almac.</translation>
+    </message>
+    <message>
+        <location filename="../invoices/TF_RelNotasEntradaUnica.cpp" line="91"/>
+        <source>Qtde.</source>
+        <translation>Cant.</translation>
+    </message>
+    <message>
+        <location filename="../invoices/TF_RelNotasEntradaUnica.cpp" line="92"/>
+        <source>Unid.</source>
+        <translation>Unid.</translation>
+    </message>
+    <message>
+        <location filename="../invoices/TF_RelNotasEntradaUnica.cpp" line="92"/>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <location filename="../invoices/TF_RelNotasEntradaUnica.cpp" line="92"/>
+        <source>C.Médio (R$)</source>
+        <translation>C.Medio (R$)</translation>
+    </message>
+</context>
+<context>
     <name>brexa::invoices::TF_HistoricoAlteracaoNFEntrada</name>
     <message>
         <location filename="../invoices/TF_HistoricoAlteracaoNFEntrada.cpp" line="32"/>
@@ -226,6 +309,45 @@
         <location filename="../invoices/TF_NotasEntradaFrete.cpp" line="121"/>
         <source>Há mais de uma nota de entrada %1 do fornecedor %2 nesta empresa (séries diferentes). O vínculo não foi gravado.</source>
         <translation>Hay más de una nota de entrada %1 del proveedor %2 en esta empresa (series diferentes). El vínculo no fue grabado.</translation>
+    </message>
+</context>
+<context>
+    <name>brexa::invoices::TF_RelNotasEntradaUnica</name>
+    <message>
+        <location filename="../invoices/TF_RelNotasEntradaUnica.cpp" line="156"/>
+        <location filename="../invoices/TF_RelNotasEntradaUnica.cpp" line="168"/>
+        <source>Nota de Entrada</source>
+        <translation>Nota de entrada</translation>
+    </message>
+    <message>
+        <location filename="../invoices/TF_RelNotasEntradaUnica.cpp" line="170"/>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <location filename="../invoices/TF_RelNotasEntradaUnica.cpp" line="181"/>
+        <source>&amp;Origem</source>
+        <translation>&amp;Origen</translation>
+    </message>
+    <message>
+        <location filename="../invoices/TF_RelNotasEntradaUnica.cpp" line="184"/>
+        <source>&amp;Destino</source>
+        <translation>&amp;Destino</translation>
+    </message>
+    <message>
+        <location filename="../invoices/TF_RelNotasEntradaUnica.cpp" line="222"/>
+        <source> não é um código válido.</source>
+        <translation> no es un código válido.</translation>
+    </message>
+    <message>
+        <location filename="../invoices/TF_RelNotasEntradaUnica.cpp" line="239"/>
+        <source>Nenhuma empresa cadastrada com o código %1.</source>
+        <translation>Ninguna empresa registrada con el código %1.</translation>
+    </message>
+    <message>
+        <location filename="../invoices/TF_RelNotasEntradaUnica.cpp" line="246"/>
+        <source>Informe uma empresa de destino cadastrada.</source>
+        <translation>Informe una empresa de destino registrada.</translation>
     </message>
 </context>
 </TS>
