@@ -19,3 +19,8 @@ $$;
 GRANT EXECUTE ON FUNCTION brexa_mat.custo_medio(numeric, date, numeric) TO brexa_user;
 
 RESET ROLE;
+
+-- The divergence's text as the list reads it (older rows keep theirs in OCORRENCIA).
+SET ROLE brexa;
+ALTER TABLE brexa_mat.nota_entrada_divergencia ADD COLUMN IF NOT EXISTS descricao varchar(4000);
+RESET ROLE;

@@ -85,6 +85,52 @@
     </message>
 </context>
 <context>
+    <name>brexa::invoices::TF_Consulta_Divergencia_Baixar</name>
+    <message>
+        <location filename="../invoices/DivergenciasNota.cpp" line="35"/>
+        <source>Informe uma Justificativa...</source>
+        <translation>Enter a justification...</translation>
+    </message>
+    <message>
+        <location filename="../invoices/DivergenciasNota.cpp" line="47"/>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <location filename="../invoices/DivergenciasNota.cpp" line="57"/>
+        <source>Justificativa inválida !</source>
+        <translation>Invalid justification!</translation>
+    </message>
+</context>
+<context>
+    <name>brexa::invoices::TF_Consulta_Divergencia_Detalhe</name>
+    <message>
+        <location filename="../invoices/DivergenciasNota.cpp" line="74"/>
+        <source>Detalhes Divergências</source>
+        <translation>Divergence details</translation>
+    </message>
+    <message>
+        <location filename="../invoices/DivergenciasNota.cpp" line="88"/>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location filename="../invoices/DivergenciasNota.cpp" line="88"/>
+        <source>Ocorrência</source>
+        <translation>Occurrence</translation>
+    </message>
+    <message>
+        <location filename="../invoices/DivergenciasNota.cpp" line="89"/>
+        <source>Valor A</source>
+        <translation>Value A</translation>
+    </message>
+    <message>
+        <location filename="../invoices/DivergenciasNota.cpp" line="89"/>
+        <source>Valor B</source>
+        <translation>Value B</translation>
+    </message>
+</context>
+<context>
     <name>brexa::invoices::TF_HistoricoAlteracaoNFEntrada</name>
     <message>
         <location filename="../invoices/TF_HistoricoAlteracaoNFEntrada.cpp" line="32"/>

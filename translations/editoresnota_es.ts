@@ -85,6 +85,52 @@
     </message>
 </context>
 <context>
+    <name>brexa::invoices::TF_Consulta_Divergencia_Baixar</name>
+    <message>
+        <location filename="../invoices/DivergenciasNota.cpp" line="35"/>
+        <source>Informe uma Justificativa...</source>
+        <translation>Informe una justificación...</translation>
+    </message>
+    <message>
+        <location filename="../invoices/DivergenciasNota.cpp" line="47"/>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancela</translation>
+    </message>
+    <message>
+        <location filename="../invoices/DivergenciasNota.cpp" line="57"/>
+        <source>Justificativa inválida !</source>
+        <translation>¡Justificación inválida!</translation>
+    </message>
+</context>
+<context>
+    <name>brexa::invoices::TF_Consulta_Divergencia_Detalhe</name>
+    <message>
+        <location filename="../invoices/DivergenciasNota.cpp" line="74"/>
+        <source>Detalhes Divergências</source>
+        <translation>Detalles de divergencias</translation>
+    </message>
+    <message>
+        <location filename="../invoices/DivergenciasNota.cpp" line="88"/>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <location filename="../invoices/DivergenciasNota.cpp" line="88"/>
+        <source>Ocorrência</source>
+        <translation>Ocurrencia</translation>
+    </message>
+    <message>
+        <location filename="../invoices/DivergenciasNota.cpp" line="89"/>
+        <source>Valor A</source>
+        <translation>Valor A</translation>
+    </message>
+    <message>
+        <location filename="../invoices/DivergenciasNota.cpp" line="89"/>
+        <source>Valor B</source>
+        <translation>Valor B</translation>
+    </message>
+</context>
+<context>
     <name>brexa::invoices::TF_HistoricoAlteracaoNFEntrada</name>
     <message>
         <location filename="../invoices/TF_HistoricoAlteracaoNFEntrada.cpp" line="32"/>

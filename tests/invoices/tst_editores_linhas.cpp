@@ -9,6 +9,7 @@
 #include "GravacaoNota.h"
 #include "TF_HistoricoAlteracaoNFEntrada.h"
 #include "TF_RelNotasEntradaUnica.h"
+#include "DivergenciasNota.h"
 #include "TelasNotaEntrada.h"
 #include "ItensNotaEntrada.h"
 #include "ListasNotaEntrada.h"
@@ -34,6 +35,7 @@
 #include <QLineEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -460,6 +462,78 @@ private slots:
         QCOMPARE(valor("SELECT string_agg(base_calculo || ':' || imposto_creditado, ';' ORDER BY base_calculo) "
                        "FROM brexa_mat.tributacao_entrada WHERE sequencial_nota_entrada = 1 AND codigo_tipo_imposto = 9"),
                  QStringLiteral("100.00:2.00;250.00:5.00"));
+    }
+
+    // The divergences of an invoice: both types listed, those of type "O" in red.
+    void divergenciasListadas() {
+        m_tdb.exec("DELETE FROM brexa_mat.nota_entrada_divergencia;"
+                   "INSERT INTO brexa_mat.nota_entrada_divergencia (sequencial_nota_entrada, descricao, valor_a, valor_b, tipo)"
+                   " VALUES (30, 'Quantidade diferente do pedido', '10', '12', 'Q'),"
+                   "        (30, 'Valor unitário acima do pedido', '1,50', '1,20', 'O'),"
+                   "        (31, 'Outra nota', '1', '2', 'O')");
+        QStringList linhas;
+        QList<QColor> cores;
+        quandoAbrir<TF_Consulta_Divergencia_Detalhe>([&](TF_Consulta_Divergencia_Detalhe* d) {
+            QAbstractItemModel* m = d->grdDivergencias->model();
+            for (int r = 0; r < m->rowCount(); ++r) {
+                linhas << m->index(r, 0).data().toString() + u'|' + m->index(r, 1).data().toString();
+                cores << m->index(r, 1).data(Qt::ForegroundRole).value<QColor>();
+            }
+            d->B_Sair->click();
+        });
+        MostraDivergenciasNota(30);
+        QCOMPARE(linhas, QStringList({"Q|Quantidade diferente do pedido", "O|Valor unitário acima do pedido"}));
+        QCOMPARE(cores, QList<QColor>({QColor(Qt::black), QColor(Qt::red)}));
+    }
+
+    // The write-off: an empty justification is refused, blanks are accepted; the invoice's record
+    // takes the session's user and the server's time (a DST-start day's midnight hour) as the
+    // invoice's save would write them, and nothing is stored before that save.
+    void baixaDivergencia() {
+        m_tdb.exec("DELETE FROM brexa.relogio_servidor;"
+                   "INSERT INTO brexa.relogio_servidor (fixo) VALUES ('2018-11-04 00:30:00');"
+                   "UPDATE brexa_mat.nota_entrada SET situacao = 'D', data_baixa_divergencia = NULL,"
+                   " usuario_baixa_divergencia = NULL, justificativa_baixa_divergen = NULL"
+                   " WHERE sequencial_nota_entrada = 30");
+        auto q = nota(30);
+        QString recusa, registro;
+        db::WallClock hora;
+        naNota(*q, false, [&](TF_NotasEntradaDetalhe& f) {
+            quandoAbrir<TF_Consulta_Divergencia_Baixar>([&](TF_Consulta_Divergencia_Baixar* d) {
+                d->B_OK->click();
+                recusa = d->isVisible() ? m_mensagens->texts().value(0) : QString();
+                QTest::keyClicks(d->Memo1, "   ");
+                d->B_OK->click();
+                if (d->isVisible()) d->done(QDialog::Rejected);
+            });
+            BaixaDivergenciaNota(f);
+            db::Query& n = *f.Q_Nota_Entrada();
+            const auto t = [&](const char* c) { return n.fieldByName(QString::fromLatin1(c)).asString(); };
+            registro = t("SITUACAO") + u'|' + t("USUARIO_BAIXA_DIVERGENCIA") + u'|' + t("JUSTIFICATIVA_BAIXA_DIVERGEN") + u'|';
+            hora = n.fieldByName("DATA_BAIXA_DIVERGENCIA").asWallClock();
+        });
+        m_tdb.exec("DELETE FROM brexa.relogio_servidor");
+        QCOMPARE(recusa, QStringLiteral("Justificativa inválida !"));
+        db::Query u(*m_db);
+        u.setSQL("SELECT upper(session_user) U FROM DUAL");
+        u.open();
+        QCOMPARE(registro, QStringLiteral("F|%1|   |").arg(u.fieldByName("U").asString()));
+        QCOMPARE(hora, db::WallClock(QDate(2018, 11, 4), QTime(0, 30)));
+        QCOMPARE(valor("SELECT situacao || coalesce(justificativa_baixa_divergen, '-') FROM brexa_mat.nota_entrada "
+                       "WHERE sequencial_nota_entrada = 30"),
+                 QStringLiteral("D-"));
+    }
+
+    // A view-only form writes nothing off: no question, the record untouched.
+    void baixaDivergenciaSomenteConsulta() {
+        auto q = nota(30);
+        bool intocado = false;
+        naNota(*q, true, [&](TF_NotasEntradaDetalhe& f) {
+            BaixaDivergenciaNota(f);
+            intocado = f.Q_Nota_Entrada()->state() == db::DataSet::State::Browse && !f.Q_Nota_Entrada()->updatesPending();
+        });
+        QVERIFY(intocado);
+        QVERIFY(m_mensagens->texts().isEmpty());
     }
 
     // A clerk without the update right opens every editor view-only; nothing is written.
