@@ -36,6 +36,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -216,6 +217,51 @@ private slots:
         QCOMPARE(valor("SELECT base_calculo || ' ' || aliquota || ' ' || imposto_creditado || ' ' || observacoes "
                        "FROM brexa_mat.tributacao_entrada WHERE sequencial_tributacao_entrada = 9001"),
                  QStringLiteral("1000.00 18.0000 180.00 Conferido pelo fiscal"));
+    }
+
+    // A new tax line: its type can be chosen; IPI without IPI credit forces the rate and amount to
+    // 0 and locks them; with the credit a taxed line opens them and leaving the rate gives rate x
+    // base / 100.
+    void tributacaoNovaLinhaIpi_data() {
+        QTest::addColumn<int>("recupera");
+        QTest::addColumn<bool>("aberta");
+        QTest::addColumn<QString>("imposto");
+        QTest::newRow("sem credito de IPI") << 0 << false << "0.00";
+        QTest::newRow("com credito de IPI") << 1 << true << "180.00";
+    }
+    void tributacaoNovaLinhaIpi() {
+        QFETCH(int, recupera);
+        QFETCH(bool, aberta);
+        QFETCH(QString, imposto);
+        m_tdb.exec(QStringLiteral("UPDATE brexa.config_brexa SET recupera_ipi = %1").arg(recupera));
+        auto q = nota(1);
+        bool tipoAberto = false, taxaAberta = !aberta;
+        QString valorImposto, aliquota;
+        naNota(*q, false, [&](TF_NotasEntradaDetalhe& f) {
+            quandoAbrir<TF_NotasEntradaDetalheTributacao>([&](TF_NotasEntradaDetalheTributacao* e) {
+                e->B_Novo->click();
+                tipoAberto = e->cxDBRadioGroup1->isEnabled();
+                e->MainTable->fieldByName("CODIGO_TIPO_TRIBUTACAO").setValue(1);
+                e->MainTable->fieldByName("BASE_CALCULO").setValue(1000);
+                e->MainTable->fieldByName("ALIQUOTA").setValue(5);
+                e->cxDBRadioGroup1->button(1)->click();
+                taxaAberta = e->controle("DBEdit7")->isEnabled();
+                if (taxaAberta) {
+                    QVERIFY(digitaESai(e, "DBEdit7", QStringLiteral("18")));
+                }
+                valorImposto = e->MainTable->fieldByName("IMPOSTO_CREDITADO").asDecimal().toString();
+                aliquota = e->MainTable->fieldByName("ALIQUOTA").asDecimal().toString();
+                desiste(e, e->B_Sair);
+            });
+            f.b_update_tributacao->click();
+        });
+        m_tdb.exec("UPDATE brexa.config_brexa SET recupera_ipi = 1");
+        QVERIFY(tipoAberto);
+        QCOMPARE(taxaAberta, aberta);
+        QCOMPARE(valorImposto, imposto);
+        QCOMPARE(aliquota, aberta ? QStringLiteral("18.0000") : QStringLiteral("0.0000"));
+        QCOMPARE(valor("SELECT count(*) FROM brexa_mat.tributacao_entrada WHERE sequencial_nota_entrada = 1"),
+                 QStringLiteral("2"));
     }
 
     // An other tax typed with its operation code, type, base and rate: the amount from the base,
