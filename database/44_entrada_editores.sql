@@ -24,3 +24,11 @@ RESET ROLE;
 SET ROLE brexa;
 ALTER TABLE brexa_mat.nota_entrada_divergencia ADD COLUMN IF NOT EXISTS descricao varchar(4000);
 RESET ROLE;
+
+-- Rural properties of the cooperative's members (print data of an invoice, "METODO_A" billing).
+SET ROLE brexa;
+CREATE TABLE IF NOT EXISTS brexa_coop.propriedade_rural (id_propriedade_rural numeric(10) PRIMARY KEY);
+ALTER TABLE brexa_coop.propriedade_rural
+  ADD COLUMN IF NOT EXISTS endereco    varchar(200),
+  ADD COLUMN IF NOT EXISTS id_entidade numeric(10);
+RESET ROLE;

@@ -10,6 +10,7 @@
 #include "TF_HistoricoAlteracaoNFEntrada.h"
 #include "TF_RelNotasEntradaUnica.h"
 #include "DivergenciasNota.h"
+#include "TF_Nota_Entrada_Impressao.h"
 #include "TelasNotaEntrada.h"
 #include "ItensNotaEntrada.h"
 #include "ListasNotaEntrada.h"
@@ -580,6 +581,55 @@ private slots:
         });
         QVERIFY(intocado);
         QVERIFY(m_mensagens->texts().isEmpty());
+    }
+
+    // The print data through the browser's print command: a blank property is stored as none; an
+    // unregistered client is refused; a save that meets another clerk's change keeps the dialog
+    // open with what was typed and stores nothing over the other clerk's value.
+    void impressao_data() {
+        QTest::addColumn<QString>("metodo");
+        QTest::addColumn<bool>("outroEscrivao");
+        QTest::addColumn<bool>("fechou");
+        QTest::addColumn<QString>("gravado");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("propriedade em branco") << "METODO_C" << false << true << "-|2" << "";
+        QTest::newRow("cliente nao cadastrado") << "METODO_B" << false << false << "5|1" << "Cliente não cadastrado !";
+        QTest::newRow("outro escrivao") << "METODO_C" << true << false << "6|1" << "Outro usuário alterou este registro";
+    }
+    void impressao() {
+        QFETCH(QString, metodo);
+        QFETCH(bool, outroEscrivao);
+        QFETCH(bool, fechou);
+        QFETCH(QString, gravado);
+        QFETCH(QString, mensagem);
+        m_tdb.exec(QStringLiteral("UPDATE brexa.config_brexa SET calculo_faturamento = '%1';"
+                                  "UPDATE brexa_mat.nota_entrada SET id_propriedade_rural = 5, sequencial_transportadora = 1,"
+                                  " codigo_cliente = NULL WHERE sequencial_nota_entrada = 30").arg(metodo));
+        bool fechouDialogo = false, retorno = true;
+        QString digitado;
+        quandoAbrir<TF_Nota_Entrada_Impressao>([&](TF_Nota_Entrada_Impressao* d) {
+            if (outroEscrivao)
+                m_tdb.exec("UPDATE brexa_mat.nota_entrada SET id_propriedade_rural = 6 WHERE sequencial_nota_entrada = 30");
+            if (d->Edit_Propriedade->isVisible()) {
+                d->Edit_Propriedade->clear();
+            }
+            QVERIFY(digitaESai(d, "DBEdit2", QStringLiteral("2")));
+            d->B_OK->click();
+            fechouDialogo = !d->isVisible();
+            digitado = d->Edit_Propriedade->text();
+            if (!fechouDialogo) d->B_Cancela->click();
+            if (d->isVisible()) d->done(QDialog::Rejected);
+        });
+        QVERIFY(telasNotaEntrada().parametrosImpressao);
+        retorno = telasNotaEntrada().parametrosImpressao(30);
+        m_erros.clear();
+        QCOMPARE(fechouDialogo, fechou);
+        QCOMPARE(retorno, fechou);
+        if (!mensagem.isEmpty())
+            QVERIFY2(m_mensagens->texts().join('\n').contains(mensagem), qPrintable(m_mensagens->texts().join('\n')));
+        QCOMPARE(valor("SELECT coalesce(id_propriedade_rural::text, '-') || '|' || sequencial_transportadora "
+                       "FROM brexa_mat.nota_entrada WHERE sequencial_nota_entrada = 30"),
+                 gravado);
     }
 
     // A clerk without the update right opens every editor view-only; nothing is written.
