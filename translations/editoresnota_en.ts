@@ -169,6 +169,40 @@
     </message>
 </context>
 <context>
+    <name>brexa::invoices::TF_Nota_Entrada_Impressao</name>
+    <message>
+        <location filename="../invoices/TF_Nota_Entrada_Impressao.cpp" line="59"/>
+        <source>Impressão</source>
+        <translation>Printing</translation>
+    </message>
+    <message>
+        <location filename="../invoices/TF_Nota_Entrada_Impressao.cpp" line="80"/>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <location filename="../invoices/TF_Nota_Entrada_Impressao.cpp" line="89"/>
+        <source>Propriedade</source>
+        <translation>Property</translation>
+    </message>
+    <message>
+        <location filename="../invoices/TF_Nota_Entrada_Impressao.cpp" line="96"/>
+        <source>Transportadora</source>
+        <translation>Carrier</translation>
+    </message>
+    <message>
+        <location filename="../invoices/TF_Nota_Entrada_Impressao.cpp" line="203"/>
+        <location filename="../invoices/TF_Nota_Entrada_Impressao.cpp" line="235"/>
+        <source>%1 não é um código de propriedade válido.</source>
+        <translation>%1 is not a valid property code.</translation>
+    </message>
+    <message>
+        <location filename="../invoices/TF_Nota_Entrada_Impressao.cpp" line="223"/>
+        <source>Cliente não cadastrado !</source>
+        <translation>Customer not registered!</translation>
+    </message>
+</context>
+<context>
     <name>brexa::invoices::TF_NotasEntradaDetalheOutraTributacao</name>
     <message>
         <location filename="../invoices/TF_NotasEntradaDetalheOutraTributacao.cpp" line="74"/>
