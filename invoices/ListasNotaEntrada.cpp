@@ -1,5 +1,6 @@
 #include "ListasNotaEntrada.h"
 
+#include "EditoresLinhasNota.h"
 #include "GravacaoNota.h"
 #include "ItemEntradaDados.h"
 #include "ItemEntradaSql.h"
@@ -109,6 +110,8 @@ ListasNotaEntrada::ListasNotaEntrada(TF_NotasEntradaDetalhe& form) : QObject(&fo
         q->setUpdateObject(u);
     }
     liga();
+    // The tax-line, other-tax and freight-link editors open from this form's buttons.
+    new EditoresLinhasNota(*this);
 }
 
 ListasNotaEntrada::~ListasNotaEntrada() = default;
@@ -439,6 +442,7 @@ void ListasNotaEntrada::Q_Item_DevolucaoBeforePost() {
 
 void ListasNotaEntrada::Q_Frete_NotaAfterOpen() {
     formataLista(*m_form.Q_Frete_Nota, {{"###,###,##0.00", {"VALOR_TOTAL"}}});
+    m_form.b_modifica_frete->setEnabled(!m_form.Q_Frete_Nota->isEmpty() && !m_form.itensNota()->modoAprovacao);
 }
 
 void ListasNotaEntrada::Q_Titulo_PagarAfterOpen() {

@@ -660,7 +660,10 @@ void TF_NotasEntradaDetalhe::montaListas() {
     // Freight, conference, financial distribution.
     l = aba(TabSheet5, "TabSheet5", tr("Rateio de Frete"));
     DBGrid6 = grade(TabSheet5, "DBGrid6", Q_Frete_Nota);
+    b_modifica_frete = botao(TabSheet5, "b_modifica_frete", modifica);
     l->addWidget(DBGrid6, 1);
+    l->addWidget(barra(TabSheet5, {b_modifica_frete}));
+    ligaBotao(b_modifica_frete, &TelasNotaEntradaDetalhe::modificaFrete, tr("Rateio de Frete"));
     l = aba(TabSheet6, "TabSheet6", tr("Conferência"));
     DBGrid7 = grade(TabSheet6, "DBGrid7", Q_Compra);
     DBGrid7->setRowTextColor([this](int registro) -> std::optional<QColor> {

@@ -40,6 +40,7 @@ struct TelasNotaEntradaDetalhe {
     Acao adicionaOutroImposto;  // b_adiciona_outros_impostos
     Acao modificaOutroImposto;  // b_modifica_outros_impostos
     Acao excluiOutroImposto;    // b_del_tributacao
+    Acao modificaFrete;         // b_modifica_frete: the freight link
     Acao modificaItemNota;      // the described item
     Acao modificaItemEspecie;   // SpeedButton3: the livestock item
     Acao modificaItemDevolucao; // b_modifica_item_devolucao: the return item
@@ -217,6 +218,7 @@ public:
     QGroupBox* GrIcmsIpi = nullptr;
     widgets::DBGrid* DBGrid4 = nullptr;
     QToolButton* b_update_tributacao = nullptr;
+    QToolButton* b_modifica_frete = nullptr;
     QGroupBox* GrOutrosImpostos = nullptr;
     widgets::DBGrid* DBGrid5 = nullptr;
     QToolButton* b_adiciona_outros_impostos = nullptr;
