@@ -606,15 +606,15 @@ void TF_NotasEntradaDetalheItem::FormClose(bool& fechar) {
         fechar = false;
         return;
     }
-    // The lots must add up to the stock quantity; a clerk who may only look changes nothing, so
-    // neither is held back nor has lots deleted.
+    // The lots must add up to the stock quantity; a clerk who may only look (or an invoice opened
+    // only to look) changes nothing, so neither is held back nor has lots deleted.
     const bool regraLote =
         i.active() &&
         i.fieldByName(QStringLiteral("UTILIZA_LOTE_VALIDADE")).asString() == QLatin1String("S") &&
         h.fieldByName(QStringLiteral("TRANSFERENCIA")).asInteger() == 0 &&
         h.fieldByName(QStringLiteral("SITUACAO")).asString() != QLatin1String("C") &&
         h.fieldByName(QStringLiteral("SITUACAO")).asString() != QLatin1String("R");
-    if (regraLote && !NO_Update) {
+    if (regraLote && !loteSomenteConsulta()) {
         const QVariant chave = i.fieldByName(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA")).value();
         Q_TotalLote->close();
         Q_TotalLote->paramByName(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA")).setValue(chave);

@@ -198,6 +198,9 @@ public:
     QToolButton* b_modify_obj_custo_empenho = nullptr;
     // The lot tab applies: lot-controlled material, no transfer, neither cancelled nor 'R'.
     bool regraLote() const;
+    // The lot tab only shows: the clerk may not update, or the invoice form is view-only. No lot
+    // is generated, stored or deleted then.
+    bool loteSomenteConsulta() const;
     // Show step: the lot list and total of the item, the modify statement by origin, the lines.
     void abreLotesECustos();
     // The lot tab brought in front: lots generated when the item has none (once, own unit of work).

@@ -4,8 +4,10 @@
 
 #include "ItemEntradaDados.h"
 #include "ItensNotaEntrada.h"
+#include "ListasNotaEntrada.h"
 #include "ListasNotaEntradaSql.h"
 #include "NotaEntradaDetalhe_p.h"
+#include "TF_NotasEntradaDetalhe.h"
 #include "TF_NotasEntradaDetalheItemObjetoCustoDetalhe.h"
 
 #include "invoices/tributos/ItensOutros.h"
@@ -56,7 +58,7 @@ void TF_NotasEntradaDetalheItem::montaLotesECustos(QWidget* abaCustos, QWidget* 
     Q_LoteValidade->afterPost = [this](db::DataSet&) { Q_LoteValidadeAfterPost(); };
     Q_LoteValidade->afterOpen = [this](db::DataSet& d) {
         const bool origemR = cab().fieldByName(QStringLiteral("ORIGEM")).asString() == QLatin1String("R");
-        b_ModificaLote->setEnabled(!d.isEmpty() && !NO_Update && !origemR);
+        b_ModificaLote->setEnabled(!d.isEmpty() && !loteSomenteConsulta() && !origemR);
     };
 
     auto* l = new QVBoxLayout(abaLotes);
@@ -131,6 +133,14 @@ void TF_NotasEntradaDetalheItem::montaLotesECustos(QWidget* abaCustos, QWidget* 
     c->addWidget(b_modify_obj_custo_empenho);
 }
 
+bool TF_NotasEntradaDetalheItem::loteSomenteConsulta() const {
+    if (NO_Update) return true;
+    // The invoice form opened only to look (approval, consultation) changes no lot either, even for
+    // a clerk who may update.
+    const auto* nota = qobject_cast<const TF_NotasEntradaDetalhe*>(m_nota.parent());
+    return nota && nota->Listas && nota->Listas->somenteConsulta();
+}
+
 bool TF_NotasEntradaDetalheItem::regraLote() const {
     const db::DataSet& i = ds();
     const db::DataSet& h = cab();
@@ -165,7 +175,7 @@ void TF_NotasEntradaDetalheItem::abreLotesECustos() {
         Q_LoteValidade->open();
         reabreTotalLote();
     }
-    DBGrid2->setReadOnly(NO_Update);
+    DBGrid2->setReadOnly(loteSomenteConsulta());
     Q_Objeto_Custo_Empenho->close();
     Q_Objeto_Custo_Empenho->paramByName(QStringLiteral("material")).setValue(valorItemLote(ds(), "CODIGO_MATERIAL"));
     Q_Objeto_Custo_Empenho->paramByName(QStringLiteral("almoxarifado"))
@@ -195,13 +205,13 @@ void TF_NotasEntradaDetalheItem::passoAbaLote() {
     if (regraLote()) {
         DBGrid2->setEnabled(true);
         const bool origemR = cab().fieldByName(QStringLiteral("ORIGEM")).asString() == QLatin1String("R");
-        b_ModificaLote->setEnabled(!origemR && !NO_Update);
+        b_ModificaLote->setEnabled(!origemR && !loteSomenteConsulta());
         if (!Q_LoteValidade->hasPendingChanges()) {
             Q_LoteValidade->close();
             Q_LoteValidade->open();
         }
         // A clerk who may only look generates nothing.
-        if (Q_LoteValidade->isEmpty() && !NO_Update) {
+        if (Q_LoteValidade->isEmpty() && !loteSomenteConsulta()) {
             db::Query gera(QStringLiteral("Data_Base"));
             gera.setSQL(QString::fromUtf8(sqllistas::GeraLoteValidade));
             gera.paramByName(QStringLiteral("sequencial_item"))
@@ -228,14 +238,14 @@ void TF_NotasEntradaDetalheItem::passoAbaLote() {
 }
 
 void TF_NotasEntradaDetalheItem::b_ModificaLoteClick() {
-    if (NO_Update) return;
+    if (loteSomenteConsulta()) return;
     ClickAdiciona = false;
     Q_LoteValidade->edit();
 }
 
 void TF_NotasEntradaDetalheItem::Q_LoteValidadeBeforePost() {
     db::Query& q = *Q_LoteValidade;
-    if (NO_Update) throw Abort();
+    if (loteSomenteConsulta()) throw Abort();
     t::LoteDigitado lote;
     lote.QUANTIDADE = dados::DecimalDe(q, "QUANTIDADE");
     lote.DATA_VALIDADE = q.fieldByName(QStringLiteral("DATA_VALIDADE")).asDate();
@@ -301,7 +311,7 @@ int TF_NotasEntradaDetalheItem::QtdeProdutosUnitarios() {
 
 void TF_NotasEntradaDetalheItem::b_AdicionaLoteClick() {
     ClickAdiciona = true;
-    if (NO_Update || !emEdicao() || !regraLote()) return;
+    if (loteSomenteConsulta() || !emEdicao() || !regraLote()) return;
     // The item is saved first, so the lots hang on a stored item.
     Grava();
     if (!emEdicao()) ds().edit();
@@ -359,7 +369,7 @@ void TF_NotasEntradaDetalheItem::b_AdicionaLoteClick() {
 
 void TF_NotasEntradaDetalheItem::b_ExcluiLoteClick() {
     db::Query& q = *Q_LoteValidade;
-    if (NO_Update || !q.active() || q.isEmpty()) return;
+    if (loteSomenteConsulta() || !q.active() || q.isEmpty()) return;
     if (MessageDlg(tr("Deseja excluir registro?"), MsgDlgType::Confirmation, MsgDlgBtn::Yes | MsgDlgBtn::No) !=
         MsgDlgBtn::Yes)
         return;

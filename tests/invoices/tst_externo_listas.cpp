@@ -1496,10 +1496,8 @@ void TesteExternoListas::loteConsultaNaoGera() {
         linhas = it.Q_LoteValidade->recordCount();
     });
     QVERIFY2(r.abriu, qPrintable(r.mensagens.join('|')));
-    QEXPECT_FAIL("nota aberta para consulta", "fault: lots generated and committed on an invoice opened only to look", Continue);
     QCOMPARE(f.m_tdb.value(QStringLiteral("SELECT count(*) FROM brexa_mat.lote_validade WHERE sequencial_item_entrada = 1")),
              QStringLiteral("0"));
-    QEXPECT_FAIL("nota aberta para consulta", "fault: lots generated and committed on an invoice opened only to look", Continue);
     QCOMPARE(linhas, 0);
 }
 
@@ -1519,7 +1517,6 @@ void TesteExternoListas::loteConsultaNaoApagaVazio() {
                             : QString()));
     const auto r = abreLotes(true, [&](brexa::invoices::TF_NotasEntradaDetalheItem& it) { abaLote(it); });
     QVERIFY2(r.abriu, qPrintable(r.mensagens.join('|')));
-    QEXPECT_FAIL("nota aberta para consulta", "fault: empty lots deleted on closing an invoice opened only to look", Continue);
     QCOMPARE(f.m_tdb.value(QStringLiteral("SELECT count(*) FROM brexa_mat.lote_validade WHERE id_lote_validade = 77")),
              QStringLiteral("1"));
 }
