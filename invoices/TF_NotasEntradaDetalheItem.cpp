@@ -602,7 +602,7 @@ void TF_NotasEntradaDetalheItem::FormShow() {
 void TF_NotasEntradaDetalheItem::FormClose(bool& fechar) {
     db::DataSet& i = ds();
     db::DataSet& h = cab();
-    if (!NO_Update && i.active() && !Verifica_Rateio()) {
+    if (!loteSomenteConsulta() && i.active() && !Verifica_Rateio()) {
         fechar = false;
         return;
     }

@@ -114,7 +114,7 @@ void TF_NotasEntradaDetalheItem::montaLotesECustos(QWidget* abaCustos, QWidget* 
         for (const auto& [campo, formato] : {std::pair{"VALOR", ",0.00"}, std::pair{"QUANTIDADE_COMBUSTIVEL", "##,###,##0.00"},
                                              std::pair{"KM_ATUAL", "##,###,##0"}})
             if (db::Field* f = d.findField(QString::fromLatin1(campo))) f->setDisplayFormat(QString::fromLatin1(formato));
-        b_modify_obj_custo_empenho->setEnabled(!d.isEmpty() && !NO_Update);
+        b_modify_obj_custo_empenho->setEnabled(!d.isEmpty() && !loteSomenteConsulta());
     };
     auto* c = new QVBoxLayout(abaCustos);
     DBGrid1 = new widgets::DBGrid(abaCustos);
@@ -135,8 +135,8 @@ void TF_NotasEntradaDetalheItem::montaLotesECustos(QWidget* abaCustos, QWidget* 
 
 bool TF_NotasEntradaDetalheItem::loteSomenteConsulta() const {
     if (NO_Update) return true;
-    // The invoice form opened only to look (approval, consultation) changes no lot either, even for
-    // a clerk who may update.
+    // The invoice form opened only to look (approval, consultation) changes no lot and no cost-object
+    // line either, even for a clerk who may update.
     const auto* nota = qobject_cast<const TF_NotasEntradaDetalhe*>(m_nota.parent());
     return nota && nota->Listas && nota->Listas->somenteConsulta();
 }

@@ -1491,11 +1491,15 @@ void TesteExternoListas::loteConsultaNaoGera() {
                                              "INSERT INTO brexa.direito_usuario (usuario, no_update) VALUES ('OPERADOR', 1);")
                             : QString()));
     int linhas = -1;
+    bool custoModificavel = true;
     const auto r = abreLotes(true, [&](brexa::invoices::TF_NotasEntradaDetalheItem& it) {
         abaLote(it);
         linhas = it.Q_LoteValidade->recordCount();
+        custoModificavel = it.b_modify_obj_custo_empenho->isEnabled();
     });
     QVERIFY2(r.abriu, qPrintable(r.mensagens.join('|')));
+    // Nor are its cost-object lines open to change.
+    QVERIFY(!custoModificavel);
     QCOMPARE(f.m_tdb.value(QStringLiteral("SELECT count(*) FROM brexa_mat.lote_validade WHERE sequencial_item_entrada = 1")),
              QStringLiteral("0"));
     QCOMPARE(linhas, 0);
