@@ -166,12 +166,13 @@ void TF_InutilizacaoBase::validaRetornoInutilizacao(const QString& retorno) {
         grava(inicial, final_, lido->protocolo);
     } catch (const std::exception& e) {
         // The authority has voided the range: the protocol must not be lost with the record.
+        // The range is voided all the same: the entry stays as typed beside the message.
         MessageDlg(tr("A faixa de numeração foi inutilizada (protocolo %1), mas não foi registrada no "
                       "sistema. Anote o protocolo e informe o suporte.")
                            .arg(lido->protocolo) +
                        QLatin1Char('\r') + edocs::TextoErro(e),
                    MsgDlgType::Error, MsgDlgBtn::OK);
-        throw Abort();
+        return;
     }
     MessageDlg(lido->resto, MsgDlgType::Information, MsgDlgBtn::OK);
     atualizaGrid();

@@ -41,7 +41,9 @@ public:
     bool inutiliza();
     // The answer's judge: raises with the failure text.
     void validaException(const QString& retorno);
-    // A granted answer: protocol, record, information box, list and entry afresh.
+    // A granted answer: protocol, record, information box, list and entry afresh. When the
+    // record fails the clerk is told the protocol and that the range is voided but not
+    // recorded; the entry stays as typed.
     void validaRetornoInutilizacao(const QString& retorno);
     void setarProtocolo(const QString& numero) { m_protocolo = numero; }
     void setarRetorno(const QString& retorno) { m_retorno = retorno; }

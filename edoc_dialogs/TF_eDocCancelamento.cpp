@@ -281,6 +281,7 @@ void TF_eDocCancelamento::FormShow() {
         vRecepcaoAutomatica = !q.eof() && q.field(1).asInteger() == 1;
     }
     m_p = ConfiguraPaineis(situacao());
+    m_motivoEmVigor = situacao().motivo;
     vVariosDocumentosComLeitor = m_p.variosDocumentos;
     aplicaPaineis();
     // The grid lists only the documents with reader items.
@@ -489,15 +490,19 @@ void TF_eDocCancelamento::edtPedidoDestinoExit() {
 
 void TF_eDocCancelamento::rdbNovoFaturamentoClick() {
     m_p = AjustaMotivo(situacao(), m_p);
+    m_motivoEmVigor = MotivoCancelamento::NovoFaturamento;
     aplicaPaineis();
 }
 
 void TF_eDocCancelamento::rdbDesistenciaVendaClick() {
-    if (!DesfazTransferencias()) {
+    // The boxes of every row go back first, each to the order it went from under the new
+    // billing, although the radio already shows the customer giving up.
+    if (!DesfazTransferencias(m_motivoEmVigor)) {
         rdbNovoFaturamento->setChecked(true);
         throw Abort();
     }
     m_p = AjustaMotivo(situacao(), m_p);
+    m_motivoEmVigor = MotivoCancelamento::Desistencia;
     aplicaPaineis();
 }
 
@@ -548,8 +553,12 @@ void TF_eDocCancelamento::confirmaCelula(int linhaListada, const QString& texto)
     if (rdbNovoFaturamento->isChecked()) {
         const qint64 anterior = d.sequencial_pedido_destino.value_or(0);
         d.sequencial_pedido_destino = valor;
-        if (anterior > 0 && anterior != valor.value_or(0) && !DesfazTransferenciaPedido(anterior, d.sequencial_pedido))
-            d.sequencial_pedido_destino = anterior;
+        if (anterior > 0 && anterior != valor.value_or(0)) {
+            if (!DesfazTransferenciaPedido(anterior, d.sequencial_pedido))
+                d.sequencial_pedido_destino = anterior;
+            else // the boxes are back at the origin: the new order waits for its own transfer
+                d.finalizada_tranferencia_pedido = 0;
+        }
     } else {
         if (!m_p.colunaRecepcaoEditavel) return;
         d.id_recepcao_produto = valor;
@@ -661,15 +670,24 @@ void TF_eDocCancelamento::B_SairClick() {
 }
 
 bool TF_eDocCancelamento::DesfazTransferencias() {
+    return DesfazTransferencias(rdbNovoFaturamento->isChecked() ? MotivoCancelamento::NovoFaturamento
+                                                                : MotivoCancelamento::Desistencia);
+}
+
+bool TF_eDocCancelamento::DesfazTransferencias(MotivoCancelamento motivo) {
     if (!vNotaFaturamento || !m_docs || m_vConfirma) return true;
     edocs::DocumentoCancelamento* d = linha();
-    if (m_p.pedidoDestino && edtPedidoDestino->isEnabled() && vPedidoDestino > 0 && d)
-        return desfaz(d->sequencial_pedido, vPedidoDestino);
+    if (m_p.pedidoDestino && edtPedidoDestino->isEnabled() && vPedidoDestino > 0 && d) {
+        const bool desfeita = desfaz(d->sequencial_pedido, vPedidoDestino);
+        // The boxes are back at the origin: the confirmation asks for a new transfer.
+        if (desfeita) ckbRealizaTransferencia->setChecked(false);
+        return desfeita;
+    }
     if (!m_p.documentos) return true;
     bool ok = true;
     for (int i : m_listadas) {
         edocs::DocumentoCancelamento& r = (*m_docs)[i];
-        vPedidoDestino = rdbNovoFaturamento->isChecked() ? r.sequencial_pedido_destino.value_or(0) : 0;
+        vPedidoDestino = motivo == MotivoCancelamento::NovoFaturamento ? r.sequencial_pedido_destino.value_or(0) : 0;
         if (ok && vPedidoDestino > 0) {
             ok = desfaz(r.sequencial_pedido, vPedidoDestino);
             if (ok) r.finalizada_tranferencia_pedido = 0;

@@ -92,7 +92,9 @@ private:
     SituacaoCancelamento situacao() const;
     void LeDadosCancelamento();
     bool ValidaTransferenciaRealizada();
+    // Undoes the transfers made so far; the rows' destination orders count under `motivo`.
     bool DesfazTransferencias();
+    bool DesfazTransferencias(MotivoCancelamento motivo);
     bool DesfazTransferenciaPedido(qint64 destino, qint64 origem);
     bool desfaz(qint64 origem, qint64 destino);
     bool transfere(qint64 origem, qint64 destino);
@@ -112,6 +114,10 @@ private:
     bool vExistePedidoItensLeitor = false;
     bool m_vConfirma = false;
     qint64 oldPedido = 0, newPedido = 0;
+    // The motive the controls were last laid out for: when the clerk switches to the customer
+    // giving up, the radios already show the new motive, but the rows' orders are those of the
+    // new billing still in effect.
+    MotivoCancelamento m_motivoEmVigor = MotivoCancelamento::Desistencia;
     bool m_fechando = false;
 };
 

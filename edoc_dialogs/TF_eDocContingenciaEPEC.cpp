@@ -5,6 +5,7 @@
 #include "RetornoNFe.h"
 
 #include "U_BREXA.h"
+#include "forms/BaseCadastro.h"
 #include "db/database.h"
 #include "db/field.h"
 #include "db/query.h"
@@ -252,6 +253,13 @@ void TF_eDocContingenciaEPEC::CopiaLogGerenciador() {
 }
 
 void TF_eDocContingenciaEPEC::ProcessaNotas(bool regenera) {
+    // Regenerating rewrites the notes: a clerk who may not change records may not run it, and
+    // then nothing of the run is sent either.
+    if (regenera && framework::LeDireitos(this).NO_Update) {
+        MessageDlg(tr("Atenção! Usuário sem permissão para regenerar as notas."), MsgDlgType::Warning,
+                   MsgDlgBtn::OK);
+        throw Abort();
+    }
     HabilitaControles(false);
     vEnviandoSefaz = true;
     const auto fim = qScopeGuard([this] {

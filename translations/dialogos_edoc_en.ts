@@ -633,6 +633,11 @@
         <translation>Process Completed</translation>
     </message>
     <message>
+        <location filename="../edoc_dialogs/TF_eDocContingenciaEPEC.cpp" line="261"/>
+        <source>Atenção! Usuário sem permissão para regenerar as notas.</source>
+        <translation>Attention! User not allowed to regenerate the invoices.</translation>
+    </message>
+    <message>
         <location filename="../edoc_dialogs/TF_eDocContingenciaEPEC.cpp" line="303"/>
         <source>Banco de dados não conectado.</source>
         <translation>Database not connected.</translation>

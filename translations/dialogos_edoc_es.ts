@@ -633,6 +633,11 @@
         <translation>Proceso Concluido</translation>
     </message>
     <message>
+        <location filename="../edoc_dialogs/TF_eDocContingenciaEPEC.cpp" line="261"/>
+        <source>Atenção! Usuário sem permissão para regenerar as notas.</source>
+        <translation>¡Atención! Usuario sin permiso para regenerar las notas.</translation>
+    </message>
+    <message>
         <location filename="../edoc_dialogs/TF_eDocContingenciaEPEC.cpp" line="303"/>
         <source>Banco de dados não conectado.</source>
         <translation>Base de datos no conectada.</translation>

@@ -249,13 +249,20 @@ private slots:
         TF_Inutilizacao_eDoc d;
         d.FormShow();
         preenche(d, QStringLiteral("666"), QStringLiteral("1"), QStringLiteral("2"));
-        QVERIFY(!roda([&] { d.inutiliza(); }));
+        bool voidou = false;
+        QVERIFY(roda([&] { voidou = d.inutiliza(); }));
+        // Voided at the tax authority, recorded or not.
+        QVERIFY(voidou);
         QVERIFY(!d.protocolo().isEmpty());
         const QString texto = m_mensagens->texts().last();
         QVERIFY2(texto.contains(d.protocolo()) && texto.contains(QStringLiteral("inutilizada")) &&
                      texto.contains(QStringLiteral("não foi registrada")),
                  qPrintable(texto));
         QCOMPARE(valor("select count(*) from brexa_mat.inutilizacao_nfe"), QStringLiteral("0"));
+        // No grant box, and the range stays on screen beside the protocol.
+        QCOMPARE(m_mensagens->texts().size(), 1);
+        QCOMPARE(d.edNumeroInicial->text(), QStringLiteral("1"));
+        QCOMPARE(d.edNumeroFinal->text(), QStringLiteral("2"));
     }
 
     void semDireitoDeIncluir() {

@@ -1467,9 +1467,12 @@ private slots:
         d.show();
         d.MarcaNotas(1);
         roda([&] { d.b_ResolverClick(); });
-        QEXPECT_FAIL("", "fault: a clerk denied update still regenerates the ticked notes", Continue);
         QCOMPARE(valor("SELECT count(*) FROM brexa_nfe.chamada_geracao"), QStringLiteral("0"));
         QVERIFY(d.B_Grava->isEnabled() && d.b_Resolver->isEnabled());
+        // Refused in words, and nothing of the run sent.
+        QVERIFY(g.resolvidas.isEmpty());
+        QCOMPARE(m_msg->texts(), QStringList{QStringLiteral("Atenção! Usuário sem permissão para regenerar as notas.")});
+        QVERIFY2(m_erros.isEmpty(), qPrintable(vistos()));
     }
 
     void falhaDoResolveDevolveATela() {
@@ -1851,10 +1854,8 @@ private slots:
         if (desfazOk) {
             QCOMPARE(g.linhas[0].sequencial_pedido_destino, std::optional<qint64>(7108));
             // The boxes are back at the origin: the new order still waits for its transfer.
-            QEXPECT_FAIL("desfeita", "fault: a row whose transfer was undone keeps its transfer flag", Continue);
             QCOMPARE(g.linhas[0].finalizada_tranferencia_pedido, 0);
             roda([&] { d.SpeedButton3Click(); });
-            QEXPECT_FAIL("desfeita", "fault: the cancellation is confirmed with the boxes still at the origin", Continue);
             QVERIFY(!g.dados.cancelar);
         } else {
             // The undo failed: the row keeps the order its boxes went to.
@@ -1939,10 +1940,8 @@ private slots:
         roda([&] { d.edtPedidoDestinoExit(); });
         QCOMPARE(m_transf.chamadas,
                  (QStringList{QStringLiteral("transfere 7101>7103"), QStringLiteral("desfaz 7101>7103")}));
-        QEXPECT_FAIL("", "fault: the transfer-done box stays checked after the boxes came back", Continue);
         QVERIFY(!d.ckbRealizaTransferencia->isChecked());
         roda([&] { d.SpeedButton3Click(); });
-        QEXPECT_FAIL("", "fault: the cancellation is confirmed with the boxes still at the origin", Continue);
         QVERIFY(!g.dados.cancelar);
     }
 
@@ -1976,7 +1975,6 @@ private slots:
                               QString::number(g.linhas[0].finalizada_tranferencia_pedido) + QLatin1Char(',') +
                               QString::number(g.linhas[1].finalizada_tranferencia_pedido) + QLatin1Char('|') +
                               (d.rdbNovoFaturamento->isChecked() ? QLatin1Char('N') : QLatin1Char('D'));
-        QEXPECT_FAIL("", "fault: switching several documents to the customer giving up undoes no transfer", Continue);
         QCOMPARE(visto, esperado);
         m_transf.desfazOk = true;
     }
