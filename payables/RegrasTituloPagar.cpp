@@ -331,6 +331,23 @@ EstadosControles EstadosPasso21(bool emEdicao, bool navegadorVisivel) {
     return m;
 }
 
+EstadosControles EstadosPasso22(bool notaFechada) {
+    EstadosControles m;
+    m[QStringLiteral("b_modifica")].habilitado = true;
+    for (const char* n : {"b_adiciona", "b_exclui", "b_parcela"})
+        m[QString::fromLatin1(n)].habilitado = false;
+    if (notaFechada) {
+        for (const char* n : {"AdrockDBCalcEdit4", "DBComboBox1"})
+            m[QString::fromLatin1(n)].habilitado = false;
+        return m;
+    }
+    // Enabled and writable again (the lock disabled the memos, not only made them read-only).
+    for (const char* n : {"edmObservacao", "edmObservacaoPagEletronico", "TabSheet5", "b_add_ocorrencia",
+                          "b_del_ocorrencia"})
+        m[QString::fromLatin1(n)] = EstadoControle{};
+    return m;
+}
+
 QStringList ItensOrigem(bool academico) {
     QStringList r{TextosRegrasTitulo::tr("Notas de Entradas"), TextosRegrasTitulo::tr("Contratos"),
                   TextosRegrasTitulo::tr("Adiantamento"),      TextosRegrasTitulo::tr("Outras Despesas"),

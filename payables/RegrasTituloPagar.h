@@ -131,6 +131,10 @@ struct EntradaPasso10 {
 EstadosControles EstadosPasso10(const EntradaPasso10& e);
 // Show step 21: in edit while the browser shows, the header's identity and amounts are locked.
 EstadosControles EstadosPasso21(bool emEdicao, bool navegadorVisivel);
+// Show step 22, once the header and the tabs of a title of a closed invoice or of a taxed title are
+// locked: the cost line may still be modified but not added, deleted or split into installments; a
+// closed invoice also locks the discount, a taxed title keeps its observations and occurrences.
+EstadosControles EstadosPasso22(bool notaFechada);
 
 // Show step 13, billing by "METODO_C": whether the local company becomes editable (nullopt leaves
 // it as it is) and whether the supplier does.

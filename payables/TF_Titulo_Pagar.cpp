@@ -72,6 +72,7 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget* parent) : TF_EntryGrid2(parent) {
     Q_TituloPagar->afterOpen = [this](db::DataSet&) { Q_TituloPagarAfterOpen(); };
     Q_TituloPagar->afterInsert = [this](db::DataSet&) { Q_TituloPagarAfterInsert(); };
     Q_TituloPagar->beforePost = [this](db::DataSet&) { Q_TituloPagarBeforePost(); };
+    Q_TituloPagar->beforeEdit = [this](db::DataSet&) { Q_TituloPagarBeforeEdit(); };
     Q_TituloPagar->afterEdit = [this](db::DataSet&) { Q_TituloPagarAfterEdit(); };
     Q_TituloPagar->afterPost = [this](db::DataSet&) { Q_TituloPagarAfterPost(); };
     Q_TituloPagar->beforeDelete = [this](db::DataSet&) { Q_TituloPagarBeforeDelete(); };
@@ -281,10 +282,10 @@ void TF_Titulo_Pagar::B_PesquisaClick() {
     framework::CursorEspera espera;
     m_campoPesquisa = campo;
     m_operador = operador;
+    m_valorPesquisa = valor;
     db::Query& q = *Q_TituloPagar;
     q.close();
     q.setSQL(sql_titulo_pagar);
-    if (campo >= 0) q.paramByName(ParametroPesquisa(campo)).setValue(valor);
     q.paramByName(QStringLiteral("RETORNO_PAGFOR")).setValue(CheckBox4->isChecked() ? 1 : 0);
     reabreComFiltros(false);
 }
@@ -345,6 +346,10 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforeOpen() {
     q.setSQL(texto);
     for (int i = 0; i < nomes.size(); ++i)
         if (db::Param* p = q.findParam(nomes.at(i))) p->setValue(valores.at(i));
+    // The searched value goes to its field's parameter once the sections are chosen: a key searched
+    // by the clerk is not a caller's key, so the situation boxes still apply to it.
+    if (m_campoPesquisa >= 0 && OperadorValido(m_campoPesquisa, m_operador))
+        q.paramByName(ParametroPesquisa(m_campoPesquisa)).setValue(m_valorPesquisa);
     q.paramByName(QStringLiteral("HOJE")).setAsDate(hoje());
     q.paramByName(QStringLiteral("USUARIO")).setAsString(core::UsuarioBanco().trimmed());
 }
@@ -421,7 +426,7 @@ void TF_Titulo_Pagar::B_AlteraClick() {
         preencheLog(false);
         TF_EntryGrid2::B_AlteraClick();
         F_Titulo_Pagar_Detalhe->b_parcela->setEnabled(false);
-        F_Titulo_Pagar_Detalhe->AlteraRegistro(q);
+        F_Titulo_Pagar_Detalhe->AlteraTitulo(q);
     } else {
         F_Titulo_Pagar_Detalhe->AtivaOuDesativa = false;
         F_Titulo_Pagar_Detalhe->Visualiza(q);

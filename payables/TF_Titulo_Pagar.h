@@ -119,6 +119,7 @@ public:
     void Q_TituloPagarAfterOpen();
     void Q_TituloPagarAfterInsert();
     void Q_TituloPagarBeforePost();
+    void Q_TituloPagarBeforeEdit();
     void Q_TituloPagarAfterEdit();
     void Q_TituloPagarAfterPost();
     void Q_TituloPagarBeforeDelete();
@@ -130,6 +131,8 @@ private:
     bool m_mostrado = false;
     int m_campoPesquisa = -1;
     QString m_operador;
+    QVariant m_valorPesquisa; // the searched text as its field's value
+    QVariantMap m_situacaoGravada; // approval and due date stored, read when the row enters edit
     bool m_logoLido = false; // the company logo is read once per browser
     QImage m_logo;
 };

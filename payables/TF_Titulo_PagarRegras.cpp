@@ -250,21 +250,42 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost() {
     }
 }
 
+void TF_Titulo_Pagar::Q_TituloPagarBeforeEdit() {
+    // The stored approval and due date are read before the edit starts and taken as the row's
+    // original values: what another clerk stored since the list was read is what the server holds,
+    // neither this clerk's change nor a conflict of his save.
+    m_situacaoGravada.clear();
+    db::Query& q = *Q_TituloPagar;
+    Leitura g(sql::Q_SituacaoGravada,
+              {{"SEQUENCIAL_TITULO_PAGAR", q.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).value()}});
+    if (g.vazio()) return;
+    bool difere = false;
+    for (const char* c : {"SITUACAO_APROVACAO", "SITUACAO", "DATA_VENCIMENTO"}) {
+        m_situacaoGravada.insert(QString::fromLatin1(c), g[c]);
+        difere = difere || q.fieldByName(QString::fromLatin1(c)).value() != g[c];
+    }
+    // A row with a change still to apply keeps it: the refresh after the edit sets the values then.
+    if (!difere || q.updateStatus()) return;
+    QVariantList valores;
+    for (int i = 0; i < q.fieldCount(); ++i) {
+        const db::Field& f = q.field(i);
+        if (f.isCalculated())
+            valores << QVariant();
+        else
+            valores << m_situacaoGravada.value(f.fieldName().toUpper(), q.exactValue(f));
+    }
+    q.replaceCurrentRecord(valores);
+}
+
 void TF_Titulo_Pagar::Q_TituloPagarAfterEdit() {
     db::Query& q = *Q_TituloPagar;
     q.fieldByName(QStringLiteral("VALOR_LIQUIDO")).setDisplayFormat(QStringLiteral("##,###,##0.00"));
     F_Titulo_Pagar_Detalhe->AplicaItensOrigem();
-    Leitura g(sql::Q_SituacaoGravada,
-              {{"SEQUENCIAL_TITULO_PAGAR", q.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).value()}});
-    if (g.vazio()) return;
     // Only values that really differ are set, so a look at a title leaves nothing to write.
-    const auto ajusta = [&q](const char* campo, const QVariant& v) {
-        db::Field& f = q.fieldByName(QString::fromLatin1(campo));
-        if (f.value() != v) f.setValue(v);
-    };
-    ajusta("SITUACAO_APROVACAO", g["SITUACAO_APROVACAO"]);
-    ajusta("SITUACAO", g["SITUACAO"]);
-    ajusta("DATA_VENCIMENTO", g["DATA_VENCIMENTO"]);
+    for (auto it = m_situacaoGravada.cbegin(); it != m_situacaoGravada.cend(); ++it) {
+        db::Field& f = q.fieldByName(it.key());
+        if (f.value() != it.value()) f.setValue(it.value());
+    }
 }
 
 void TF_Titulo_Pagar::Q_TituloPagarAfterPost() {

@@ -432,6 +432,16 @@ void TF_Titulo_Pagar_Detalhe::Visualiza(db::Query& titulo) {
     exec();
 }
 
+void TF_Titulo_Pagar_Detalhe::AlteraTitulo(db::Query& titulo) {
+    framework::editor::leDireitos(this);
+    if (!NO_Update) {
+        AlteraRegistro(titulo);
+        return;
+    }
+    Visualiza(titulo);
+    framework::editor::cancelaPendente(this);
+}
+
 void TF_Titulo_Pagar_Detalhe::MostraNaLinha(db::Query& titulo) {
     MainTable = &titulo;
     framework::editor::leDireitos(this);
@@ -672,14 +682,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow() {
     if (v_nota_entrada_fechado || !f("SEQUENCIAL_TRIBUTACAO_ENTRADA").isNull()) {
         core::HabilitaComponentes(PanelCabecalho, false);
         core::HabilitaComponentes(PageControl1, false);
-        b_modifica->setEnabled(true);
-        b_adiciona->setEnabled(false);
-        b_exclui->setEnabled(false);
-        b_parcela->setEnabled(false);
-        if (!v_nota_entrada_fechado) {
-            edmObservacao->setReadOnly(false);
-            edmObservacaoPagEletronico->setReadOnly(false);
-        }
+        aplicaEstados(EstadosPasso22(v_nota_entrada_fechado));
     }
     // 23
     habilita_origem_previsao();

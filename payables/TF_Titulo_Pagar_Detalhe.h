@@ -76,6 +76,9 @@ public:
     // --- Operations ---------------------------------------------------------------------------------
     // The title that may not be changed: shown on the unchanged row, nothing can be written.
     void Visualiza(db::Query& titulo);
+    // A change of the title: the row enters edit only for a clerk with the update right; without
+    // it the title is shown as stored, in browse, and nothing can be written.
+    void AlteraTitulo(db::Query& titulo);
     // Shows the editor on the row the caller already put in insert or edit.
     void MostraNaLinha(db::Query& titulo);
     void FormShow() override;

@@ -1753,12 +1753,7 @@ private slots:
         }
         QCOMPARE(vencimento, QDate(2018, 11, 4));
         QCOMPARE(situacao, QStringLiteral("Vistado"));
-        QEXPECT_FAIL("",
-                     "fault: the due date the edit refresh takes counts as the clerk's change and every save "
-                     "is refused as another clerk's",
-                     Continue);
         QVERIFY2(!fechou.isEmpty() && fechou.first(), qPrintable(mensagens()));
-        QEXPECT_FAIL("", "fault: the title cannot be saved until the list is searched again", Continue);
         QCOMPARE(banco(QStringLiteral("SELECT concat_ws('|', valor, data_vencimento, situacao_aprovacao) "
                                       "FROM brexa_fin.titulo_pagar WHERE sequencial_titulo_pagar = 11")),
                  QStringLiteral("123.45|2018-11-04|V"));
@@ -1997,7 +1992,6 @@ private slots:
         QSet<int> esperadas;
         for (const QString& k : chaves.split(u','))
             esperadas.insert(k.toInt());
-        QEXPECT_FAIL("key", "fault: a search by key switches its section on but binds 0 to CHAVE", Continue);
         QCOMPARE(chavesListadas(), esperadas);
     }
 
@@ -2635,10 +2629,7 @@ private slots:
                      "observacao) FROM brexa_fin.titulo_pagar WHERE sequencial_titulo_pagar = 11")),
                  QStringLiteral("100.00|2018-11-04|5.1234|antes"));
         QVERIFY(!titulos().hasPendingChanges());
-        QEXPECT_FAIL("", "fault: the show puts a title the clerk may not update into edit", Continue);
         QCOMPARE(modo, brexa::db::DataSet::State::Browse);
-        QEXPECT_FAIL("", "fault: the show clears the exchange closing of a title the clerk may not update",
-                     Continue);
         QCOMPARE(fechamento, QStringLiteral("5.1234"));
     }
 
@@ -2753,10 +2744,6 @@ private slots:
         brexa::guard([&] { m_nav->B_AlteraClick(); });
         QVERIFY2(abriu, qPrintable(mensagens()));
         if (!errados.isEmpty()) qInfo("%s", qPrintable(errados.join(QStringLiteral(", "))));
-        QEXPECT_FAIL(
-            "taxed invoice title locked but its observations",
-            "fault: the observations and the occurrence buttons of a taxed invoice title stay locked",
-            Continue);
         QVERIFY2(errados.isEmpty(), qPrintable(errados.join(QStringLiteral(", "))));
     }
 

@@ -336,6 +336,41 @@ private slots:
         if (!inclusao) QVERIFY(EstadosPasso10(e).isEmpty());
     }
 
+    // Step 22 after the lock: a closed invoice keeps everything locked but the cost line's change; a
+    // taxed title gets its observations and occurrences back, enabled and writable.
+    void passo22_data() {
+        QTest::addColumn<bool>("notaFechada");
+        QTest::addColumn<QString>("controle");
+        QTest::addColumn<int>("habilitado"); // -1: not set by the step
+        QTest::newRow("closed: cost line modify") << true << "b_modifica" << 1;
+        QTest::newRow("closed: cost line add") << true << "b_adiciona" << 0;
+        QTest::newRow("closed: installments") << true << "b_parcela" << 0;
+        QTest::newRow("closed: discount") << true << "AdrockDBCalcEdit4" << 0;
+        QTest::newRow("closed: discount type") << true << "DBComboBox1" << 0;
+        QTest::newRow("closed: observation stays locked") << true << "edmObservacao" << -1;
+        QTest::newRow("closed: occurrence add stays locked") << true << "b_add_ocorrencia" << -1;
+        QTest::newRow("taxed: observation") << false << "edmObservacao" << 1;
+        QTest::newRow("taxed: electronic-payment observation") << false << "edmObservacaoPagEletronico" << 1;
+        QTest::newRow("taxed: occurrences tab") << false << "TabSheet5" << 1;
+        QTest::newRow("taxed: occurrence add") << false << "b_add_ocorrencia" << 1;
+        QTest::newRow("taxed: occurrence delete") << false << "b_del_ocorrencia" << 1;
+        QTest::newRow("taxed: cost line delete") << false << "b_exclui" << 0;
+        QTest::newRow("taxed: discount untouched") << false << "AdrockDBCalcEdit4" << -1;
+    }
+    void passo22() {
+        QFETCH(bool, notaFechada);
+        QFETCH(QString, controle);
+        QFETCH(int, habilitado);
+        const EstadosControles m = EstadosPasso22(notaFechada);
+        if (habilitado < 0) {
+            QVERIFY(!m.contains(controle));
+            return;
+        }
+        QVERIFY(m.contains(controle));
+        QCOMPARE(m.value(controle).habilitado, habilitado == 1);
+        QVERIFY(!m.value(controle).somenteLeitura);
+    }
+
     void origens_data() {
         QTest::addColumn<bool>("academico");
         QTest::addColumn<QString>("origem");

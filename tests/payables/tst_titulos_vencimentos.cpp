@@ -63,9 +63,10 @@ class TstTitulosVencimentos : public QObject {
         quandoAbrir<brexa::invoices::TF_NotasEntradaDetalhe>([&](brexa::invoices::TF_NotasEntradaDetalhe* f) {
             abriu = true;
             passo(f);
+            // The invoice form's own close question, answered after the step's questions.
+            m_msgs->answer(MsgDlgBtn::No);
             f->B_Sair->click();
         });
-        m_msgs->answer(MsgDlgBtn::No);
         nav.B_Altera->click();
         QVERIFY(abriu);
     }
