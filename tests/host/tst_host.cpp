@@ -41,7 +41,14 @@ private slots:
         host.start(QStringLiteral(BREXA_HOST_PATH),
                    {"--conninfo", m_db->conninfo(), "--company", "3", "--language", "2", "--screenshot", shot,
                     "--screenshot-after", "500"});
-        QVERIFY(host.waitForFinished(60000));
+        if (!host.waitForFinished(60000)) {
+            // Say where it stood: what the host wrote before it stopped answering.
+            host.kill();
+            host.waitForFinished(5000);
+            QFAIL(qPrintable(QStringLiteral("host did not finish; stderr: ") +
+                             QString::fromLocal8Bit(host.readAllStandardError()) +
+                             QStringLiteral(" stdout: ") + QString::fromLocal8Bit(host.readAllStandardOutput())));
+        }
         QVERIFY2(host.exitCode() == 0, host.readAllStandardError().constData());
         QImage image(shot);
         QVERIFY(!image.isNull());
