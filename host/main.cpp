@@ -68,7 +68,19 @@ QStringList hostArguments(int argc, char** argv) {
 }
 
 // Saves what the screen shows (or, without a screen grab, the module's windows) and closes them.
-void snapshotAndClose(const QString& file) {
+bool algumaJanelaVisivel() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) return true;
+    return false;
+}
+
+void snapshotAndClose(const QString& file, int tentativas = 150) {
+    // The timer can fire inside a loop the module runs while it is still opening (a busy
+    // machine): wait for the workspace to show, or the modal workspace would never be closed.
+    if (!algumaJanelaVisivel() && tentativas > 0) {
+        QTimer::singleShot(200, qApp, [file, tentativas] { snapshotAndClose(file, tentativas - 1); });
+        return;
+    }
     QPixmap shot;
     if (QScreen* screen = QGuiApplication::primaryScreen()) shot = screen->grabWindow(0);
     if (shot.isNull() || shot.toImage().allGray()) {
