@@ -272,27 +272,27 @@
         <translation>Attention! Select an invoice to continue! </translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/FacadesSaidas.cpp" line="69"/>
+        <location filename="../edocs/saidas/FacadesSaidas.cpp" line="76"/>
         <source>Deseja realmente Cancelar esta(s) NFe(s)?</source>
         <translation>Do you really want to Cancel this/these NFe(s)?</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/FacadesSaidas.cpp" line="95"/>
+        <location filename="../edocs/saidas/FacadesSaidas.cpp" line="102"/>
         <source>Deseja realmente Exportar o XML?</source>
         <translation>Do you really want to Export the XML?</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/FacadesSaidas.cpp" line="105"/>
+        <location filename="../edocs/saidas/FacadesSaidas.cpp" line="112"/>
         <source>Xml gerado com Sucesso no caminho: </source>
         <translation>XML generated successfully in the folder: </translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/FacadesSaidas.cpp" line="119"/>
+        <location filename="../edocs/saidas/FacadesSaidas.cpp" line="126"/>
         <source>Deseja reenviar o email da nota Fiscal eletrônica?</source>
         <translation>Do you want to resend the e-mail of the electronic invoice?</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/FacadesSaidas.cpp" line="134"/>
+        <location filename="../edocs/saidas/FacadesSaidas.cpp" line="141"/>
         <source>Nenhum Documento Selecionado para ser Impresso!</source>
         <translation>No Document Selected to be Printed!</translation>
     </message>
@@ -381,102 +381,102 @@
         <translation>Incomplete cancellation answer of the eDoc Manager for %1: %2</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="108"/>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="113"/>
         <source>Erro na Digitação da Nota Fiscal</source>
         <translation>Error in the Typing of the Invoice</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="117"/>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="122"/>
         <source>Atenção! A Nota Fiscal não poderá ser cancelada pois está ligada a um MDFe que está com a situação </source>
         <translation>Attention! The Invoice cannot be cancelled because it is linked to an MDFe whose situation is </translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="124"/>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="129"/>
         <source>Atenção! O CTe não poderá ser cancelado pois está ligado a um MDFe que está com a situação </source>
         <translation>Attention! The CTe cannot be cancelled because it is linked to an MDFe whose situation is </translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="150"/>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="155"/>
         <source>NOTA FISCAL ELETRÔNICA : </source>
         <translation>ELECTRONIC INVOICE : </translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="151"/>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="156"/>
         <source>Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica</source>
         <translation>Attached are the XML and the PDF of the Electronic Invoice</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="158"/>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="163"/>
         <source>Envio de Conhecimento Transporte Eletrônico CT-e: </source>
         <translation>Electronic Transport Document CT-e: </translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="160"/>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="165"/>
         <source>Segue em anexo o XML e o PDF do Conhecimento Transporte Eletrônico</source>
         <translation>Attached are the XML and the PDF of the Electronic Transport Document</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="224"/>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="229"/>
         <source>Os Documentos </source>
         <translation>The Documents </translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="225"/>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="230"/>
         <source> não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!</source>
         <translation> will not be printed because they are not Authorised, Cancelled or Denied!</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="231"/>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="236"/>
         <source>OS outros Documentos Selecionados foram impressos!</source>
         <translation>The other Selected Documents were printed!</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="234"/>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="239"/>
         <source>Documentos impressos na impressora padrão!</source>
         <translation>Documents printed on the default printer!</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="256"/>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="261"/>
         <source>Intervalo para o Controle de Contingência EPEC não configurado nos Parametros da NFe. Por favor Verique!</source>
         <translation>EPEC Contingency Control interval not configured in the NFe Settings. Please check!</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="264"/>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="269"/>
         <source>O Certificado Digital expirou!</source>
         <translation>The Digital Certificate has expired!</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="266"/>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="271"/>
         <source>O Certificado Digital Vence Hoje!</source>
         <translation>The Digital Certificate expires Today!</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="268"/>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="273"/>
         <source>Faltam %1 Dia(s) para vencer o Certificado Digital!</source>
         <translation>%1 Day(s) left before the Digital Certificate expires!</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="296"/>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="301"/>
         <source>Atenção! </source>
         <translation>Attention! </translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="303"/>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="308"/>
         <source>Operação não permitida! A Data de Faturamento escolhida não foi aberta! </source>
         <translation>Operation not allowed! The chosen Billing Date has not been opened! </translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="306"/>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="311"/>
         <source>Operação não permitida! A Data de Faturamento escolhida está Fechada! </source>
         <translation>Operation not allowed! The chosen Billing Date is Closed! </translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="309"/>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="314"/>
         <source>Operação não permitida! A nota selecionada não pertence a mesma data de faturamento escolhida na tela principal! (Data Saída Nota: %1 Data de Faturamento: %2)</source>
         <translation>Operation not allowed! The selected invoice does not belong to the billing date chosen on the main screen! (Invoice Exit Date: %1 Billing Date: %2)</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="315"/>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="320"/>
         <source>A Data Movimento %1 maior que a Data do Faturamento %2</source>
         <translation>The Movement Date %1 is later than the Billing Date %2</translation>
     </message>
@@ -505,151 +505,199 @@
     </message>
     <message>
         <location filename="../edocs/saidas/SaidasEdoc.cpp" line="159"/>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="177"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="180"/>
         <source>Carregando dados Cancelamento...</source>
         <translation>Loading Cancellation data...</translation>
     </message>
     <message>
         <location filename="../edocs/saidas/SaidasEdoc.cpp" line="160"/>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="178"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="181"/>
         <source>Recebendo Retorno...</source>
         <translation>Receiving Answer...</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="166"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="168"/>
         <source>NFSe </source>
         <translation>NFSe </translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="172"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="174"/>
         <source>Cancelamento de NFSe feito com sucesso!</source>
         <translation>NFSe cancelled successfully!</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="211"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="214"/>
         <source>Ocorreu um erro durante o cancelamento da NFe.</source>
         <translation>An error occurred while cancelling the NFe.</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="244"/>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="275"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="247"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="278"/>
         <source>Recuperando XML</source>
         <translation>Retrieving XML</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="247"/>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="496"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="250"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="484"/>
         <source>Chave de acesso inválida: %1</source>
         <translation>Invalid access key: %1</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="250"/>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="285"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="253"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="288"/>
         <source>Pasta inexistente: %1</source>
         <translation>Folder does not exist: %1</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="254"/>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="302"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="257"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="305"/>
         <source>O Manager eDoc devolveu um XML vazio para %1 %2.</source>
         <translation>The eDoc Manager returned an empty XML for %1 %2.</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="264"/>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="311"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="267"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="314"/>
         <source>Problemas ao exportar XML!</source>
         <translation>Problems exporting the XML!</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="283"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="286"/>
         <source>NFSe sem número: %1</source>
         <translation>NFSe without a number: %1</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="337"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="340"/>
         <source>Configurando envio de email...</source>
         <translation>Setting up e-mail sending...</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="338"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="341"/>
         <source>Carregando parâmetros...</source>
         <translation>Loading settings...</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="344"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="347"/>
         <source>Não existe email cadastrado para destinatário: </source>
         <translation>No e-mail registered for the recipient: </translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="346"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="349"/>
         <source>, cte :</source>
         <translation>, cte :</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="347"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="350"/>
         <source>Não  existe email cadastrado para destinatário: </source>
         <translation>No  e-mail registered for the recipient: </translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="349"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="352"/>
         <source>, nota :</source>
         <translation>, invoice :</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="357"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="360"/>
         <source>Enviando email...</source>
         <translation>Sending e-mail...</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="360"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="363"/>
         <source>Recuperando retorno...</source>
         <translation>Retrieving answer...</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="363"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="366"/>
         <source>! CTe: </source>
         <translation>! CTe: </translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="364"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="367"/>
         <source>! Nota: </source>
         <translation>! Invoice: </translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="365"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="368"/>
         <source> ! Destinatário :</source>
         <translation> ! Recipient :</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="404"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="407"/>
         <source>Data de Validade do Certificado não encontrada!</source>
         <translation>Certificate Expiry Date not found!</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="410"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="413"/>
         <source>Data de validade do certificado ilegível: %1</source>
         <translation>Unreadable certificate expiry date: %1</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="420"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="423"/>
         <source>Não foi possível localizar o certificado digital. Favor verifique o cadastro no Manager eDoc!</source>
         <translation>The digital certificate could not be found. Please check its registration in the eDoc Manager!</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="450"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="453"/>
         <source>Endereço de download fora do Manager eDoc configurado: %1</source>
         <translation>Download address outside the configured eDoc Manager: %1</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="522"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="530"/>
         <source>Documento %1 não impresso: %2</source>
         <translation>Document %1 not printed: %2</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="473"/>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="531"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="476"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="539"/>
         <source>Não foi possível imprimir o arquivo %1</source>
         <translation>Could not print the file %1</translation>
+    </message>
+</context>
+<context>
+    <name>brexa::edocs::VisualizacaoSaidas</name>
+    <message>
+        <location filename="../edocs/saidas/VisualizacaoSaidas.cpp" line="27"/>
+        <source>Nenhum Documento Selecionado para ser Impresso!</source>
+        <translation>No Document Selected to be Printed!</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/VisualizacaoSaidas.cpp" line="50"/>
+        <source>Não foi possível abrir o arquivo %1</source>
+        <translation>Could not open the file %1</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/VisualizacaoSaidas.cpp" line="71"/>
+        <source>Buscando documentos eletrônicos...</source>
+        <translation>Fetching electronic documents...</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/VisualizacaoSaidas.cpp" line="84"/>
+        <source>Realizando download da NF-e </source>
+        <translation>Downloading NF-e </translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/VisualizacaoSaidas.cpp" line="91"/>
+        <source>Não foi possível baixar a NFS-e %1: %2</source>
+        <translation>Could not download NFS-e %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/VisualizacaoSaidas.cpp" line="93"/>
+        <source>Não foi possível baixar a NF-e %1: %2</source>
+        <translation>Could not download NF-e %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/VisualizacaoSaidas.cpp" line="101"/>
+        <source>Donwload realizado com sucesso, abrindo arquivo ...</source>
+        <translation>Download completed successfully, opening file ...</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/VisualizacaoSaidas.cpp" line="114"/>
+        <source>ATENÇÃO! Somente é permitido visualizar uma nota que não esteja cancelada!</source>
+        <translation>ATTENTION! Only a note that is not cancelled may be previewed!</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/VisualizacaoSaidas.cpp" line="207"/>
+        <source>Não foi possível baixar o CT-e %1: %2</source>
+        <translation>Could not download CT-e %1: %2</translation>
     </message>
 </context>
 </TS>

@@ -272,27 +272,27 @@
         <translation>¡Atención! ¡Seleccione una nota para continuar! </translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/FacadesSaidas.cpp" line="69"/>
+        <location filename="../edocs/saidas/FacadesSaidas.cpp" line="76"/>
         <source>Deseja realmente Cancelar esta(s) NFe(s)?</source>
         <translation>¿Desea realmente Cancelar esta(s) NFe(s)?</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/FacadesSaidas.cpp" line="95"/>
+        <location filename="../edocs/saidas/FacadesSaidas.cpp" line="102"/>
         <source>Deseja realmente Exportar o XML?</source>
         <translation>¿Desea realmente Exportar el XML?</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/FacadesSaidas.cpp" line="105"/>
+        <location filename="../edocs/saidas/FacadesSaidas.cpp" line="112"/>
         <source>Xml gerado com Sucesso no caminho: </source>
         <translation>XML generado con éxito en la ruta: </translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/FacadesSaidas.cpp" line="119"/>
+        <location filename="../edocs/saidas/FacadesSaidas.cpp" line="126"/>
         <source>Deseja reenviar o email da nota Fiscal eletrônica?</source>
         <translation>¿Desea reenviar el email de la nota fiscal electrónica?</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/FacadesSaidas.cpp" line="134"/>
+        <location filename="../edocs/saidas/FacadesSaidas.cpp" line="141"/>
         <source>Nenhum Documento Selecionado para ser Impresso!</source>
         <translation>¡Ningún Documento Seleccionado para ser Impreso!</translation>
     </message>
@@ -381,102 +381,102 @@
         <translation>Respuesta de cancelación incompleta del Manager eDoc para %1: %2</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="108"/>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="113"/>
         <source>Erro na Digitação da Nota Fiscal</source>
         <translation>Error en la Digitación de la Nota Fiscal</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="117"/>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="122"/>
         <source>Atenção! A Nota Fiscal não poderá ser cancelada pois está ligada a um MDFe que está com a situação </source>
         <translation>¡Atención! La Nota Fiscal no podrá ser cancelada pues está ligada a un MDFe que está con la situación </translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="124"/>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="129"/>
         <source>Atenção! O CTe não poderá ser cancelado pois está ligado a um MDFe que está com a situação </source>
         <translation>¡Atención! El CTe no podrá ser cancelado pues está ligado a un MDFe que está con la situación </translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="150"/>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="155"/>
         <source>NOTA FISCAL ELETRÔNICA : </source>
         <translation>NOTA FISCAL ELECTRÓNICA : </translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="151"/>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="156"/>
         <source>Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica</source>
         <translation>Sigue adjunto el XML y el PDF de la Nota Fiscal Electrónica</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="158"/>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="163"/>
         <source>Envio de Conhecimento Transporte Eletrônico CT-e: </source>
         <translation>Envío de Conocimiento de Transporte Electrónico CT-e: </translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="160"/>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="165"/>
         <source>Segue em anexo o XML e o PDF do Conhecimento Transporte Eletrônico</source>
         <translation>Sigue adjunto el XML y el PDF del Conocimiento de Transporte Electrónico</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="224"/>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="229"/>
         <source>Os Documentos </source>
         <translation>Los Documentos </translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="225"/>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="230"/>
         <source> não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!</source>
         <translation> no serán impresos pues no se encuentran Autorizados, Cancelados o Denegados!</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="231"/>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="236"/>
         <source>OS outros Documentos Selecionados foram impressos!</source>
         <translation>¡Los otros Documentos Seleccionados fueron impresos!</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="234"/>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="239"/>
         <source>Documentos impressos na impressora padrão!</source>
         <translation>¡Documentos impresos en la impresora predeterminada!</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="256"/>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="261"/>
         <source>Intervalo para o Controle de Contingência EPEC não configurado nos Parametros da NFe. Por favor Verique!</source>
         <translation>Intervalo para el Control de Contingencia EPEC no configurado en los Parámetros de la NFe. ¡Por favor verifique!</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="264"/>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="269"/>
         <source>O Certificado Digital expirou!</source>
         <translation>¡El Certificado Digital expiró!</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="266"/>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="271"/>
         <source>O Certificado Digital Vence Hoje!</source>
         <translation>¡El Certificado Digital vence hoy!</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="268"/>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="273"/>
         <source>Faltam %1 Dia(s) para vencer o Certificado Digital!</source>
         <translation>¡Faltan %1 Día(s) para vencer el Certificado Digital!</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="296"/>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="301"/>
         <source>Atenção! </source>
         <translation>¡Atención! </translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="303"/>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="308"/>
         <source>Operação não permitida! A Data de Faturamento escolhida não foi aberta! </source>
         <translation>¡Operación no permitida! ¡La Fecha de Facturación elegida no fue abierta! </translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="306"/>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="311"/>
         <source>Operação não permitida! A Data de Faturamento escolhida está Fechada! </source>
         <translation>¡Operación no permitida! ¡La Fecha de Facturación elegida está Cerrada! </translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="309"/>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="314"/>
         <source>Operação não permitida! A nota selecionada não pertence a mesma data de faturamento escolhida na tela principal! (Data Saída Nota: %1 Data de Faturamento: %2)</source>
         <translation>¡Operación no permitida! ¡La nota seleccionada no pertenece a la misma fecha de facturación elegida en la pantalla principal! (Fecha Salida Nota: %1 Fecha de Facturación: %2)</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="315"/>
+        <location filename="../edocs/saidas/RegrasSaidas.cpp" line="320"/>
         <source>A Data Movimento %1 maior que a Data do Faturamento %2</source>
         <translation>La Fecha de Movimiento %1 es mayor que la Fecha de Facturación %2</translation>
     </message>
@@ -505,151 +505,199 @@
     </message>
     <message>
         <location filename="../edocs/saidas/SaidasEdoc.cpp" line="159"/>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="177"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="180"/>
         <source>Carregando dados Cancelamento...</source>
         <translation>Cargando datos de Cancelación...</translation>
     </message>
     <message>
         <location filename="../edocs/saidas/SaidasEdoc.cpp" line="160"/>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="178"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="181"/>
         <source>Recebendo Retorno...</source>
         <translation>Recibiendo Respuesta...</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="166"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="168"/>
         <source>NFSe </source>
         <translation>NFSe </translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="172"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="174"/>
         <source>Cancelamento de NFSe feito com sucesso!</source>
         <translation>¡Cancelación de NFSe realizada con éxito!</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="211"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="214"/>
         <source>Ocorreu um erro durante o cancelamento da NFe.</source>
         <translation>Ocurrió un error durante la cancelación de la NFe.</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="244"/>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="275"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="247"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="278"/>
         <source>Recuperando XML</source>
         <translation>Recuperando XML</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="247"/>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="496"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="250"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="484"/>
         <source>Chave de acesso inválida: %1</source>
         <translation>Clave de acceso inválida: %1</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="250"/>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="285"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="253"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="288"/>
         <source>Pasta inexistente: %1</source>
         <translation>Carpeta inexistente: %1</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="254"/>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="302"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="257"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="305"/>
         <source>O Manager eDoc devolveu um XML vazio para %1 %2.</source>
         <translation>El Manager eDoc devolvió un XML vacío para %1 %2.</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="264"/>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="311"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="267"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="314"/>
         <source>Problemas ao exportar XML!</source>
         <translation>¡Problemas al exportar el XML!</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="283"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="286"/>
         <source>NFSe sem número: %1</source>
         <translation>NFSe sin número: %1</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="337"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="340"/>
         <source>Configurando envio de email...</source>
         <translation>Configurando envío de email...</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="338"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="341"/>
         <source>Carregando parâmetros...</source>
         <translation>Cargando parámetros...</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="344"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="347"/>
         <source>Não existe email cadastrado para destinatário: </source>
         <translation>No existe email registrado para el destinatario: </translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="346"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="349"/>
         <source>, cte :</source>
         <translation>, cte :</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="347"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="350"/>
         <source>Não  existe email cadastrado para destinatário: </source>
         <translation>No  existe email registrado para el destinatario: </translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="349"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="352"/>
         <source>, nota :</source>
         <translation>, nota :</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="357"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="360"/>
         <source>Enviando email...</source>
         <translation>Enviando email...</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="360"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="363"/>
         <source>Recuperando retorno...</source>
         <translation>Recuperando respuesta...</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="363"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="366"/>
         <source>! CTe: </source>
         <translation>! CTe: </translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="364"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="367"/>
         <source>! Nota: </source>
         <translation>! Nota: </translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="365"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="368"/>
         <source> ! Destinatário :</source>
         <translation> ! Destinatario :</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="404"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="407"/>
         <source>Data de Validade do Certificado não encontrada!</source>
         <translation>¡Fecha de Validez del Certificado no encontrada!</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="410"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="413"/>
         <source>Data de validade do certificado ilegível: %1</source>
         <translation>Fecha de validez del certificado ilegible: %1</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="420"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="423"/>
         <source>Não foi possível localizar o certificado digital. Favor verifique o cadastro no Manager eDoc!</source>
         <translation>No fue posible localizar el certificado digital. ¡Por favor verifique el registro en el Manager eDoc!</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="450"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="453"/>
         <source>Endereço de download fora do Manager eDoc configurado: %1</source>
         <translation>Dirección de descarga fuera del Manager eDoc configurado: %1</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="522"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="530"/>
         <source>Documento %1 não impresso: %2</source>
         <translation>Documento %1 no impreso: %2</translation>
     </message>
     <message>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="473"/>
-        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="531"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="476"/>
+        <location filename="../edocs/saidas/SaidasEdoc.cpp" line="539"/>
         <source>Não foi possível imprimir o arquivo %1</source>
         <translation>No fue posible imprimir el archivo %1</translation>
+    </message>
+</context>
+<context>
+    <name>brexa::edocs::VisualizacaoSaidas</name>
+    <message>
+        <location filename="../edocs/saidas/VisualizacaoSaidas.cpp" line="27"/>
+        <source>Nenhum Documento Selecionado para ser Impresso!</source>
+        <translation>¡Ningún Documento Seleccionado para Imprimir!</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/VisualizacaoSaidas.cpp" line="50"/>
+        <source>Não foi possível abrir o arquivo %1</source>
+        <translation>No fue posible abrir el archivo %1</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/VisualizacaoSaidas.cpp" line="71"/>
+        <source>Buscando documentos eletrônicos...</source>
+        <translation>Buscando documentos electrónicos...</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/VisualizacaoSaidas.cpp" line="84"/>
+        <source>Realizando download da NF-e </source>
+        <translation>Descargando la NF-e </translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/VisualizacaoSaidas.cpp" line="91"/>
+        <source>Não foi possível baixar a NFS-e %1: %2</source>
+        <translation>No fue posible descargar la NFS-e %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/VisualizacaoSaidas.cpp" line="93"/>
+        <source>Não foi possível baixar a NF-e %1: %2</source>
+        <translation>No fue posible descargar la NF-e %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/VisualizacaoSaidas.cpp" line="101"/>
+        <source>Donwload realizado com sucesso, abrindo arquivo ...</source>
+        <translation>Descarga realizada con éxito, abriendo archivo ...</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/VisualizacaoSaidas.cpp" line="114"/>
+        <source>ATENÇÃO! Somente é permitido visualizar uma nota que não esteja cancelada!</source>
+        <translation>¡ATENCIÓN! ¡Solo se permite visualizar una nota que no esté cancelada!</translation>
+    </message>
+    <message>
+        <location filename="../edocs/saidas/VisualizacaoSaidas.cpp" line="207"/>
+        <source>Não foi possível baixar o CT-e %1: %2</source>
+        <translation>No fue posible descargar el CT-e %1: %2</translation>
     </message>
 </context>
 </TS>

@@ -337,11 +337,12 @@ void TF_eDoc::montaTela() {
     liga(PageControl1, &QTabWidget::currentChanged, &TF_eDoc::PageControl1Change);
     liga(btnCancela, &QPushButton::clicked, &TF_eDoc::cancelarFacade);
     liga(btnImprime, &QPushButton::clicked, &TF_eDoc::imprimeFacade);
+    liga(btnPreview, &QPushButton::clicked, &TF_eDoc::previewFacade);
     liga(btnReenvia, &QPushButton::clicked, &TF_eDoc::reenviarEmailFacade);
     liga(btnExporta, &QPushButton::clicked, &TF_eDoc::exportarXmlFacade);
     liga(btnInutiliza, &QPushButton::clicked, &TF_eDoc::inutilizarFacade);
     for (QPushButton* b :
-         {btnPreview, btnDocumentos,
+         {btnDocumentos,
           BtnCertificados, btnComprovante, btnEncerra, BtnMonitoramento, btnTermoCompromisso,
           btnExportaRomaneioExcel, btnObservacoesRomaneio, btnObservacoesCompraGado, btnImprimeNota,
           BtnCancelaIntegral, BtnCancelaFormulario, btnDesfazer, btnDesfazerFaturamentoCTe, btnObservacoesViagem,

@@ -188,6 +188,7 @@ public:
     void exportarXmlFacade();
     void reenviarEmailFacade();
     void imprimeFacade();
+    void previewFacade();
     void inutilizarFacade();
     void CarregaPreferenciasImpressao();
     void CheckUtilizaImpressaoEdocClick();

@@ -60,6 +60,13 @@ QList<LinhaSaida> leSelecao() {
 
 } // namespace
 
+QList<NotaImpressao> NotasDaSelecao() {
+    QList<NotaImpressao> r;
+    for (const LinhaSaida& l : leSelecao())
+        r << l.nota;
+    return r;
+}
+
 void cancelarFacade(const AmbienteSaidas& a, SaidasEdoc& s) {
     const auto religa = qScopeGuard([&] { a.habilitaBotoes(true); });
     if (a.seleciona().isEmpty()) {

@@ -5,6 +5,8 @@
 // them what they need of it through AmbienteSaidas; tests give lambdas.
 #include "SaidasEdoc.h"
 
+#include "report/Document.h"
+
 #include <functional>
 
 namespace brexa::edocs {
@@ -19,7 +21,15 @@ struct AmbienteSaidas {
     std::function<void()> marcaSelecionados;               // re-ticks the selection
     std::function<void()> limpaLog;
     std::function<void()> mostraGrupoCancelamento;
+    // The previews: the ticked CT-e (fills IN-list key 1), the report viewer for a conference,
+    // and the word that a road is not available yet.
+    std::function<QList<qint64>()> selecionaCTe;
+    std::function<void(const report::Document&)> visualiza;
+    std::function<void()> naoDisponivel;
 };
+
+// The notes of IN-list key 1 with their printing settings, in the selection's order.
+QList<NotaImpressao> NotasDaSelecao();
 
 void cancelarFacade(const AmbienteSaidas& a, SaidasEdoc& s);
 void exportarXmlFacade(const AmbienteSaidas& a, SaidasEdoc& s);

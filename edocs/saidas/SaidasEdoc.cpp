@@ -478,6 +478,21 @@ QString SaidasEdoc::imprimeConferencia(const QList<qint64>& ids, bool cancelado,
     return arquivo;
 }
 
+QString SaidasEdoc::BaixaPdf(TipoImpressao tipo, const NotaImpressao& n) {
+    const bool nfse = tipo == TipoImpressao::NFSe;
+    if (!ChaveAcessoValida(n.chave_acesso))
+        throw ErroEdoc(trSaidas(QT_TRANSLATE_NOOP("brexa::edocs::SaidasEdoc", "Chave de acesso inválida: %1"))
+                           .arg(n.chave_acesso.left(60)));
+    const DocumentoImpressao doc{n.chave_acesso, n.numero_documento, n.serie, m_parametros.cidade};
+    const QString retorno = m_cliente.get(UrlImpressao(tipo, true, doc, QString()));
+    validaException(retorno, m_cliente.delimitador());
+    const QString arquivo = QDir(PastaTemporariaPrivada()).filePath(
+        (nfse ? n.id_nota_fiscal == 0 ? n.numero_documento : QString::number(n.id_nota_fiscal) : n.chave_acesso) +
+        QStringLiteral(".pdf"));
+    baixaPdfDoManager(retorno, arquivo);
+    return arquivo;
+}
+
 ResultadoImpressao SaidasEdoc::ImprimeNFe(const QList<NotaImpressao>& notas, const QString& impressora,
                                           const QDateTime& agora) {
     ResultadoImpressao r;
@@ -495,17 +510,7 @@ ResultadoImpressao SaidasEdoc::ImprimeNFe(const QList<NotaImpressao>& notas, con
                     r.imprimiu = true;
                     continue;
                 }
-                if (!ChaveAcessoValida(n.chave_acesso))
-                    throw ErroEdoc(trSaidas(QT_TRANSLATE_NOOP("brexa::edocs::SaidasEdoc", "Chave de acesso inválida: %1"))
-                                       .arg(n.chave_acesso.left(60)));
-                const QString retorno = m_cliente.get(UrlImpressao(tipo, true, doc, impressora));
-                validaException(retorno, m_cliente.delimitador());
-                const QString arquivo = QDir(PastaTemporariaPrivada()).filePath(
-                    (abaNFSe ? n.id_nota_fiscal == 0 ? n.numero_documento : QString::number(n.id_nota_fiscal)
-                             : n.chave_acesso) +
-                    QStringLiteral(".pdf"));
-                baixaPdfDoManager(retorno, arquivo);
-                r.arquivos << arquivo;
+                r.arquivos << BaixaPdf(tipo, n);
             } else {
                 if (conferencia) {
                     if (n.situacao == QLatin1String("C") && n.nfe_tarja_cancelada == 1) {

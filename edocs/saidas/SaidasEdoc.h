@@ -111,6 +111,10 @@ public:
     // cancelled notes with the banner, wherever they stand) are printed as the local conference.
     ResultadoImpressao ImprimeNFe(const QList<NotaImpressao>& notas, const QString& impressora,
                                   const QDateTime& agora);
+    // Asks the manager for one document's PDF and downloads it from the configured manager only
+    // into the private temporary folder (under the checked key; an NFS-e under the note's id);
+    // returns its path. Raises ErroEdoc when the manager or the download fails.
+    QString BaixaPdf(TipoImpressao tipo, const NotaImpressao& n);
 
     // --- Lookups and checks ---
     static int TipoDocumentoNota(qint64 idNota);

@@ -2,15 +2,21 @@
 #include "FacadesSaidas.h"
 #include "RotinasSaidas.h"
 #include "TF_eDoc.h"
+#include "VisualizacaoSaidas.h"
 
 #include "ErroEdoc.h"
 #include "U_BREXA.h"
+#include "db/field.h"
+#include "db/query.h"
 #include "dialogs/Messages.h"
+#include "report/Viewer.h"
+#include "reports/TF_Preview.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -20,6 +26,36 @@ namespace {
 
 // The user's print preference while the manager is open (read on show, written on close).
 PreferenciasImpressao g_preferencias;
+
+// The ticked CT-e of the CT-e sheet, else of the trip sheet, into IN-list key 1.
+QList<qint64> cteMarcados(TF_eDoc& f) {
+    const bool abaCTe = f.PageControl1->isTabVisible(f.PageControl1->indexOf(f.TabSheetCTe));
+    db::Query* q = abaCTe ? f.Q_Cte.get() : f.Q_Viagem.get();
+    core::LimpaClausulaIn(1);
+    QList<qint64> ids;
+    if (!q || !q->active()) return ids;
+    const auto volta = q->bookmark();
+    q->disableControls();
+    for (q->first(); !q->eof(); q->next())
+        if (q->fieldByName(QStringLiteral("sel")).asInteger() == 1) {
+            const qint64 id = q->fieldByName(QStringLiteral("id_cte")).asInteger();
+            ids << id;
+            core::InsereClausulaIn(1, double(id));
+        }
+    q->gotoBookmark(volta);
+    q->enableControls();
+    return ids;
+}
+
+// A conference shown in the report viewer, released when the clerk closes it.
+void mostraNoVisualizador(TF_eDoc& f, const report::Document& documento) {
+    std::unique_ptr<framework::TF_Preview> visor(new framework::TF_Preview(&f));
+    framework::F_Preview = visor.get();
+    if (!documento.title.trimmed().isEmpty()) visor->setWindowTitle(documento.title.trimmed());
+    visor->ppViewer1->setDocument(documento);
+    visor->showMaximized();
+    visor->exec();
+}
 
 AmbienteSaidas ambienteDoFormulario(TF_eDoc& f) {
     AmbienteSaidas a;
@@ -38,6 +74,9 @@ AmbienteSaidas ambienteDoFormulario(TF_eDoc& f) {
     a.marcaSelecionados = [&f] { f.MarcaNotasSelecionadas(); };
     a.limpaLog = [&f] { f.RichProgresso->clear(); };
     a.mostraGrupoCancelamento = [&f] { f.GroupCancelamento->setVisible(true); };
+    a.selecionaCTe = [&f] { return cteMarcados(f); };
+    a.visualiza = [&f](const report::Document& documento) { mostraNoVisualizador(f, documento); };
+    a.naoDisponivel = [&f] { f.naoDisponivel(); };
     return a;
 }
 
@@ -70,6 +109,15 @@ void TF_eDoc::imprimeFacade() {
                          ImpressoraSelecionada(CheckUtilizaImpressaoEdoc->isChecked(),
                                                ComboBoxImpressoras->currentIndex(), ComboBoxImpressoras->currentText()),
                          core::NomeInstalacao());
+}
+
+void TF_eDoc::previewFacade() {
+    SaidasEdoc s = saidas();
+    const AbaVisualizacao aba = AbaCTeAtiva()    ? AbaVisualizacao::CTe
+                                : AbaMDFeAtiva() ? AbaVisualizacao::MDFe
+                                : AbaNFSeAtiva() ? AbaVisualizacao::NFSe
+                                                 : AbaVisualizacao::NFe;
+    edocs::previewFacade(ambienteDoFormulario(*this), s, aba, core::NomeInstalacao());
 }
 
 void TF_eDoc::CarregaPreferenciasImpressao() {
