@@ -16,6 +16,7 @@
 #include "ListasNotaEntrada.h"
 #include "NotasEntradaSql.h"
 #include "TF_NotasEntradaDetalhe.h"
+#include "formulario_nota_fixture.h"
 #include "notas_fixture.h"
 
 #include "boundfixture.h"
@@ -96,48 +97,8 @@ INSERT INTO brexa_mat.frete_nota_entrada (sequencial_frete_nota_entrada, sequenc
 
 } // namespace
 
-class TstEditoresLinhas : public QObject, BoundFixture {
+class TstEditoresLinhas : public QObject, teste::FormularioNotaFixture {
     Q_OBJECT
-
-    std::shared_ptr<RecordingMessageService> m_mensagens;
-    QStringList m_erros;
-    db::UpdateSQL m_upd = UpdNotaEntrada();
-
-    std::unique_ptr<db::Query> nota(int sequencial) {
-        auto q = std::make_unique<db::Query>(*m_db);
-        q->setSQL(sql::Q_Nota_Entrada);
-        q->setCachedUpdates(true);
-        q->setUpdateObject(&m_upd);
-        q->paramByName("CODIGO_EMPRESA").setAsFloat(0);
-        q->paramByName("DATA_INICIAL").setAsDate(QDate(2000, 1, 1));
-        q->paramByName("DATA_FINAL").setAsDate(QDate(2100, 1, 1));
-        q->paramByName("CHAVE").setAsFloat(sequencial);
-        for (const char* s : {"CANCELADA", "DENEGADA", "FECHADA"})
-            q->paramByName(s).setAsString("S");
-        q->open();
-        return q;
-    }
-
-    void naNota(db::Query& q, bool somenteConsulta, const std::function<void(TF_NotasEntradaDetalhe&)>& passo) {
-        TF_NotasEntradaDetalhe f(q);
-        bool rodou = false;
-        QTimer::singleShot(0, &f, [&] {
-            rodou = true;
-            passo(f);
-            db::Query& n = *f.Q_Nota_Entrada();
-            if (n.state() != db::DataSet::State::Browse) n.cancel();
-            n.cancelUpdates();
-            f.close();
-        });
-        QTimer::singleShot(30000, &f, [&] {
-            if (f.isVisible()) {
-                m_erros << QStringLiteral("the form did not close");
-                f.hide();
-            }
-        });
-        f.Abre(somenteConsulta);
-        QVERIFY(rodou);
-    }
 
     // Leaves an editor that stayed open without saving.
     void desiste(QDialog* e, QToolButton* sair) {
@@ -154,33 +115,11 @@ class TstEditoresLinhas : public QObject, BoundFixture {
         QTest::keyClicks(e, texto);
         return widgets::FieldLink::of(e)->tryExit();
     }
-    QString valor(const QString& s) { return m_tdb.value(s); }
 
 private slots:
-    void initTestCase() {
-        qputenv("TZ", "America/Sao_Paulo");
-        qputenv("PGTZ", "America/Sao_Paulo");
-        tzset();
-        bindAfter(QString::fromUtf8(teste::kFixture) + QString::fromUtf8(kFixtureEditores));
-        setExceptionHandler([this](const std::exception_ptr& e) {
-            try {
-                std::rethrow_exception(e);
-            } catch (const std::exception& x) {
-                m_erros << QString::fromUtf8(x.what());
-            }
-        });
-    }
-    void cleanupTestCase() {
-        setExceptionHandler(nullptr);
-        setMessageService(nullptr);
-        release();
-    }
-    void init() {
-        m_mensagens = std::make_shared<RecordingMessageService>();
-        setMessageService(m_mensagens);
-        m_erros.clear();
-        m_tdb.exec(QString::fromUtf8(kReinicioEditores));
-    }
+    void initTestCase() { iniciaFormulario(QString::fromUtf8(teste::kFixture) + QString::fromUtf8(kFixtureEditores)); }
+    void cleanupTestCase() { encerraFormulario(); }
+    void init() { reiniciaFormulario(kReinicioEditores); }
     void cleanup() { QVERIFY2(m_erros.isEmpty(), qPrintable(m_erros.join('\n'))); }
 
     void prepara_data() {

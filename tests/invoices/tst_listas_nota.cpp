@@ -10,6 +10,7 @@
 #include "NotasEntradaSql.h"
 #include "TF_NotasEntradaDetalhe.h"
 #include "TF_NotasEntradaDetalheItensOutros.h"
+#include "formulario_nota_fixture.h"
 #include "notas_fixture.h"
 
 #include "boundfixture.h"
@@ -102,49 +103,8 @@ VALUES (7701, 770, 3, 70, 10, 0, 25, 1202, '01022900', 0, 0, '000', 12, '49', 50
 
 } // namespace
 
-class TstListasNota : public QObject, BoundFixture {
+class TstListasNota : public QObject, teste::FormularioNotaFixture {
     Q_OBJECT
-
-    std::shared_ptr<RecordingMessageService> m_mensagens;
-    QStringList m_erros;
-    db::UpdateSQL m_upd = UpdNotaEntrada();
-
-    std::unique_ptr<db::Query> nota(int sequencial) {
-        auto q = std::make_unique<db::Query>(*m_db);
-        q->setSQL(sql::Q_Nota_Entrada);
-        q->setCachedUpdates(true);
-        q->setUpdateObject(&m_upd);
-        q->paramByName("CODIGO_EMPRESA").setAsFloat(0);
-        q->paramByName("DATA_INICIAL").setAsDate(QDate(2000, 1, 1));
-        q->paramByName("DATA_FINAL").setAsDate(QDate(2100, 1, 1));
-        q->paramByName("CHAVE").setAsFloat(sequencial);
-        for (const char* s : {"CANCELADA", "DENEGADA", "FECHADA"})
-            q->paramByName(s).setAsString("S");
-        q->open();
-        return q;
-    }
-
-    // The invoice form on the invoice; `passo` runs while it is shown, the form closes after it.
-    void naNota(db::Query& q, bool somenteConsulta, const std::function<void(TF_NotasEntradaDetalhe&)>& passo) {
-        TF_NotasEntradaDetalhe f(q);
-        bool rodou = false;
-        QTimer::singleShot(0, &f, [&] {
-            rodou = true;
-            passo(f);
-            db::Query& n = *f.Q_Nota_Entrada();
-            if (n.state() != db::DataSet::State::Browse) n.cancel();
-            n.cancelUpdates();
-            f.close();
-        });
-        QTimer::singleShot(30000, &f, [&] {
-            if (f.isVisible()) {
-                m_erros << QStringLiteral("the form did not close");
-                f.hide();
-            }
-        });
-        f.Abre(somenteConsulta);
-        QVERIFY(rodou);
-    }
 
     // The clerk leaves the edit after the field took the value.
     static bool sai(EditorItemOutro* e, const char* edit, const char* campo, const QVariant& v) {
@@ -157,34 +117,12 @@ class TstListasNota : public QObject, BoundFixture {
         e->B_Sair->click();
         if (e->isVisible()) e->QDialog::done(QDialog::Rejected);
     }
-    QString valor(const QString& s) { return m_tdb.value(s); }
     static QVariant dec(const char* texto) { return QVariant::fromValue(*db::Decimal::fromString(QString::fromLatin1(texto))); }
 
 private slots:
-    void initTestCase() {
-        qputenv("TZ", "America/Sao_Paulo");
-        qputenv("PGTZ", "America/Sao_Paulo");
-        tzset();
-        bindAfter(QString::fromUtf8(teste::kFixture) + QString::fromUtf8(kFixtureListas));
-        setExceptionHandler([this](const std::exception_ptr& e) {
-            try {
-                std::rethrow_exception(e);
-            } catch (const std::exception& x) {
-                m_erros << QString::fromUtf8(x.what());
-            }
-        });
-    }
-    void cleanupTestCase() {
-        setExceptionHandler(nullptr);
-        setMessageService(nullptr);
-        release();
-    }
-    void init() {
-        m_mensagens = std::make_shared<RecordingMessageService>();
-        setMessageService(m_mensagens);
-        m_erros.clear();
-        m_tdb.exec(QString::fromUtf8(kReinicioListas));
-    }
+    void initTestCase() { iniciaFormulario(QString::fromUtf8(teste::kFixture) + QString::fromUtf8(kFixtureListas)); }
+    void cleanupTestCase() { encerraFormulario(); }
+    void init() { reiniciaFormulario(kReinicioListas); }
     void cleanup() { QVERIFY2(m_erros.isEmpty(), qPrintable(m_erros.join('\n'))); }
 
     // Every statement of the lists and their editors parses against the stand-in.
