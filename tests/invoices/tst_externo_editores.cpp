@@ -6,6 +6,7 @@
 #include "invoices/TF_NotasEntrada.h"
 #include "invoices/TF_NotasEntradaDetalhe.h"
 #include "invoices/TF_RelNotasEntradaUnica.h"
+#include "invoices/TelasNotaEntrada.h"
 #include "invoices/tributos/LinhasNota.h"
 
 #include "base/Abort.h"
@@ -17,9 +18,10 @@
 
 #include "boundfixture.h"
 #include "notas_fixture.h"
-#include "quandoabrir.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QTimer>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -87,6 +89,29 @@ QString textoPdfExt(const QString& arquivo) {
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+
+// Answers the next modal window of class T while the object lives: the step runs once it is up,
+// and a window the step left open is closed. Gone with its scope, so a window that never opened
+// leaves nothing waiting for the next case.
+template <class T> class QuandoAbrirExt {
+public:
+    explicit QuandoAbrirExt(std::function<void(T*)> passo) : m_passo(std::move(passo)) {
+        m_relogio.setInterval(5);
+        QObject::connect(&m_relogio, &QTimer::timeout, [this] {
+            auto* janela = qobject_cast<T*>(QApplication::activeModalWidget());
+            if (!janela || !janela->isVisible()) return;
+            m_relogio.stop();
+            m_passo(janela);
+            if (janela->isVisible()) static_cast<QDialog*>(janela)->QDialog::done(QDialog::Rejected);
+        });
+        m_relogio.start();
+    }
+
+private:
+    std::function<void(T*)> m_passo;
+    QTimer m_relogio;
+};
+
 } // namespace
 
 class TstExternoEditores : public QObject {
@@ -119,7 +144,7 @@ class TstExternoEditores : public QObject {
         QVERIFY2(b.Q_Nota_Entrada->locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), chave), "invoice not listed");
         TF_NotasEntradaDetalhe form(*b.Q_Nota_Entrada);
         bool rodou = false;
-        quandoAbrir<TF_NotasEntradaDetalhe>([&](TF_NotasEntradaDetalhe* f) {
+        QuandoAbrirExt<TF_NotasEntradaDetalhe> aoAbrir1([&](TF_NotasEntradaDetalhe* f) {
             rodou = true;
             passo(*f);
         });
@@ -136,7 +161,7 @@ class TstExternoEditores : public QObject {
     // The freight link of the current row changed to `numero` and saved by the button or by the
     // close question.
     void editaFrete(TF_NotasEntradaDetalhe& f, const QString& numero, bool pelaPergunta) {
-        quandoAbrir<TF_NotasEntradaFrete>([&](TF_NotasEntradaFrete* e) {
+        QuandoAbrirExt<TF_NotasEntradaFrete> aoAbrir2([&](TF_NotasEntradaFrete* e) {
             auto* edit = qobject_cast<QLineEdit*>(e->controle(QStringLiteral("DBEdit2")));
             QVERIFY(edit);
             edit->setFocus();
@@ -376,7 +401,7 @@ private slots:
             "VALUES (900, 9, 1, 1, 100, 12, 12, 'A', 'antes');"));
         bool editou = false;
         naNota(9, false, [&](TF_NotasEntradaDetalhe& f) {
-            quandoAbrir<TF_NotasEntradaDetalheTributacao>([&](TF_NotasEntradaDetalheTributacao* e) {
+            QuandoAbrirExt<TF_NotasEntradaDetalheTributacao> aoAbrir3([&](TF_NotasEntradaDetalheTributacao* e) {
                 editou = true;
                 QCOMPARE(e->nota_devolucao, 1.0);
                 for (const char* travado : {"DBEdit6", "DBEdit7", "DBEdit8", "DBEdit5"})
@@ -418,7 +443,7 @@ private slots:
             "SELECT string_agg(t::text, ';' ORDER BY sequencial_tributacao_entrada) FROM brexa_mat.tributacao_entrada t"));
         naNota(1, true, [&](TF_NotasEntradaDetalhe& f) {
             auto& ed = EditoresLinhasNota::de(f);
-            quandoAbrir<TF_NotasEntradaDetalheTributacao>([&](TF_NotasEntradaDetalheTributacao* e) {
+            QuandoAbrirExt<TF_NotasEntradaDetalheTributacao> aoAbrir4([&](TF_NotasEntradaDetalheTributacao* e) {
                 auto* obs = qobject_cast<QLineEdit*>(e->controle(QStringLiteral("DBEdit9")));
                 if (obs) {
                     obs->setFocus();
@@ -433,7 +458,7 @@ private slots:
                 ed.b_update_tributacaoClick();
             } catch (const Abort&) {
             }
-            quandoAbrir<TF_NotasEntradaDetalheOutraTributacao>([&](TF_NotasEntradaDetalheOutraTributacao* e) {
+            QuandoAbrirExt<TF_NotasEntradaDetalheOutraTributacao> aoAbrir5([&](TF_NotasEntradaDetalheOutraTributacao* e) {
                 auto* grava = e->findChild<QToolButton*>(QStringLiteral("B_Grava"));
                 if (grava && grava->isEnabled()) grava->click();
             });
@@ -452,6 +477,132 @@ private slots:
                      "SELECT string_agg(t::text, ';' ORDER BY sequencial_tributacao_entrada) FROM brexa_mat.tributacao_entrada t")),
                  antes);
         QCOMPARE(freteLigado(), QStringLiteral("2"));
+    }
+
+
+    // --- Other taxes --------------------------------------------------------------------------------------
+
+    void outroImpostoNoEditor_data() {
+        QTest::addColumn<double>("nota");
+        QTest::addColumn<QString>("natureza");
+        QTest::addColumn<bool>("aceita");
+        QTest::newRow("natureza de um item") << 1.0 << "1102" << true;
+        QTest::newRow("natureza de nenhum item") << 1.0 << "5102" << false;
+    }
+    void outroImpostoNoEditor() {
+        QFETCH(double, nota);
+        QFETCH(QString, natureza);
+        QFETCH(bool, aceita);
+        abreBanco(QStringLiteral(
+            "INSERT INTO brexa_mat.natureza_operacao (codigo_natureza_operacao, nome) VALUES (1102, 'Compra para comercializacao'),"
+            " (5102, 'Venda de mercadoria');"
+            "UPDATE brexa_mat.item_entrada SET codigo_natureza_operacao = 1102 WHERE sequencial_item_entrada = 1;"
+            "INSERT INTO brexa_fis.tipo_imposto (codigo_tipo_imposto, nome_imposto, descricao, entrada, retencao_fonte, "
+            "permitir_todas_categorias, incluir_dirf) VALUES (6, 'ISS Retido', 'ISS Retido', 1, 0, 1, 0);"
+            "INSERT INTO brexa_fis.pais_tipo_imposto (id_pais, codigo_tipo_imposto) VALUES (1, 6);"
+            "INSERT INTO brexa_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada, "
+            "codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota, "
+            "imposto_creditado, origem) VALUES (902, 1, 6, 1, 1102, 1234.56, 1.5, 0, 'M');"));
+        bool editou = false;
+        naNota(nota, false, [&](TF_NotasEntradaDetalhe& f) {
+            QuandoAbrirExt<TF_NotasEntradaDetalheOutraTributacao> aoAbrir6([&](TF_NotasEntradaDetalheOutraTributacao* e) {
+                editou = true;
+                auto* nat = qobject_cast<QLineEdit*>(e->controle(QStringLiteral("DBEdit5")));
+                QVERIFY(nat);
+                nat->setFocus();
+                nat->selectAll();
+                QTest::keyClicks(nat, natureza);
+                m_msgs->clear();
+                const bool saiu = e->sai("DBEdit5");
+                QCOMPARE(saiu, aceita);
+                if (!aceita) {
+                    QCOMPARE(m_msgs->texts(), QStringList{QStringLiteral(
+                                                  "Natureza de Operação informada não pertence a nenhum dos itens da nota! "
+                                                  "Por favor verifique!")});
+                    return;
+                }
+                QVERIFY(m_msgs->texts().isEmpty());
+                // The base left: the amount to the cent.
+                QVERIFY(e->sai("DBEdit1"));
+                QCOMPARE(f.Q_Outra_Tributacao->fieldByName(QStringLiteral("IMPOSTO_CREDITADO")).asDecimal(),
+                         *db::Decimal::fromString(QStringLiteral("18.52")));
+                e->findChild<QToolButton*>(QStringLiteral("B_Grava"))->click();
+            });
+            try {
+                EditoresLinhasNota::de(f).b_modifica_outros_impostosClick();
+            } catch (const Abort&) {
+            }
+        });
+        QVERIFY(editou);
+        QCOMPARE(valor(QStringLiteral("SELECT imposto_creditado || '|' || codigo_natureza_operacao FROM "
+                                      "brexa_mat.tributacao_entrada WHERE sequencial_tributacao_entrada = 902")),
+                 aceita ? QStringLiteral("18.52|1102") : QStringLiteral("0.00|1102"));
+    }
+
+    void outroImpostoDevolucaoSoLeitura() {
+        abreBanco(QStringLiteral(
+            "INSERT INTO brexa_fis.tipo_imposto (codigo_tipo_imposto, nome_imposto, descricao, entrada, retencao_fonte, "
+            "permitir_todas_categorias, incluir_dirf) VALUES (6, 'ISS Retido', 'ISS Retido', 1, 0, 1, 0);"
+            "INSERT INTO brexa_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada, "
+            "codigo_tipo_imposto, codigo_tipo_tributacao, base_calculo, aliquota, imposto_creditado, origem) "
+            "VALUES (903, 9, 6, 1, 100, 2, 2, 'M');"));
+        bool editou = false;
+        naNota(9, false, [&](TF_NotasEntradaDetalhe& f) {
+            QuandoAbrirExt<TF_NotasEntradaDetalheOutraTributacao> aoAbrir7([&](TF_NotasEntradaDetalheOutraTributacao* e) {
+                editou = true;
+                for (const char* nome : {"DBEdit1", "DBEdit2", "DBEdit3", "DBEdit4", "DBEdit5", "b_imposto", "btnNatureza"}) {
+                    QWidget* w = e->controle(QString::fromLatin1(nome));
+                    QVERIFY2(w, nome);
+                    QVERIFY2(!w->isEnabled(), nome);
+                }
+                QVERIFY(!e->findChild<QToolButton*>(QStringLiteral("B_Grava"))->isEnabled());
+                QVERIFY(e->findChild<QToolButton*>(QStringLiteral("B_Sair"))->isEnabled());
+            });
+            try {
+                EditoresLinhasNota::de(f).b_modifica_outros_impostosClick();
+            } catch (const Abort&) {
+            }
+        });
+        QVERIFY(editou);
+        QCOMPARE(valor(QStringLiteral("SELECT base_calculo FROM brexa_mat.tributacao_entrada WHERE sequencial_tributacao_entrada = 903")),
+                 QStringLiteral("100.00"));
+    }
+
+    // --- The print-parameter dialog ------------------------------------------------------------------------
+
+    void impressaoGravacaoFalhaFicaAberto() {
+        abreBanco(QStringLiteral(
+            "CREATE FUNCTION brexa_mat.recusa_teste_impressao() RETURNS trigger LANGUAGE plpgsql AS "
+            "$$ BEGIN RAISE EXCEPTION 'gravacao recusada pelo teste'; END $$;"
+            "CREATE TRIGGER recusa_teste_impressao BEFORE UPDATE ON brexa_mat.nota_entrada "
+            "FOR EACH ROW EXECUTE FUNCTION brexa_mat.recusa_teste_impressao();"));
+        QEXPECT_FAIL("", "fault: the print-parameter dialog is not reachable through parametrosImpressao", Continue);
+        QVERIFY2(bool(telasNotaEntrada().parametrosImpressao), "print-parameter dialog not registered");
+        if (!telasNotaEntrada().parametrosImpressao) return;
+        const QString antes = valor(QStringLiteral("SELECT n::text FROM brexa_mat.nota_entrada n WHERE sequencial_nota_entrada = 9"));
+        bool abertoAposOk = false, abriu = false;
+        naNota(9, false, [&](TF_NotasEntradaDetalhe& f) {
+            Q_UNUSED(f);
+            QuandoAbrirExt<QDialog> aoAbrir8([&](QDialog* d) {
+                abriu = true;
+                auto* ok = d->findChild<QToolButton*>(QStringLiteral("B_OK"));
+                QVERIFY(ok);
+                ok->click();
+                QTest::qWait(20);
+                abertoAposOk = d->isVisible();
+            });
+            bool confirmou = true;
+            try {
+                confirmou = telasNotaEntrada().parametrosImpressao(9);
+            } catch (...) {
+                confirmou = false;
+            }
+            QVERIFY(!confirmou);
+        });
+        QVERIFY(abriu);
+        QVERIFY2(abertoAposOk, "a failed save keeps the dialog open");
+        QVERIFY2(!m_msgs->texts().isEmpty(), "the clerk is told the save failed");
+        QCOMPARE(valor(QStringLiteral("SELECT n::text FROM brexa_mat.nota_entrada n WHERE sequencial_nota_entrada = 9")), antes);
     }
 
     // --- Change history ----------------------------------------------------------------------------
@@ -570,7 +721,7 @@ private slots:
         }
         m_msgs->clear();
         bool abriu = false;
-        quandoAbrir<QDialog>([&](QDialog* j) {
+        QuandoAbrirExt<QDialog> aoAbrir9([&](QDialog* j) {
             abriu = true;
             j->reject();
         });
