@@ -30,7 +30,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <QElapsedTimer>
+
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 using namespace brexa;
 using namespace brexa::invoices;
@@ -603,6 +608,63 @@ private slots:
         QVERIFY2(abertoAposOk, "a failed save keeps the dialog open");
         QVERIFY2(!m_msgs->texts().isEmpty(), "the clerk is told the save failed");
         QCOMPARE(valor(QStringLiteral("SELECT n::text FROM brexa_mat.nota_entrada n WHERE sequencial_nota_entrada = 9")), antes);
+    }
+
+
+    // --- Two clerks on one invoice --------------------------------------------------------------------------
+
+    void doisFuncionariosMesmaNota() {
+        abreBanco(QStringLiteral(
+            "INSERT INTO brexa_fis.tipo_imposto (codigo_tipo_imposto, nome_imposto, descricao, entrada, retencao_fonte, "
+            "permitir_todas_categorias, incluir_dirf) VALUES (6, 'ISS Retido', 'ISS Retido', 1, 0, 1, 0);"
+            "INSERT INTO brexa_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada, "
+            "codigo_tipo_imposto, codigo_tipo_tributacao, base_calculo, aliquota, imposto_creditado, origem, observacoes) "
+            "VALUES (904, 1, 1, 1, 100, 12, 12, 'A', 'antes'), (905, 1, 6, 1, 50, 2, 1, 'M', NULL);"));
+        // The other clerk is saving a line of the same invoice: it holds the invoice's lock.
+        PGconn* outro = m_banco->m_tdb.connect();
+        test::execOn(outro, QStringLiteral("BEGIN"));
+        test::execOn(outro, QStringLiteral("SELECT 1 FROM brexa_mat.nota_entrada WHERE sequencial_nota_entrada = 1 FOR UPDATE"));
+        test::execOn(outro, QStringLiteral("UPDATE brexa_mat.tributacao_entrada SET base_calculo = 60, imposto_creditado = 1.2 "
+                                           "WHERE sequencial_tributacao_entrada = 905"));
+        std::atomic<qint64> commitOutro{0};
+        qint64 fimGravacao = 0;
+        std::thread solta;
+        QElapsedTimer relogio;
+        relogio.start();
+        bool editou = false;
+        naNota(1, false, [&](TF_NotasEntradaDetalhe& f) {
+            QVERIFY(f.Q_Grid_Tributacao->locate(QStringLiteral("SEQUENCIAL_TRIBUTACAO_ENTRADA"), 904));
+            QuandoAbrirExt<TF_NotasEntradaDetalheTributacao> aoAbrir([&](TF_NotasEntradaDetalheTributacao* e) {
+                editou = true;
+                auto* obs = qobject_cast<QLineEdit*>(e->controle(QStringLiteral("DBEdit9")));
+                QVERIFY(obs);
+                obs->setFocus();
+                obs->selectAll();
+                QTest::keyClicks(obs, QStringLiteral("minha"));
+                solta = std::thread([&] {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                    commitOutro = relogio.nsecsElapsed();
+                    test::execOn(outro, QStringLiteral("COMMIT"));
+                });
+                e->findChild<QToolButton*>(QStringLiteral("B_Grava"))->click();
+                fimGravacao = relogio.nsecsElapsed();
+            });
+            try {
+                EditoresLinhasNota::de(f).b_update_tributacaoClick();
+            } catch (const Abort&) {
+            }
+        });
+        if (solta.joinable()) solta.join();
+        else test::execOn(outro, QStringLiteral("ROLLBACK"));
+        PQfinish(outro);
+        QVERIFY(editou);
+        // The save waited for the other clerk's, and both stand.
+        QVERIFY(commitOutro > 0 && fimGravacao > commitOutro);
+        QCOMPARE(valor(QStringLiteral("SELECT string_agg(coalesce(observacoes, '-') || '|' || base_calculo || '|' || imposto_creditado, "
+                                      "';' ORDER BY sequencial_tributacao_entrada) FROM brexa_mat.tributacao_entrada "
+                                      "WHERE sequencial_nota_entrada = 1")),
+                 QStringLiteral("minha|100.00|12.00;-|60.00|1.20"));
+        QVERIFY2(m_msgs->texts().isEmpty(), qPrintable(m_msgs->texts().join(u'|')));
     }
 
     // --- Change history ----------------------------------------------------------------------------
