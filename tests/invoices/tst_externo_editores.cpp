@@ -544,6 +544,68 @@ private slots:
                  aceita ? QStringLiteral("18.52|1102") : QStringLiteral("0.00|1102"));
     }
 
+
+    void tipoDeOutroImposto_data() {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<bool>("aceita");
+        QTest::addColumn<QString>("aliquota");  // the rate afterwards
+        QTest::addColumn<bool>("taxaTravada");
+        QTest::addColumn<bool>("painelRetencao");
+        QTest::newRow("taxa fixa") << "7" << true << "1.5" << true << true;
+        QTest::newRow("fora da declaracao de retencoes") << "6" << true << "4" << false << false;
+        QTest::newRow("categoria nao permitida") << "8" << false << "4" << false << true;
+        QTest::newRow("categoria permitida") << "9" << true << "4" << false << false;
+    }
+    void tipoDeOutroImposto() {
+        QFETCH(QString, tipo);
+        QFETCH(bool, aceita);
+        QFETCH(QString, aliquota);
+        QFETCH(bool, taxaTravada);
+        QFETCH(bool, painelRetencao);
+        abreBanco(QStringLiteral(
+            "INSERT INTO brexa_fis.tipo_imposto (codigo_tipo_imposto, nome_imposto, descricao, entrada, retencao_fonte, "
+            "permitir_todas_categorias, incluir_dirf, tipo_aliquota_imp_retencao, aliquota_fixa_imp_retencao) VALUES "
+            "(5, 'IRRF', 'IRRF', 1, 1, 1, 1, NULL, NULL), (6, 'ISS Retido', 'ISS Retido', 1, 0, 1, 0, NULL, NULL),"
+            "(7, 'INSS', 'INSS', 1, 1, 1, 1, 'F', 1.5), (8, 'Funrural', 'Funrural', 1, 0, 0, 1, NULL, NULL),"
+            "(9, 'Senar', 'Senar', 1, 0, 0, 0, NULL, NULL);"
+            "INSERT INTO brexa_fis.tipo_imposto_categoria_entrada (codigo_tipo_imposto, sequencial_categoria_entrada) VALUES (9, 10);"
+            "INSERT INTO brexa_fis.pais_tipo_imposto (id_pais, codigo_tipo_imposto) VALUES (1, 5), (1, 6), (1, 7), (1, 8), (1, 9);"
+            "INSERT INTO brexa_fis.tipo_retencao_irrf (id_tipo_retencao_irrf, codigo_retencao, descricao) VALUES (1, '1708', 'Servicos');"
+            "INSERT INTO brexa_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada, "
+            "codigo_tipo_imposto, codigo_tipo_tributacao, base_calculo, aliquota, imposto_creditado, origem, "
+            "id_tipo_retencao_irrf) VALUES (906, 1, 5, 1, 100, 4, 4, 'M', 1);"));
+        bool editou = false;
+        naNota(1, false, [&](TF_NotasEntradaDetalhe& f) {
+            QuandoAbrirExt<TF_NotasEntradaDetalheOutraTributacao> aoAbrir([&](TF_NotasEntradaDetalheOutraTributacao* e) {
+                editou = true;
+                QVERIFY(e->PanelCodigoRetencao->isVisible());
+                auto* edit = qobject_cast<QLineEdit*>(e->controle(QStringLiteral("DBEdit4")));
+                QVERIFY(edit);
+                edit->setFocus();
+                edit->selectAll();
+                QTest::keyClicks(edit, tipo);
+                m_msgs->clear();
+                QCOMPARE(e->sai("DBEdit4"), aceita);
+                if (!aceita)
+                    QCOMPARE(m_msgs->texts(), QStringList{QStringLiteral(
+                                                  "Atenção! Este tipo de imposto não é permitido para esta operação de "
+                                                  "entrada! Verifique o cadastro de Tipo Imposto!")});
+                else
+                    QVERIFY2(m_msgs->texts().isEmpty(), qPrintable(m_msgs->texts().join(u'|')));
+                db::Query& q = *f.Q_Outra_Tributacao;
+                QCOMPARE(q.fieldByName(QStringLiteral("ALIQUOTA")).asDecimal(), *db::Decimal::fromString(aliquota));
+                QCOMPARE(!e->controle(QStringLiteral("DBEdit2"))->isEnabled(), taxaTravada);
+                QCOMPARE(e->PanelCodigoRetencao->isVisible(), painelRetencao);
+                if (aceita && !painelRetencao) QVERIFY(q.fieldByName(QStringLiteral("CODIGO_RETENCAO")).isNull());
+            });
+            try {
+                EditoresLinhasNota::de(f).b_modifica_outros_impostosClick();
+            } catch (const Abort&) {
+            }
+        });
+        QVERIFY(editou);
+    }
+
     void outroImpostoDevolucaoSoLeitura() {
         abreBanco(QStringLiteral(
             "INSERT INTO brexa_fis.tipo_imposto (codigo_tipo_imposto, nome_imposto, descricao, entrada, retencao_fonte, "
