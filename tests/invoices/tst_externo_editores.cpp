@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 #include <QProcess>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -433,6 +434,57 @@ private slots:
                                       "imposto_creditado || '|' || codigo_tipo_tributacao FROM brexa_mat.tributacao_entrada "
                                       "WHERE sequencial_tributacao_entrada = 900")),
                  QStringLiteral("conferida|200.00|12.0000|12.00|1"));
+    }
+
+
+    void novaLinhaIpiSemRecuperar_data() {
+        QTest::addColumn<int>("recupera");
+        QTest::addColumn<bool>("travada");
+        QTest::newRow("sem recuperar IPI") << 0 << true;
+        QTest::newRow("recuperando IPI") << 1 << false;
+    }
+    void novaLinhaIpiSemRecuperar() {
+        QFETCH(int, recupera);
+        QFETCH(bool, travada);
+        abreBanco(QStringLiteral(
+            "UPDATE brexa.config_brexa SET recupera_ipi = %1;"
+            "INSERT INTO brexa_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada, "
+            "codigo_tipo_imposto, codigo_tipo_tributacao, base_calculo, aliquota, imposto_creditado, origem, observacoes) "
+            "VALUES (907, 1, 1, 1, 100, 12, 12, 'A', 'antes');")
+                      .arg(recupera));
+        bool editou = false;
+        naNota(1, false, [&](TF_NotasEntradaDetalhe& f) {
+            QuandoAbrirExt<TF_NotasEntradaDetalheTributacao> aoAbrir([&](TF_NotasEntradaDetalheTributacao* e) {
+                editou = true;
+                try {
+                    e->B_NovoClick();
+                } catch (const Abort&) {
+                }
+                QVERIFY(e->cxDBRadioGroup1->isEnabled());
+                QVERIFY(f.Q_Grid_Tributacao->state() == db::DataSet::State::Insert);
+                f.Q_Grid_Tributacao->fieldByName(QStringLiteral("ALIQUOTA")).setAsDecimal(*db::Decimal::fromString(QStringLiteral("5")));
+                f.Q_Grid_Tributacao->fieldByName(QStringLiteral("IMPOSTO_CREDITADO"))
+                    .setAsDecimal(*db::Decimal::fromString(QStringLiteral("7")));
+                e->cxDBRadioGroup1->button(1)->click(); // IPI
+                e->cxDBRadioGroup1Click();
+                QCOMPARE(!e->controle(QStringLiteral("DBEdit7"))->isEnabled(), travada);
+                QCOMPARE(!e->controle(QStringLiteral("DBEdit8"))->isEnabled(), travada);
+                if (travada) {
+                    QVERIFY(f.Q_Grid_Tributacao->fieldByName(QStringLiteral("ALIQUOTA")).asDecimal() == db::Decimal());
+                    QVERIFY(f.Q_Grid_Tributacao->fieldByName(QStringLiteral("IMPOSTO_CREDITADO")).asDecimal() == db::Decimal());
+                }
+            });
+            QVERIFY(f.Q_Grid_Tributacao->locate(QStringLiteral("SEQUENCIAL_TRIBUTACAO_ENTRADA"), 907));
+            try {
+                EditoresLinhasNota::de(f).b_update_tributacaoClick();
+            } catch (const Abort&) {
+            }
+        });
+        QVERIFY(editou);
+        // The new line left without saving is not stored; the generated one is as it was.
+        QCOMPARE(valor(QStringLiteral("SELECT string_agg(codigo_tipo_imposto || '|' || aliquota || '|' || imposto_creditado, ';') "
+                                      "FROM brexa_mat.tributacao_entrada WHERE sequencial_nota_entrada = 1")),
+                 QStringLiteral("1|12.0000|12.00"));
     }
 
     // --- A clerk who may only look ------------------------------------------------------------------------
