@@ -820,6 +820,28 @@ private slots:
                  QStringLiteral("300"));
     }
 
+
+    void historicoPeloNavegador() {
+        abreBanco(QStringLiteral(
+            "INSERT INTO brexa_mat.historico_alteracao_nf_entrada "
+            "(sequencial_nota_entrada, data, usuario, nome_tabela, nome_campo, valor_anterior, valor_novo) VALUES "
+            "(6, '2018-11-04 00:30:00', 'ANA', 'NOTA_ENTRADA', 'SERIE', '1', '2');"));
+        QVERIFY(bool(telasNotaEntrada().historicoAlteracao));
+        int linhas = -1;
+        QString quando;
+        {
+            QuandoAbrirExt<TF_HistoricoAlteracaoNFEntrada> aoAbrir([&](TF_HistoricoAlteracaoNFEntrada* h) {
+                linhas = h->Q_Historico->recordCount();
+                const db::WallClock w = h->Q_Historico->fieldByName(QStringLiteral("DATA")).asWallClock();
+                quando = w.date().toString(Qt::ISODate) + u' ' + w.time().toString(QStringLiteral("HH:mm"));
+            });
+            telasNotaEntrada().historicoAlteracao(6);
+        }
+        QCOMPARE(linhas, 1);
+        // Midnight of a day the station's zone skipped comes back as stored.
+        QVERIFY2(quando.startsWith(QStringLiteral("2018-11-04")) && quando.contains(QStringLiteral("00:30")), qPrintable(quando));
+    }
+
     void historicoVazio() {
         abreBanco();
         TF_HistoricoAlteracaoNFEntrada f;
@@ -909,6 +931,7 @@ private slots:
         QVERIFY(!abriu);
         QVERIFY2(!m_msgs->texts().isEmpty(), "the clerk is told why nothing prints");
     }
+
 
     void relatorioEmPdf() {
         abreBanco(QStringLiteral("UPDATE brexa_mat.nota_entrada SET nota_entrada = 987654 WHERE sequencial_nota_entrada = 3;"));
