@@ -398,6 +398,41 @@ private slots:
         if (avisado) QVERIFY2(m_msgs->texts().size() >= 1, "the clerk is told why nothing was stored");
     }
 
+
+    void fretePeloFornecedorDigitado() {
+        abreBanco(QStringLiteral(
+            "INSERT INTO brexa_mat.frete_nota_entrada (sequencial_nota_frete, sequencial_nota_entrada) VALUES (1, 2);"
+            "INSERT INTO brexa_ven.entidade (id_entidade, razao_social) VALUES (1001, 'Fornecedor Dois Ltda');"
+            "INSERT INTO brexa_mat.fornecedor (codigo_fornecedor, razao_social, cgc, uf, id_entidade) "
+            "VALUES (101, 'Fornecedor Dois Ltda', '33.333.333/0001-33', 'SP', 1001);"
+            "INSERT INTO brexa_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, "
+            "data_emissao, data_entrada, situacao, origem, sequencial_categoria_entrada, codigo_fornecedor, codigo_indice) "
+            "VALUES (13, 1, 3, '1', 'NFE', '2024-03-09', '2024-03-11', 'C', 'M', 10, 101, 1);"));
+        bool editou = false;
+        naNota(1, false, [&](TF_NotasEntradaDetalhe& f) {
+            QuandoAbrirExt<TF_NotasEntradaFrete> aoAbrir([&](TF_NotasEntradaFrete* e) {
+                editou = true;
+                auto* numero = qobject_cast<QLineEdit*>(e->controle(QStringLiteral("DBEdit2")));
+                auto* fornecedor = qobject_cast<QLineEdit*>(e->controle(QStringLiteral("DBEdit1")));
+                QVERIFY(numero && fornecedor);
+                numero->setFocus();
+                numero->selectAll();
+                QTest::keyClicks(numero, QStringLiteral("3"));
+                fornecedor->setFocus();
+                fornecedor->selectAll();
+                QTest::keyClicks(fornecedor, QStringLiteral("101"));
+                // Saved while the supplier is still being typed.
+                e->findChild<QToolButton*>(QStringLiteral("B_Grava"))->click();
+            });
+            try {
+                EditoresLinhasNota::de(f).b_modifica_freteClick();
+            } catch (const Abort&) {
+            }
+        });
+        QVERIFY(editou);
+        QCOMPARE(freteLigado(), QStringLiteral("13"));
+    }
+
     // --- Tax line of a return invoice -------------------------------------------------------------------
 
     void linhaDevolucaoSoObservacoes() {
