@@ -77,16 +77,15 @@ QString confereItensExt(const tb::ResultadoTributacao& r, const QString& itens) 
 }
 
 // Rows of the report and the history beyond the shared fixture.
-const char* const kExtrasEditores = R"SQL(
-INSERT INTO brexa_mat.almoxarifado (codigo_almoxarifado, nome, codigo_empresa) VALUES (7, 'Central', 1);
-INSERT INTO brexa_mat.material (codigo_material, nome, custo_medio)
-  VALUES (42, 'Parafuso sextavado', 12.345678), (43, 'Arruela lisa', 0.5);
-INSERT INTO brexa_mat.item_entrada
-  (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, codigo_almoxarifado,
-   quantidade_und, unidade_entrada, valor_total, valor_mercadoria)
-  VALUES (31, 3, 42, 7, 10.5, 'PC', 1234.5, 1234.5), (32, 3, 43, 7, 2, 'UN', 1, 1),
-         (33, 3, 43, NULL, 9, 'UN', 777.77, 777.77);
-)SQL";
+const char* const kExtrasEditores =
+    "INSERT INTO brexa_mat.almoxarifado (codigo_almoxarifado, nome, codigo_empresa) VALUES (7, 'Central', 1);\n"
+    "INSERT INTO brexa_mat.material (codigo_material, nome, custo_medio)\n"
+    "  VALUES (42, 'Parafuso sextavado', 12.345678), (43, 'Arruela lisa', 0.5);\n"
+    "INSERT INTO brexa_mat.item_entrada\n"
+    "  (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, codigo_almoxarifado,\n"
+    "   quantidade_und, unidade_entrada, valor_total, valor_mercadoria)\n"
+    "  VALUES (31, 3, 42, 7, 10.5, 'PC', 1234.5, 1234.5), (32, 3, 43, 7, 2, 'UN', 1, 1),\n"
+    "         (33, 3, 43, NULL, 9, 'UN', 777.77, 777.77);\n";
 
 QString textoPdfExt(const QString& arquivo) {
     QProcess p;
