@@ -1,5 +1,6 @@
 #include "ListasNotaEntrada.h"
 
+#include "DistribuicaoCustoNota.h"
 #include "EditoresLinhasNota.h"
 #include "GravacaoNota.h"
 #include "ItemEntradaDados.h"
@@ -112,6 +113,7 @@ ListasNotaEntrada::ListasNotaEntrada(TF_NotasEntradaDetalhe& form) : QObject(&fo
     liga();
     // The tax-line, other-tax and freight-link editors open from this form's buttons.
     new EditoresLinhasNota(*this);
+    custo::RegistraDistribuicao();
 }
 
 ListasNotaEntrada::~ListasNotaEntrada() = default;

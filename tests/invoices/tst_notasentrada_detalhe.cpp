@@ -589,7 +589,11 @@ private slots:
                                                       << "TabSheet1 TabSheet2"
                                                       << "Fornecedor";
         QTest::newRow("financial distribution with the cost date")
-            << 1 << "UPDATE brexa.config_brexa SET data_sistema_custo_ne = '2024-01-01'"
+            << 1
+            << "UPDATE brexa.config_brexa SET data_sistema_custo_ne = '2024-01-01';"
+               "INSERT INTO brexa_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, valor, origem) "
+               "SELECT 901, sequencial_nota_entrada, valor_total, 'M' FROM brexa_mat.nota_entrada "
+               "WHERE sequencial_nota_entrada = 1 ON CONFLICT DO NOTHING"
             << "TabSheet1 TabSheet2 TabSheet3 TabSheet9"
             << "Fornecedor";
     }
