@@ -94,9 +94,7 @@ std::optional<QString> RoteiroNFe::ValidaSelecaoEnvioNFe(const QString& operacao
                                         forma.MotivoContingencia);
 }
 
-void RoteiroNFe::exec(const QString& sql, const std::function<void(db::Query&)>& binds,
-                      const QString& prefixoErro) {
-    db::Database& d = baseDados();
+void ExecutaGravando(db::Database& d, const QString& sql, const std::function<void(db::Query&)>& binds) {
     const bool propria = !d.inTransaction();
     try {
         if (propria) d.startTransaction();
@@ -106,8 +104,17 @@ void RoteiroNFe::exec(const QString& sql, const std::function<void(db::Query&)>&
         q.execSQL();
         // Inside a caller's unit of work (a cancellation) the commit is the caller's.
         if (propria) d.commit();
-    } catch (const std::exception& e) {
+    } catch (...) {
         if (propria && d.inTransaction()) d.rollback();
+        throw;
+    }
+}
+
+void RoteiroNFe::exec(const QString& sql, const std::function<void(db::Query&)>& binds,
+                      const QString& prefixoErro) {
+    try {
+        ExecutaGravando(baseDados(), sql, binds);
+    } catch (const std::exception& e) {
         throw ErroEdoc(prefixoErro + QLatin1Char('\r') + TextoErro(e));
     }
 }

@@ -8,6 +8,8 @@
 #include "RetornoNFe.h"
 #include "TX2NFe.h"
 
+#include "db/database.h"
+
 #include <QList>
 #include <QString>
 
@@ -86,5 +88,9 @@ private:
     ClienteManagerEdoc& m_cliente;
     Log m_log;
 };
+
+// Runs one statement of the manager's roads in a unit of work of its own, or inside the caller's,
+// whose commit stays the caller's.
+void ExecutaGravando(db::Database& d, const QString& sql, const std::function<void(db::Query&)>& binds);
 
 } // namespace brexa::edocs

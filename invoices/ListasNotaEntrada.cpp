@@ -631,4 +631,8 @@ void ListasNotaEntrada::B_SelecionarTodosClick() {
     itens.first();
 }
 
+void ListasNotaEntrada::travaNota() const {
+    TravaNotaEntrada(m_form.Q_Nota_Entrada()->fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).value());
+}
+
 } // namespace brexa::invoices

@@ -30,6 +30,8 @@ public:
     ~ListasNotaEntrada() override;
 
     TF_NotasEntradaDetalhe& form() const { return m_form; }
+    // Takes the invoice's lock: a save of one of its lines queues behind any other save of it.
+    void travaNota() const;
     // The invoice form was opened view-only (or the clerk may not update): editors only show.
     bool somenteConsulta() const;
 

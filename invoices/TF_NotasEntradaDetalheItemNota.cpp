@@ -38,10 +38,7 @@ EditorItemOutro::EditorItemOutro(ListasNotaEntrada& listas, const char* nome, co
     Novo1->setVisible(false);
     Novo1->setEnabled(false);
     // The item belongs to the invoice: its save queues behind any other save of the invoice.
-    OnLock = [this] {
-        TravaNotaEntrada(
-            m_listas.form().Q_Nota_Entrada()->fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).value());
-    };
+    OnLock = [this] { m_listas.travaNota(); };
 }
 
 void EditorItemOutro::Abre(db::Query& lista, bool somenteConsulta) {

@@ -76,10 +76,7 @@ TF_NotasEntradaDetalheOutraTributacao::TF_NotasEntradaDetalheOutraTributacao(Lis
     Novo1->setVisible(false);
     Novo1->setEnabled(false);
     // The line belongs to the invoice: its save queues behind any other save of the invoice.
-    OnLock = [this] {
-        TravaNotaEntrada(
-            m_listas.form().Q_Nota_Entrada()->fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).value());
-    };
+    OnLock = [this] { m_listas.travaNota(); };
     db::Query* q = m_listas.form().Q_Outra_Tributacao;
     MainTable = q;
     auto* Panel1 = new QWidget(this);

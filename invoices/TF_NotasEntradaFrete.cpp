@@ -32,10 +32,7 @@ TF_NotasEntradaFrete::TF_NotasEntradaFrete(ListasNotaEntrada& listas)
     Novo1->setVisible(false);
     Novo1->setEnabled(false);
     // The link belongs to the freight invoice: its save queues behind any other save of it.
-    OnLock = [this] {
-        TravaNotaEntrada(
-            m_listas.form().Q_Nota_Entrada()->fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).value());
-    };
+    OnLock = [this] { m_listas.travaNota(); };
     db::Query* q = m_listas.form().Q_Frete_Nota;
     MainTable = q;
     auto* corpo = new QWidget(this);

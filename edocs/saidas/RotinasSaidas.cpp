@@ -1,5 +1,7 @@
 #include "RotinasSaidas.h"
 
+#include "RoteiroNFe.h"
+
 #include "BaseSaidas.h"
 #include "ErroEdoc.h"
 #include "RegrasSaidas.h"
@@ -25,21 +27,8 @@ QString trRotinas(const char* texto) {
 
 using saidas::baseSaidas;
 
-// Runs one statement in its own unit of work (or inside the caller's).
 void executaGravando(const QString& sql, const std::function<void(db::Query&)>& binds) {
-    db::Database& d = baseSaidas();
-    const bool propria = !d.inTransaction();
-    try {
-        if (propria) d.startTransaction();
-        db::Query q(d);
-        q.setSQL(sql);
-        binds(q);
-        q.execSQL();
-        if (propria) d.commit();
-    } catch (...) {
-        if (propria && d.inTransaction()) d.rollback();
-        throw;
-    }
+    ExecutaGravando(baseSaidas(), sql, binds);
 }
 
 } // namespace
