@@ -770,10 +770,7 @@ void TF_eDoc::btnEnviaClick() {
     }
     HabilitaBotoesAcao(false);
     // The buttons come back on every road, a failing command's included.
-    struct Reabilita {
-        TF_eDoc* f;
-        ~Reabilita() { f->HabilitaBotoesAcao(true); }
-    } reabilita{this};
+    const auto reabilita = qScopeGuard([this] { HabilitaBotoesAcao(true); });
     EnviaDocumentos();
 }
 
@@ -784,10 +781,7 @@ void TF_eDoc::btnResolveClick() {
         throw Abort();
     }
     HabilitaBotoesAcao(false);
-    struct Reabilita {
-        TF_eDoc* f;
-        ~Reabilita() { f->HabilitaBotoesAcao(true); }
-    } reabilita{this};
+    const auto reabilita = qScopeGuard([this] { HabilitaBotoesAcao(true); });
     ResolveDocumentos();
 }
 
