@@ -465,19 +465,7 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
     }
     // Every title is checked before any is generated: a later title without bank or account would
     // otherwise stop the run after earlier slips were stored and e-mailed.
-    for (; !q->eof(); q->next()) {
-        if (!textoDe(q, "SUPPLIER_CODIGO_AUTORIZACAO").trimmed().isEmpty()) continue;
-        if (nuloEm(q, "CODIGO_BANCO")) {
-            MessageDlg(tr("O título referente a nota %1 não esta relacionado a nenhum banco!").arg(textoDe(q, "NOTA_SAIDA")),
-                       MsgDlgType::Error, MsgDlgBtn::OK);
-            throw Abort();
-        }
-        if (nuloEm(q, "CONTA_CORRENTE_DEFAULT")) {
-            MessageDlg(tr("Não existe Conta Corrente cadastrada no título e nenhuma conta default neste banco!"),
-                       MsgDlgType::Error, MsgDlgBtn::OK);
-            throw Abort();
-        }
-    }
+    ExigeBancoEConta(q, true);
     q->first();
     Q_ParametrosFinanceiro->close();
     Q_ParametrosFinanceiro->paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(q->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
@@ -1024,6 +1012,22 @@ void TF_eDocImpressaoBoleto::ImprimeTituloCobreBemX() {
     ImprimeBoletoCobreBemX(conta, doc);
 }
 
+void TF_eDocImpressaoBoleto::ExigeBancoEConta(db::Query* q, bool pulaAutorizadosFornecedor) {
+    for (; !q->eof(); q->next()) {
+        if (pulaAutorizadosFornecedor && !textoDe(q, "SUPPLIER_CODIGO_AUTORIZACAO").trimmed().isEmpty()) continue;
+        if (nuloEm(q, "CODIGO_BANCO")) {
+            MessageDlg(tr("O título referente a nota %1 não esta relacionado a nenhum banco!").arg(textoDe(q, "NOTA_SAIDA")),
+                       MsgDlgType::Error, MsgDlgBtn::OK);
+            throw Abort();
+        }
+        if (nuloEm(q, "CONTA_CORRENTE_DEFAULT")) {
+            MessageDlg(tr("Não existe Conta Corrente cadastrada no título e nenhuma conta default neste banco!"),
+                       MsgDlgType::Error, MsgDlgBtn::OK);
+            throw Abort();
+        }
+    }
+}
+
 void TF_eDocImpressaoBoleto::B_ImpressaoLaserClick() {
     db::Query* q = Q_Impressao_Boleto_Laser;
     q->close();
@@ -1038,18 +1042,7 @@ void TF_eDocImpressaoBoleto::B_ImpressaoLaserClick() {
         MessageDlg(tr("Não há boletos a serem impressos!"), MsgDlgType::Error, MsgDlgBtn::OK);
         throw Abort();
     }
-    for (; !q->eof(); q->next()) {
-        if (nuloEm(q, "CODIGO_BANCO")) {
-            MessageDlg(tr("O título referente a nota %1 não esta relacionado a nenhum banco!").arg(textoDe(q, "NOTA_SAIDA")),
-                       MsgDlgType::Error, MsgDlgBtn::OK);
-            throw Abort();
-        }
-        if (nuloEm(q, "CONTA_CORRENTE_DEFAULT")) {
-            MessageDlg(tr("Não existe Conta Corrente cadastrada no título e nenhuma conta default neste banco!"),
-                       MsgDlgType::Error, MsgDlgBtn::OK);
-            throw Abort();
-        }
-    }
+    ExigeBancoEConta(q, false);
     Q_Parametros->close();
     Q_DadosCedente->close();
     for (q->first(); !q->eof(); q->next()) {

@@ -132,6 +132,9 @@ private:
                           const FlagsTitulo& flags, QString& caminho);
     void PreencheTitulo(int OpcaoValor);
     void exibeLog(const QString& texto, const QColor& cor);
+    // Every title of the run has a bank and an account (titles the supplier authorised aside when
+    // asked), checked before any slip is generated; the first that fails stops the run with its message.
+    void ExigeBancoEConta(db::Query* q, bool pulaAutorizadosFornecedor);
 
     int FEnviaBoletoApenasSeNaoExistir = 0;
     bool m_avisoEnderecoExibido = false;
