@@ -15,6 +15,7 @@
 #include "dialogs/RecordingMessages.h"
 #include "report/Output.h"
 #include "widgets/dbcontrols.h"
+#include "widgets/fieldlink.h"
 
 #include "boundfixture.h"
 #include "notas_fixture.h"
@@ -398,10 +399,20 @@ private slots:
     }
 
 
+    // The supplier typed and the save asked for without leaving its edit, by the button or the
+    // close question: the lookup reads what was typed, also a number whose edit still holds its
+    // text (its leaving never seen), and links the supplier's invoice.
+    void fretePeloFornecedorDigitado_data() {
+        QTest::addColumn<bool>("pelaPergunta");
+        QTest::addColumn<bool>("numeroSaiu"); // the number's edit was left before the supplier was typed
+        QTest::newRow("pelo botao") << false << true;
+        QTest::newRow("pela pergunta ao fechar") << true << true;
+        QTest::newRow("numero ainda na edicao, pelo botao") << false << false;
+        QTest::newRow("numero ainda na edicao, pela pergunta") << true << false;
+    }
     void fretePeloFornecedorDigitado() {
-        // Keeps the previous link in some runs and not in others (the typed supplier's hand-over
-        // against the save): to be settled before it counts.
-        QSKIP("unsettled: the outcome varies between runs");
+        QFETCH(bool, pelaPergunta);
+        QFETCH(bool, numeroSaiu);
         abreBanco(QStringLiteral(
             "INSERT INTO brexa_mat.frete_nota_entrada (sequencial_nota_frete, sequencial_nota_entrada) VALUES (1, 2);"
             "INSERT INTO brexa_ven.entidade (id_entidade, razao_social) VALUES (1001, 'Fornecedor Dois Ltda');"
@@ -417,14 +428,23 @@ private slots:
                 auto* numero = qobject_cast<QLineEdit*>(e->controle(QStringLiteral("DBEdit2")));
                 auto* fornecedor = qobject_cast<QLineEdit*>(e->controle(QStringLiteral("DBEdit1")));
                 QVERIFY(numero && fornecedor);
-                numero->setFocus();
+                // Focus changes reach the edits only in the active window: wait for it, so each
+                // row is the same on every run.
+                e->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(e));
+                if (numeroSaiu) numero->setFocus();
                 numero->selectAll();
                 QTest::keyClicks(numero, QStringLiteral("3"));
                 fornecedor->setFocus();
+                QCOMPARE(widgets::FieldLink::of(numero)->modified(), !numeroSaiu);
                 fornecedor->selectAll();
                 QTest::keyClicks(fornecedor, QStringLiteral("101"));
-                // Saved while the supplier is still being typed.
-                e->findChild<QToolButton*>(QStringLiteral("B_Grava"))->click();
+                if (pelaPergunta) {
+                    m_msgs->answer(MsgDlgBtn::Yes);
+                    e->findChild<QToolButton*>(QStringLiteral("B_Sair"))->click();
+                } else {
+                    e->findChild<QToolButton*>(QStringLiteral("B_Grava"))->click();
+                }
             });
             try {
                 EditoresLinhasNota::de(f).b_modifica_freteClick();
@@ -432,6 +452,7 @@ private slots:
             }
         });
         QVERIFY(editou);
+        QVERIFY2(m_msgs->texts().size() == int(pelaPergunta), qPrintable(m_msgs->texts().join(u'|')));
         QCOMPARE(freteLigado(), QStringLiteral("13"));
     }
 
