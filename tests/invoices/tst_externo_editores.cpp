@@ -747,43 +747,44 @@ private slots:
 
     // --- The print-parameter dialog ------------------------------------------------------------------------
 
+    // The clerk changes the carrier and confirms; the server refuses the save: the dialog stays
+    // open with the carrier typed, the clerk is told, and the invoice keeps what it had.
     void impressaoGravacaoFalhaFicaAberto() {
-        // The dialog writes only the fields the clerk changed: with none changed its OK stores
-        // nothing, so no save can fail here. The case must first change a print field.
-        QSKIP("rewrite: change a print field before OK so that a save is attempted");
         abreBanco(QStringLiteral(
             "CREATE FUNCTION brexa_mat.recusa_teste_impressao() RETURNS trigger LANGUAGE plpgsql AS "
             "$$ BEGIN RAISE EXCEPTION 'gravacao recusada pelo teste'; END $$;"
             "CREATE TRIGGER recusa_teste_impressao BEFORE UPDATE ON brexa_mat.nota_entrada "
             "FOR EACH ROW EXECUTE FUNCTION brexa_mat.recusa_teste_impressao();"));
         QVERIFY2(bool(telasNotaEntrada().parametrosImpressao), "print-parameter dialog not registered");
-        if (!telasNotaEntrada().parametrosImpressao) return;
         const QString antes = valor(QStringLiteral("SELECT n::text FROM brexa_mat.nota_entrada n WHERE sequencial_nota_entrada = 9"));
         bool abertoAposOk = false, abriu = false;
-        naNota(9, false, [&](TF_NotasEntradaDetalhe& f) {
-            Q_UNUSED(f);
-            QuandoAbrirExt<QDialog> aoAbrir8([&](QDialog* d) {
-                abriu = true;
-                auto* ok = d->findChild<QToolButton*>(QStringLiteral("B_OK"));
-                QVERIFY(ok);
-                ok->click();
-                QTest::qWait(20);
-                abertoAposOk = d->isVisible();
-            });
-            bool confirmou = true;
-            try {
-                confirmou = telasNotaEntrada().parametrosImpressao(9);
-            } catch (...) {
-                confirmou = false;
-            }
-            QVERIFY(!confirmou);
+        QString mostrado, avisos;
+        QuandoAbrirExt<QDialog> aoAbrir8([&](QDialog* d) {
+            abriu = true;
+            auto* ok = d->findChild<QToolButton*>(QStringLiteral("B_OK"));
+            auto* transportadora = d->findChild<QLineEdit*>(QStringLiteral("DBEdit2"));
+            QVERIFY(ok && transportadora);
+            transportadora->setFocus();
+            transportadora->selectAll();
+            QTest::keyClicks(transportadora, QStringLiteral("2"));
+            ok->click();
+            abertoAposOk = d->isVisible();
+            mostrado = transportadora->text();
+            avisos = m_msgs->texts().join(u'|');
         });
+        bool confirmou = true;
+        try {
+            confirmou = telasNotaEntrada().parametrosImpressao(9);
+        } catch (...) {
+            confirmou = false;
+        }
         QVERIFY(abriu);
+        QVERIFY(!confirmou);
         QVERIFY2(abertoAposOk, "a failed save keeps the dialog open");
-        QVERIFY2(!m_msgs->texts().isEmpty(), "the clerk is told the save failed");
+        QCOMPARE(mostrado, QStringLiteral("2"));
+        QVERIFY2(avisos.contains(QStringLiteral("gravacao recusada pelo teste")), qPrintable(avisos));
         QCOMPARE(valor(QStringLiteral("SELECT n::text FROM brexa_mat.nota_entrada n WHERE sequencial_nota_entrada = 9")), antes);
     }
-
 
     // --- Two clerks on one invoice --------------------------------------------------------------------------
 
