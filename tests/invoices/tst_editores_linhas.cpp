@@ -116,6 +116,26 @@ class TstEditoresLinhas : public QObject, teste::FormularioNotaFixture {
         return widgets::FieldLink::of(e)->tryExit();
     }
 
+    // The session's user, as the server names it.
+    QString usuarioSessao() {
+        db::Query u(*m_db);
+        u.setSQL("SELECT upper(session_user) U FROM DUAL");
+        u.open();
+        return u.fieldByName("U").asString();
+    }
+    // The session's clerk loses the update right (the case's reset gives it back).
+    void semDireitoDeAlterar() {
+        m_tdb.exec(QStringLiteral("INSERT INTO brexa.direito_usuario (usuario, no_update) VALUES ('%1', 1)")
+                       .arg(usuarioSessao()));
+    }
+    // Invoice 30 in `situacao`, not written off.
+    void semBaixa(const char* situacao) {
+        m_tdb.exec(QStringLiteral("UPDATE brexa_mat.nota_entrada SET situacao = '%1', data_baixa_divergencia = NULL,"
+                                  " usuario_baixa_divergencia = NULL, justificativa_baixa_divergen = NULL"
+                                  " WHERE sequencial_nota_entrada = 30")
+                       .arg(QString::fromLatin1(situacao)));
+    }
+
 private slots:
     void initTestCase() { iniciaFormulario(QString::fromUtf8(teste::kFixture) + QString::fromUtf8(kFixtureEditores)); }
     void cleanupTestCase() { encerraFormulario(); }
@@ -477,10 +497,8 @@ private slots:
     // invoice's save would write them, and nothing is stored before that save.
     void baixaDivergencia() {
         m_tdb.exec("DELETE FROM brexa.relogio_servidor;"
-                   "INSERT INTO brexa.relogio_servidor (fixo) VALUES ('2018-11-04 00:30:00');"
-                   "UPDATE brexa_mat.nota_entrada SET situacao = 'F', data_baixa_divergencia = NULL,"
-                   " usuario_baixa_divergencia = NULL, justificativa_baixa_divergen = NULL"
-                   " WHERE sequencial_nota_entrada = 30");
+                   "INSERT INTO brexa.relogio_servidor (fixo) VALUES ('2018-11-04 00:30:00')");
+        semBaixa("F");
         auto q = nota(30);
         QString recusa, registro;
         db::WallClock hora;
@@ -500,10 +518,7 @@ private slots:
         });
         m_tdb.exec("DELETE FROM brexa.relogio_servidor");
         QCOMPARE(recusa, QStringLiteral("Justificativa inválida !"));
-        db::Query u(*m_db);
-        u.setSQL("SELECT upper(session_user) U FROM DUAL");
-        u.open();
-        QCOMPARE(registro, QStringLiteral("F|%1|   |").arg(u.fieldByName("U").asString()));
+        QCOMPARE(registro, QStringLiteral("F|%1|   |").arg(usuarioSessao()));
         QCOMPARE(hora, db::WallClock(QDate(2018, 11, 4), QTime(0, 30)));
         QCOMPARE(valor("SELECT situacao || coalesce(justificativa_baixa_divergen, '-') FROM brexa_mat.nota_entrada "
                        "WHERE sequencial_nota_entrada = 30"),
@@ -523,10 +538,8 @@ private slots:
         QFETCH(bool, grava);
         QFETCH(QString, gravado);
         m_tdb.exec("DELETE FROM brexa.relogio_servidor;"
-                   "INSERT INTO brexa.relogio_servidor (fixo) VALUES ('2018-11-04 00:30:59');"
-                   "UPDATE brexa_mat.nota_entrada SET situacao = 'F', data_baixa_divergencia = NULL,"
-                   " usuario_baixa_divergencia = NULL, justificativa_baixa_divergen = NULL"
-                   " WHERE sequencial_nota_entrada = 30");
+                   "INSERT INTO brexa.relogio_servidor (fixo) VALUES ('2018-11-04 00:30:59')");
+        semBaixa("F");
         auto q = nota(30);
         bool perguntou = false, fechou = false;
         naNota(*q, false, [&](TF_NotasEntradaDetalhe& f) {
@@ -545,16 +558,13 @@ private slots:
             fechou = !f.isVisible();
         });
         m_tdb.exec("DELETE FROM brexa.relogio_servidor");
-        db::Query u(*m_db);
-        u.setSQL("SELECT upper(session_user) U FROM DUAL");
-        u.open();
         QVERIFY2(fechou, qPrintable(m_mensagens->texts().join('\n')));
         QCOMPARE(perguntou, !grava);
         QCOMPARE(valor("SELECT situacao || '|' || coalesce(usuario_baixa_divergencia, '-') || '|' ||"
                        " coalesce(justificativa_baixa_divergen, '-') || '|' ||"
                        " coalesce(to_char(data_baixa_divergencia, 'YYYY-MM-DD HH24:MI:SS'), '-')"
                        " FROM brexa_mat.nota_entrada WHERE sequencial_nota_entrada = 30"),
-                 gravado.arg(u.fieldByName("U").asString()));
+                 gravado.arg(usuarioSessao()));
         if (!grava) return;
         // The browser's row, read again after the save, shows the time stored.
         QCOMPARE(q->fieldByName("DATA_BAIXA_DIVERGENCIA").asWallClock(), db::WallClock(QDate(2018, 11, 4), QTime(0, 30, 59)));
@@ -570,17 +580,8 @@ private slots:
     }
     void baixaDivergenciaNadaMuda() {
         QFETCH(int, caso);
-        m_tdb.exec(QStringLiteral("UPDATE brexa_mat.nota_entrada SET situacao = '%1', data_baixa_divergencia = NULL,"
-                                  " usuario_baixa_divergencia = NULL, justificativa_baixa_divergen = NULL"
-                                  " WHERE sequencial_nota_entrada = 30")
-                       .arg(caso == 2 ? QStringLiteral("D") : QStringLiteral("F"))); // 'D' is not listed
-        if (caso == 1) {
-            db::Query u(*m_db);
-            u.setSQL("SELECT upper(session_user) U FROM DUAL");
-            u.open();
-            m_tdb.exec(QStringLiteral("INSERT INTO brexa.direito_usuario (usuario, no_update) VALUES ('%1', 1)")
-                           .arg(u.fieldByName("U").asString()));
-        }
+        semBaixa(caso == 2 ? "D" : "F"); // 'D' is not listed
+        if (caso == 1) semDireitoDeAlterar();
         const QString antes = valor("SELECT n::text FROM brexa_mat.nota_entrada n WHERE sequencial_nota_entrada = 30");
         auto q = nota(30);
         QCOMPARE(q->isEmpty(), caso == 2);
@@ -660,11 +661,7 @@ private slots:
 
     // A clerk without the update right opens every editor view-only; nothing is written.
     void semDireitoNadaGrava() {
-        db::Query u(*m_db);
-        u.setSQL("SELECT upper(session_user) U FROM DUAL");
-        u.open();
-        m_tdb.exec(QStringLiteral("INSERT INTO brexa.direito_usuario (usuario, no_update) VALUES ('%1', 1)")
-                       .arg(u.fieldByName("U").asString()));
+        semDireitoDeAlterar();
         auto q = nota(1);
         int abertos = 0;
         naNota(*q, false, [&](TF_NotasEntradaDetalhe& f) {
