@@ -116,12 +116,14 @@ void MostraDivergenciasNota(double sequencialNota) {
 void BaixaDivergenciaNota(TF_NotasEntradaDetalhe& form) {
     // A clerk who may only look writes nothing off.
     if (form.somenteConsulta() || form.NO_Update || (form.Listas && form.Listas->somenteConsulta())) return;
+    db::Query& nota = *form.Q_Nota_Entrada();
+    // Only a stored invoice is written off: never a form without one, nor a blank record.
+    if (!nota.active() || nota.isEmpty() || nota.state() == db::DataSet::State::Insert) return;
     TF_Consulta_Divergencia_Baixar d;
     if (d.exec() != QDialog::Accepted) return;
     db::Query q(QStringLiteral("Data_Base"));
     q.setSQL(QString::fromUtf8(UsuarioHoraServidor));
     q.open();
-    db::Query& nota = *form.Q_Nota_Entrada();
     if (nota.state() == db::DataSet::State::Browse) nota.edit();
     const auto poe = [&](const char* campo, const QVariant& v) {
         if (db::Field* f = nota.findField(QString::fromLatin1(campo))) f->setValue(v);

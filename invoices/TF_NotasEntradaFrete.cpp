@@ -125,9 +125,13 @@ void TF_NotasEntradaFrete::ObtemSequencialNota() {
 }
 
 void TF_NotasEntradaFrete::Grava() {
-    // The edits hand their text over first, so the lookup reads what the clerk typed.
+    // The lookup reads what the clerk typed: the focused edit runs its exit (the supplier's name),
+    // and every other edit hands over text it still holds, whether or not its leaving was seen.
     ExecutaOnExit();
-    if (MainTable->state() != db::DataSet::State::Browse) ObtemSequencialNota();
+    if (MainTable->state() != db::DataSet::State::Browse) {
+        MainTable->updateRecord();
+        ObtemSequencialNota();
+    }
     TF_DetailGrid2::Grava();
 }
 

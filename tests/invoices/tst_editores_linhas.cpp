@@ -116,6 +116,26 @@ class TstEditoresLinhas : public QObject, teste::FormularioNotaFixture {
         return widgets::FieldLink::of(e)->tryExit();
     }
 
+    // The session's user, as the server names it.
+    QString usuarioSessao() {
+        db::Query u(*m_db);
+        u.setSQL("SELECT upper(session_user) U FROM DUAL");
+        u.open();
+        return u.fieldByName("U").asString();
+    }
+    // The session's clerk loses the update right (the case's reset gives it back).
+    void semDireitoDeAlterar() {
+        m_tdb.exec(QStringLiteral("INSERT INTO brexa.direito_usuario (usuario, no_update) VALUES ('%1', 1)")
+                       .arg(usuarioSessao()));
+    }
+    // Invoice 30 in `situacao`, not written off.
+    void semBaixa(const char* situacao) {
+        m_tdb.exec(QStringLiteral("UPDATE brexa_mat.nota_entrada SET situacao = '%1', data_baixa_divergencia = NULL,"
+                                  " usuario_baixa_divergencia = NULL, justificativa_baixa_divergen = NULL"
+                                  " WHERE sequencial_nota_entrada = 30")
+                       .arg(QString::fromLatin1(situacao)));
+    }
+
 private slots:
     void initTestCase() { iniciaFormulario(QString::fromUtf8(teste::kFixture) + QString::fromUtf8(kFixtureEditores)); }
     void cleanupTestCase() { encerraFormulario(); }
@@ -477,10 +497,8 @@ private slots:
     // invoice's save would write them, and nothing is stored before that save.
     void baixaDivergencia() {
         m_tdb.exec("DELETE FROM brexa.relogio_servidor;"
-                   "INSERT INTO brexa.relogio_servidor (fixo) VALUES ('2018-11-04 00:30:00');"
-                   "UPDATE brexa_mat.nota_entrada SET situacao = 'D', data_baixa_divergencia = NULL,"
-                   " usuario_baixa_divergencia = NULL, justificativa_baixa_divergen = NULL"
-                   " WHERE sequencial_nota_entrada = 30");
+                   "INSERT INTO brexa.relogio_servidor (fixo) VALUES ('2018-11-04 00:30:00')");
+        semBaixa("F");
         auto q = nota(30);
         QString recusa, registro;
         db::WallClock hora;
@@ -500,26 +518,96 @@ private slots:
         });
         m_tdb.exec("DELETE FROM brexa.relogio_servidor");
         QCOMPARE(recusa, QStringLiteral("Justificativa inválida !"));
-        db::Query u(*m_db);
-        u.setSQL("SELECT upper(session_user) U FROM DUAL");
-        u.open();
-        QCOMPARE(registro, QStringLiteral("F|%1|   |").arg(u.fieldByName("U").asString()));
+        QCOMPARE(registro, QStringLiteral("F|%1|   |").arg(usuarioSessao()));
         QCOMPARE(hora, db::WallClock(QDate(2018, 11, 4), QTime(0, 30)));
         QCOMPARE(valor("SELECT situacao || coalesce(justificativa_baixa_divergen, '-') FROM brexa_mat.nota_entrada "
                        "WHERE sequencial_nota_entrada = 30"),
-                 QStringLiteral("D-"));
+                 QStringLiteral("F-"));
     }
 
-    // A view-only form writes nothing off: no question, the record untouched.
-    void baixaDivergenciaSomenteConsulta() {
+    // The write-off is stored by the invoice's save alone: the session's user, the server's time
+    // (a DST-start day's skipped midnight hour, to the second) and the justification, read back
+    // as they went in. Closing the invoice without saving stores nothing.
+    void baixaDivergenciaGravada_data() {
+        QTest::addColumn<bool>("grava");
+        QTest::addColumn<QString>("gravado"); // %1: the session's user
+        QTest::newRow("gravada com a nota") << true << "F|%1|Conferido com o comprador|2018-11-04 00:30:59";
+        QTest::newRow("fechada sem gravar") << false << "F|-|-|-";
+    }
+    void baixaDivergenciaGravada() {
+        QFETCH(bool, grava);
+        QFETCH(QString, gravado);
+        m_tdb.exec("DELETE FROM brexa.relogio_servidor;"
+                   "INSERT INTO brexa.relogio_servidor (fixo) VALUES ('2018-11-04 00:30:59')");
+        semBaixa("F");
         auto q = nota(30);
-        bool intocado = false;
-        naNota(*q, true, [&](TF_NotasEntradaDetalhe& f) {
+        bool perguntou = false, fechou = false;
+        naNota(*q, false, [&](TF_NotasEntradaDetalhe& f) {
+            quandoAbrir<TF_Consulta_Divergencia_Baixar>([&](TF_Consulta_Divergencia_Baixar* d) {
+                QTest::keyClicks(d->Memo1, "Conferido com o comprador");
+                d->B_OK->click();
+            });
             BaixaDivergenciaNota(f);
-            intocado = f.Q_Nota_Entrada()->state() == db::DataSet::State::Browse && !f.Q_Nota_Entrada()->updatesPending();
+            if (grava) {
+                f.B_Grava->click();
+            } else {
+                m_mensagens->answer(MsgDlgBtn::No);
+                f.B_Sair->click();
+                perguntou = m_mensagens->texts().contains(QStringLiteral("Dados alterados. Deseja gravar o registro?"));
+            }
+            fechou = !f.isVisible();
         });
+        m_tdb.exec("DELETE FROM brexa.relogio_servidor");
+        QVERIFY2(fechou, qPrintable(m_mensagens->texts().join('\n')));
+        QCOMPARE(perguntou, !grava);
+        QCOMPARE(valor("SELECT situacao || '|' || coalesce(usuario_baixa_divergencia, '-') || '|' ||"
+                       " coalesce(justificativa_baixa_divergen, '-') || '|' ||"
+                       " coalesce(to_char(data_baixa_divergencia, 'YYYY-MM-DD HH24:MI:SS'), '-')"
+                       " FROM brexa_mat.nota_entrada WHERE sequencial_nota_entrada = 30"),
+                 gravado.arg(usuarioSessao()));
+        if (!grava) return;
+        // The browser's row, read again after the save, shows the time stored.
+        QCOMPARE(q->fieldByName("DATA_BAIXA_DIVERGENCIA").asWallClock(), db::WallClock(QDate(2018, 11, 4), QTime(0, 30, 59)));
+    }
+
+    // Nothing is written off, and no question asked, by a view-only form, by a clerk without the
+    // update right, or on a form whose record is no stored invoice (the invoice not listed).
+    void baixaDivergenciaNadaMuda_data() {
+        QTest::addColumn<int>("caso");
+        QTest::newRow("formulario so de consulta") << 0;
+        QTest::newRow("sem direito de alterar") << 1;
+        QTest::newRow("sem nota no formulario") << 2;
+    }
+    void baixaDivergenciaNadaMuda() {
+        QFETCH(int, caso);
+        semBaixa(caso == 2 ? "D" : "F"); // 'D' is not listed
+        if (caso == 1) semDireitoDeAlterar();
+        const QString antes = valor("SELECT n::text FROM brexa_mat.nota_entrada n WHERE sequencial_nota_entrada = 30");
+        auto q = nota(30);
+        QCOMPARE(q->isEmpty(), caso == 2);
+        bool intocado = false, perguntou = false;
+        // Answers the question should it come, and is gone with the case.
+        QTimer vigia;
+        vigia.setInterval(5);
+        connect(&vigia, &QTimer::timeout, [&] {
+            if (auto* d = qobject_cast<TF_Consulta_Divergencia_Baixar*>(QApplication::activeModalWidget())) {
+                perguntou = true;
+                QTest::keyClicks(d->Memo1, "Sem direito");
+                d->B_OK->click();
+            }
+        });
+        vigia.start();
+        naNota(*q, caso == 0, [&](TF_NotasEntradaDetalhe& f) {
+            BaixaDivergenciaNota(f);
+            db::Query& n = *f.Q_Nota_Entrada();
+            intocado = n.fieldByName("USUARIO_BAIXA_DIVERGENCIA").isNull() &&
+                       n.fieldByName("JUSTIFICATIVA_BAIXA_DIVERGEN").isNull() && !n.updatesPending();
+            if (f.B_Grava->isEnabled()) f.B_Grava->click();
+        });
+        m_erros.clear();
+        QVERIFY(!perguntou);
         QVERIFY(intocado);
-        QVERIFY(m_mensagens->texts().isEmpty());
+        QCOMPARE(valor("SELECT n::text FROM brexa_mat.nota_entrada n WHERE sequencial_nota_entrada = 30"), antes);
     }
 
     // The print data through the browser's print command: a blank property is stored as none; an
@@ -573,11 +661,7 @@ private slots:
 
     // A clerk without the update right opens every editor view-only; nothing is written.
     void semDireitoNadaGrava() {
-        db::Query u(*m_db);
-        u.setSQL("SELECT upper(session_user) U FROM DUAL");
-        u.open();
-        m_tdb.exec(QStringLiteral("INSERT INTO brexa.direito_usuario (usuario, no_update) VALUES ('%1', 1)")
-                       .arg(u.fieldByName("U").asString()));
+        semDireitoDeAlterar();
         auto q = nota(1);
         int abertos = 0;
         naNota(*q, false, [&](TF_NotasEntradaDetalhe& f) {

@@ -15,6 +15,7 @@
 #include "dialogs/RecordingMessages.h"
 #include "report/Output.h"
 #include "widgets/dbcontrols.h"
+#include "widgets/fieldlink.h"
 
 #include "boundfixture.h"
 #include "notas_fixture.h"
@@ -398,10 +399,20 @@ private slots:
     }
 
 
+    // The supplier typed and the save asked for without leaving its edit, by the button or the
+    // close question: the lookup reads what was typed, also a number whose edit still holds its
+    // text (its leaving never seen), and links the supplier's invoice.
+    void fretePeloFornecedorDigitado_data() {
+        QTest::addColumn<bool>("pelaPergunta");
+        QTest::addColumn<bool>("numeroSaiu"); // the number's edit was left before the supplier was typed
+        QTest::newRow("pelo botao") << false << true;
+        QTest::newRow("pela pergunta ao fechar") << true << true;
+        QTest::newRow("numero ainda na edicao, pelo botao") << false << false;
+        QTest::newRow("numero ainda na edicao, pela pergunta") << true << false;
+    }
     void fretePeloFornecedorDigitado() {
-        // Keeps the previous link in some runs and not in others (the typed supplier's hand-over
-        // against the save): to be settled before it counts.
-        QSKIP("unsettled: the outcome varies between runs");
+        QFETCH(bool, pelaPergunta);
+        QFETCH(bool, numeroSaiu);
         abreBanco(QStringLiteral(
             "INSERT INTO brexa_mat.frete_nota_entrada (sequencial_nota_frete, sequencial_nota_entrada) VALUES (1, 2);"
             "INSERT INTO brexa_ven.entidade (id_entidade, razao_social) VALUES (1001, 'Fornecedor Dois Ltda');"
@@ -417,14 +428,23 @@ private slots:
                 auto* numero = qobject_cast<QLineEdit*>(e->controle(QStringLiteral("DBEdit2")));
                 auto* fornecedor = qobject_cast<QLineEdit*>(e->controle(QStringLiteral("DBEdit1")));
                 QVERIFY(numero && fornecedor);
-                numero->setFocus();
+                // Focus changes reach the edits only in the active window: wait for it, so each
+                // row is the same on every run.
+                e->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(e));
+                if (numeroSaiu) numero->setFocus();
                 numero->selectAll();
                 QTest::keyClicks(numero, QStringLiteral("3"));
                 fornecedor->setFocus();
+                QCOMPARE(widgets::FieldLink::of(numero)->modified(), !numeroSaiu);
                 fornecedor->selectAll();
                 QTest::keyClicks(fornecedor, QStringLiteral("101"));
-                // Saved while the supplier is still being typed.
-                e->findChild<QToolButton*>(QStringLiteral("B_Grava"))->click();
+                if (pelaPergunta) {
+                    m_msgs->answer(MsgDlgBtn::Yes);
+                    e->findChild<QToolButton*>(QStringLiteral("B_Sair"))->click();
+                } else {
+                    e->findChild<QToolButton*>(QStringLiteral("B_Grava"))->click();
+                }
             });
             try {
                 EditoresLinhasNota::de(f).b_modifica_freteClick();
@@ -432,6 +452,7 @@ private slots:
             }
         });
         QVERIFY(editou);
+        QVERIFY2(m_msgs->texts().size() == int(pelaPergunta), qPrintable(m_msgs->texts().join(u'|')));
         QCOMPARE(freteLigado(), QStringLiteral("13"));
     }
 
@@ -726,43 +747,44 @@ private slots:
 
     // --- The print-parameter dialog ------------------------------------------------------------------------
 
+    // The clerk changes the carrier and confirms; the server refuses the save: the dialog stays
+    // open with the carrier typed, the clerk is told, and the invoice keeps what it had.
     void impressaoGravacaoFalhaFicaAberto() {
-        // The dialog writes only the fields the clerk changed: with none changed its OK stores
-        // nothing, so no save can fail here. The case must first change a print field.
-        QSKIP("rewrite: change a print field before OK so that a save is attempted");
         abreBanco(QStringLiteral(
             "CREATE FUNCTION brexa_mat.recusa_teste_impressao() RETURNS trigger LANGUAGE plpgsql AS "
             "$$ BEGIN RAISE EXCEPTION 'gravacao recusada pelo teste'; END $$;"
             "CREATE TRIGGER recusa_teste_impressao BEFORE UPDATE ON brexa_mat.nota_entrada "
             "FOR EACH ROW EXECUTE FUNCTION brexa_mat.recusa_teste_impressao();"));
         QVERIFY2(bool(telasNotaEntrada().parametrosImpressao), "print-parameter dialog not registered");
-        if (!telasNotaEntrada().parametrosImpressao) return;
         const QString antes = valor(QStringLiteral("SELECT n::text FROM brexa_mat.nota_entrada n WHERE sequencial_nota_entrada = 9"));
         bool abertoAposOk = false, abriu = false;
-        naNota(9, false, [&](TF_NotasEntradaDetalhe& f) {
-            Q_UNUSED(f);
-            QuandoAbrirExt<QDialog> aoAbrir8([&](QDialog* d) {
-                abriu = true;
-                auto* ok = d->findChild<QToolButton*>(QStringLiteral("B_OK"));
-                QVERIFY(ok);
-                ok->click();
-                QTest::qWait(20);
-                abertoAposOk = d->isVisible();
-            });
-            bool confirmou = true;
-            try {
-                confirmou = telasNotaEntrada().parametrosImpressao(9);
-            } catch (...) {
-                confirmou = false;
-            }
-            QVERIFY(!confirmou);
+        QString mostrado, avisos;
+        QuandoAbrirExt<QDialog> aoAbrir8([&](QDialog* d) {
+            abriu = true;
+            auto* ok = d->findChild<QToolButton*>(QStringLiteral("B_OK"));
+            auto* transportadora = d->findChild<QLineEdit*>(QStringLiteral("DBEdit2"));
+            QVERIFY(ok && transportadora);
+            transportadora->setFocus();
+            transportadora->selectAll();
+            QTest::keyClicks(transportadora, QStringLiteral("2"));
+            ok->click();
+            abertoAposOk = d->isVisible();
+            mostrado = transportadora->text();
+            avisos = m_msgs->texts().join(u'|');
         });
+        bool confirmou = true;
+        try {
+            confirmou = telasNotaEntrada().parametrosImpressao(9);
+        } catch (...) {
+            confirmou = false;
+        }
         QVERIFY(abriu);
+        QVERIFY(!confirmou);
         QVERIFY2(abertoAposOk, "a failed save keeps the dialog open");
-        QVERIFY2(!m_msgs->texts().isEmpty(), "the clerk is told the save failed");
+        QCOMPARE(mostrado, QStringLiteral("2"));
+        QVERIFY2(avisos.contains(QStringLiteral("gravacao recusada pelo teste")), qPrintable(avisos));
         QCOMPARE(valor(QStringLiteral("SELECT n::text FROM brexa_mat.nota_entrada n WHERE sequencial_nota_entrada = 9")), antes);
     }
-
 
     // --- Two clerks on one invoice --------------------------------------------------------------------------
 
