@@ -16,6 +16,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <optional>
 
 class QAction;
 class QGroupBox;
@@ -82,6 +83,15 @@ private:
     db::Query& linha() const;
     QVariant empresa() const;
     void mostraTotais();
+    // Q_ContaContabil opened for the commitment, the line left as it is.
+    void abreContaContabil(const QVariant& codigoEmpenho);
+    // A column of Q_ContaContabil, 0 without a row.
+    qint64 contaContabil(const char* campo) const;
+    // The account Q_ConsultaConta proposes for the line, checked as if typed (commitment chart).
+    void consultaConta();
+    // The cost-object statement's filter: chart, account link, commitment, company, account.
+    QVariantList filtroObjetoCusto() const;
+    bool podePesquisar(QLineEdit* edit) const;
     [[noreturn]] void recusa(const QString& texto, QWidget* foco, int tipo);
     TF_NotasEntradaDetalhe& m_nota;
 };
@@ -136,6 +146,9 @@ public:
 private:
     bool somenteConsulta() const;
     QVariant sequencialNota() const;
+    void mostraTotais();
+    // The table id typed, or a message and nothing when it is not a number.
+    static std::optional<qint64> tabelaDigitada(const QString& texto);
     // Stops the road when the invoice's entry date is before the cost system's start.
     void verificaDataSistemaCusto();
     // Saves the invoice's pending changes and puts it back into edit.
