@@ -125,15 +125,6 @@ private:
 class TstCustoNota : public QObject, teste::FormularioNotaFixture {
     Q_OBJECT
 
-    // The clerk types into the edit and leaves it; false when refused.
-    static bool digitaESai(QWidget* janela, const char* edit, const QString& texto) {
-        auto* e = janela->findChild<QLineEdit*>(QString::fromLatin1(edit));
-        if (!e || !e->isEnabled() || e->isReadOnly()) return false;
-        widgets::FieldLink::bringToFront(e);
-        e->selectAll();
-        QTest::keyClicks(e, texto);
-        return widgets::FieldLink::of(e)->tryExit();
-    }
     void desiste(TF_NotasEntradaDetalheCusto* e) {
         m_mensagens->answer(MsgDlgBtn::No);
         e->B_Sair->click();
@@ -156,6 +147,20 @@ class TstCustoNota : public QObject, teste::FormularioNotaFixture {
                        .arg(QString::fromLatin1(empenho), objeto, valor));
     }
     static DistribuicaoCusto& aba(TF_NotasEntradaDetalhe& f) { return DistribuicaoCusto::de(f); }
+    // The roads run on invoice 41's form; how many line editors they opened (each left unsaved).
+    int editoresAbertos(bool somenteConsulta, const std::function<void(TF_NotasEntradaDetalhe&)>& roads) {
+        auto q = nota(41);
+        int abertos = 0;
+        naNotaCusto(*q, somenteConsulta, [&](TF_NotasEntradaDetalhe& f) {
+            AoAbrirEditor vigia([&](TF_NotasEntradaDetalheCusto* e) {
+                ++abertos;
+                e->MainTable->fieldByName("VALOR").setValue(1);
+                desiste(e);
+            });
+            roads(f);
+        });
+        return abertos;
+    }
     // The invoice form on invoice 41 for `passo`; the closing check of the distribution, which the
     // cases leave unbalanced on purpose, is not their subject.
     void naNotaCusto(db::Query& q, bool somenteConsulta, const std::function<void(TF_NotasEntradaDetalhe&)>& passo) {
@@ -332,18 +337,11 @@ private slots:
         m_tdb.exec("INSERT INTO brexa_fin.titulo_pagar (sequencial_titulo_pagar, sequencial_nota_entrada, "
                    "codigo_empresa, valor, origem, situacao_aprovacao) VALUES (4101, 41, 1, 650, 'M', NULL), "
                    "(4102, 41, 1, 650.99, 'M', 'A')");
-        auto q = nota(41);
-        int abertos = 0;
-        naNotaCusto(*q, false, [&](TF_NotasEntradaDetalhe& f) {
-            AoAbrirEditor vigia([&](TF_NotasEntradaDetalheCusto* e) {
-                ++abertos;
-                desiste(e);
-            });
+        QCOMPARE(editoresAbertos(false, [&](TF_NotasEntradaDetalhe& f) {
             f.b_modifica_custo->click();
             f.b_modifica_custo->click();
             f.b_exclui_custo->click();
-        });
-        QCOMPARE(abertos, 0);
+        }), 0);
         const QString altera = QStringLiteral(
             "Usuário não possui permissão para alterar a Distribuição Financeira de Títulos Aprovados ou Vistados !");
         QCOMPARE(m_mensagens->texts(),
@@ -359,21 +357,14 @@ private slots:
         linhaGravada(4101, "3.1.01", "700", "1300.99");
         m_tdb.exec("INSERT INTO brexa_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada, "
                    "sequencial_nota_entrada, codigo_objeto_custo, codigo_empenho, valor) VALUES (1, 41, 700, '3.1.01', 10)");
-        auto q = nota(41);
-        int abertos = 0;
-        naNotaCusto(*q, false, [&](TF_NotasEntradaDetalhe& f) {
-            AoAbrirEditor vigia([&](TF_NotasEntradaDetalheCusto* e) {
-                ++abertos;
-                desiste(e);
-            });
+        QCOMPARE(editoresAbertos(false, [&](TF_NotasEntradaDetalhe& f) {
             f.b_modifica_custo->click();
             f.b_modifica_custo->setEnabled(false);
             emit f.DBGrid9->recordDoubleClicked();
             f.b_modifica_custo->setEnabled(true);
             m_mensagens->answer(MsgDlgBtn::Yes);
             f.b_exclui_custo->click();
-        });
-        QCOMPARE(abertos, 0);
+        }), 0);
         const QString item = QStringLiteral("Não é permitido alterar esta Distribuição Financeira pois ela é proveniente "
                                             "da distribuição do item. Por favor, altere a distribuição pelo item !");
         QCOMPARE(m_mensagens->texts(), QStringList({item, item, QStringLiteral("Deseja excluir registro?")}));
@@ -601,14 +592,7 @@ private slots:
         linhaGravada(4101, "3.1.01", "700", "1000");
         if (!formularioConsulta)
             m_tdb.exec(QStringLiteral("INSERT INTO brexa.direito_usuario (usuario, no_update) VALUES ('OPERADOR', 1)"));
-        auto q = nota(41);
-        int abertos = 0;
-        naNotaCusto(*q, formularioConsulta, [&](TF_NotasEntradaDetalhe& f) {
-            AoAbrirEditor vigia([&](TF_NotasEntradaDetalheCusto* e) {
-                ++abertos;
-                e->MainTable->fieldByName("VALOR").setValue(1);
-                desiste(e);
-            });
+        QCOMPARE(editoresAbertos(formularioConsulta, [&](TF_NotasEntradaDetalhe& f) {
             m_mensagens->answer(MsgDlgBtn::Yes);
             m_mensagens->answer(MsgDlgBtn::Yes);
             DistribuicaoCusto& d = aba(f);
@@ -618,8 +602,7 @@ private slots:
             d.Edit2->setText(QStringLiteral("1"));
             d.SpeedButton12Click();
             QVERIFY(!d.IncluiTabelaRateio(QStringLiteral("1")));
-        });
-        QCOMPARE(abertos, 0);
+        }), 0);
         QCOMPARE(valor(kLinhas), QStringLiteral("3.1.01|700|9001|1000.0000|M"));
     }
 
