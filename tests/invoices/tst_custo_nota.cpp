@@ -46,6 +46,9 @@ INSERT INTO brexa_mat.nota_entrada
 VALUES (41, 1, 41, '1', 'NFE', '2024-03-09', '2024-03-10', 'F', 'M', 10, 100, 1),
        (42, 1, 42, '1', 'NFE', '2024-03-09', '2024-03-10', 'F', 'M', 10, 100, 1);
 UPDATE brexa_mat.nota_entrada SET total_produtos = 1300.99, valor_total = 1300.99 WHERE sequencial_nota_entrada = 41;
+INSERT INTO brexa_mat.categoria_nota_entrada
+  (sequencial_categoria_entrada, descricao, utiliza_permissao_usuario, devolucao, id_modelo_documento_efd, estoque)
+  VALUES (13, 'Despesas sem estoque', 0, 0, 1, 0);
 INSERT INTO brexa_ger.grupo_empenho (codigo_grupo_empenho, tipo) VALUES (1, 'D'), (2, 'R');
 INSERT INTO brexa_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, codigo_conta_contabil_pai,
                                       possui_centro_custo, classificacao)
@@ -86,7 +89,8 @@ DELETE FROM brexa_fin.titulo_pagar WHERE sequencial_nota_entrada IN (41, 42);
 DELETE FROM brexa_rh.funcionario WHERE username = 'OPERADOR';
 INSERT INTO brexa_rh.funcionario (username, permite_excluir_distrib_fin, alterar_distribuicao) VALUES ('OPERADOR', 1, 0);
 UPDATE brexa.config_brexa SET data_sistema_custo_ne = DATE '2024-01-01', aprovacao_pagamento = 1, plano_contas_unificado = 0;
-UPDATE brexa_mat.nota_entrada SET observacoes = NULL, total_produtos = 1300.99, valor_total = 1300.99
+UPDATE brexa_mat.nota_entrada SET observacoes = NULL, total_produtos = 1300.99, valor_total = 1300.99,
+       sequencial_categoria_entrada = 10
  WHERE sequencial_nota_entrada = 41;
 )SQL";
 
@@ -192,6 +196,46 @@ private slots:
         db::Query q(*m_db);
         q.setSQL(texto);
         q.prepare();
+    }
+
+    // The tab by chart: the second column's title, the account columns, the allocation-table panel
+    // (unified chart with the goods-item tab hidden, as on this invoice's category).
+    void aparenciaDaAba_data() {
+        QTest::addColumn<int>("plano");
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<bool>("contas");
+        QTest::addColumn<bool>("painel");
+        QTest::addColumn<int>("categoria");
+        QTest::newRow("empenho") << 0 << "Empenho" << true << false << 13;
+        QTest::newRow("plano unificado") << 1 << "Conta Contábil" << false << true << 13;
+        QTest::newRow("plano unificado com itens") << 1 << "Conta Contábil" << false << false << 10;
+    }
+    void aparenciaDaAba() {
+        QFETCH(int, plano);
+        QFETCH(QString, titulo);
+        QFETCH(bool, contas);
+        QFETCH(bool, painel);
+        QFETCH(int, categoria);
+        m_tdb.exec(QStringLiteral("UPDATE brexa.config_brexa SET plano_contas_unificado = %1").arg(plano));
+        m_tdb.exec(QStringLiteral("UPDATE brexa_mat.nota_entrada SET sequencial_categoria_entrada = %1 "
+                                  "WHERE sequencial_nota_entrada = 41").arg(categoria));
+        auto q = nota(41);
+        QString segunda;
+        bool conta = !contas, descricaoConta = !contas, panel = !painel, itens = true, financeiro = false;
+        naNotaCusto(*q, false, [&](TF_NotasEntradaDetalhe& f) {
+            financeiro = f.PageControl1->isTabVisible(f.PageControl1->indexOf(f.TabSheet9));
+            itens = f.PageControl1->isTabVisible(f.PageControl1->indexOf(f.TabSheet2));
+            segunda = f.DBGrid9->columns().at(1).title;
+            conta = f.DBGrid9->columnVisible(4);
+            descricaoConta = f.DBGrid9->columnVisible(5);
+            panel = !aba(f).Panel19->isHidden();
+        });
+        QVERIFY(financeiro);
+        QCOMPARE(itens, categoria == 10);
+        QCOMPARE(segunda, titulo);
+        QCOMPARE(conta, contas);
+        QCOMPARE(descricaoConta, contas);
+        QCOMPARE(panel, painel);
     }
 
     // A line may be added unless everything is distributed; an invoice of 0 without lines may.
