@@ -58,6 +58,10 @@ QString mensagemRecusa(RecusaDistribuicao recusa, OperacaoDistribuicao operacao)
     return {};
 }
 
+bool podeAdicionar(const db::Decimal& aDistribuir, const db::Decimal& distribuido) {
+    return !(aDistribuir == db::Decimal() && distribuido > db::Decimal());
+}
+
 bool totalConfere(const db::Decimal& distribuido, const db::Decimal& valorNota) {
     return distribuido == valorNota;
 }

@@ -40,6 +40,10 @@ RecusaDistribuicao decideDireito(const DireitosDistribuicao& direitos, bool apro
 // The refusal's text for the road.
 QString mensagemRecusa(RecusaDistribuicao recusa, OperacaoDistribuicao operacao);
 
+// A new line may be added unless the whole total is distributed: nothing left and something
+// distributed (an invoice of total 0 without lines may still get one).
+bool podeAdicionar(const db::Decimal& aDistribuir, const db::Decimal& distribuido);
+
 // Exact equality of the distributed amount and the invoice's total.
 bool totalConfere(const db::Decimal& distribuido, const db::Decimal& valorNota);
 QString mensagemTotal(const db::Decimal& distribuido, const db::Decimal& valorNota);

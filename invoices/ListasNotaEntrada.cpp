@@ -9,6 +9,7 @@
 #include "ListasNotaEntradaSql.h"
 #include "TF_NotasEntradaDetalhe.h"
 #include "TF_NotasEntradaDetalheItensOutros.h"
+#include "TF_NotasEntradaDetalheCusto.h"
 
 #include "invoices/tributos/ItensOutros.h"
 
@@ -114,6 +115,8 @@ ListasNotaEntrada::ListasNotaEntrada(TF_NotasEntradaDetalhe& form) : QObject(&fo
     // The tax-line, other-tax and freight-link editors open from this form's buttons.
     new EditoresLinhasNota(*this);
     custo::RegistraDistribuicao();
+    // The "Financeiro" tab's roads and its line editor.
+    DistribuicaoCusto::de(form);
 }
 
 ListasNotaEntrada::~ListasNotaEntrada() = default;
