@@ -1070,6 +1070,11 @@ bool carregaDemoListas(const brexa::test::TestDatabase& banco) {
     return true;
 }
 
+// Those rows loaded once into a model of this process, which each case copies.
+QString modeloListas() {
+    return brexa::test::TestDatabase::modelo(QStringLiteral("listas"), carregaDemoListas);
+}
+
 // The browser's header query of company `empresa` on invoice `chave`, cached as the browser keeps
 // it; a negative key lists the whole period and stands on that invoice. False when not found.
 bool abreNavegador(brexa::db::Query& notas, brexa::db::UpdateSQL& upd, int empresa, int chave) {
@@ -1192,8 +1197,9 @@ const char* const kEncerraSessao =
 void TesteExternoListas::descritoGravaComTributos() {
     using namespace brexa::invoices;
     QFETCH(int, falha);
-    BoundFixture f;
-    QVERIFY(carregaDemoListas(f.m_tdb));
+    const QString modelo = modeloListas();
+    QVERIFY(!modelo.isEmpty());
+    BoundFixture f(modelo);
     f.bindAfter(QString::fromLatin1(kDescrito) +
                 (falha == 1 ? QStringLiteral("INSERT INTO brexa_mat.falha_rotina VALUES ('GERA_TRIB_GADO_AVULSA');")
                             : QString()));
@@ -1246,8 +1252,9 @@ void TesteExternoListas::especieGravaComTributos_data() {
 void TesteExternoListas::especieGravaComTributos() {
     using namespace brexa::invoices;
     QFETCH(bool, falha);
-    BoundFixture f;
-    QVERIFY(carregaDemoListas(f.m_tdb));
+    const QString modelo = modeloListas();
+    QVERIFY(!modelo.isEmpty());
+    BoundFixture f(modelo);
     f.bindAfter(QString::fromLatin1(kEspecie) +
                 (falha ? QStringLiteral("INSERT INTO brexa_mat.falha_rotina VALUES ('GERA_TRIBUTACAO_RESUMIDA');")
                        : QString()));
@@ -1281,8 +1288,9 @@ void TesteExternoListas::especieGravaComTributos() {
 
 void TesteExternoListas::especieSemCfopRecusada() {
     using namespace brexa::invoices;
-    BoundFixture f;
-    QVERIFY(carregaDemoListas(f.m_tdb));
+    const QString modelo = modeloListas();
+    QVERIFY(!modelo.isEmpty());
+    BoundFixture f(modelo);
     f.bindAfter(QString::fromLatin1(kEspecie) +
                 QStringLiteral("UPDATE brexa_pec.item_especie_nota SET codigo_natureza_operacao = NULL"
                                " WHERE id_item_especie_nota = 1000141;"));
@@ -1367,8 +1375,9 @@ void abaLote(brexa::invoices::TF_NotasEntradaDetalheItem& it) {
 } // namespace
 
 void TesteExternoListas::loteTotalContaTransferenciaUmaVez() {
-    BoundFixture f;
-    QVERIFY(carregaDemoListas(f.m_tdb));
+    const QString modelo = modeloListas();
+    QVERIFY(!modelo.isEmpty());
+    BoundFixture f(modelo);
     // The transferred lot 2 also names the item as its own: 155,0010 of its own plus 1 transferred.
     f.bindAfter(QStringLiteral("UPDATE brexa_mat.lote_validade SET sequencial_item_entrada = 1 WHERE id_lote_validade = 2;"));
     QString total;
@@ -1384,8 +1393,9 @@ void TesteExternoListas::loteTotalContaTransferenciaUmaVez() {
 }
 
 void TesteExternoListas::loteValidadeNoDiaDoHorarioDeVerao() {
-    BoundFixture f;
-    QVERIFY(carregaDemoListas(f.m_tdb));
+    const QString modelo = modeloListas();
+    QVERIFY(!modelo.isEmpty());
+    BoundFixture f(modelo);
     // The server's clock a few days before a DST-start day of the old Brazilian zone.
     f.bindAfter(QStringLiteral("DELETE FROM brexa.relogio_servidor;"
                                "INSERT INTO brexa.relogio_servidor (fixo) VALUES ('2018-11-01 10:00:00');"));
@@ -1425,8 +1435,9 @@ void TesteExternoListas::loteDigitadoNoGrid() {
     QFETCH(QString, quantidade);
     QFETCH(QString, numero);
     QFETCH(QString, mensagem);
-    BoundFixture f;
-    QVERIFY(carregaDemoListas(f.m_tdb));
+    const QString modelo = modeloListas();
+    QVERIFY(!modelo.isEmpty());
+    BoundFixture f(modelo);
     f.bindAfter(QStringLiteral("SELECT 1"));
     const auto r = abreLotes(false, [&](brexa::invoices::TF_NotasEntradaDetalheItem& it) {
         abaLote(it);
@@ -1451,8 +1462,9 @@ void TesteExternoListas::loteDigitadoNoGrid() {
 }
 
 void TesteExternoListas::loteGeradoUmaVez() {
-    BoundFixture f;
-    QVERIFY(carregaDemoListas(f.m_tdb));
+    const QString modelo = modeloListas();
+    QVERIFY(!modelo.isEmpty());
+    BoundFixture f(modelo);
     // Item 1 without lots; its material has two products.
     f.bindAfter(QStringLiteral("DELETE FROM brexa_mat.lote_validade_transferencia;"
                                "DELETE FROM brexa_mat.lote_validade WHERE sequencial_item_entrada = 1;"
@@ -1483,8 +1495,9 @@ void TesteExternoListas::loteConsultaNaoGera_data() {
 
 void TesteExternoListas::loteConsultaNaoGera() {
     QFETCH(bool, semDireito);
-    BoundFixture f;
-    QVERIFY(carregaDemoListas(f.m_tdb));
+    const QString modelo = modeloListas();
+    QVERIFY(!modelo.isEmpty());
+    BoundFixture f(modelo);
     f.bindAfter(QStringLiteral("DELETE FROM brexa_mat.lote_validade_transferencia;"
                                "DELETE FROM brexa_mat.lote_validade WHERE sequencial_item_entrada = 1;") +
                 (semDireito ? QStringLiteral("DELETE FROM brexa.direito_usuario WHERE usuario = 'OPERADOR';"
@@ -1511,8 +1524,9 @@ void TesteExternoListas::loteConsultaNaoApagaVazio_data() {
 
 void TesteExternoListas::loteConsultaNaoApagaVazio() {
     QFETCH(bool, semDireito);
-    BoundFixture f;
-    QVERIFY(carregaDemoListas(f.m_tdb));
+    const QString modelo = modeloListas();
+    QVERIFY(!modelo.isEmpty());
+    BoundFixture f(modelo);
     // An empty lot beside the item's own: closing a look at the item keeps it.
     f.bindAfter(QStringLiteral("INSERT INTO brexa_mat.lote_validade (id_lote_validade, sequencial_item_entrada,"
                                " sequencial_produto, quantidade) VALUES (77, 1, 9008, 0);") +
@@ -1526,8 +1540,9 @@ void TesteExternoListas::loteConsultaNaoApagaVazio() {
 }
 
 void TesteExternoListas::loteOrigemRSoValidade() {
-    BoundFixture f;
-    QVERIFY(carregaDemoListas(f.m_tdb));
+    const QString modelo = modeloListas();
+    QVERIFY(!modelo.isEmpty());
+    BoundFixture f(modelo);
     f.bindAfter(QStringLiteral("UPDATE brexa_mat.nota_entrada SET origem = 'R' WHERE sequencial_nota_entrada = 1;"));
     bool modificaHabilitado = true;
     const auto r = abreLotes(false, [&](brexa::invoices::TF_NotasEntradaDetalheItem& it) {
@@ -1573,8 +1588,9 @@ void TesteExternoListas::custoFechaNoCentavo() {
     QFETCH(QString, ajuste);
     QFETCH(bool, fecha);
     QFETCH(QString, distribuido);
-    BoundFixture f;
-    QVERIFY(carregaDemoListas(f.m_tdb));
+    const QString modelo = modeloListas();
+    QVERIFY(!modelo.isEmpty());
+    BoundFixture f(modelo);
     f.bindAfter(QStringLiteral("UPDATE brexa.config_brexa SET plano_contas_unificado = %1;").arg(plano) + ajuste);
     std::optional<bool> fechou;
     const auto r = abreItem(1, 3, QStringLiteral("6"), false, [&](brexa::invoices::TF_NotasEntradaDetalheItem& it) {
@@ -1591,8 +1607,9 @@ void TesteExternoListas::custoFechaNoCentavo() {
 
 void TesteExternoListas::doisClerksNaMesmaNota() {
     using namespace brexa::invoices;
-    BoundFixture f;
-    QVERIFY(carregaDemoListas(f.m_tdb));
+    const QString modelo = modeloListas();
+    QVERIFY(!modelo.isEmpty());
+    BoundFixture f(modelo);
     // Invoice 35 (company 2) with described items 351 to 353, all of a taxed ICMS situation.
     f.bindAfter(QStringLiteral("UPDATE brexa_pec.item_descricao_nota SET codigo_situacao_tributaria = '000'"
                                " WHERE sequencial_nota_entrada = 35;"));
@@ -1645,8 +1662,9 @@ void TesteExternoListas::doisClerksNaMesmaNota() {
 
 void TesteExternoListas::devolucaoAbrirNaoMudaImpostos() {
     using namespace brexa::invoices;
-    BoundFixture f;
-    QVERIFY(carregaDemoListas(f.m_tdb));
+    const QString modelo = modeloListas();
+    QVERIFY(!modelo.isEmpty());
+    BoundFixture f(modelo);
     f.bindAfter(QStringLiteral("SELECT 1"));
     const QString foto = QStringLiteral(
         "SELECT (row_to_json(d)::jsonb)::text FROM brexa_ven.devolucao_cliente_item d"
@@ -1662,8 +1680,9 @@ void TesteExternoListas::devolucaoAbrirNaoMudaImpostos() {
 
 void TesteExternoListas::devolucaoNavegadorFicaNaNota() {
     using namespace brexa::invoices;
-    BoundFixture f;
-    QVERIFY(carregaDemoListas(f.m_tdb));
+    const QString modelo = modeloListas();
+    QVERIFY(!modelo.isEmpty());
+    BoundFixture f(modelo);
     f.bindAfter(QStringLiteral("SELECT 1"));
     QString chaveNavegador, freteNavegador;
     int linhas = 0;
@@ -1700,8 +1719,9 @@ void TesteExternoListas::devolucaoAtualizaNota() {
     using namespace brexa::invoices;
     QFETCH(QString, frete);
     QFETCH(bool, falha);
-    BoundFixture f;
-    QVERIFY(carregaDemoListas(f.m_tdb));
+    const QString modelo = modeloListas();
+    QVERIFY(!modelo.isEmpty());
+    BoundFixture f(modelo);
     // Return 756 of invoice 56 (company 1): three items without freight or insurance.
     f.bindAfter(falha ? QStringLiteral("INSERT INTO brexa_mat.falha_rotina VALUES ('ATUALIZAR_NOTA');")
                       : QStringLiteral("SELECT 1"));
@@ -1758,8 +1778,9 @@ void TesteExternoListas::devolucaoAtualizaNota() {
 
 void TesteExternoListas::especieAliquotaIpiRecalcula() {
     using namespace brexa::invoices;
-    BoundFixture f;
-    QVERIFY(carregaDemoListas(f.m_tdb));
+    const QString modelo = modeloListas();
+    QVERIFY(!modelo.isEmpty());
+    BoundFixture f(modelo);
     f.bindAfter(QString::fromLatin1(kEspecie) +
                 QStringLiteral("UPDATE brexa_pec.item_especie_nota SET situacao_tributaria_ipi = '00'"
                                " WHERE id_item_especie_nota = 1000141;"));
@@ -1783,8 +1804,9 @@ void TesteExternoListas::especieSituacaoDesconhecidaNaoGrava_data() {
 void TesteExternoListas::especieSituacaoDesconhecidaNaoGrava() {
     using namespace brexa::invoices;
     QFETCH(QString, edit);
-    BoundFixture f;
-    QVERIFY(carregaDemoListas(f.m_tdb));
+    const QString modelo = modeloListas();
+    QVERIFY(!modelo.isEmpty());
+    BoundFixture f(modelo);
     f.bindAfter(QString::fromLatin1(kEspecie));
     const QString foto = QStringLiteral(
         "SELECT codigo_situacao_tributaria || ':' || situacao_tributaria_ipi || ':' || aliquota_icms"
@@ -1807,8 +1829,9 @@ void TesteExternoListas::especieSituacaoDesconhecidaNaoGrava() {
 
 void TesteExternoListas::consultaNaoGrava() {
     using namespace brexa::invoices;
-    BoundFixture f;
-    QVERIFY(carregaDemoListas(f.m_tdb));
+    const QString modelo = modeloListas();
+    QVERIFY(!modelo.isEmpty());
+    BoundFixture f(modelo);
     f.bindAfter(QString::fromLatin1(kDescrito));
     const QString fotoItem = QStringLiteral(
         "SELECT (row_to_json(d)::jsonb - 'descricao')::text || length(descricao)"
@@ -1892,8 +1915,9 @@ void TesteExternoListas::outroImpostoNaNota() {
     QFETCH(QString, codigoRetencao);
     QFETCH(QString, mensagem);
     QFETCH(QString, idRetencao);
-    BoundFixture f;
-    QVERIFY(carregaDemoListas(f.m_tdb));
+    const QString modelo = modeloListas();
+    QVERIFY(!modelo.isEmpty());
+    BoundFixture f(modelo);
     f.bindAfter(QStringLiteral("SELECT 1"));
     const QString empresa = f.m_tdb.value(
         QStringLiteral("SELECT codigo_empresa FROM brexa_mat.nota_entrada WHERE sequencial_nota_entrada = %1").arg(chave));

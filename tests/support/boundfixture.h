@@ -11,6 +11,10 @@ struct BoundFixture {
     PGconn* m_conn = nullptr;
     std::unique_ptr<brexa::db::Database> m_db;
 
+    BoundFixture() = default;
+    // A copy of a model database the test made (TestDatabase::modelo) instead of the template.
+    explicit BoundFixture(const QString& modelo) : m_tdb(QStringLiteral("operador"), modelo) {}
+
     // Runs the fixture SQL as the superuser, then binds a new Database to a clerk's session.
     void bindAfter(const QString& fixtureSql) {
         m_tdb.exec(fixtureSql);

@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QHash>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QtTest>
 
 #include <stdexcept>
@@ -78,35 +80,59 @@ class Copies {
 public:
     ~Copies() {
         if (m_spare.conn && conclude(m_spare)) dropLater(m_spareName);
+        for (const QString& name : std::as_const(m_modelosGuardados))
+            dropLater(name);
         for (Pending& p : m_drops)
             conclude(p);
     }
 
-    // A new copy of the template: the one made ahead when there is one, else made now. From the
-    // second copy on, the next one is made ahead while the case runs.
-    QString take() {
+    // A new copy of `modelo` (brexa_template unless a test made its own): the one made ahead when
+    // there is one of that model, else made now. From the second copy of a model on, the next one
+    // is made ahead while the case runs.
+    QString take(const QString& modelo) {
         reap();
         QString name;
         if (m_spare.conn) {
-            if (conclude(m_spare)) name = m_spareName;
+            if (conclude(m_spare)) {
+                if (m_spareModelo == modelo) name = m_spareName;
+                else dropLater(m_spareName);
+            }
         }
         if (name.isEmpty()) {
             name = newName();
             PGconn* c = open(adminInfo(QStringLiteral("postgres")));
             try {
-                execOn(c, create(name));
+                execOn(c, create(name, modelo));
             } catch (...) {
                 PQfinish(c);
                 throw;
             }
             PQfinish(c);
         }
-        if (++m_made >= 2) {
+        if (++m_made[modelo] >= 2) {
             m_spareName = newName();
-            m_spare = send(create(m_spareName));
+            m_spareModelo = modelo;
+            m_spare = send(create(m_spareName, modelo));
         }
         return name;
     }
+
+    // The model made once per process for `chave`, dropped when the process ends.
+    QString modelo(const QString& chave, const std::function<bool(const TestDatabase&)>& carga) {
+        const auto it = m_modelos.constFind(chave);
+        if (it != m_modelos.constEnd()) return it.value();
+        QString name;
+        {
+            TestDatabase banco;
+            if (!carga(banco)) return {};
+            name = banco.name();
+            // The copy becomes the model: it is kept, and no session may stay on it.
+            m_modelosGuardados.insert(name);
+        }
+        m_modelos.insert(chave, name);
+        return name;
+    }
+    bool guardado(const QString& name) const { return m_modelosGuardados.contains(name); }
 
     void dropLater(const QString& name) {
         reap();
@@ -115,8 +141,9 @@ public:
     }
 
 private:
-    static QString create(const QString& name) {
-        return QStringLiteral("CREATE DATABASE %1 TEMPLATE brexa_template").arg(name);
+    static QString create(const QString& name, const QString& modelo) {
+        return QStringLiteral("CREATE DATABASE %1 TEMPLATE %2")
+            .arg(name, modelo.isEmpty() ? QStringLiteral("brexa_template") : modelo);
     }
     void reap() {
         for (qsizetype i = m_drops.size() - 1; i >= 0; --i)
@@ -129,7 +156,10 @@ private:
     QList<Pending> m_drops;
     Pending m_spare;
     QString m_spareName;
-    int m_made = 0;
+    QString m_spareModelo;
+    QHash<QString, int> m_made;
+    QHash<QString, QString> m_modelos;
+    QSet<QString> m_modelosGuardados;
 };
 
 Copies& copies() {
@@ -156,12 +186,18 @@ QString adminInfo(const QString& db) {
 }
 } // namespace
 
-TestDatabase::TestDatabase(const QString& role) : m_role(role) {
-    m_name = copies().take();
+TestDatabase::TestDatabase(const QString& role, const QString& modelo) : m_role(role) {
+    m_name = copies().take(modelo);
+}
+
+QString TestDatabase::modelo(const QString& chave, const std::function<bool(const TestDatabase&)>& carga) {
+    return copies().modelo(chave, carga);
 }
 
 TestDatabase::~TestDatabase() {
     if (m_admin) PQfinish(m_admin);
+    m_admin = nullptr;
+    if (copies().guardado(m_name)) return;
     try {
         copies().dropLater(m_name);
     } catch (const std::exception& e) {

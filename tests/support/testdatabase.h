@@ -8,12 +8,15 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace brexa::test {
 
 class TestDatabase {
 public:
-    // role: the login the connections use ("operador" by default, the clerk's login).
-    explicit TestDatabase(const QString& role = QStringLiteral("operador"));
+    // role: the login the connections use ("operador" by default, the clerk's login); modelo: the
+    // database copied, brexa_template when empty, or one made by modelo().
+    explicit TestDatabase(const QString& role = QStringLiteral("operador"), const QString& modelo = {});
     ~TestDatabase();
     TestDatabase(const TestDatabase&) = delete;
     TestDatabase& operator=(const TestDatabase&) = delete;
@@ -28,6 +31,11 @@ public:
     void exec(const QString& sql) const;
     // First column of the first row, as text, as the superuser ("" for NULL or no row).
     QString value(const QString& sql) const;
+
+    // A model database made once per process: a copy of brexa_template into which `carga` loaded
+    // what many cases start from (demo rows), so each case copies it instead of loading it again.
+    // The same `chave` gives the same model; empty when `carga` failed. Dropped when the process ends.
+    static QString modelo(const QString& chave, const std::function<bool(const TestDatabase&)>& carga);
 
     // Socket folder and port of the private cluster.
     static QString host();
