@@ -106,16 +106,6 @@ class TstEditoresLinhas : public QObject, teste::FormularioNotaFixture {
         sair->click();
         if (e->isVisible()) e->QDialog::done(QDialog::Rejected);
     }
-    // The clerk types into the edit and leaves it.
-    static bool digitaESai(QWidget* janela, const char* edit, const QString& texto) {
-        auto* e = janela->findChild<QLineEdit*>(QString::fromLatin1(edit));
-        if (!e || !e->isEnabled() || e->isReadOnly()) return false;
-        widgets::FieldLink::bringToFront(e);
-        e->selectAll();
-        QTest::keyClicks(e, texto);
-        return widgets::FieldLink::of(e)->tryExit();
-    }
-
     // The session's user, as the server names it.
     QString usuarioSessao() {
         db::Query u(*m_db);
