@@ -61,7 +61,7 @@ const QString kDoItem = QStringLiteral("Não é permitido alterar esta Distribui
 //
 // Accounts of company 1: 3 (synthetic, parent of the others), 3101 (cost centre, two cost
 // objects), 3102 (cost centre, one cost object), 3103 (no cost centre), 3104 (its commitment is
-// inactive). Cost objects: 501 and 504 permitted, 502 permitted but inactive, 503 not permitted.
+// inactive), 3105 (inactive); 3106 of company 3 and 3107 of company 2, whose branch company 1 is. Cost objects: 501 and 504 permitted, 502 permitted but inactive, 503 not permitted.
 const char* const kExtrasCusto =
     "UPDATE brexa.config_brexa SET data_sistema_custo_ne = '2024-01-01', aprovacao_pagamento = 1,\n"
     "  plano_contas_unificado = 0;\n"
@@ -92,7 +92,11 @@ const char* const kExtrasCusto =
     "         (7002, 1, '3102', 'Manutencao de frota', 7000, 1, 1, '3.1.02'),\n"
     "         (7003, 1, '3103', 'Investimentos', 7000, 0, 1, '3.1.03'),\n"
     "         (7004, 1, '3104', 'Encerrado', 7000, 1, 1, '3.1.04'),\n"
-    "         (7009, 1, '9999', 'Receitas', 7000, 1, 1, '3.9.99');\n"
+    "         (7009, 1, '9999', 'Receitas', 7000, 1, 1, '3.9.99'),\n"
+    "         (7005, 1, '3105', 'Inativa', 7000, 1, 0, '3.1.05'),\n"
+    "         (7006, 3, '3106', 'De outra empresa', NULL, 1, 1, '3.1.06'),\n"
+    "         (7007, 2, '3107', 'Da matriz', NULL, 1, 1, '3.1.07');\n"
+    "INSERT INTO brexa_fis.filial (codigo_empresa, codigo_empresa_filial) VALUES (2, 1);\n"
     "INSERT INTO brexa_fis.conta_contabil_objeto_custo (codigo_conta_contabil, codigo_objeto_custo)\n"
     "  VALUES (7001, 501), (7001, 504), (7002, 501);\n"
     "INSERT INTO brexa_ger.tabela_rateio (id_tabela_rateio, descricao) VALUES (1, 'Sessenta e quarenta');\n"
@@ -173,6 +177,12 @@ class TstExternoCusto : public QObject {
                          .arg(nota));
     }
     bool mostrou(const QString& texto) const { return m_msgs->texts().contains(texto); }
+    // The kind of the box that showed `texto` (Custom when none did).
+    MsgDlgType tipoDe(const QString& texto) const {
+        for (const auto& r : m_msgs->records())
+            if (r.text == texto) return r.type;
+        return MsgDlgType::Custom;
+    }
     int vezesMostrada(const QString& texto) const { return int(m_msgs->texts().count(texto)); }
 
     // Opens the browser over the invoices of company 1, stands on `chave` and runs `passo` while
@@ -411,12 +421,14 @@ private slots:
             QCOMPARE(abriuEditor, 2);
         } else {
             QCOMPARE(vezesMostrada(recusaAlterar), 2);
+            QCOMPARE(tipoDe(recusaAlterar), MsgDlgType::Information);
             QCOMPARE(abriuEditor, 0);
         }
         if (recusaExcluir.isEmpty()) {
             QCOMPARE(linhasGravadas(), QString());
         } else {
             QVERIFY2(mostrou(recusaExcluir), qPrintable(m_msgs->texts().join(u'|')));
+            QCOMPARE(tipoDe(recusaExcluir), MsgDlgType::Information);
             QCOMPARE(linhasGravadas(), QStringLiteral("3101:501:400.0000:M"));
         }
     }
@@ -430,6 +442,9 @@ private slots:
             m_msgs->answer(MsgDlgBtn::Yes);
             QVERIFY(dist(f).MenuItem8);
             QCOMPARE(dist(f).MenuItem8->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Delete));
+            QCOMPARE(dist(f).MenuItem6->shortcut(), QKeySequence(Qt::Key_Insert));
+            QVERIFY(dist(f).MenuItem7->shortcut() == QKeySequence(Qt::Key_Return) ||
+                    dist(f).MenuItem7->shortcut() == QKeySequence(Qt::Key_Enter));
             dist(f).MenuItem8->trigger();
             QVERIFY2(mostrou(QStringLiteral("Deseja excluir registro?")), qPrintable(m_msgs->texts().join(u'|')));
         });
@@ -480,6 +495,7 @@ private slots:
         if (!abre) {
             QCOMPARE(abriu, 0);
             QVERIFY2(mostrou(kSemSaldo), qPrintable(m_msgs->texts().join(u'|')));
+            QCOMPARE(tipoDe(kSemSaldo), MsgDlgType::Warning);
             QCOMPARE(linhasGravadas(nota), antes);
             return;
         }
@@ -508,6 +524,7 @@ private slots:
             m_msgs->clear();
             abriu = adicionaLinha(f, [](TF_NotasEntradaDetalheCusto*, db::DataSet&) {});
             QVERIFY2(mostrou(kDataCusto), qPrintable(m_msgs->texts().join(u'|')));
+            QCOMPARE(tipoDe(kDataCusto), MsgDlgType::Warning);
             // The import stops at the same check, before asking anything.
             m_msgs->clear();
             dist(f).Edit2->setText(QStringLiteral("1"));
@@ -657,6 +674,189 @@ private slots:
         });
     }
 
+
+    // --- Saving the invoice before a line -------------------------------------------------------
+
+    void gravaNotaAntes_data() {
+        QTest::addColumn<bool>("alterar");
+        QTest::addColumn<bool>("conflito"); // another clerk changed the same header column meanwhile
+        QTest::newRow("adiciona") << false << false;
+        QTest::newRow("modifica") << true << false;
+        QTest::newRow("adiciona, nota alterada por outro") << false << true;
+        QTest::newRow("modifica, nota alterada por outro") << true << true;
+    }
+    void gravaNotaAntes() {
+        QFETCH(bool, alterar);
+        QFETCH(bool, conflito);
+        abreBanco(linhaCusto(1, QStringLiteral("3101"), QStringLiteral("400")));
+        const QString digitado = QStringLiteral("Conferido pelo financeiro");
+        const QString doOutro = QStringLiteral("Alterado por outro funcionario");
+        int abriu = -1;
+        QString naTela;
+        db::DataSet::State estado = db::DataSet::State::Inactive;
+        naNota(20, false, [&](TF_NotasEntradaDetalhe& f) {
+            db::Query& n = *f.Q_Nota_Entrada();
+            if (n.state() == db::DataSet::State::Browse) n.edit();
+            campo(n, "OBSERVACOES").setAsString(digitado);
+            if (conflito)
+                m_banco->m_tdb.exec(QStringLiteral("UPDATE brexa_mat.nota_entrada SET observacoes = '%1' "
+                                                   "WHERE sequencial_nota_entrada = 20").arg(doOutro));
+            m_msgs->clear();
+            AoAbrirCusto<TF_NotasEntradaDetalheCusto> aoAbrir([&](TF_NotasEntradaDetalheCusto* e) { fechaEditorCusto(e); });
+            if (alterar) {
+                QVERIFY(posicionaLinha(f, 1));
+                guard([&] { dist(f).b_ModificaCustoClick(); });
+            } else {
+                guard([&] { dist(f).b_AdicionaCustoClick(); });
+            }
+            abriu = aoAbrir.vezes();
+            naTela = campo(n, "OBSERVACOES").asString();
+            estado = n.state();
+        });
+        const QString gravado =
+            valor(QStringLiteral("SELECT observacoes FROM brexa_mat.nota_entrada WHERE sequencial_nota_entrada = 20"));
+        QCOMPARE(linhasGravadas(), QStringLiteral("3101:501:400.0000:M"));
+        if (!conflito) {
+            // Saved first, then back into edit, then the editor.
+            QCOMPARE(gravado, digitado);
+            QCOMPARE(naTela, digitado);
+            QCOMPARE(estado, db::DataSet::State::Edit);
+            QCOMPARE(abriu, 1);
+            return;
+        }
+        // The other clerk's value stays; the clerk is told, keeps what was typed and no line
+        // editor opens over a header that was not saved.
+        QCOMPARE(gravado, doOutro);
+        QVERIFY2(!m_msgs->texts().isEmpty(), "the clerk is told the invoice was not saved");
+        QCOMPARE(naTela, digitado);
+        QCOMPARE(abriu, 0);
+    }
+
+    // --- Field exits of the line editor ---------------------------------------------------------
+
+    void saidasDosCampos_data() {
+        QTest::addColumn<int>("plano");
+        QTest::addColumn<int>("saida"); // 2 commitment, 1 cost object, 3 account
+        QTest::addColumn<QString>("empenho");
+        QTest::addColumn<int>("objeto");
+        QTest::addColumn<QString>("conta");
+        QTest::addColumn<QString>("mensagem"); // empty: accepted
+        QTest::addColumn<QString>("descricao"); // the description the exit fills, when accepted
+        const QString empenhoRecusado = QStringLiteral(
+            "Este empenho pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo ou não "
+            "ser um empenho financeiro! Verifique no cadastro de empenho!");
+        const QString contaRecusada = QStringLiteral(
+            "Esta conta contábil pode não estar cadastrada, pode não estar ativa ou não estar marcada como visível para "
+            "o módulo financeiro! Verifique o cadastro de Conta Contábil!");
+        const QString objetoRecusado = QStringLiteral("Objeto Custo não cadastrado ou não permitido para o usuário!");
+        const QString contaInativa = QStringLiteral("Conta contábil não cadastrada ou inativa!");
+        QTest::newRow("empenho inexistente") << 0 << 2 << "7777" << 0 << "" << empenhoRecusado << "";
+        QTest::newRow("empenho inativo") << 0 << 2 << "3104" << 0 << "" << empenhoRecusado << "";
+        QTest::newRow("empenho de receita") << 0 << 2 << "9999" << 0 << "" << empenhoRecusado << "";
+        QTest::newRow("empenho valido") << 0 << 2 << "3101" << 0 << "" << "" << "Material de consumo";
+        QTest::newRow("unificado: conta inexistente") << 1 << 2 << "7777" << 0 << "" << contaRecusada << "";
+        QTest::newRow("unificado: empenho inativo") << 1 << 2 << "3104" << 0 << "" << contaRecusada << "";
+        QTest::newRow("unificado: conta sintetica") << 1 << 2 << "3" << 0 << "" << contaRecusada << "";
+        QTest::newRow("unificado: conta valida") << 1 << 2 << "3102" << 0 << "" << "" << "Manutencao de frota";
+        QTest::newRow("objeto nao permitido") << 0 << 1 << "3101" << 503 << "" << objetoRecusado << "";
+        QTest::newRow("objeto inativo") << 0 << 1 << "3101" << 502 << "" << "Objeto de Custo não esta Ativo!!" << "";
+        QTest::newRow("objeto sem ligacao ao empenho") << 0 << 1 << "3102" << 504 << "" << objetoRecusado << "";
+        QTest::newRow("objeto valido") << 0 << 1 << "3101" << 501 << "" << "" << "Manutencao";
+        QTest::newRow("unificado: objeto nao permitido") << 1 << 1 << "3101" << 503 << "" << objetoRecusado << "";
+        QTest::newRow("unificado: objeto da conta") << 1 << 1 << "3101" << 504 << "" << "" << "Frota";
+        QTest::newRow("conta sintetica") << 0 << 3 << "3101" << 0 << "3" << contaInativa << "";
+        QTest::newRow("conta inativa") << 0 << 3 << "3101" << 0 << "3105" << contaInativa << "";
+        QTest::newRow("conta de outra empresa") << 0 << 3 << "3101" << 0 << "3106" << contaInativa << "";
+        QTest::newRow("conta da matriz") << 0 << 3 << "3101" << 0 << "3107" << "" << "Da matriz";
+        QTest::newRow("conta valida") << 0 << 3 << "3101" << 0 << "3101" << "" << "Material de consumo";
+    }
+    void saidasDosCampos() {
+        QFETCH(int, plano);
+        QFETCH(int, saida);
+        QFETCH(QString, empenho);
+        QFETCH(int, objeto);
+        QFETCH(QString, conta);
+        QFETCH(QString, mensagem);
+        QFETCH(QString, descricao);
+        abreBanco(QStringLiteral("UPDATE brexa.config_brexa SET plano_contas_unificado = %1;").arg(plano));
+        QString descrita;
+        bool aceita = false;
+        int abriu = 0;
+        naNota(20, false, [&](TF_NotasEntradaDetalhe& f) {
+            AoAbrirCusto<TF_NotasEntradaDetalheCusto> aoAbrir([&](TF_NotasEntradaDetalheCusto* e) {
+                db::DataSet& l = *e->MainTable;
+                QVERIFY(e->vchecaFormShow);
+                if (!empenho.isEmpty()) campo(l, "CODIGO_EMPENHO").setAsString(empenho);
+                if (objeto) campo(l, "CODIGO_OBJETO_CUSTO").setAsInteger(objeto);
+                if (!conta.isEmpty()) campo(l, "CONTA").setAsString(conta);
+                m_msgs->clear();
+                if (saida == 2) aceita = guard([&] { e->DBEdit2Exit(); });
+                if (saida == 1) aceita = guard([&] { e->DBEdit1Exit(); });
+                if (saida == 3) aceita = guard([&] { e->DBEdit3Exit(); });
+                descrita = campo(l, saida == 2 ? "DESCRICAO_EMPENHO" : saida == 1 ? "DESCRICAO_OBJETO_CUSTO"
+                                                                                 : "DESCRICAO_CONTA_CONTABIL")
+                               .asString();
+                fechaEditorCusto(e);
+            });
+            guard([&] { dist(f).b_AdicionaCustoClick(); });
+            abriu = aoAbrir.vezes();
+        });
+        QCOMPARE(abriu, 1);
+        if (mensagem.isEmpty()) {
+            QVERIFY2(aceita, qPrintable(m_msgs->texts().join(u'|')));
+            QCOMPARE(descrita, descricao);
+        } else {
+            QVERIFY(!aceita);
+            QVERIFY2(mostrou(mensagem), qPrintable(m_msgs->texts().join(u'|')));
+            QCOMPARE(tipoDe(mensagem), MsgDlgType::Warning);
+        }
+        QCOMPARE(linhasGravadas(), QString());
+    }
+
+    // --- Changing a line in both charts ---------------------------------------------------------
+
+    void alteraLinha_data() {
+        QTest::addColumn<int>("plano");
+        QTest::addColumn<QString>("rotulo");
+        QTest::addColumn<bool>("contaVisivel");
+        QTest::newRow("empenho") << 0 << "Empenho" << true;
+        QTest::newRow("unificado") << 1 << "Conta Contábil" << false;
+    }
+    void alteraLinha() {
+        QFETCH(int, plano);
+        QFETCH(QString, rotulo);
+        QFETCH(bool, contaVisivel);
+        abreBanco(QStringLiteral("UPDATE brexa.config_brexa SET plano_contas_unificado = %1;").arg(plano) +
+                  linhaCusto(1, QStringLiteral("3101"), QStringLiteral("400")) +
+                  linhaCusto(2, QStringLiteral("3101"), QStringLiteral("100")));
+        QString titulo, rotuloVisto;
+        bool contaVista = !contaVisivel;
+        QVariant distribuido;
+        naNota(20, false, [&](TF_NotasEntradaDetalhe& f) {
+            m_msgs->clear();
+            AoAbrirCusto<TF_NotasEntradaDetalheCusto> aoAbrir([&](TF_NotasEntradaDetalheCusto* e) {
+                titulo = e->windowTitle();
+                rotuloVisto = e->Label2->text();
+                contaVista = !e->Panel1->isHidden();
+                db::DataSet& l = *e->MainTable;
+                QCOMPARE(l.state(), db::DataSet::State::Edit);
+                campo(l, "VALOR").setAsDecimal(decCusto(QStringLiteral("123.4567")));
+                e->B_Grava->click();
+                fechaEditorCusto(e);
+            });
+            QVERIFY(posicionaLinha(f, 1));
+            guard([&] { dist(f).b_ModificaCustoClick(); });
+            QCOMPARE(aoAbrir.vezes(), 1);
+            distribuido = campo(*f.Q_Total_Custo, "VALOR_DISTRIBUIDO").value();
+        });
+        QVERIFY2(m_msgs->texts().isEmpty(), qPrintable(m_msgs->texts().join(u'|')));
+        QCOMPARE(titulo, QStringLiteral("Detalhes Distribuição Financeira"));
+        QCOMPARE(rotuloVisto, rotulo);
+        QCOMPARE(contaVista, contaVisivel);
+        QCOMPARE(linhasGravadas(), QStringLiteral("3101:501:123.4567:M,3101:501:100.0000:M"));
+        QCOMPARE(distribuido.value<db::Decimal>(), decCusto(QStringLiteral("223.4567")));
+    }
+
     // --- Closing check -------------------------------------------------------------------------
 
     void fechamentoDeOutraPagina_data() {
@@ -764,9 +964,19 @@ private slots:
         }
     }
 
+    void importaTabelaRotinaFalha_data() {
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("extras");
+        QTest::addColumn<QString>("erro"); // a piece of the server's error the clerk sees
+        QTest::newRow("rotina falha") << "1" << "INSERT INTO brexa_mat.falha_rotina (rotina) VALUES ('INCLUIR_NOTA_ENTRADA_CUSTO');"
+                                      << "INCLUIR_NOTA_ENTRADA_CUSTO";
+        QTest::newRow("tabela inexistente") << "99" << "" << "99";
+    }
     void importaTabelaRotinaFalha() {
-        abreBanco(linhaCusto(1, QStringLiteral("3101"), QStringLiteral("100")) +
-                  QStringLiteral("INSERT INTO brexa_mat.falha_rotina (rotina) VALUES ('INCLUIR_NOTA_ENTRADA_CUSTO');"));
+        QFETCH(QString, tabela);
+        QFETCH(QString, extras);
+        QFETCH(QString, erro);
+        abreBanco(linhaCusto(1, QStringLiteral("3101"), QStringLiteral("100")) + extras);
         const QString digitado = QStringLiteral("Conferir rateio com o financeiro");
         QString naTela;
         int linhasGrade = -1;
@@ -775,13 +985,13 @@ private slots:
             if (n.state() == db::DataSet::State::Browse) n.edit();
             campo(n, "OBSERVACOES").setAsString(digitado);
             m_msgs->clear();
-            dist(f).Edit2->setText(QStringLiteral("1"));
+            dist(f).Edit2->setText(tabela);
             m_msgs->answer(MsgDlgBtn::Yes);
             guard([&] { dist(f).SpeedButton12Click(); });
             naTela = campo(n, "OBSERVACOES").asString();
             linhasGrade = f.Q_DistribuicaoCusto->recordCount();
         });
-        QVERIFY2(m_msgs->texts().join(u'|').contains(QStringLiteral("INCLUIR_NOTA_ENTRADA_CUSTO")),
+        QVERIFY2(m_msgs->texts().join(u'|').contains(erro),
                  qPrintable(m_msgs->texts().join(u'|')));
         QCOMPARE(linhasGravadas(), QStringLiteral("3101:501:100.0000:M"));
         QCOMPARE(linhasGrade, 1);
@@ -902,9 +1112,89 @@ private slots:
         QCOMPARE(aDistribuir.value<db::Decimal>(), decCusto(QStringLiteral("0")));
     }
 
+
+    // Two clerks on the same line: each keeps what the other did not touch; a change over the
+    // other's is refused in the clerk's words and overwrites nothing.
+    void alteracaoConcorrente_data() {
+        QTest::addColumn<QString>("doOutro");  // what the second clerk commits while the first edits
+        QTest::addColumn<QString>("esperado"); // the line afterwards ("" gone)
+        QTest::addColumn<bool>("avisado");
+        QTest::newRow("outra coluna") << "UPDATE brexa_mat.nota_entrada_custo SET codigo_objeto_custo = 504 WHERE id_nota_entrada_custo = 9001"
+                                      << "3101:504:123.4500:M" << false;
+        QTest::newRow("mesma coluna") << "UPDATE brexa_mat.nota_entrada_custo SET valor = 50 WHERE id_nota_entrada_custo = 9001"
+                                      << "3101:501:50.0000:M" << true;
+        QTest::newRow("linha excluida") << "DELETE FROM brexa_mat.nota_entrada_custo WHERE id_nota_entrada_custo = 9001"
+                                        << "" << true;
+    }
+    void alteracaoConcorrente() {
+        QFETCH(QString, doOutro);
+        QFETCH(QString, esperado);
+        QFETCH(bool, avisado);
+        abreBanco(linhaCusto(1, QStringLiteral("3101"), QStringLiteral("400")) +
+                  QStringLiteral("INSERT INTO brexa_rh.funcionario (username, permite_excluir_distrib_fin, "
+                                 "alterar_distribuicao) VALUES ('OPERADOR2', 1, 1);"));
+        PGconn* outro = m_banco->m_tdb.connect(QStringLiteral("operador2"));
+        QStringList erros;
+        naNota(20, false, [&](TF_NotasEntradaDetalhe& f) {
+            m_msgs->clear();
+            AoAbrirCusto<TF_NotasEntradaDetalheCusto> aoAbrir([&](TF_NotasEntradaDetalheCusto* e) {
+                brexa::test::execOn(outro, doOutro);
+                campo(*e->MainTable, "VALOR").setAsDecimal(decCusto(QStringLiteral("123.45")));
+                e->B_Grava->click();
+                fechaEditorCusto(e);
+            });
+            QVERIFY(posicionaLinha(f, 1));
+            guard([&] { dist(f).b_ModificaCustoClick(); });
+            QCOMPARE(aoAbrir.vezes(), 1);
+        });
+        PQfinish(outro);
+        QCOMPARE(linhasGravadas(), esperado);
+        if (avisado) {
+            QVERIFY2(!m_msgs->texts().isEmpty(), "the clerk is told the line changed meanwhile");
+        } else {
+            QVERIFY2(m_msgs->texts().isEmpty(), qPrintable(m_msgs->texts().join(u'|')));
+        }
+    }
+
+    // Moving in the list refreshes the totals, unless the invoice is closed ('F').
+    void totaisAoMover_data() {
+        QTest::addColumn<QString>("situacao");
+        QTest::addColumn<QString>("distribuido");
+        QTest::newRow("nota aberta") << "R" << "600";
+        QTest::newRow("nota fechada") << "F" << "500";
+    }
+    void totaisAoMover() {
+        QFETCH(QString, situacao);
+        QFETCH(QString, distribuido);
+        abreBanco(QStringLiteral("UPDATE brexa_mat.nota_entrada SET situacao = '%1' WHERE sequencial_nota_entrada = 20;")
+                      .arg(situacao) +
+                  linhaCusto(1, QStringLiteral("3101"), QStringLiteral("400")) +
+                  linhaCusto(2, QStringLiteral("3102"), QStringLiteral("100")));
+        QVariant visto;
+        naNota(20, false, [&](TF_NotasEntradaDetalhe& f) {
+            QVERIFY(posicionaLinha(f, 1));
+            guard([&] { dist(f).ReabreTotais(); });
+            QCOMPARE(campo(*f.Q_Total_Custo, "VALOR_DISTRIBUIDO").value().value<db::Decimal>(), decCusto(QStringLiteral("500")));
+            // Another clerk's line arrives meanwhile.
+            m_banco->m_tdb.exec(linhaCusto(3, QStringLiteral("3102"), QStringLiteral("100")));
+            QVERIFY(posicionaLinha(f, 2));
+            visto = campo(*f.Q_Total_Custo, "VALOR_DISTRIBUIDO").value();
+        });
+        QCOMPARE(visto.value<db::Decimal>(), decCusto(distribuido));
+    }
+
+    void somenteConsulta_data() {
+        QTest::addColumn<bool>("formulario"); // the form opened view-only
+        QTest::addColumn<QString>("direitos");
+        QTest::newRow("formulario so de consulta") << true << "";
+        QTest::newRow("sem direito de alterar")
+            << false << "INSERT INTO brexa.direito_usuario (usuario, no_insert, no_update, no_delete) VALUES ('OPERADOR', 0, 1, 0);";
+    }
     void somenteConsulta() {
-        abreBanco(linhaCusto(1, QStringLiteral("3101"), QStringLiteral("400")));
-        naNota(20, true, [&](TF_NotasEntradaDetalhe& f) {
+        QFETCH(bool, formulario);
+        QFETCH(QString, direitos);
+        abreBanco(linhaCusto(1, QStringLiteral("3101"), QStringLiteral("400")) + direitos);
+        naNota(20, formulario, [&](TF_NotasEntradaDetalhe& f) {
             AoAbrirCusto<TF_NotasEntradaDetalheCusto> aoAbrir([&](TF_NotasEntradaDetalheCusto* e) {
                 guard([&] {
                     db::DataSet& l = *e->MainTable;
@@ -934,6 +1224,7 @@ private slots:
         QTest::newRow("quatro casas") << "1234.5678";
         QTest::newRow("decimo de milesimo") << "0.0001";
     }
+
     void valoresNoLimite() {
         QFETCH(QString, valor);
         abreBanco();
@@ -965,6 +1256,29 @@ private slots:
                  QStringLiteral("true"));
         QVERIFY(!lido.isNull());
         QCOMPARE(lido.value<db::Decimal>(), decCusto(texto));
+    }
+
+    // An amount typed beyond what the column holds is refused in the clerk's words when the
+    // editor hands it over; nothing is stored, the proposal neither.
+    void valorAlemDoLimite() {
+        abreBanco();
+        bool editorAberto = false;
+        naNota(20, false, [&](TF_NotasEntradaDetalhe& f) {
+            m_msgs->clear();
+            adicionaLinha(f, [&](TF_NotasEntradaDetalheCusto* e, db::DataSet& l) {
+                campo(l, "CODIGO_EMPENHO").setAsString(QStringLiteral("3101"));
+                campo(l, "CODIGO_OBJETO_CUSTO").setAsInteger(501);
+                campo(l, "CONTA").setAsString(QStringLiteral("3101"));
+                e->DBEdit4->setFocus();
+                e->DBEdit4->selectAll();
+                QTest::keyClicks(e->DBEdit4, QStringLiteral("99999999999999"));
+                e->B_Grava->click();
+                editorAberto = e->isVisible();
+            });
+        });
+        QCOMPARE(linhasGravadas(), QString());
+        QVERIFY2(!m_msgs->texts().isEmpty(), "the clerk is told the amount does not fit");
+        QVERIFY(editorAberto);
     }
 };
 
