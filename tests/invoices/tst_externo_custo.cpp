@@ -520,6 +520,7 @@ private slots:
         abreBanco(QStringLiteral("UPDATE brexa.config_brexa SET data_sistema_custo_ne = '2024-03-12';") +
                   linhaCusto(1, QStringLiteral("3101"), QStringLiteral("400")));
         int abriu = 0;
+        int abriuAlterar = 0;
         naNota(20, false, [&](TF_NotasEntradaDetalhe& f) {
             m_msgs->clear();
             abriu = adicionaLinha(f, [](TF_NotasEntradaDetalheCusto*, db::DataSet&) {});
@@ -531,9 +532,20 @@ private slots:
             m_msgs->answer(MsgDlgBtn::Yes);
             guard([&] { dist(f).SpeedButton12Click(); });
             QCOMPARE(m_msgs->texts(), QStringList{kDataCusto});
+            // Changing and deleting make no such check.
+            m_msgs->clear();
+            AoAbrirCusto<TF_NotasEntradaDetalheCusto> aoAbrir([&](TF_NotasEntradaDetalheCusto* e) { fechaEditorCusto(e); });
+            QVERIFY(posicionaLinha(f, 1));
+            guard([&] { dist(f).b_ModificaCustoClick(); });
+            abriuAlterar = aoAbrir.vezes();
+            QVERIFY(posicionaLinha(f, 1));
+            m_msgs->answer(MsgDlgBtn::Yes);
+            guard([&] { dist(f).b_ExcluiCustoClick(); });
+            QVERIFY2(!mostrou(kDataCusto), qPrintable(m_msgs->texts().join(u'|')));
         });
         QCOMPARE(abriu, 0);
-        QCOMPARE(linhasGravadas(), QStringLiteral("3101:501:400.0000:M"));
+        QCOMPARE(abriuAlterar, 1);
+        QCOMPARE(linhasGravadas(), QString());
     }
 
     // --- Lines that come from the item cost objects ---------------------------------------------
@@ -868,6 +880,7 @@ private slots:
         QTest::newRow("um centavo a mais")
             << "600,400.01" << false << "O total do rateio custo ( 1.000,01 ) não confere com o \nvalor da nota ( 1.000,00 ) !";
         QTest::newRow("confere") << "600,400" << true << "";
+        QTest::newRow("sem sistema de custo") << "600,300" << true << "";
     }
     void fechamentoDeOutraPagina() {
         QFETCH(QString, linhas);
@@ -876,12 +889,15 @@ private slots:
         QString extras;
         int id = 0;
         for (const QString& v : linhas.split(u',', Qt::SkipEmptyParts)) extras += linhaCusto(++id, QStringLiteral("3101"), v);
+        // Without the cost system's date the tab is not part of the form and nothing is checked.
+        const bool semSistema = QTest::currentDataTag() == QByteArray("sem sistema de custo");
+        if (semSistema) extras += QStringLiteral("UPDATE brexa.config_brexa SET data_sistema_custo_ne = NULL;");
         abreBanco(extras);
         bool aberta = true;
         QWidget* pagina = nullptr;
         QString mostradas;
         naNota(20, false, [&](TF_NotasEntradaDetalhe& f) {
-            QVERIFY(f.PageControl1->indexOf(f.TabSheet9) >= 0);
+            if (!semSistema) QVERIFY(f.PageControl1->indexOf(f.TabSheet9) >= 0);
             f.PageControl1->setCurrentWidget(f.TabSheet1);
             m_msgs->clear();
             f.close();
@@ -938,6 +954,7 @@ private slots:
         QTest::newRow("so letras") << "abc" << false;
         QTest::newRow("injecao") << "1); delete from brexa_mat.nota_entrada_custo; --" << false;
         QTest::newRow("clerk says no") << "1" << true;
+        QTest::newRow("vazio") << "" << false;
     }
     void importaTabelaRecusada() {
         QFETCH(QString, tabela);
@@ -954,7 +971,8 @@ private slots:
             if (!pergunta) guard([&] { direto = dist(f).IncluiTabelaRateio(tabela); });
         });
         QCOMPARE(linhasGravadas(), QStringLiteral("3101:501:100.0000:M"));
-        QVERIFY(!textos.isEmpty());
+        // An empty id asks nothing and runs nothing; anything else that is not a number is told.
+        if (!tabela.isEmpty()) QVERIFY(!textos.isEmpty());
         if (pergunta) {
             QCOMPARE(textos.last(), QStringLiteral("Deseja incluir a Distribuição Financeira com base na Tabela ?"));
         } else {
