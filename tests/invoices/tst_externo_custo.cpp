@@ -869,6 +869,58 @@ private slots:
         QCOMPARE(distribuido.value<db::Decimal>(), decCusto(QStringLiteral("223.4567")));
     }
 
+
+    // --- The tab and its allocation panel ------------------------------------------------------
+
+    void abaFinanceiro_data() {
+        QTest::addColumn<QString>("origem");
+        QTest::addColumn<bool>("sistemaCusto");
+        QTest::addColumn<int>("plano");
+        QTest::addColumn<bool>("abaVisivel");
+        QTest::newRow("materiais, empenho") << "M" << true << 0 << true;
+        QTest::newRow("materiais, unificado") << "M" << true << 1 << true;
+        QTest::newRow("servicos, unificado") << "S" << true << 1 << true;
+        QTest::newRow("servicos, empenho") << "S" << true << 0 << true;
+        QTest::newRow("sem sistema de custo") << "M" << false << 0 << false;
+        QTest::newRow("outra origem") << "D" << true << 0 << false;
+    }
+    void abaFinanceiro() {
+        QFETCH(QString, origem);
+        QFETCH(bool, sistemaCusto);
+        QFETCH(int, plano);
+        QFETCH(bool, abaVisivel);
+        // "S": a materials invoice of a services category, whose goods items show on the short grid.
+        const bool servicos = origem == QStringLiteral("S");
+        abreBanco(QStringLiteral("UPDATE brexa.config_brexa SET plano_contas_unificado = %1%2;"
+                                 "UPDATE brexa_mat.nota_entrada SET origem = '%3' WHERE sequencial_nota_entrada = 20;")
+                      .arg(plano)
+                      .arg(sistemaCusto ? QString() : QStringLiteral(", data_sistema_custo_ne = NULL"))
+                      .arg(servicos ? QStringLiteral("M") : origem) +
+                  (servicos ? QStringLiteral("INSERT INTO brexa_mat.categoria_nota_entrada (sequencial_categoria_entrada, "
+                                             "descricao, utiliza_permissao_usuario, devolucao, id_modelo_documento_efd, "
+                                             "servicos) VALUES (13, 'Servicos', 0, 0, 1, 1);"
+                                             "UPDATE brexa_mat.nota_entrada SET sequencial_categoria_entrada = 13 "
+                                             "WHERE sequencial_nota_entrada = 20;")
+                            : QString()));
+        auto abaMostrada = [](TF_NotasEntradaDetalhe& f, QWidget* aba) {
+            const int i = f.PageControl1->indexOf(aba);
+            return i >= 0 && f.PageControl1->isTabVisible(i);
+        };
+        bool aba = !abaVisivel;
+        bool painel = false;
+        bool itens = false;
+        naNota(20, false, [&](TF_NotasEntradaDetalhe& f) {
+            aba = abaMostrada(f, f.TabSheet9);
+            painel = !dist(f).Panel19->isHidden();
+            itens = abaMostrada(f, f.TabSheet2);
+        });
+        QCOMPARE(aba, abaVisivel);
+        if (!abaVisivel) return;
+        // The allocation panel: only in the unified chart, and only while the goods items' tab is hidden.
+        QCOMPARE(itens, !servicos);
+        QCOMPARE(painel, plano == 1 && !itens);
+    }
+
     // --- Closing check -------------------------------------------------------------------------
 
     void fechamentoDeOutraPagina_data() {
