@@ -5,6 +5,12 @@
 
 #include <QVariant>
 
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+class QWidget;
+
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -31,6 +37,11 @@ inline void executaComandoNota(const char* texto, Valores valores) {
         q.paramByName(QString::fromLatin1(nome)).setValue(valor);
     q.execSQL();
 }
+
+// A bound edit on row `linha` of the grid with its label and, when asked, its search button "..."
+// (out of the tab order) beside it.
+QLineEdit* editLinhaNota(QWidget* pai, QGridLayout* g, int linha, db::DataSet* ds, const char* nome, QLabel* rotulo,
+                         const char* campo, QToolButton** botao = nullptr, const char* nomeBotao = nullptr);
 
 // The oldest search dialog over the statement, its values bound: column `resultado` of the row
 // chosen, null when cancelled.

@@ -65,18 +65,7 @@ QLineEdit* editLinhaCusto(QWidget* pai, QGridLayout* g, int linha, db::DataSet* 
         l->setObjectName(QStringLiteral("Label2"));
         *label = l;
     }
-    auto* e = new widgets::DBEdit(ds, QString::fromLatin1(campo), pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    g->addWidget(l, linha, 0);
-    g->addWidget(e, linha, 1);
-    if (botao) {
-        *botao = new QToolButton(pai);
-        (*botao)->setObjectName(QString::fromLatin1(nomeBotao));
-        (*botao)->setText(QStringLiteral("..."));
-        (*botao)->setFocusPolicy(Qt::NoFocus);
-        g->addWidget(*botao, linha, 2);
-    }
-    return e;
+    return detalhe::editLinhaNota(pai, g, linha, ds, nome, l, campo, botao, nomeBotao);
 }
 
 QLineEdit* descricaoCusto(QWidget* pai, QGridLayout* g, int linha, db::DataSet* ds, const char* campo) {

@@ -28,8 +28,16 @@ namespace brexa::invoices {
 
 namespace {
 
-QLineEdit* editCusto(QWidget* pai, QGridLayout* g, int linha, db::DataSet* ds, const char* nome, QLabel* rotulo,
-                     const char* campo, QToolButton** botao = nullptr, const char* nomeBotao = nullptr) {
+bool existeCusto(const char* sql, std::initializer_list<std::pair<const char*, QVariant>> valores) {
+    return !dados::Consulta(sql, valores)->isEmpty();
+}
+
+} // namespace
+
+namespace detalhe {
+
+QLineEdit* editLinhaNota(QWidget* pai, QGridLayout* g, int linha, db::DataSet* ds, const char* nome, QLabel* rotulo,
+                         const char* campo, QToolButton** botao, const char* nomeBotao) {
     auto* e = new widgets::DBEdit(ds, QString::fromLatin1(campo), pai);
     e->setObjectName(QString::fromLatin1(nome));
     g->addWidget(rotulo, linha, 0);
@@ -44,11 +52,9 @@ QLineEdit* editCusto(QWidget* pai, QGridLayout* g, int linha, db::DataSet* ds, c
     return e;
 }
 
-bool existeCusto(const char* sql, std::initializer_list<std::pair<const char*, QVariant>> valores) {
-    return !dados::Consulta(sql, valores)->isEmpty();
-}
+} // namespace detalhe
 
-} // namespace
+using detalhe::editLinhaNota;
 
 TF_NotasEntradaDetalheItemObjetoCustoDetalhe::TF_NotasEntradaDetalheItemObjetoCustoDetalhe(
     TF_NotasEntradaDetalheItem& item)
@@ -76,27 +82,27 @@ TF_NotasEntradaDetalheItemObjetoCustoDetalhe::TF_NotasEntradaDetalheItemObjetoCu
     db::DataSet* d = MainTable;
     lblEmpenho = new QLabel(tr("Empenho"), destino);
     lblEmpenho->setObjectName(QStringLiteral("lblEmpenho"));
-    DBEdit2 = editCusto(destino, g, 0, d, "DBEdit2", lblEmpenho, "CODIGO_EMPENHO", &b_empenho, "b_empenho");
-    auto* descEmpenho = editCusto(destino, g, 1, d, "DESCRICAO_EMPENHO", new QLabel(QString(), destino),
+    DBEdit2 = editLinhaNota(destino, g, 0, d, "DBEdit2", lblEmpenho, "CODIGO_EMPENHO", &b_empenho, "b_empenho");
+    auto* descEmpenho = editLinhaNota(destino, g, 1, d, "DESCRICAO_EMPENHO", new QLabel(QString(), destino),
                                   "DESCRICAO_EMPENHO");
     descEmpenho->setReadOnly(true);
-    DBEdit1 = editCusto(destino, g, 2, d, "DBEdit1", new QLabel(tr("Objeto Custo"), destino), "CODIGO_OBJETO_CUSTO",
+    DBEdit1 = editLinhaNota(destino, g, 2, d, "DBEdit1", new QLabel(tr("Objeto Custo"), destino), "CODIGO_OBJETO_CUSTO",
                         &b_objeto_custo, "b_objeto_custo");
-    auto* descObjeto = editCusto(destino, g, 3, d, "DESCRICAO_OBJETO_CUSTO", new QLabel(QString(), destino),
+    auto* descObjeto = editLinhaNota(destino, g, 3, d, "DESCRICAO_OBJETO_CUSTO", new QLabel(QString(), destino),
                                  "DESCRICAO_OBJETO_CUSTO");
     descObjeto->setReadOnly(true);
     auto* valores = new QWidget(raiz);
     v->addWidget(valores);
     auto* gv = new QGridLayout(valores);
-    DBEdit3 = editCusto(valores, gv, 0, d, "DBEdit3", new QLabel(tr("Valor"), valores), "VALOR");
+    DBEdit3 = editLinhaNota(valores, gv, 0, d, "DBEdit3", new QLabel(tr("Valor"), valores), "VALOR");
     gpbFrotas = new QGroupBox(tr("Frotas"), raiz);
     gpbFrotas->setObjectName(QStringLiteral("gpbFrotas"));
     v->addWidget(gpbFrotas);
     auto* gf = new QGridLayout(gpbFrotas);
-    editCusto(gpbFrotas, gf, 0, d, "DBEditQuantidadeCombustivel", new QLabel(tr("Quantidade"), gpbFrotas),
+    editLinhaNota(gpbFrotas, gf, 0, d, "DBEditQuantidadeCombustivel", new QLabel(tr("Quantidade"), gpbFrotas),
               "QUANTIDADE_COMBUSTIVEL")
         ->setReadOnly(true);
-    edtKMAtual = editCusto(gpbFrotas, gf, 1, d, "edtKMAtual", new QLabel(tr("KM Atual"), gpbFrotas), "KM_ATUAL");
+    edtKMAtual = editLinhaNota(gpbFrotas, gf, 1, d, "edtKMAtual", new QLabel(tr("KM Atual"), gpbFrotas), "KM_ATUAL");
 
     widgets::FieldLink::of(DBEdit2)->setSearchButton(b_empenho);
     widgets::FieldLink::of(DBEdit1)->setSearchButton(b_objeto_custo);

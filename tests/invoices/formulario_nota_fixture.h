@@ -8,6 +8,9 @@
 
 #include "dialogs/Guard.h"
 #include "dialogs/RecordingMessages.h"
+#include "widgets/fieldlink.h"
+
+#include <QLineEdit>
 
 #include <QTimer>
 #include <QtTest>
@@ -63,6 +66,17 @@ struct FormularioNotaFixture : BoundFixture {
     }
 
     QString valor(const QString& s) { return m_tdb.value(s); }
+
+    // The clerk types into the bound edit and leaves it; false when it may not be typed into or
+    // its exit refused the text.
+    static bool digitaESai(QWidget* janela, const char* edit, const QString& texto) {
+        auto* e = janela->findChild<QLineEdit*>(QString::fromLatin1(edit));
+        if (!e || !e->isEnabled() || e->isReadOnly()) return false;
+        widgets::FieldLink::bringToFront(e);
+        e->selectAll();
+        QTest::keyClicks(e, texto);
+        return widgets::FieldLink::of(e)->tryExit();
+    }
 
     // The database in the clerks' zone with the fixture, errors collected.
     void iniciaFormulario(const QString& fixture) {
