@@ -341,6 +341,8 @@ private slots:
         QTest::newRow("nada distribuido") << "0" << "1234567.89" << false
                                           << "O total do rateio custo ( 0,00 ) não confere com o \r\nvalor da nota ( 1.234.567,89 ) !";
         QTest::newRow("nota zero sem linhas") << "0" << "0" << true << "";
+        QTest::newRow("linhas negativas") << "-50" << "100" << false
+                                          << "O total do rateio custo ( -50,00 ) não confere com o \r\nvalor da nota ( 100,00 ) !";
     }
     void totalDistribuicao() {
         QFETCH(QString, distribuido);
@@ -439,6 +441,12 @@ private slots:
         naNota(20, false, [&](TF_NotasEntradaDetalhe& f) {
             QVERIFY(posicionaLinha(f, 2));
             m_msgs->clear();
+            // "No" keeps the line.
+            m_msgs->answer(MsgDlgBtn::No);
+            guard([&] { dist(f).b_ExcluiCustoClick(); });
+            QCOMPARE(linhasGravadas(), QStringLiteral("3101:501:400.0000:M,3102:501:100.0000:M"));
+            QVERIFY(posicionaLinha(f, 2));
+            m_msgs->clear();
             m_msgs->answer(MsgDlgBtn::Yes);
             QVERIFY(dist(f).MenuItem8);
             QCOMPARE(dist(f).MenuItem8->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Delete));
@@ -514,6 +522,23 @@ private slots:
                            .arg(proposto)
                            .arg(idProposto.toLongLong())),
                  QStringLiteral("3102:501:7002:M:true"));
+    }
+
+
+    // The new line proposes the remainder as the database has it now, another clerk's line included.
+    void propostaComLinhaDeOutro() {
+        abreBanco(linhaCusto(1, QStringLiteral("3101"), QStringLiteral("400")));
+        QVariant proposto;
+        naNota(20, false, [&](TF_NotasEntradaDetalhe& f) {
+            guard([&] { dist(f).ReabreTotais(); });
+            m_banco->m_tdb.exec(linhaCusto(2, QStringLiteral("3102"), QStringLiteral("300")));
+            adicionaLinha(f, [&](TF_NotasEntradaDetalheCusto*, db::DataSet& l) {
+                proposto = campo(l, "VALOR").value();
+                l.cancel();
+            });
+        });
+        QCOMPARE(proposto.value<db::Decimal>(), decCusto(QStringLiteral("300")));
+        QCOMPARE(linhasGravadas(), QStringLiteral("3101:501:400.0000:M,3102:501:300.0000:M"));
     }
 
     void dataDoSistemaDeCusto() {
