@@ -401,6 +401,12 @@ private slots:
                           .arg(10 + n)
                           .arg(t.section(u':', 1, 1), t.section(u':', 0, 0));
         }
+        // Another clerk's rights and another invoice's approved title weigh nothing here.
+        extras += QStringLiteral("INSERT INTO brexa_rh.funcionario (username, permite_excluir_distrib_fin, "
+                                 "alterar_distribuicao) VALUES ('OPERADOR2', 1, 1);"
+                                 "INSERT INTO brexa_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, "
+                                 "sequencial_nota_entrada, codigo_fornecedor, numero_titulo, data_vencimento, codigo_indice, "
+                                 "valor, origem, situacao_aprovacao) VALUES (990, 1, 3, 100, '3/1', '2024-04-01', 1, 50, 'M', 'A');");
         extras += linhaCusto(1, QStringLiteral("3101"), QStringLiteral("400"));
         abreBanco(extras);
 
@@ -580,7 +586,7 @@ private slots:
                   linhaCusto(2, QStringLiteral("3102"), QStringLiteral("100")) +
                   QStringLiteral("INSERT INTO brexa_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada, "
                                  "sequencial_nota_entrada, codigo_objeto_custo, codigo_empenho, valor) "
-                                 "VALUES (1, 20, 501, '3101', 400);"));
+                                 "VALUES (1, 20, 501, '3101', 400), (2, 3, 501, '3102', 100);"));
         int abriu = 0;
         naNota(20, false, [&](TF_NotasEntradaDetalhe& f) {
             m_msgs->clear();
@@ -589,7 +595,7 @@ private slots:
             guard([&] { dist(f).b_ModificaCustoClick(); });
             abriu = aoAbrir.vezes();
             QVERIFY2(mostrou(kDoItem), qPrintable(m_msgs->texts().join(u'|')));
-            // The other line is not the item's: it opens.
+            // The other line is not the item's (only another invoice's item has its commitment): it opens.
             QVERIFY(posicionaLinha(f, 2));
             guard([&] { dist(f).b_ModificaCustoClick(); });
             QCOMPARE(aoAbrir.vezes(), 1);
