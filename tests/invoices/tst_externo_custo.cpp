@@ -677,8 +677,7 @@ private slots:
             "SELECT coalesce(codigo_empenho, '-') || ':' || coalesce(codigo_objeto_custo::text, '-') || ':' || "
             "coalesce(codigo_conta_contabil::text, '-') FROM brexa_mat.nota_entrada_custo WHERE sequencial_nota_entrada = 20"));
         if (mensagem.isEmpty()) {
-            QVERIFY2(m_msgs->texts().isEmpty() || !m_msgs->texts().join(u'|').contains(QStringLiteral("!")),
-                     qPrintable(m_msgs->texts().join(u'|')));
+            QVERIFY2(m_msgs->texts().isEmpty(), qPrintable(m_msgs->texts().join(u'|')));
             QCOMPARE(guardada, gravada);
         } else {
             QVERIFY2(mostrou(mensagem), qPrintable(m_msgs->texts().join(u'|')));
