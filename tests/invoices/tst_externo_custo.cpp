@@ -720,15 +720,17 @@ private slots:
     // --- Saving the invoice before a line -------------------------------------------------------
 
     void gravaNotaAntes_data() {
-        QTest::addColumn<bool>("alterar");
+        QTest::addColumn<int>("caminho");   // 0 add, 1 change, 2 allocation table
         QTest::addColumn<bool>("conflito"); // another clerk changed the same header column meanwhile
-        QTest::newRow("adiciona") << false << false;
-        QTest::newRow("modifica") << true << false;
-        QTest::newRow("adiciona, nota alterada por outro") << false << true;
-        QTest::newRow("modifica, nota alterada por outro") << true << true;
+        QTest::newRow("adiciona") << 0 << false;
+        QTest::newRow("modifica") << 1 << false;
+        QTest::newRow("tabela de rateio") << 2 << false;
+        QTest::newRow("adiciona, nota alterada por outro") << 0 << true;
+        QTest::newRow("modifica, nota alterada por outro") << 1 << true;
+        QTest::newRow("tabela de rateio, nota alterada por outro") << 2 << true;
     }
     void gravaNotaAntes() {
-        QFETCH(bool, alterar);
+        QFETCH(int, caminho);
         QFETCH(bool, conflito);
         abreBanco(linhaCusto(1, QStringLiteral("3101"), QStringLiteral("400")));
         const QString digitado = QStringLiteral("Conferido pelo financeiro");
@@ -745,11 +747,15 @@ private slots:
                                                    "WHERE sequencial_nota_entrada = 20").arg(doOutro));
             m_msgs->clear();
             AoAbrirCusto<TF_NotasEntradaDetalheCusto> aoAbrir([&](TF_NotasEntradaDetalheCusto* e) { fechaEditorCusto(e); });
-            if (alterar) {
+            if (caminho == 1) {
                 QVERIFY(posicionaLinha(f, 1));
                 guard([&] { dist(f).b_ModificaCustoClick(); });
-            } else {
+            } else if (caminho == 0) {
                 guard([&] { dist(f).b_AdicionaCustoClick(); });
+            } else {
+                dist(f).Edit2->setText(QStringLiteral("1"));
+                m_msgs->answer(MsgDlgBtn::Yes);
+                guard([&] { dist(f).SpeedButton12Click(); });
             }
             abriu = aoAbrir.vezes();
             naTela = campo(n, "OBSERVACOES").asString();
@@ -757,21 +763,50 @@ private slots:
         });
         const QString gravado =
             valor(QStringLiteral("SELECT observacoes FROM brexa_mat.nota_entrada WHERE sequencial_nota_entrada = 20"));
-        QCOMPARE(linhasGravadas(), QStringLiteral("3101:501:400.0000:M"));
+        const bool importou = caminho == 2 && !conflito;
+        QCOMPARE(linhasGravadas(), importou ? QStringLiteral("3101:501:600.0000:T,3102:501:400.0000:T,3101:501:400.0000:M")
+                                            : QStringLiteral("3101:501:400.0000:M"));
         if (!conflito) {
             // Saved first, then back into edit, then the editor.
             QCOMPARE(gravado, digitado);
             QCOMPARE(naTela, digitado);
             QCOMPARE(estado, db::DataSet::State::Edit);
-            QCOMPARE(abriu, 1);
+            QCOMPARE(abriu, caminho == 2 ? 0 : 1);
             return;
         }
-        // The other clerk's value stays; the clerk is told, keeps what was typed and no line
-        // editor opens over a header that was not saved.
+        // The other clerk's value stays; the clerk is told, keeps what was typed, and nothing of
+        // the distribution goes on over a header that was not saved.
         QCOMPARE(gravado, doOutro);
         QVERIFY2(!m_msgs->texts().isEmpty(), "the clerk is told the invoice was not saved");
+        QVERIFY2(!m_msgs->texts().join(u'|').contains(QStringLiteral("Deseja incluir")), qPrintable(m_msgs->texts().join(u'|')));
         QCOMPARE(naTela, digitado);
         QCOMPARE(abriu, 0);
+    }
+
+    // Deleting a line does not save the invoice: what the clerk typed in the header stays pending.
+    void exclusaoNaoGravaNota() {
+        abreBanco(linhaCusto(1, QStringLiteral("3101"), QStringLiteral("400")) +
+                  linhaCusto(2, QStringLiteral("3102"), QStringLiteral("100")));
+        const QString digitado = QStringLiteral("Ainda nao gravado");
+        QString naTela;
+        bool pendente = false;
+        naNota(20, false, [&](TF_NotasEntradaDetalhe& f) {
+            db::Query& n = *f.Q_Nota_Entrada();
+            if (n.state() == db::DataSet::State::Browse) n.edit();
+            campo(n, "OBSERVACOES").setAsString(digitado);
+            m_msgs->clear();
+            QVERIFY(posicionaLinha(f, 2));
+            m_msgs->answer(MsgDlgBtn::Yes);
+            guard([&] { dist(f).b_ExcluiCustoClick(); });
+            naTela = campo(n, "OBSERVACOES").asString();
+            pendente = n.state() == db::DataSet::State::Edit && n.modified();
+        });
+        QCOMPARE(linhasGravadas(), QStringLiteral("3101:501:400.0000:M"));
+        QCOMPARE(valor(QStringLiteral("SELECT coalesce(observacoes, '-') FROM brexa_mat.nota_entrada "
+                                      "WHERE sequencial_nota_entrada = 20")),
+                 QStringLiteral("-"));
+        QCOMPARE(naTela, digitado);
+        QVERIFY(pendente);
     }
 
     // --- Field exits of the line editor ---------------------------------------------------------
