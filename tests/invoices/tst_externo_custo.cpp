@@ -1291,6 +1291,66 @@ private slots:
         }
     }
 
+
+    // A line's save holds the invoice's lock while it writes: seen from outside while the save
+    // waits on the line another clerk holds.
+    void gravacaoTravaNota() {
+        abreBanco(linhaCusto(1, QStringLiteral("3101"), QStringLiteral("400")));
+        PGconn* outro = m_banco->m_tdb.connect(QStringLiteral("operador2"));
+        const int pid = PQbackendPID(m_banco->m_conn);
+        // The clerk's own login sees its session's waits.
+        const QString conninfo = m_banco->m_tdb.conninfo();
+        std::atomic<bool> esperou{false};
+        std::atomic<bool> travada{false};
+        QString bloqueios;
+        std::thread observador;
+        naNota(20, false, [&](TF_NotasEntradaDetalhe& f) {
+            m_msgs->clear();
+            AoAbrirCusto<TF_NotasEntradaDetalheCusto> aoAbrir([&](TF_NotasEntradaDetalheCusto* e) {
+                brexa::test::execOn(outro, QStringLiteral("BEGIN"));
+                brexa::test::execOn(outro, QStringLiteral("SELECT 1 FROM brexa_mat.nota_entrada_custo "
+                                                          "WHERE id_nota_entrada_custo = 9001 FOR UPDATE"));
+                observador = std::thread([&, pid, conninfo] {
+                    PGconn* c = PQconnectdb(conninfo.toUtf8().constData());
+                    for (int i = 0; i < 500 && !esperou; ++i) {
+                        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                        esperou = brexa::test::queryValue(c, QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE pid = %1 "
+                                                                           "AND wait_event_type = 'Lock'").arg(pid)) == QStringLiteral("1");
+                    }
+                    if (esperou) {
+                        bloqueios = brexa::test::queryValue(
+                            c, QStringLiteral("SELECT string_agg(locktype || ':' || mode || ':' || coalesce(relation::regclass::text, "
+                                              "objid::text, ''), ',') FROM pg_locks WHERE pid = %1").arg(pid));
+                        const bool consultiva = brexa::test::queryValue(
+                            c, QStringLiteral("SELECT count(*) FROM pg_locks WHERE pid = %1 AND locktype = 'advisory'").arg(pid)) != QStringLiteral("0");
+                        PGresult* r = PQexec(c, "BEGIN");
+                        PQclear(r);
+                        r = PQexec(c, "SELECT 1 FROM brexa_mat.nota_entrada WHERE sequencial_nota_entrada = 20 FOR UPDATE NOWAIT");
+                        const bool linhaTravada = PQresultStatus(r) != PGRES_TUPLES_OK;
+                        PQclear(r);
+                        r = PQexec(c, "ROLLBACK");
+                        PQclear(r);
+                        travada = consultiva || linhaTravada;
+                    }
+                    PQfinish(c);
+                    brexa::test::execOn(outro, QStringLiteral("COMMIT"));
+                });
+                campo(*e->MainTable, "VALOR").setAsDecimal(decCusto(QStringLiteral("123")));
+                e->B_Grava->click();
+                fechaEditorCusto(e);
+            });
+            QVERIFY(posicionaLinha(f, 1));
+            guard([&] { dist(f).b_ModificaCustoClick(); });
+            QCOMPARE(aoAbrir.vezes(), 1);
+        });
+        if (observador.joinable()) observador.join();
+        PQfinish(outro);
+        QVERIFY2(esperou, "the save waited on the other clerk's line");
+        QVERIFY2(travada, qPrintable(QStringLiteral("the invoice was not locked; locks held: ") + bloqueios));
+        QVERIFY2(m_msgs->texts().isEmpty(), qPrintable(m_msgs->texts().join(u'|')));
+        QCOMPARE(linhasGravadas(), QStringLiteral("3101:501:123.0000:M"));
+    }
+
     // Moving in the list refreshes the totals, unless the invoice is closed ('F').
     void totaisAoMover_data() {
         QTest::addColumn<QString>("situacao");
