@@ -1294,7 +1294,13 @@ private slots:
 
     // A line's save holds the invoice's lock while it writes: seen from outside while the save
     // waits on the line another clerk holds.
+    void gravacaoTravaNota_data() {
+        QTest::addColumn<bool>("excluir");
+        QTest::newRow("alteracao") << false;
+        QTest::newRow("exclusao") << true;
+    }
     void gravacaoTravaNota() {
+        QFETCH(bool, excluir);
         abreBanco(linhaCusto(1, QStringLiteral("3101"), QStringLiteral("400")));
         PGconn* outro = m_banco->m_tdb.connect(QStringLiteral("operador2"));
         const int pid = PQbackendPID(m_banco->m_conn);
@@ -1306,7 +1312,7 @@ private slots:
         std::thread observador;
         naNota(20, false, [&](TF_NotasEntradaDetalhe& f) {
             m_msgs->clear();
-            AoAbrirCusto<TF_NotasEntradaDetalheCusto> aoAbrir([&](TF_NotasEntradaDetalheCusto* e) {
+            auto segura = [&] {
                 brexa::test::execOn(outro, QStringLiteral("BEGIN"));
                 brexa::test::execOn(outro, QStringLiteral("SELECT 1 FROM brexa_mat.nota_entrada_custo "
                                                           "WHERE id_nota_entrada_custo = 9001 FOR UPDATE"));
@@ -1335,20 +1341,29 @@ private slots:
                     PQfinish(c);
                     brexa::test::execOn(outro, QStringLiteral("COMMIT"));
                 });
+            };
+            AoAbrirCusto<TF_NotasEntradaDetalheCusto> aoAbrir([&](TF_NotasEntradaDetalheCusto* e) {
+                segura();
                 campo(*e->MainTable, "VALOR").setAsDecimal(decCusto(QStringLiteral("123")));
                 e->B_Grava->click();
                 fechaEditorCusto(e);
             });
             QVERIFY(posicionaLinha(f, 1));
-            guard([&] { dist(f).b_ModificaCustoClick(); });
-            QCOMPARE(aoAbrir.vezes(), 1);
+            if (excluir) {
+                segura();
+                m_msgs->answer(MsgDlgBtn::Yes);
+                guard([&] { dist(f).b_ExcluiCustoClick(); });
+            } else {
+                guard([&] { dist(f).b_ModificaCustoClick(); });
+                QCOMPARE(aoAbrir.vezes(), 1);
+            }
         });
         if (observador.joinable()) observador.join();
         PQfinish(outro);
         QVERIFY2(esperou, "the save waited on the other clerk's line");
         QVERIFY2(travada, qPrintable(QStringLiteral("the invoice was not locked; locks held: ") + bloqueios));
-        QVERIFY2(m_msgs->texts().isEmpty(), qPrintable(m_msgs->texts().join(u'|')));
-        QCOMPARE(linhasGravadas(), QStringLiteral("3101:501:123.0000:M"));
+        QCOMPARE(m_msgs->texts(), excluir ? QStringList{QStringLiteral("Deseja excluir registro?")} : QStringList());
+        QCOMPARE(linhasGravadas(), excluir ? QString() : QStringLiteral("3101:501:123.0000:M"));
     }
 
     // Moving in the list refreshes the totals, unless the invoice is closed ('F').
