@@ -1366,6 +1366,53 @@ private slots:
         QCOMPARE(linhasGravadas(), excluir ? QString() : QStringLiteral("3101:501:123.0000:M"));
     }
 
+
+    // The clerk's session ends while a line's save waits: the clerk is told, nothing is stored
+    // and the editor keeps what was typed.
+    void gravacaoConexaoEncerrada() {
+        abreBanco(linhaCusto(1, QStringLiteral("3101"), QStringLiteral("400")));
+        PGconn* outro = m_banco->m_tdb.connect(QStringLiteral("operador2"));
+        const int pid = PQbackendPID(m_banco->m_conn);
+        const QString conninfo = m_banco->m_tdb.conninfo();
+        std::atomic<bool> encerrou{false};
+        std::thread carrasco;
+        QVariant digitado;
+        bool editorAberto = false;
+        naNota(20, false, [&](TF_NotasEntradaDetalhe& f) {
+            m_msgs->clear();
+            AoAbrirCusto<TF_NotasEntradaDetalheCusto> aoAbrir([&](TF_NotasEntradaDetalheCusto* e) {
+                brexa::test::execOn(outro, QStringLiteral("BEGIN"));
+                brexa::test::execOn(outro, QStringLiteral("SELECT 1 FROM brexa_mat.nota_entrada_custo "
+                                                          "WHERE id_nota_entrada_custo = 9001 FOR UPDATE"));
+                carrasco = std::thread([&, pid, conninfo] {
+                    PGconn* k = PQconnectdb(conninfo.toUtf8().constData());
+                    for (int i = 0; i < 500 && !encerrou; ++i) {
+                        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                        encerrou = brexa::test::queryValue(
+                                       k, QStringLiteral("SELECT count(pg_terminate_backend(pid)) FROM pg_stat_activity "
+                                                         "WHERE pid = %1 AND wait_event_type = 'Lock'").arg(pid)) == QStringLiteral("1");
+                    }
+                    PQfinish(k);
+                    brexa::test::execOn(outro, QStringLiteral("ROLLBACK"));
+                });
+                campo(*e->MainTable, "VALOR").setAsDecimal(decCusto(QStringLiteral("123")));
+                e->B_Grava->click();
+                editorAberto = e->isVisible();
+                digitado = campo(*e->MainTable, "VALOR").value();
+                fechaEditorCusto(e);
+            });
+            QVERIFY(posicionaLinha(f, 1));
+            guard([&] { dist(f).b_ModificaCustoClick(); });
+        });
+        if (carrasco.joinable()) carrasco.join();
+        PQfinish(outro);
+        QVERIFY2(encerrou, "the save never waited");
+        QVERIFY2(!m_msgs->texts().isEmpty(), "the clerk is told the save failed");
+        QCOMPARE(linhasGravadas(), QStringLiteral("3101:501:400.0000:M"));
+        QVERIFY(editorAberto);
+        QCOMPARE(digitado.value<db::Decimal>(), decCusto(QStringLiteral("123")));
+    }
+
     // Moving in the list refreshes the totals, unless the invoice is closed ('F').
     void totaisAoMover_data() {
         QTest::addColumn<QString>("situacao");
