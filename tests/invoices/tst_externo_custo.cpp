@@ -222,13 +222,15 @@ class TstExternoCusto : public QObject {
     }
     static db::Field& campo(db::DataSet& ds, const char* nome) { return ds.fieldByName(QString::fromLatin1(nome)); }
 
-    // Adds a line through the tab: `preenche` fills the editor's line, then the clerk saves.
-    // Returns how often the editor opened.
-    int adicionaLinha(TF_NotasEntradaDetalhe& f, const std::function<void(TF_NotasEntradaDetalheCusto*, db::DataSet&)>& preenche) {
+    // Adds a line through the tab: `preenche` fills the editor's line, the clerk saves once, and
+    // `depois` looks at the editor before it closes. Returns how often the editor opened.
+    using PassoEditor = std::function<void(TF_NotasEntradaDetalheCusto*, db::DataSet&)>;
+    int adicionaLinha(TF_NotasEntradaDetalhe& f, const PassoEditor& preenche, const PassoEditor& depois = {}) {
         AoAbrirCusto<TF_NotasEntradaDetalheCusto> aoAbrir([&](TF_NotasEntradaDetalheCusto* e) {
             db::DataSet& linha = *e->MainTable;
             preenche(e, linha);
             e->B_Grava->click();
+            if (depois) depois(e, linha);
             fechaEditorCusto(e);
         });
         guard([&] { dist(f).b_AdicionaCustoClick(); });
@@ -668,7 +670,7 @@ private slots:
                 if (!conta.isEmpty()) campo(l, "CONTA").setAsString(conta);
                 // In the unified chart leaving the first field puts the commitment into the account.
                 else if (plano == 1 && !empenho.isEmpty()) campo(l, "CONTA").setAsString(empenho);
-                e->B_Grava->click();
+            }, [&](TF_NotasEntradaDetalheCusto* e, db::DataSet& l) {
                 // A refused line stays in the editor, still being typed.
                 editorAindaAberto = e->isVisible() && l.state() == db::DataSet::State::Insert;
             });
@@ -676,6 +678,7 @@ private slots:
         const QString guardada = valor(QStringLiteral(
             "SELECT coalesce(codigo_empenho, '-') || ':' || coalesce(codigo_objeto_custo::text, '-') || ':' || "
             "coalesce(codigo_conta_contabil::text, '-') FROM brexa_mat.nota_entrada_custo WHERE sequencial_nota_entrada = 20"));
+        QVERIFY(valor(QStringLiteral("SELECT count(*) FROM brexa_mat.nota_entrada_custo")).toInt() <= 1);
         if (mensagem.isEmpty()) {
             QVERIFY2(m_msgs->texts().isEmpty(), qPrintable(m_msgs->texts().join(u'|')));
             QCOMPARE(guardada, gravada);
@@ -1070,7 +1073,7 @@ private slots:
         QTest::newRow("letras") << "1a" << false;
         QTest::newRow("so letras") << "abc" << false;
         QTest::newRow("injecao") << "1); delete from brexa_mat.nota_entrada_custo; --" << false;
-        QTest::newRow("clerk says no") << "1" << true;
+        QTest::newRow("funcionario responde nao") << "1" << true;
         QTest::newRow("vazio") << "" << false;
     }
     void importaTabelaRecusada() {
@@ -1529,9 +1532,7 @@ private slots:
                 e->DBEdit4->setFocus();
                 e->DBEdit4->selectAll();
                 QTest::keyClicks(e->DBEdit4, QStringLiteral("99999999999999"));
-                e->B_Grava->click();
-                editorAberto = e->isVisible();
-            });
+            }, [&](TF_NotasEntradaDetalheCusto* e, db::DataSet&) { editorAberto = e->isVisible(); });
         });
         QCOMPARE(linhasGravadas(), QString());
         QVERIFY2(!m_msgs->texts().isEmpty(), "the clerk is told the amount does not fit");
