@@ -1538,6 +1538,30 @@ private slots:
         QVERIFY2(!m_msgs->texts().isEmpty(), "the clerk is told the amount does not fit");
         QVERIFY(editorAberto);
     }
+
+    // An amount typed with more decimals than the line keeps is either kept as typed or refused
+    // in the clerk's words; it is never stored changed without a word.
+    void valorComMaisCasas() {
+        abreBanco();
+        bool editorAberto = false;
+        naNota(20, false, [&](TF_NotasEntradaDetalhe& f) {
+            m_msgs->clear();
+            adicionaLinha(f, [&](TF_NotasEntradaDetalheCusto* e, db::DataSet& l) {
+                campo(l, "CODIGO_EMPENHO").setAsString(QStringLiteral("3101"));
+                campo(l, "CODIGO_OBJETO_CUSTO").setAsInteger(501);
+                campo(l, "CONTA").setAsString(QStringLiteral("3101"));
+                e->DBEdit4->setFocus();
+                e->DBEdit4->selectAll();
+                QTest::keyClicks(e->DBEdit4, QStringLiteral("1,23456"));
+            }, [&](TF_NotasEntradaDetalheCusto* e, db::DataSet&) { editorAberto = e->isVisible(); });
+        });
+        const QString gravado = valor(QStringLiteral("SELECT coalesce(string_agg(valor::text, ','), '') "
+                                                     "FROM brexa_mat.nota_entrada_custo WHERE sequencial_nota_entrada = 20"));
+        const bool guardadoComoDigitado = gravado.isEmpty() ? false : decCusto(gravado) == decCusto(QStringLiteral("1.23456"));
+        const bool recusado = gravado.isEmpty() && !m_msgs->texts().isEmpty() && editorAberto;
+        QEXPECT_FAIL("", "an amount typed with a fifth decimal is stored rounded to four (1.2346) with no message", Continue);
+        QVERIFY2(guardadoComoDigitado || recusado, qPrintable(QStringLiteral("stored: ") + gravado));
+    }
 };
 
 QTEST_MAIN(TstExternoCusto)
