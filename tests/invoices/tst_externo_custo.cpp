@@ -11,6 +11,7 @@
 #include "base/Abort.h"
 #include "db/database.h"
 #include "db/decimal.h"
+#include "db/format.h"
 #include "db/query.h"
 #include "dialogs/Guard.h"
 #include "dialogs/RecordingMessages.h"
@@ -495,10 +496,12 @@ private slots:
         QVariant valorProposto;
         QString origemProposta;
         QVariant notaProposta;
+        QString restanteMostrado;
         int abriu = 0;
         naNota(nota, false, [&](TF_NotasEntradaDetalhe& f) {
             m_msgs->clear();
-            abriu = adicionaLinha(f, [&](TF_NotasEntradaDetalheCusto*, db::DataSet& l) {
+            abriu = adicionaLinha(f, [&](TF_NotasEntradaDetalheCusto* e, db::DataSet& l) {
+                restanteMostrado = e->DBText2->text();
                 idProposto = campo(l, "ID_NOTA_ENTRADA_CUSTO").value();
                 valorProposto = campo(l, "VALOR").value();
                 origemProposta = campo(l, "ORIGEM").asString();
@@ -520,6 +523,9 @@ private slots:
         QVERIFY(!valorProposto.isNull());
         QCOMPARE(valorProposto.value<db::Decimal>(), decCusto(proposto));
         QCOMPARE(origemProposta, QStringLiteral("M"));
+        // "A Distribuir R$" shows the same remainder.
+        QVERIFY2(restanteMostrado.contains(db::formatDecimal(QStringLiteral(",0.00"), decCusto(proposto))),
+                 qPrintable(restanteMostrado));
         QCOMPARE(notaProposta.toLongLong(), qint64(nota));
         // The key is the sequence's next value, and the line is stored as proposed.
         QCOMPARE(QString::number(idProposto.toLongLong()),
