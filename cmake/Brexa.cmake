@@ -221,18 +221,20 @@ function(brexa_finish_targets)
 endfunction()
 
 # ---------------------------------------------------------------------------------------------
-# brexa_add_test(<name> SOURCES <files...> LIBS <targets...> [DATABASE])
+# brexa_add_test(<name> SOURCES <files...> LIBS <targets...> [DATABASE] [ALONE])
 # One QtTest class, registered with CTest as <name>. Screens run on Qt's offscreen platform.
 # DATABASE marks a test that needs the private server (scripts/db); it gets its own copy of the
 # template database through brexa_testsupport.
 #
 # The classes of one area (the first folder below tests/) are linked into one binary,
-# tests_<area>: <name> is an object library of the test's units, which the usual target_*
-# commands may extend, and CTest runs `tests_<area> <class>`. QTEST_MAIN and its kin register the
-# class by its name instead of defining main() (tests/support/testregistry.h), so class names are
-# unique within an area. A test without one of those lines gets a binary of its own.
+# tests_<area>, and their units are compiled together in batches (brexa_finish_tests): <name>
+# gathers what the test asks for, which the usual target_* commands may extend, and CTest runs
+# `tests_<area> <class>`. QTEST_MAIN and its kin register the class by its name instead of defining
+# main() (tests/support/testregistry.h), so class names are unique within an area. ALONE keeps the
+# test's units out of the batches (a using-directive or file-scope names it cannot share). A test
+# without one of those lines gets a binary of its own.
 function(brexa_add_test name)
-  cmake_parse_arguments(T "DATABASE" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "DATABASE;ALONE" "" "SOURCES;LIBS" ${ARGN})
   set(class "")
   foreach(src IN LISTS T_SOURCES)
     get_filename_component(path ${src} ABSOLUTE)
@@ -257,19 +259,21 @@ function(brexa_add_test name)
       set_target_properties(${suite} PROPERTIES AUTOMOC OFF DISABLE_PRECOMPILE_HEADERS ON
                                                 RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     endif()
-    add_library(${name} OBJECT ${T_SOURCES})
-    target_compile_options(${name} PRIVATE ${BREXA_TEST_COMPILE_OPTIONS})
-    target_link_libraries(${name} PRIVATE brexa_testsupport ${T_LIBS})
-    set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
-    if(BREXA_PCH)
-      target_precompile_headers(${name} REUSE_FROM brexa_test_pch)
-      # moc's output for a test is included by the test's own unit; this one stays empty.
-      set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
-                                  PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
-    else()
-      target_compile_options(${name} PRIVATE -include ${CMAKE_SOURCE_DIR}/tests/support/testregistry.h)
+    # <name> only gathers what the test asks for (its sources, libraries, definitions, folders);
+    # brexa_finish_tests() compiles the area's tests together in batches.
+    set(sources)
+    foreach(src IN LISTS T_SOURCES)
+      get_filename_component(path ${src} ABSOLUTE)
+      list(APPEND sources ${path})
+    endforeach()
+    add_library(${name} OBJECT EXCLUDE_FROM_ALL ${sources})
+    if(T_ALONE)
+      set_property(GLOBAL APPEND PROPERTY _brexa_tests_alone ${sources})
     endif()
-    target_link_libraries(${suite} PRIVATE ${name})
+    set_target_properties(${name} PROPERTIES AUTOMOC OFF)
+    target_link_libraries(${name} PRIVATE brexa_testsupport ${T_LIBS})
+    set_property(GLOBAL APPEND PROPERTY _brexa_suites ${suite})
+    set_property(GLOBAL APPEND PROPERTY _brexa_suite_${suite} ${name})
     add_test(NAME ${name} COMMAND ${suite} ${class} WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
   else()
     add_executable(${name} ${T_SOURCES})
@@ -306,6 +310,64 @@ foreach(cost IN LISTS BREXA_TEST_COSTS)
   list(GET cost 1 seconds)
   set(BREXA_TEST_COST_${test} ${seconds})
 endforeach()
+
+# The test classes of each area compiled together: the units of all its tests in batches of
+# BREXA_TEST_BATCH, each batch reading the compiled header once (about two seconds a unit saved),
+# with the union of what the tests asked for. Names at file scope (anonymous namespaces too) are
+# therefore unique within an area's tests, as within a library.
+set(BREXA_TEST_BATCH 6 CACHE STRING "Test units compiled in one batch")
+function(brexa_finish_tests)
+  get_property(suites GLOBAL PROPERTY _brexa_suites)
+  list(REMOVE_DUPLICATES suites)
+  foreach(suite IN LISTS suites)
+    get_property(tests GLOBAL PROPERTY _brexa_suite_${suite})
+    set(lote ${suite}_units)
+    set(sources)
+    set(libs)
+    set(defs)
+    set(dirs)
+    foreach(t IN LISTS tests)
+      get_target_property(s ${t} SOURCES)
+      list(APPEND sources ${s})
+      get_target_property(l ${t} LINK_LIBRARIES)
+      if(l)
+        list(APPEND libs ${l})
+      endif()
+      get_target_property(d ${t} COMPILE_DEFINITIONS)
+      if(d)
+        list(APPEND defs ${d})
+      endif()
+      get_target_property(i ${t} INCLUDE_DIRECTORIES)
+      if(i)
+        list(APPEND dirs ${i})
+      endif()
+    endforeach()
+    foreach(v sources libs defs dirs)
+      list(REMOVE_DUPLICATES ${v})
+    endforeach()
+    add_library(${lote} OBJECT ${sources})
+    get_property(alone GLOBAL PROPERTY _brexa_tests_alone)
+    foreach(src IN LISTS sources)
+      if(src IN_LIST alone)
+        set_source_files_properties(${src} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+      endif()
+    endforeach()
+    target_compile_options(${lote} PRIVATE ${BREXA_TEST_COMPILE_OPTIONS})
+    target_link_libraries(${lote} PRIVATE ${libs})
+    target_compile_definitions(${lote} PRIVATE ${defs})
+    target_include_directories(${lote} PRIVATE ${dirs})
+    set_target_properties(${lote} PROPERTIES UNITY_BUILD ${BREXA_UNITY} UNITY_BUILD_BATCH_SIZE ${BREXA_TEST_BATCH})
+    if(BREXA_PCH)
+      target_precompile_headers(${lote} REUSE_FROM brexa_test_pch)
+      # moc's output for a test is included by the test's own unit; this one stays empty.
+      set_source_files_properties(${CMAKE_BINARY_DIR}/tests/${lote}_autogen/mocs_compilation.cpp
+                                  PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    else()
+      target_compile_options(${lote} PRIVATE -include ${CMAKE_SOURCE_DIR}/tests/support/testregistry.h)
+    endif()
+    target_link_libraries(${suite} PRIVATE ${lote} ${libs})
+  endforeach()
+endfunction()
 
 # brexa_add_benchmark(<name> SOURCES <files...> LIBS <targets...>): built, never run by CTest.
 function(brexa_add_benchmark name)

@@ -16,7 +16,7 @@ using namespace brexa::bankslips;
 
 namespace {
 
-DadosContaCobreBemX contaCbx() {
+DadosContaCobreBemX contaCbxCobreBemX() {
     DadosContaCobreBemX c;
     c.CaminhoImagens = QStringLiteral("C:\\Boletos\\Imagens");
     c.CodigoAgencia = QStringLiteral("0057");
@@ -29,7 +29,7 @@ DadosContaCobreBemX contaCbx() {
     return c;
 }
 
-DadosDocumentoCobreBemX documentoCbx() {
+DadosDocumentoCobreBemX documentoCbxCobreBemX() {
     DadosDocumentoCobreBemX d;
     d.NumeroDocumento = QStringLiteral("1234/1");
     d.NomeCliente = QStringLiteral("Açougue Cliente");
@@ -95,7 +95,7 @@ private slots:
     }
 
     void membrosEmOrdem() {
-        QCOMPARE(roda(contaCbx(), documentoCbx()), QString("ok"));
+        QCOMPARE(roda(contaCbxCobreBemX(), documentoCbxCobreBemX()), QString("ok"));
         QStringList feitos;
         QMap<QString, QJsonValue> valores;
         for (const QJsonObject& l : linhas()) {
@@ -181,10 +181,10 @@ private slots:
     }
 
     void caminhoComSeparadorEHtml() {
-        DadosContaCobreBemX c = contaCbx();
+        DadosContaCobreBemX c = contaCbxCobreBemX();
         c.CaminhoImagens = QStringLiteral("D:\\Img\\");
         c.DigitoAgencia = QStringLiteral("1");
-        DadosDocumentoCobreBemX d = documentoCbx();
+        DadosDocumentoCobreBemX d = documentoCbxCobreBemX();
         d.HtmlLayout = QStringLiteral("<html>recibo</html>");
         QCOMPARE(roda(c, d), QString("ok"));
         QMap<QString, QString> v;
@@ -210,8 +210,8 @@ private slots:
     void paradas() {
         QFETCH(QString, caso);
         QFETCH(QString, mensagem);
-        DadosContaCobreBemX c = contaCbx();
-        DadosDocumentoCobreBemX d = documentoCbx();
+        DadosContaCobreBemX c = contaCbxCobreBemX();
+        DadosDocumentoCobreBemX d = documentoCbxCobreBemX();
         if (caso == "zero") d.NossoNumero = "000";
         if (caso == "branco") d.NossoNumero.clear();
         if (caso == "semcaminho") c.CaminhoImagens = QVariant();

@@ -30,7 +30,7 @@ using namespace brexa::bankslips;
 
 namespace {
 
-QString textoPdf(const QString& arquivo) {
+QString textoPdfGeracao(const QString& arquivo) {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), arquivo, QStringLiteral("-")});
     p.waitForFinished(30000);
@@ -54,7 +54,7 @@ QString digitos(const QString& s) {
 
 // Itaú numbered per account, Caixa per bank (its range end is on the account), Bradesco without
 // any account; a customer with a financial address; e-mail of slips switched on.
-const char* fixture = R"SQL(
+const char* fixtureGeracao = R"SQL(
 insert into brexa.config_brexa (ativa_log_auditoria) select 0 where not exists (select 1 from brexa.config_brexa);
 update brexa.config_brexa set calculo_faturamento = null;
 insert into brexa_fis.empresa (codigo_empresa, razao_social, cgc, uf, cidade, endereco, numero, bairro, cep)
@@ -149,7 +149,7 @@ private slots:
         tzset();
         QVERIFY(m_dir.isValid());
         DefineChaveFixaCodificaTexto(QStringLiteral("instalacao-externa"));
-        bindAfter(QString::fromUtf8(fixture));
+        bindAfter(QString::fromUtf8(fixtureGeracao));
         m_msg = std::make_shared<RecordingMessageService>();
         m_escopo = std::make_unique<ScopedMessageService>(m_msg);
         // The desktop's programs are two small scripts that write down the path they were given.
@@ -198,12 +198,12 @@ private slots:
             QCOMPARE(digitos(linha).size(), 47);
             const QString caminho = f.carregarBoleto(t);
             QVERIFY(!caminho.isEmpty());
-            QVERIFY2(textoPdf(caminho).contains(linha), qPrintable(QString::number(t) + ": " + linha));
+            QVERIFY2(textoPdfGeracao(caminho).contains(linha), qPrintable(QString::number(t) + ": " + linha));
         }
         // The largest amount with cents a slip carries, due on the day clocks skipped midnight.
         const QString l1 = digitos(m_tdb.value("select linha_digitavel_boleto from brexa_fin.titulo_receber where sequencial_titulo_receber = 9101"));
         QCOMPARE(l1.right(14), QString::number(QDate(1997, 10, 7).daysTo(QDate(2018, 11, 4))) + QStringLiteral("9999999999"));
-        QVERIFY(textoPdf(f.carregarBoleto(9101)).contains(QStringLiteral("04/11/2018")));
+        QVERIFY(textoPdfGeracao(f.carregarBoleto(9101)).contains(QStringLiteral("04/11/2018")));
         QCOMPARE(m_tdb.value("select valor_boleto from brexa_fin.titulo_receber_boleto where sequencial_titulo_receber = 9101"),
                  QStringLiteral("99999999.9900"));
         const QString l2 = digitos(m_tdb.value("select linha_digitavel_boleto from brexa_fin.titulo_receber where sequencial_titulo_receber = 9102"));
@@ -518,7 +518,7 @@ private slots:
         QCOMPARE(m_tdb.value("select linha_instrucao_2" + ultimo),
                  QStringLiteral("VALOR COBRADO ATUALIZADO COM JUROS, MULTA E DEDUÇÕES DEVIDOS."));
         QCOMPARE(m_tdb.value("select coalesce(linha_instrucao_3, '') || coalesce(linha_instrucao_8, '')" + ultimo), QString());
-        QVERIFY(textoPdf(f.carregarBoleto(9103)).contains(QStringLiteral("20/12/2026")));
+        QVERIFY(textoPdfGeracao(f.carregarBoleto(9103)).contains(QStringLiteral("20/12/2026")));
     }
 
     // A merge that cannot be made answers false and starts nothing.

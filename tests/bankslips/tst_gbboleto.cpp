@@ -33,7 +33,7 @@ bool visivel(const TMapaBoleto& m, const QString& nome) {
     return i && i->Visivel;
 }
 
-QString mensagemDe(const std::function<void()>& f) {
+QString mensagemDeBoleto(const std::function<void()>& f) {
     try {
         f();
     } catch (const EgbConversao& e) {
@@ -62,7 +62,11 @@ const TLayoutBoleto todosLayouts[] = {TLayoutBoleto::Boleto, TLayoutBoleto::Bole
 
 } // namespace
 
+// Declared once for the tests that share a batch.
+#ifndef BREXA_TESTE_METATIPO_LAYOUT_BOLETO
+#define BREXA_TESTE_METATIPO_LAYOUT_BOLETO
 Q_DECLARE_METATYPE(brexa::bankslips::TLayoutBoleto)
+#endif
 
 class TstGbBoleto : public QObject {
     Q_OBJECT
@@ -484,7 +488,7 @@ void TstGbBoleto::nossoNumeroRecusado() {
     QFETCH(QString, campos);
     QFETCH(QString, mensagem);
     TgbTitulo t = tituloDe(campos + ";" + vencimento);
-    QCOMPARE(mensagemDe([&] { PreencherBoleto(t); }), mensagem);
+    QCOMPARE(mensagemDeBoleto([&] { PreencherBoleto(t); }), mensagem);
 }
 
 // The clerk reads the refusal in the session's language.
@@ -493,7 +497,7 @@ void TstGbBoleto::mensagemNoIdiomaDoUsuario() {
     QVERIFY(espanhol.load(QStringLiteral(":/i18n/notasentrada_es.qm")));
     QCoreApplication::installTranslator(&espanhol);
     TgbTitulo t = titulo("001", "NossoNumero=0");
-    const QString mensagem = mensagemDe([&] { PreencherBoleto(t); });
+    const QString mensagem = mensagemDeBoleto([&] { PreencherBoleto(t); });
     QCoreApplication::removeTranslator(&espanhol);
     QCOMPARE(mensagem, QStringLiteral("¡Nosso Número vacío o no válido (0)!"));
 }

@@ -31,7 +31,11 @@ using brexa::bankslips::teste::titulo;
 using brexa::report::DrawItem;
 using brexa::report::kUnitsPerMm;
 
+// Declared once for the tests that share a batch.
+#ifndef BREXA_TESTE_METATIPO_LAYOUT_BOLETO
+#define BREXA_TESTE_METATIPO_LAYOUT_BOLETO
 Q_DECLARE_METATYPE(brexa::bankslips::TLayoutBoleto)
+#endif
 
 namespace {
 
@@ -173,7 +177,7 @@ QStringList arquivosEm(const QString& pasta) {
     return QDir(pasta).entryList(QDir::Files | QDir::Hidden | QDir::System);
 }
 
-QString mensagemDe(const std::function<void()>& f) {
+QString mensagemDeImpressao(const std::function<void()>& f) {
     try {
         f();
     } catch (const EgbErro& e) {
@@ -760,15 +764,15 @@ void TstGbImpressao::tituloRecusadoNaoGravaNada() {
     QTemporaryDir vazia;
     TgbTitulo t = teste::tituloDe(campos + ";" + teste::vencimento);
     QStringList instrucoes{QStringLiteral("de antes")};
-    QCOMPARE(mensagemDe([&] { GerarPDF(t, "X", "A", instrucoes, vazia.path()); }), mensagem);
+    QCOMPARE(mensagemDeImpressao([&] { GerarPDF(t, "X", "A", instrucoes, vazia.path()); }), mensagem);
     QCOMPARE(arquivosEm(vazia.path()), QStringList());
     QCOMPARE(instrucoes, QStringList{QStringLiteral("de antes")});
     Espiao espiao;
     espiao.vigiar();
-    QCOMPARE(mensagemDe([&] { Visualizar(t); }), mensagem);
-    QCOMPARE(mensagemDe([&] { GerarPDF(t, "V", "A", instrucoes, vazia.path()); }), mensagem);
-    QCOMPARE(mensagemDe([&] { Imprimir(t); }), mensagem);
-    QCOMPARE(mensagemDe([&] { ImagemBoleto(t); }), mensagem);
+    QCOMPARE(mensagemDeImpressao([&] { Visualizar(t); }), mensagem);
+    QCOMPARE(mensagemDeImpressao([&] { GerarPDF(t, "V", "A", instrucoes, vazia.path()); }), mensagem);
+    QCOMPARE(mensagemDeImpressao([&] { Imprimir(t); }), mensagem);
+    QCOMPARE(mensagemDeImpressao([&] { ImagemBoleto(t); }), mensagem);
     QCoreApplication::processEvents();
     QVERIFY(!espiao.aberto);
 }
@@ -792,7 +796,7 @@ void TstGbImpressao::pastaSemGravacao() {
     }
     TgbTitulo t = titulo(QStringLiteral("341"));
     QStringList instrucoes;
-    const QString msg = mensagemDe([&] { GerarPDF(t, "X", "A", instrucoes, alvo); });
+    const QString msg = mensagemDeImpressao([&] { GerarPDF(t, "X", "A", instrucoes, alvo); });
     QVERIFY2(
         msg.startsWith(QStringLiteral("Não foi possível gravar o arquivo \"%1/Tit12345678NF123-1").arg(alvo)),
         qPrintable(msg));
@@ -809,7 +813,7 @@ void TstGbImpressao::arquivoEInstrucoes() {
     t.Instrucoes << QStringLiteral("Não receber após o vencimento");
     QStringList instrucoes{QStringLiteral("linha de outro boleto")};
     QTemporaryDir vazia;
-    QCOMPARE(mensagemDe([&] { GerarPDF(t, "", "A", instrucoes, vazia.path()); }),
+    QCOMPARE(mensagemDeImpressao([&] { GerarPDF(t, "", "A", instrucoes, vazia.path()); }),
              QStringLiteral("Informe a operação da geração do PDF do boleto."));
     QCOMPARE(arquivosEm(vazia.path()), QStringList());
     const QString pdf = GerarPDF(t, "X", "B", instrucoes);
@@ -874,10 +878,10 @@ void TstGbImpressao::imprimirSemImpressora() {
     if (!brexa::report::printerNames().isEmpty()) QSKIP("this station has a printer");
     TgbTitulo t = titulo(QStringLiteral("033"));
     const QString semImpressora = QStringLiteral("Nenhuma impressora está instalada nesta estação.");
-    QCOMPARE(mensagemDe([&] { Imprimir(t); }), semImpressora);
+    QCOMPARE(mensagemDeImpressao([&] { Imprimir(t); }), semImpressora);
     QTemporaryDir destino;
     QStringList instrucoes;
-    QCOMPARE(mensagemDe([&] { GerarPDF(t, "I", "X", instrucoes, destino.path()); }), semImpressora);
+    QCOMPARE(mensagemDeImpressao([&] { GerarPDF(t, "I", "X", instrucoes, destino.path()); }), semImpressora);
     QCOMPARE(arquivosEm(destino.path()).size(), 1);
 }
 

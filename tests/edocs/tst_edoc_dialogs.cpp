@@ -41,25 +41,25 @@ using brexa::test::queryValue;
 
 namespace {
 
-const QByteArray kChave = "35181112345678000195550010000012341000012347";
-const QByteArray kCookie = "ManagerAPIWeb=cnpj=12345678000195&grupo=GRUPO1&usuario=fiscal&senha=S3gr3d0!;";
+const QByteArray kChaveDialogos = "35181112345678000195550010000012341000012347";
+const QByteArray kCookieDialogos = "ManagerAPIWeb=cnpj=12345678000195&grupo=GRUPO1&usuario=fiscal&senha=S3gr3d0!;";
 const QByteArray kConsulta = "/ManagerAPIWeb/nfe/consulta";
 const QByteArray kEnvia = "/ManagerAPIWeb/nfe/envia";
 const QByteArray kEmail = "/ManagerAPIWeb/nfe/email";
 const QByteArray kImprime = "/ManagerAPIWeb/nfe/imprime";
-const QByteArray kConsultaAutorizada =
-    "135180000000000|" + kChave + "|Autorizado o uso da NF-e|AUTORIZADA|1|x||";
-const qint64 kIdNota = 123456789012LL;
+const QByteArray kConsultaAutorizadaDialogos =
+    "135180000000000|" + kChaveDialogos + "|Autorizado o uso da NF-e|AUTORIZADA|1|x||";
+const qint64 kIdNotaDialogos = 123456789012LL;
 // The NF-e of an incoming invoice: the largest id its column holds.
 const qint64 kIdNotaDaEntrada = 9999999999LL;
 const QString kSucesso = QStringLiteral("Carta de Correção enviada com sucesso! ");
-const QString kAutorizada =
+const QString kAutorizadaDialogos =
     QStringLiteral("AUTORIZADA|135180000000001|135|Evento registrado e vinculado a NF-e");
 const QString kErroTransmissao =
     QStringLiteral("Ocorreu um erro durante a transmissão da CCe.\rVerifique a mensagem destacada em "
                    "vermelho no campo \"Progresso da Operação\" !");
 
-RegraFake regra(const QByteArray& metodo, const QByteArray& caminho, const QByteArray& corpo,
+RegraFake regraDialogos(const QByteArray& metodo, const QByteArray& caminho, const QByteArray& corpo,
                 RespostaFake::Modo modo = RespostaFake::Modo::Responde) {
     RegraFake r;
     r.metodo = metodo;
@@ -69,7 +69,7 @@ RegraFake regra(const QByteArray& metodo, const QByteArray& caminho, const QByte
     return r;
 }
 
-class ShellGravado : public ShellService {
+class ShellGravadoDialogos : public ShellService {
 public:
     QStringList abertos;
     QStringList impressos;
@@ -108,17 +108,17 @@ class TstEdocDialogs : public QObject, BoundFixture {
 
     FakeManagerEdoc m_fake;
     std::shared_ptr<RecordingMessageService> m_mensagens = std::make_shared<RecordingMessageService>();
-    std::shared_ptr<ShellGravado> m_shell = std::make_shared<ShellGravado>();
+    std::shared_ptr<ShellGravadoDialogos> m_shell = std::make_shared<ShellGravadoDialogos>();
     QStringList m_erros;
 
     QString valor(const QString& sql) { return queryValue(m_conn, sql); }
     int cartas() {
         return valor(
                    QStringLiteral("select count(*) from brexa_nfe.nota_fiscal_cce where id_nota_fiscal = %1")
-                       .arg(kIdNota))
+                       .arg(kIdNotaDialogos))
             .toInt();
     }
-    void gravaCarta(int seq, const QString& email = {}, qint64 nota = kIdNota) {
+    void gravaCarta(int seq, const QString& email = {}, qint64 nota = kIdNotaDialogos) {
         execOn(m_conn, QStringLiteral(
                            "insert into brexa_nfe.nota_fiscal_cce (id_nota_fiscal_cce, id_nota_fiscal, "
                            "texto_correcao, sequencial_evento, data_registro_evento, xml, "
@@ -131,7 +131,7 @@ class TstEdocDialogs : public QObject, BoundFixture {
     QString logDe(TF_CartaCorrecaoEletronicaDetalhe* d) { return d->logProgresso->toPlainText(); }
 
     // Opens the letters of the note through the hook; `passo` runs on the browser.
-    int abre(std::function<void(TF_CartaCorrecaoEletronica*)> passo, qint64 id = kIdNota) {
+    int abre(std::function<void(TF_CartaCorrecaoEletronica*)> passo, qint64 id = kIdNotaDialogos) {
         quandoAberta<TF_CartaCorrecaoEletronica>(std::move(passo));
         return AbreCartasCorrecao(id);
     }
@@ -157,7 +157,7 @@ private slots:
             }
         });
         QVERIFY(m_fake.inicia() != 0);
-        m_fake.defineCookie(kCookie);
+        m_fake.defineCookie(kCookieDialogos);
         bindAfter(QStringLiteral(R"(
             insert into brexa_fis.empresa (codigo_empresa, razao_social, cgc, uf, cidade) values
               (1, 'Frigorífico Modelo Ltda', '12.345.678/0001-95', 'SP', 'Birigui');
@@ -315,10 +315,10 @@ private slots:
         QTest::addColumn<QString>("linhaLog");
         QTest::addColumn<bool>("gravacaoFalha"); // the letter's id is taken when it is recorded
         using M = RespostaFake::Modo;
-        QTest::newRow("authorised") << kAutorizada.toUtf8() << int(M::Responde) << true << kSucesso
+        QTest::newRow("authorised") << kAutorizadaDialogos.toUtf8() << int(M::Responde) << true << kSucesso
                                     << QString() << "CCe enviada com sucesso!" << false;
         QTest::newRow("authorised, not recorded: not told as sent")
-            << kAutorizada.toUtf8() << int(M::Responde) << false << kErroTransmissao << QString()
+            << kAutorizadaDialogos.toUtf8() << int(M::Responde) << false << kErroTransmissao << QString()
             << "A CCe foi autorizada pelo Manager eDoc com o protocolo 135180000000001, mas não foi "
                "registrada"
             << true;
@@ -352,9 +352,9 @@ private slots:
                    "insert into brexa_nfe.nota_fiscal_cce (id_nota_fiscal_cce, id_nota_fiscal, "
                    "sequencial_evento) select case when is_called then last_value + 1 else last_value end, "
                    "123456789013, 1 from brexa_nfe.sq_nota_fiscal_cce");
-        m_fake.adicionaRegra(regra("GET", kConsulta, kConsultaAutorizada));
-        m_fake.adicionaRegra(regra("POST", kEnvia, resposta, RespostaFake::Modo(modo)));
-        m_fake.adicionaRegra(regra("POST", kEmail, "OK"));
+        m_fake.adicionaRegra(regraDialogos("GET", kConsulta, kConsultaAutorizadaDialogos));
+        m_fake.adicionaRegra(regraDialogos("POST", kEnvia, resposta, RespostaFake::Modo(modo)));
+        m_fake.adicionaRegra(regraDialogos("POST", kEmail, "OK"));
         const QString texto = QStringLiteral("Onde se lê 10 caixas,\nleia-se 12 d'água");
         QString log, memoDepois, logDepois;
         bool abertaDepois = false, gravaHabilitado = false;
@@ -428,7 +428,7 @@ private slots:
 
     void reenvioDeEmail() {
         gravaCarta(1);
-        m_fake.adicionaRegra(regra("POST", kEmail, "OK"));
+        m_fake.adicionaRegra(regraDialogos("POST", kEmail, "OK"));
         m_mensagens->answer(MsgDlgBtn::Yes);
         QString email;
         bool habilitado = false;
@@ -448,7 +448,7 @@ private slots:
         // Answering No sends nothing; a refused e-mail is shown in the resend's box.
         m_fake.limpaRequisicoes();
         m_fake.limpaRegras();
-        m_fake.adicionaRegra(regra("POST", kEmail, "EXCEPTION|EspdManEmailException|SMTP indisponível"));
+        m_fake.adicionaRegra(regraDialogos("POST", kEmail, "EXCEPTION|EspdManEmailException|SMTP indisponível"));
         m_mensagens->clear();
         m_mensagens->answer(MsgDlgBtn::No);
         m_mensagens->answer(MsgDlgBtn::Yes);
@@ -463,15 +463,15 @@ private slots:
 
     void visualizacao() {
         gravaCarta(1);
-        m_fake.adicionaRegra(regra("GET", kImprime, "{base}/download/cce.pdf"));
-        RegraFake pdf = regra("GET", "/download/cce.pdf", FakeManagerEdoc::pdfExemplo());
+        m_fake.adicionaRegra(regraDialogos("GET", kImprime, "{base}/download/cce.pdf"));
+        RegraFake pdf = regraDialogos("GET", "/download/cce.pdf", FakeManagerEdoc::pdfExemplo());
         pdf.exigeCookie = false;
         m_fake.adicionaRegra(pdf);
         abre([](TF_CartaCorrecaoEletronica* b) { b->B_Filtro->click(); });
         QCOMPARE(m_shell->abertos.size(), 1);
-        QVERIFY(m_shell->abertos[0].endsWith(QString::fromLatin1(kChave) + ".pdf"));
+        QVERIFY(m_shell->abertos[0].endsWith(QString::fromLatin1(kChaveDialogos) + ".pdf"));
         QCOMPARE(m_fake.requisicoes()[0].consulta,
-                 "DOCUMENTO=CCE&ChaveNota=" + kChave + "&url=1&ModoImpressao=PDF");
+                 "DOCUMENTO=CCE&ChaveNota=" + kChaveDialogos + "&url=1&ModoImpressao=PDF");
     }
 
     // The print form: what it offers by the clerk's preferences and the manager's printers, and
@@ -505,11 +505,11 @@ private slots:
         QFETCH(bool, impresso);
         if (!preferencias) m_tdb.exec("delete from brexa.usuario_preferencias");
         gravaCarta(1);
-        RegraFake baixa = regra("GET", kImprime, "{base}/download/cce.pdf");
+        RegraFake baixa = regraDialogos("GET", kImprime, "{base}/download/cce.pdf");
         baixa.contem = "ModoImpressao=PDF";
         m_fake.adicionaRegra(baixa);
-        m_fake.adicionaRegra(regra("GET", kImprime, resposta));
-        RegraFake arquivo = regra("GET", "/download/cce.pdf", FakeManagerEdoc::pdfExemplo());
+        m_fake.adicionaRegra(regraDialogos("GET", kImprime, resposta));
+        RegraFake arquivo = regraDialogos("GET", "/download/cce.pdf", FakeManagerEdoc::pdfExemplo());
         arquivo.exigeCookie = false;
         m_fake.adicionaRegra(arquivo);
         QString titulo, grupo, caixa, botao;
@@ -557,10 +557,10 @@ private slots:
         if (escolha == -1) QVERIFY(listaEscondidaAoDesmarcar);
         QVERIFY(!m_fake.requisicoes().isEmpty());
         QCOMPARE(m_fake.requisicoes()[0].caminho, kImprime);
-        QCOMPARE(m_fake.requisicoes()[0].consulta, "DOCUMENTO=CCE&ChaveNota=" + kChave + consulta);
+        QCOMPARE(m_fake.requisicoes()[0].consulta, "DOCUMENTO=CCE&ChaveNota=" + kChaveDialogos + consulta);
         QCOMPARE(m_shell->impressos.size(), pdf ? 1 : 0);
         if (pdf) {
-            QVERIFY(m_shell->impressos[0].endsWith(QString::fromLatin1(kChave) + ".pdf"));
+            QVERIFY(m_shell->impressos[0].endsWith(QString::fromLatin1(kChaveDialogos) + ".pdf"));
             QVERIFY(QFileInfo(m_shell->impressos[0]).size() > 0);
         }
         QCOMPARE(m_mensagens->texts(),

@@ -39,7 +39,7 @@ using brexa::fakes::FakeManagerEdoc;
 namespace {
 const QString kChave = QStringLiteral("35240312345678000195550010000031011000031012");
 
-QString fixture(quint16 porta) {
+QString fixtureGerenciador(quint16 porta) {
     return QStringLiteral(
                "INSERT INTO brexa_fis.empresa (codigo_empresa, razao_social, cgc, uf) VALUES (73, "
                "'Frigorífico', "
@@ -132,7 +132,7 @@ class TstEdocsGerenciador : public QObject, BoundFixture {
 private slots:
     void initTestCase() {
         QVERIFY(m_fake.inicia() != 0);
-        bindAfter(fixture(m_fake.porta()));
+        bindAfter(fixtureGerenciador(m_fake.porta()));
         const ParametrosEdoc p = LeParametrosEdoc(73);
         m_fake.defineCookie(MontaCookie(p, p.cnpj));
         m_fake.nfe();

@@ -31,14 +31,14 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QByteArray kChave = "35181112345678000195550010000012341000012347";
+const QByteArray kChaveManager = "35181112345678000195550010000012341000012347";
 const QByteArray kCookie = "ManagerAPIWeb=cnpj=12345678000195&grupo=GRUPO1&usuario=fiscal&senha=S3gr3d0!;";
 const QByteArray kSenha = "S3gr3d0!";
 const QByteArray kCaminhoConsulta = "/ManagerAPIWeb/nfe/consulta";
 const QByteArray kCaminhoEnvia = "/ManagerAPIWeb/nfe/envia";
 const QByteArray kCaminhoEmail = "/ManagerAPIWeb/nfe/email";
 const QByteArray kCaminhoImprime = "/ManagerAPIWeb/nfe/imprime";
-const QByteArray kConsultaAutorizada = "135180000000000|" + kChave +
+const QByteArray kConsultaAutorizada = "135180000000000|" + kChaveManager +
                                        "|Autorizado o uso da NF-e|AUTORIZADA|1|compras@cliente.com.br||"
                                        "04/11/2018 00:10:00";
 const QByteArray kEnvioAutorizado = "AUTORIZADA|135180000000001|135|Evento registrado e vinculado a NF-e";
@@ -84,7 +84,7 @@ public:
     }
 };
 
-struct LinhaLog {
+struct LinhaLogManager {
     QString texto;
     QColor cor;
 };
@@ -97,7 +97,7 @@ class TstEdocsManager : public QObject, BoundFixture {
     FakeManagerEdoc m_fake;
     std::shared_ptr<RecordingMessageService> m_mensagens = std::make_shared<RecordingMessageService>();
     std::shared_ptr<ShellGravado> m_shell = std::make_shared<ShellGravado>();
-    QList<LinhaLog> m_log;
+    QList<LinhaLogManager> m_log;
     QList<bool> m_controles;
     QVariantList m_atualizadas;
 
@@ -105,7 +105,7 @@ class TstEdocsManager : public QObject, BoundFixture {
 
     CartaCorrecaoEletronica carta(const QByteArray& idNota = kIdNota) {
         CartaCorrecaoEletronica::Tela tela;
-        tela.exibirLog = [this](const QString& t, const QColor& c) { m_log << LinhaLog{t, c}; };
+        tela.exibirLog = [this](const QString& t, const QColor& c) { m_log << LinhaLogManager{t, c}; };
         tela.habilitarControles = [this](bool h) { m_controles << h; };
         tela.limparLog = [this] { m_log.clear(); };
         tela.atualizaCartas = [this](const QVariant& id) { m_atualizadas << id; };
@@ -224,7 +224,7 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(Abort, AbreNotaCCe(123456789013LL));
         QCOMPARE(m_mensagens->texts(),
                  QStringList{"Somente é possível gerar carta de correção eletrônica para NFe Autorizada!"});
-        QCOMPARE(AbreNotaCCe(kIdNota.toLongLong()).chave_acesso, QString::fromLatin1(kChave));
+        QCOMPARE(AbreNotaCCe(kIdNota.toLongLong()).chave_acesso, QString::fromLatin1(kChaveManager));
     }
 
     // --- Settings and client ---------------------------------------------------------------
@@ -282,10 +282,10 @@ private slots:
         cliente.configura(LeParametrosEdoc(1));
         QCOMPARE(cliente.ServerURL(), QStringLiteral("http://127.0.0.1:%1").arg(m_fake.porta()));
         QCOMPARE(cliente.get("/ManagerAPIWeb/nfe/consulta?limite=1&Campos=nprotenvio,chave&Filtro=chave=" +
-                             kChave + "&Impressora=HP+Laser%C3%A9%2B"),
+                             kChaveManager + "&Impressora=HP+Laser%C3%A9%2B"),
                  QStringLiteral("a|b"));
         FormularioManager f;
-        f.adicionaLinha("ChaveNota=" + kChave + "&Justificativa=Erro de digitação");
+        f.adicionaLinha("ChaveNota=" + kChaveManager + "&Justificativa=Erro de digitação");
         f.defineCampo("CNPJ", "12345678000195");
         f.defineCampo("Grupo", "GRUPO1");
         QCOMPARE(cliente.post("/ManagerAPIWeb/nfe/cancela", f), QStringLiteral("OK"));
@@ -295,7 +295,7 @@ private slots:
         QCOMPARE(get.metodo, QByteArray("GET"));
         QCOMPARE(get.caminho, QByteArray("/ManagerAPIWeb/nfe/consulta"));
         QCOMPARE(get.consulta,
-                 "limite=1&Campos=nprotenvio,chave&Filtro=chave=" + kChave + "&Impressora=HP+Laser%C3%A9%2B");
+                 "limite=1&Campos=nprotenvio,chave&Filtro=chave=" + kChaveManager + "&Impressora=HP+Laser%C3%A9%2B");
         QCOMPARE(get.cabecalho("Cookie"), kCookie);
         QCOMPARE(get.cabecalho("User-Agent"), QByteArray("Mozilla/3.0 (compatible; Indy Library)"));
         QCOMPARE(get.cabecalho("Accept"), QByteArray("*/*"));
@@ -304,7 +304,7 @@ private slots:
         QCOMPARE(post.metodo, QByteArray("POST"));
         QCOMPARE(post.cabecalho("Content-Type"), QByteArray("application/x-www-form-urlencoded"));
         QCOMPARE(post.corpo,
-                 "ChaveNota=" + kChave + "&Justificativa=Erro de digitação&CNPJ=12345678000195&Grupo=GRUPO1");
+                 "ChaveNota=" + kChaveManager + "&Justificativa=Erro de digitação&CNPJ=12345678000195&Grupo=GRUPO1");
 
         // The construction-branch road puts the branch's number in the cookie instead.
         m_fake.defineCookie({});
@@ -456,7 +456,7 @@ private slots:
         QCOMPARE(consulta.consulta,
                  "limite=1&Campos=nprotenvio,chave,motivo,situacao,envemail,email,dtCancelamento,"
                  "dtAutorizacao&Filtro=chave=" +
-                     kChave);
+                     kChaveManager);
         QCOMPARE(consulta.cabecalho("Accept"), QByteArray("text/html, */*"));
         const auto& envio = m_fake.requisicoes()[1];
         QCOMPARE(envio.cabecalho("Cookie"), kCookie);
@@ -534,7 +534,7 @@ private slots:
             << kConsultaAutorizada << int(M::Responde) << QByteArray("AUTORIZADA|1351\xFF|135|ok") << 1
             << "Problemas ao enviar CCe!\rA resposta do Manager eDoc não é um texto UTF-8" << falha.arg("");
         QTest::newRow("note not authorised at the manager")
-            << QByteArray("1|" + kChave + "|Cancelamento homologado|CANCELADA") << int(M::Responde)
+            << QByteArray("1|" + kChaveManager + "|Cancelamento homologado|CANCELADA") << int(M::Responde)
             << QByteArray() << 0 << ""
             << "A NF-e não consta como autorizada no Manager eDoc (situação \"CANCELADA\").";
         QTest::newRow("query without the situation")
@@ -585,7 +585,7 @@ private slots:
         CartaCorrecaoEletronica c = carta();
         c.enviarCCE(kTexto);
         QCOMPARE(c.situacao(), QStringLiteral("573"));
-        const auto rejeicao = std::find_if(m_log.begin(), m_log.end(), [](const LinhaLog& l) {
+        const auto rejeicao = std::find_if(m_log.begin(), m_log.end(), [](const LinhaLogManager& l) {
             return l.texto == "Rejeição: Duplicidade de Evento";
         });
         QVERIFY(rejeicao != m_log.end());
@@ -716,7 +716,7 @@ private slots:
         c.EnviarXMLCCeDestinatario(true, 7);
         QCOMPARE(caminhosRecebidos(), (QList<QByteArray>{"POST " + kCaminhoEmail, "POST " + kCaminhoEmail}));
         QCOMPARE(m_fake.requisicoes()[0].corpo,
-                 MontaFormularioEmailCCe(QString::fromLatin1(kChave), "compras@cliente.com.br").corpo());
+                 MontaFormularioEmailCCe(QString::fromLatin1(kChaveManager), "compras@cliente.com.br").corpo());
         QCOMPARE(m_fake.requisicoes()[1].corpo,
                  QByteArray(
                      "DOCUMENTO%3DCCE%0D%0AEmailDestinatario%3Dfiscal@cliente.com.br%0D%0AChaveNota%3D"
@@ -769,11 +769,11 @@ private slots:
 
         QCOMPARE(m_fake.requisicoes().size(), 2);
         QCOMPARE(m_fake.requisicoes()[0].consulta,
-                 "DOCUMENTO=CCE&ChaveNota=" + kChave + "&url=1&ModoImpressao=PDF");
+                 "DOCUMENTO=CCE&ChaveNota=" + kChaveManager + "&url=1&ModoImpressao=PDF");
         // The download goes without the cookie: its address came in an answer.
         QCOMPARE(m_fake.requisicoes()[1].cabecalho("Cookie"), QByteArray());
         const QString esperado =
-            QDir(PastaTemporariaPrivada()).filePath(QString::fromLatin1(kChave) + ".pdf");
+            QDir(PastaTemporariaPrivada()).filePath(QString::fromLatin1(kChaveManager) + ".pdf");
         QCOMPARE(m_shell->abertos, QStringList{esperado});
         QFile f(esperado);
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -790,7 +790,7 @@ private slots:
         CartaCorrecaoEletronica c = carta();
         c.imprimeCCe(false, QString());
         QCOMPARE(m_shell->impressos.size(), 1);
-        QVERIFY(m_shell->impressos[0].endsWith(QString::fromLatin1(kChave) + ".pdf"));
+        QVERIFY(m_shell->impressos[0].endsWith(QString::fromLatin1(kChaveManager) + ".pdf"));
         QCOMPARE(m_mensagens->texts(), QStringList{"Documento impresso na impressora padrão!"});
     }
 
@@ -799,11 +799,11 @@ private slots:
         QTest::addColumn<QByteArray>("consulta");
         QTest::newRow("printer with a blank")
             << "HP LaserJet"
-            << "DOCUMENTO=CCE&ChaveNota=" + kChave +
+            << "DOCUMENTO=CCE&ChaveNota=" + kChaveManager +
                    "&Impressora=HP+LaserJet&ModoImpressao=Impressora&quantidade=1&Url=0";
         QTest::newRow("the manager's default printer")
             << ""
-            << "DOCUMENTO=CCE&ChaveNota=" + kChave +
+            << "DOCUMENTO=CCE&ChaveNota=" + kChaveManager +
                    "&Impressora=&ModoImpressao=Impressora&quantidade=1&Url=0";
     }
     void impressaoPeloManager() {
@@ -853,7 +853,7 @@ private slots:
         RegraFake arquivo = regra("GET", "/download/x.pdf", conteudo);
         arquivo.exigeCookie = false;
         m_fake.adicionaRegra(arquivo);
-        const QString destino = QDir(PastaTemporariaPrivada()).filePath(QString::fromLatin1(kChave) + ".pdf");
+        const QString destino = QDir(PastaTemporariaPrivada()).filePath(QString::fromLatin1(kChaveManager) + ".pdf");
         QFile::remove(destino);
         CartaCorrecaoEletronica c = carta();
         try {

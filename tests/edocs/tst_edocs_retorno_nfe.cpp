@@ -11,7 +11,7 @@ using namespace brexa::edocs;
 
 namespace {
 // Model 55, emission type 1 (character 35).
-const QString kChave = QStringLiteral("35240312345678000195550010000012341000012347");
+const QString kChaveRetorno = QStringLiteral("35240312345678000195550010000012341000012347");
 // Emission type 4 (EPEC).
 const QString kChaveEPEC = QStringLiteral("35240312345678000195550010000012344000012347");
 
@@ -94,43 +94,43 @@ private slots:
         QTest::addColumn<QString>("motivo");
         QTest::addColumn<QString>("situacao");
         QTest::addColumn<QString>("letra");
-        QTest::newRow("autorizada") << kChave << "Autorizado o uso da NF-e"
+        QTest::newRow("autorizada") << kChaveRetorno << "Autorizado o uso da NF-e"
                                     << "AUTORIZADA"
                                     << "A";
-        QTest::newRow("cancelada") << kChave << "Cancelamento homologado"
+        QTest::newRow("cancelada") << kChaveRetorno << "Cancelamento homologado"
                                    << "cancelada"
                                    << "C";
-        QTest::newRow("denegada") << kChave << "Uso denegado"
+        QTest::newRow("denegada") << kChaveRetorno << "Uso denegado"
                                   << "DENEGADA"
                                   << "G";
-        QTest::newRow("encerrada") << kChave << "Encerrado"
+        QTest::newRow("encerrada") << kChaveRetorno << "Encerrado"
                                    << "ENCERRADA"
                                    << "E";
-        QTest::newRow("rejeitada") << kChave << "Rejeicao: CNPJ invalido"
+        QTest::newRow("rejeitada") << kChaveRetorno << "Rejeicao: CNPJ invalido"
                                    << "REJEITADA"
                                    << "D";
-        QTest::newRow("rejeitada ja autorizado") << kChave << "Rejeicao: NF-e ja autorizada, uso Autorizado"
+        QTest::newRow("rejeitada ja autorizado") << kChaveRetorno << "Rejeicao: NF-e ja autorizada, uso Autorizado"
                                                  << "REJEITADA"
                                                  << "P";
         QTest::newRow("rejeitada EPEC") << kChaveEPEC << "Rejeicao: qualquer"
                                         << "REJEITADA"
                                         << "P";
-        QTest::newRow("inutilizada") << kChave << "Inutilizada"
+        QTest::newRow("inutilizada") << kChaveRetorno << "Inutilizada"
                                      << "INUTILIZADA"
                                      << "D";
-        QTest::newRow("duplicidade") << kChave << "Rejeicao: Duplicidade de NF-e"
+        QTest::newRow("duplicidade") << kChaveRetorno << "Rejeicao: Duplicidade de NF-e"
                                      << "AUTORIZADA"
                                      << "P";
-        QTest::newRow("lote em processamento") << kChave << "Lote em processamento"
+        QTest::newRow("lote em processamento") << kChaveRetorno << "Lote em processamento"
                                                << "REJEITADA"
                                                << "P";
-        QTest::newRow("indevido") << kChave << "Uso indevido"
+        QTest::newRow("indevido") << kChaveRetorno << "Uso indevido"
                                   << "DENEGADA"
                                   << "P";
-        QTest::newRow("desconhecida fica") << kChave << "?"
+        QTest::newRow("desconhecida fica") << kChaveRetorno << "?"
                                            << "QUALQUER"
                                            << "QUALQUER";
-        QTest::newRow("vazia") << kChave << "Em fila"
+        QTest::newRow("vazia") << kChaveRetorno << "Em fila"
                                << ""
                                << "";
     }
@@ -152,7 +152,7 @@ private slots:
     void campos_resposta() {
         // Another delimiter, the XML as the last field, cut after its closing tag.
         const QString xml = QStringLiteral("<?xml v><nfeProc><NFe>a|b</NFe></nfeProc>lixo");
-        const QString r = resposta(kChave, "100", "Autorizado", "AUTORIZADA", "#@") + "#@" +
+        const QString r = resposta(kChaveRetorno, "100", "Autorizado", "AUTORIZADA", "#@") + "#@" +
                           QStringLiteral("123456789") + xml;
         const TRetornoManager t = InterpretaRetornoNFe(r, 1, QStringLiteral("#@"), AbaDocumento::NFe);
         QCOMPARE(t.situacao, QStringLiteral("A"));
@@ -278,7 +278,7 @@ private slots:
         r.numero_documento = QStringLiteral("1234");
         r.codigoRetorno = QStringLiteral(" 100 ");
         r.descricaoRetorno = QStringLiteral("Autorizado");
-        QCOMPARE(ExibeRetornoNFe(r, QStringLiteral("NFe")), (LinhaLog{texto, CorLog(cor)}));
+        QCOMPARE(ExibeRetornoNFe(r, QStringLiteral("NFe")), (brexa::edocs::LinhaLog{texto, CorLog(cor)}));
     }
 
     void chaveLote_data() {
@@ -290,11 +290,11 @@ private slots:
     void chaveLote() {
         // Whatever the configured delimiter, the second field is the key.
         QFETCH(QString, delimitador);
-        const QString texto = resposta(kChave, "100", "Autorizado", "AUTORIZADA", delimitador) + "\r\n\r\n" +
+        const QString texto = resposta(kChaveRetorno, "100", "Autorizado", "AUTORIZADA", delimitador) + "\r\n\r\n" +
                               resposta(kChaveEPEC, "124", "EPEC", "REJEITADA", delimitador) + "\n";
         const QStringList linhas = LinhasRetornoLote(texto);
         QCOMPARE(linhas.size(), 2);
-        QCOMPARE(ChaveLinhaLote(linhas[0], delimitador), kChave);
+        QCOMPARE(ChaveLinhaLote(linhas[0], delimitador), kChaveRetorno);
         QCOMPARE(ChaveLinhaLote(linhas[1], delimitador), kChaveEPEC);
         QCOMPARE(ChaveLinhaLote(QStringLiteral("sem delimitador"), delimitador), QString());
     }

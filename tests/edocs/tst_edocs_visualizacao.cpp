@@ -34,7 +34,7 @@ namespace {
 
 const QString kPrimeira = QStringLiteral("35240312345678000195550010000032011000032015");
 const QString kSegunda = QStringLiteral("35240312345678000195550010000032021000032020");
-const QString kDigitada = QStringLiteral("35240312345678000195550010000032031000032026");
+const QString kDigitadaVisualizacao = QStringLiteral("35240312345678000195550010000032031000032026");
 const QString kCancelada = QStringLiteral("35240312345678000195550010000032041000032031");
 const QString kFalha = QStringLiteral("35240312345678000195550010000032051000032037");
 const QString kCteAutorizado = QStringLiteral("35240312345678000195570010000093011000093016");
@@ -58,7 +58,7 @@ QString fixtureVisualizacao(quint16 porta) {
             "'123.456.789-09');")
             .arg(porta)
             .arg(kCteAutorizado);
-    const QStringList chaves{kPrimeira, kSegunda, kDigitada, kCancelada, kFalha};
+    const QStringList chaves{kPrimeira, kSegunda, kDigitadaVisualizacao, kCancelada, kFalha};
     const QStringList situacoes{QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("D"), QStringLiteral("C"),
                                 QStringLiteral("A")};
     for (int i = 0; i < chaves.size(); ++i)
@@ -75,7 +75,7 @@ QString fixtureVisualizacao(quint16 porta) {
     return sql;
 }
 
-class ShellGravador : public ShellService {
+class ShellGravadorVisualizacao : public ShellService {
 public:
     QStringList abertos, impressos;
     bool open(const QString& p) override {
@@ -107,7 +107,7 @@ class TstEdocsVisualizacao : public QObject, BoundFixture {
     QList<LinhaLog> m_log;
     QStringList m_passos;
     QList<QStringList> m_previas; // the texts of each conference shown
-    std::shared_ptr<ShellGravador> m_shell;
+    std::shared_ptr<ShellGravadorVisualizacao> m_shell;
 
     SaidasEdoc saidas() {
         return SaidasEdoc(m_cliente, m_parametros, m_dados, [this](const LinhaLog& l) { m_log << l; });
@@ -159,7 +159,7 @@ private slots:
         m_previas.clear();
         m_fake.saidas().pdfsPedidos.clear();
         m_fake.saidas().falhasDownload.clear();
-        m_shell = std::make_shared<ShellGravador>();
+        m_shell = std::make_shared<ShellGravadorVisualizacao>();
         setShellService(m_shell);
     }
     void cleanup() { setShellService(nullptr); }

@@ -47,15 +47,15 @@ using brexa::fakes::RespostaFake;
 
 namespace {
 
-const QString kChave = QStringLiteral("35240312345678000195550010000012341000012347");
-const QByteArray kCookie = "ManagerAPIWeb=cnpj=12345678000195&grupo=GRP&usuario=usr&senha=s3cr3t;";
+const QString kChaveCartas = QStringLiteral("35240312345678000195550010000012341000012347");
+const QByteArray kCookieCartas = "ManagerAPIWeb=cnpj=12345678000195&grupo=GRP&usuario=usr&senha=s3cr3t;";
 const QString kRelogioPadrao = QStringLiteral("2024-03-05 14:07:09");
 const QString kEnderecoA = QStringLiteral("compras@cliente.example");
 const QString kEnderecoB = QStringLiteral("fiscal+nfe@cliente.example");
 
 const QString kAvisoNaoAutorizada =
     QStringLiteral("Somente é possível gerar carta de correção eletrônica para NFe Autorizada!");
-const QString kErroTransmissao = QStringLiteral("Ocorreu um erro durante a transmissão da CCe.");
+const QString kErroTransmissaoCartas = QStringLiteral("Ocorreu um erro durante a transmissão da CCe.");
 const QString kSucessoEnvio = QStringLiteral("Carta de Correção enviada com sucesso! ");
 const QString kAvisoEmail =
     QStringLiteral("ATENÇÃO: Ocorreu um erro de envio de e-mail do xml ao destinatário.");
@@ -178,17 +178,17 @@ private:
     }
 };
 
-struct LinhaLog {
+struct LinhaLogCartas {
     QString texto;
     QColor cor;
     bool negrito = false;
 };
 
-QList<LinhaLog> linhasLogCartas(QTextEdit* log) {
-    QList<LinhaLog> linhas;
+QList<LinhaLogCartas> linhasLogCartas(QTextEdit* log) {
+    QList<LinhaLogCartas> linhas;
     for (QTextBlock b = log->document()->begin(); b.isValid(); b = b.next()) {
         if (b.text().isEmpty()) continue;
-        LinhaLog l{b.text(), Qt::black, false};
+        LinhaLogCartas l{b.text(), Qt::black, false};
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextCharFormat f = it.fragment().charFormat();
             if (f.hasProperty(QTextFormat::ForegroundBrush)) l.cor = f.foreground().color();
@@ -202,13 +202,13 @@ QList<LinhaLog> linhasLogCartas(QTextEdit* log) {
 
 QString textoLogCartas(QTextEdit* log) {
     QStringList t;
-    for (const LinhaLog& l : linhasLogCartas(log))
+    for (const LinhaLogCartas& l : linhasLogCartas(log))
         t << l.texto;
     return t.join('\n');
 }
 
 bool logTemCartas(QTextEdit* log, const QString& trecho, const QColor& cor) {
-    for (const LinhaLog& l : linhasLogCartas(log))
+    for (const LinhaLogCartas& l : linhasLogCartas(log))
         if (l.texto.contains(trecho) && l.cor == cor) return true;
     return false;
 }
@@ -251,7 +251,7 @@ class TstExternoCartas : public QObject {
             m_fake.adicionaRegra(r);
         m_fake.adicionaRegra(
             regraCartas("GET", "/ManagerAPIWeb/nfe/consulta",
-                        "135240000000001|" + kChave.toUtf8() +
+                        "135240000000001|" + kChaveCartas.toUtf8() +
                             "|Autorizado o uso da NF-e|AUTORIZADA|1|x@y.example||05/03/2024 10:01:00"));
         m_fake.adicionaRegra(
             regraCartas("POST", "/ManagerAPIWeb/nfe/envia",
@@ -302,7 +302,7 @@ class TstExternoCartas : public QObject {
         QCOMPARE(m_shell->chamadas.size(), 1);
         QCOMPARE(m_shell->chamadas[0].verbo, verbo);
         const QFileInfo arquivo(m_shell->chamadas[0].caminho);
-        QCOMPARE(arquivo.fileName(), kChave + ".pdf");
+        QCOMPARE(arquivo.fileName(), kChaveCartas + ".pdf");
         QCOMPARE(arquivo.absoluteDir().canonicalPath(), QDir(PastaTemporariaPrivada()).canonicalPath());
         QCOMPARE(m_shell->chamadas[0].conteudo, FakeManagerEdoc::pdfExemplo());
     }
@@ -314,7 +314,7 @@ private slots:
         tzset();
         const quint16 porta = m_fake.inicia();
         QVERIFY(porta != 0);
-        m_fake.defineCookie(kCookie);
+        m_fake.defineCookie(kCookieCartas);
         exec(QStringLiteral(R"SQL(
             INSERT INTO brexa_fis.empresa (codigo_empresa, razao_social, cgc, uf)
                  VALUES (1, 'EMPRESA TESTE LTDA', '12.345.678/0001-95', 'SP');
@@ -371,7 +371,7 @@ private slots:
                     '2024-03-03 09:05:00', 'FULANO'),
                    (21, 106, 'Carta sem e-mail', 1, '2024-03-02 09:00:00', '135240000000021', NULL, NULL);
         )SQL")
-                 .arg(kRelogioPadrao, kChave)
+                 .arg(kRelogioPadrao, kChaveCartas)
                  .arg(m_fake.porta()));
         regras();
         m_fake.limpaRequisicoes();
@@ -615,13 +615,13 @@ private slots:
             consultas[0].consulta,
             "limite=1&Campos=nprotenvio,chave,motivo,situacao,envemail,email,dtCancelamento,dtAutorizacao&"
             "Filtro=chave=" +
-                kChave.toUtf8());
-        QCOMPARE(consultas[0].cabecalho("Cookie"), kCookie);
+                kChaveCartas.toUtf8());
+        QCOMPARE(consultas[0].cabecalho("Cookie"), kCookieCartas);
 
         const auto envios = pedidos("/ManagerAPIWeb/nfe/envia");
         QCOMPARE(envios.size(), 1);
         QCOMPARE(envios[0].metodo, QByteArray("POST"));
-        QCOMPARE(envios[0].cabecalho("Cookie"), kCookie);
+        QCOMPARE(envios[0].cabecalho("Cookie"), kCookieCartas);
         const QByteArray corpo = envios[0].corpo;
         QString dhEvento = relogio;
         dhEvento.replace(' ', 'T');
@@ -633,7 +633,7 @@ private slots:
         esperados << "arquivo";
         QCOMPARE(nomes, esperados);
         QCOMPARE(decodificaCartas(campoCartas(corpo, "DOCUMENTO")), QStringLiteral("CCE"));
-        QCOMPARE(decodificaCartas(campoCartas(corpo, "chavenota")), kChave);
+        QCOMPARE(decodificaCartas(campoCartas(corpo, "chavenota")), kChaveCartas);
         QCOMPARE(decodificaCartas(campoCartas(corpo, "dhEvento")), dhEvento);
         const QString orgao = idNota == 104 ? "43" : idNota == 105 ? "41" : "35";
         QCOMPARE(decodificaCartas(campoCartas(corpo, "orgao")), orgao);
@@ -642,7 +642,7 @@ private slots:
         QCOMPARE(decodificaCartas(campoCartas(corpo, "lote")), QStringLiteral("0"));
         if (!fuso.isEmpty()) QCOMPARE(decodificaCartas(campoCartas(corpo, "fuso")), fuso);
         QStringList linhas{"DOCUMENTO=CCE",
-                           "chavenota=" + kChave,
+                           "chavenota=" + kChaveCartas,
                            "dhEvento=" + dhEvento,
                            "orgao=" + orgao,
                            "SeqEvento=" + QString::number(sequencia),
@@ -674,7 +674,7 @@ private slots:
         QCOMPARE(emails.size(), 2);
         QSet<QString> destinatarios;
         for (const auto& e : emails) {
-            QCOMPARE(e.cabecalho("Cookie"), kCookie);
+            QCOMPARE(e.cabecalho("Cookie"), kCookieCartas);
             const QString texto = decodificaCartas(e.corpo);
             const QStringList campos = texto.split(QStringLiteral("\r\n"));
             QCOMPARE(campos.size(), 6);
@@ -686,7 +686,7 @@ private slots:
                 e.corpo,
                 codificaCartas(QStringList{
                     "DOCUMENTO=" + codificaCartas("CCE"), "EmailDestinatario=" + codificaCartas(endereco),
-                    "ChaveNota=" + codificaCartas(kChave),
+                    "ChaveNota=" + codificaCartas(kChaveCartas),
                     "Assunto=" + codificaCartas(QStringLiteral("Envio de Nota Fiscal Eletrônica")),
                     "Texto=" + codificaCartas(QStringLiteral("Segue em anexo o XML da Carta de "
                                                              "Correção Eletrônica")),
@@ -753,7 +753,7 @@ private slots:
             << true << "";
         QTest::addRow("nota cancelada no gerenciador")
             << QList<RegraFake>{regraCartas("GET", "/ManagerAPIWeb/nfe/consulta",
-                                            "0|" + kChave.toUtf8() +
+                                            "0|" + kChaveCartas.toUtf8() +
                                                 "|Cancelamento de NF-e homologado|CANCELADA")}
             << false << "Cancelamento de NF-e homologado";
         QTest::addRow("exceção na consulta")
@@ -790,7 +790,7 @@ private slots:
                                             logTemCartas(d->logProgresso, motivo, Qt::black);
                     QVERIFY2(emVermelho || houveTexto(motivo), qPrintable(textoLogCartas(d->logProgresso)));
                 }
-                QVERIFY2(houveBox(MsgDlgType::Error, kErroTransmissao) || houveTexto(kErroTransmissao),
+                QVERIFY2(houveBox(MsgDlgType::Error, kErroTransmissaoCartas) || houveTexto(kErroTransmissaoCartas),
                          qPrintable(boxes()));
                 QVERIFY(!houveTexto(kSucessoEnvio));
                 // The manager's password never reaches the clerk.
@@ -836,12 +836,12 @@ private slots:
                 QVERIFY2(logTemCartas(d->logProgresso, QStringLiteral("Falha no envio, CCe não registrada."),
                                       Qt::red),
                          qPrintable(log));
-                for (const LinhaLog& l : linhasLogCartas(d->logProgresso))
+                for (const LinhaLogCartas& l : linhasLogCartas(d->logProgresso))
                     if (l.cor == Qt::red) QVERIFY2(l.negrito, qPrintable(l.texto));
             });
             b->B_Sair->click();
         });
-        QVERIFY(houveBox(MsgDlgType::Error, kErroTransmissao));
+        QVERIFY(houveBox(MsgDlgType::Error, kErroTransmissaoCartas));
     }
 
     // An empty letter has nothing to correct: it is not sent nor recorded, and the clerk is told.
@@ -919,7 +919,7 @@ private slots:
     void delimitadorDeVariosCaracteres() {
         exec("UPDATE brexa_nfe.parametros SET edoc_delimitador = '#;#'");
         regras({regraCartas("GET", "/ManagerAPIWeb/nfe/consulta",
-                            "1#;#" + kChave.toUtf8() + "#;#Autorizado o uso#;#AUTORIZADA#;#1"),
+                            "1#;#" + kChaveCartas.toUtf8() + "#;#Autorizado o uso#;#AUTORIZADA#;#1"),
                 regraCartas("POST", "/ManagerAPIWeb/nfe/envia",
                             "AUTORIZADA#;#135240000000888#;#135#;#Evento registrado | vinculado")});
         const int n = abreCartas(101, [&](TF_CartaCorrecaoEletronica* b) {
@@ -1171,8 +1171,8 @@ private slots:
         const auto imprime = pedidos("/ManagerAPIWeb/nfe/imprime");
         QCOMPARE(imprime.size(), 1);
         QCOMPARE(imprime[0].consulta,
-                 "DOCUMENTO=CCE&ChaveNota=" + kChave.toUtf8() + "&url=1&ModoImpressao=PDF");
-        QCOMPARE(imprime[0].cabecalho("Cookie"), kCookie);
+                 "DOCUMENTO=CCE&ChaveNota=" + kChaveCartas.toUtf8() + "&url=1&ModoImpressao=PDF");
+        QCOMPARE(imprime[0].cabecalho("Cookie"), kCookieCartas);
         if (abre) {
             QVERIFY2(m_msgs->records().isEmpty(), qPrintable(boxes()));
             pdfEntregueAoShell(QStringLiteral("open"));
@@ -1251,13 +1251,13 @@ private slots:
         QVERIFY(abriu);
         const auto imprime = pedidos("/ManagerAPIWeb/nfe/imprime");
         QCOMPARE(imprime.size(), 1);
-        QCOMPARE(imprime[0].cabecalho("Cookie"), kCookie);
+        QCOMPARE(imprime[0].cabecalho("Cookie"), kCookieCartas);
         if (impressora.isNull()) {
             QCOMPARE(imprime[0].consulta,
-                     "DOCUMENTO=CCE&ChaveNota=" + kChave.toUtf8() + "&url=1&ModoImpressao=PDF");
+                     "DOCUMENTO=CCE&ChaveNota=" + kChaveCartas.toUtf8() + "&url=1&ModoImpressao=PDF");
             pdfEntregueAoShell(QStringLiteral("print"));
         } else {
-            QCOMPARE(imprime[0].consulta, "DOCUMENTO=CCE&ChaveNota=" + kChave.toUtf8() + "&Impressora=" +
+            QCOMPARE(imprime[0].consulta, "DOCUMENTO=CCE&ChaveNota=" + kChaveCartas.toUtf8() + "&Impressora=" +
                                               impressora + "&ModoImpressao=Impressora&quantidade=1&Url=0");
             QVERIFY(m_shell->chamadas.isEmpty());
         }

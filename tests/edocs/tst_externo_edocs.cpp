@@ -46,7 +46,7 @@ namespace {
 // --- Keys, settings and fixture --------------------------------------------------------------
 
 // cUF 35, 2403, CNPJ, model 55, series 001, number 123, emission 1, code, check digit.
-const QString kChave = QStringLiteral("35240312345678000199550010000001231000001234");
+const QString kChaveExterno = QStringLiteral("35240312345678000199550010000001231000001234");
 const QString kChave702 = QStringLiteral("35240312345678000199550010000001241000001240");
 const QString kChave703 = QStringLiteral("43240312345678000199550010000001251000001255");
 const QString kChave704 = QStringLiteral("35240311222333000144550010000001261000001261");
@@ -256,20 +256,20 @@ Falha captura(const std::function<void()>& f) {
 
 // --- Recording screens and shell ----------------------------------------------------------------
 
-struct LinhaLog {
+struct LinhaLogExterno {
     QString texto;
     QColor cor;
 };
 
 struct TelaGravada {
-    QList<LinhaLog> log;
+    QList<LinhaLogExterno> log;
     QList<bool> controles;
     int limpezas = 0;
     QList<QVariant> atualizacoes;
 
     CartaCorrecaoEletronica::Tela tela() {
         CartaCorrecaoEletronica::Tela t;
-        t.exibirLog = [this](const QString& texto, const QColor& cor) { log << LinhaLog{texto, cor}; };
+        t.exibirLog = [this](const QString& texto, const QColor& cor) { log << LinhaLogExterno{texto, cor}; };
         t.habilitarControles = [this](bool h) { controles << h; };
         t.limparLog = [this] { ++limpezas; };
         t.atualizaCartas = [this](const QVariant& id) { atualizacoes << id; };
@@ -294,7 +294,7 @@ struct TelaGravada {
     }
 };
 
-class ShellGravado : public brexa::ShellService {
+class ShellGravadoExterno : public brexa::ShellService {
 public:
     QStringList abertos, impressos;
     bool open(const QString& p) override {
@@ -390,7 +390,7 @@ class TstExternoEdocs : public QObject, BoundFixture {
 
     FakeManagerEdoc m_fake;
     std::shared_ptr<brexa::RecordingMessageService> m_msgs;
-    std::shared_ptr<ShellGravado> m_shell;
+    std::shared_ptr<ShellGravadoExterno> m_shell;
     std::shared_ptr<brexa::MessageService> m_msgsAnterior;
     std::shared_ptr<brexa::ShellService> m_shellAnterior;
     TelaGravada m_tela;
@@ -419,7 +419,7 @@ class TstExternoEdocs : public QObject, BoundFixture {
         r.resposta.corpo = corpo;
         m_fake.adicionaRegra(r);
     }
-    void regraConsultaAutorizada(const QString& chave = kChave) {
+    void regraConsultaAutorizada(const QString& chave = kChaveExterno) {
         regra("GET", "/ManagerAPIWeb/nfe/consulta",
               "135240000000001|" + chave.toUtf8() +
                   "|Autorizado o uso da NF-e|AUTORIZADA|S|compras@cliente.com.br||"
@@ -467,7 +467,7 @@ private slots:
         m_tdb.exec(QStringLiteral("UPDATE brexa_nfe.parametros SET edoc_porta = %1").arg(m_fake.porta()));
         m_msgs = std::make_shared<brexa::RecordingMessageService>();
         m_msgsAnterior = brexa::setMessageService(m_msgs);
-        m_shell = std::make_shared<ShellGravado>();
+        m_shell = std::make_shared<ShellGravadoExterno>();
         m_shellAnterior = brexa::setShellService(m_shell);
     }
     void cleanupTestCase() {
@@ -816,7 +816,7 @@ private slots:
     void formularioEnvioCCe_data() {
         QTest::addColumn<QString>("fuso");
         QTest::addColumn<QByteArray>("corpo");
-        const QByteArray k = kChave.toUtf8();
+        const QByteArray k = kChaveExterno.toUtf8();
         QTest::newRow("with time zone")
             << "-03:00"
             << QByteArray(
@@ -840,7 +840,7 @@ private slots:
         QFETCH(QString, fuso);
         QFETCH(QByteArray, corpo);
         DadosEnvioCCe d;
-        d.chaveAcesso = kChave;
+        d.chaveAcesso = kChaveExterno;
         d.dhEvento = QStringLiteral("2024-03-05T14:07:09");
         d.orgao = QStringLiteral("35");
         d.seqEvento = 1;
@@ -861,7 +861,7 @@ private slots:
     void formularioEnvioCCeHostil() {
         QFETCH(QString, texto);
         DadosEnvioCCe d;
-        d.chaveAcesso = kChave;
+        d.chaveAcesso = kChaveExterno;
         d.dhEvento = QStringLiteral("2024-03-05T14:07:09");
         d.orgao = QStringLiteral("35");
         d.seqEvento = 2;
@@ -876,14 +876,14 @@ private slots:
                  QStringLiteral("DOCUMENTO=CCE\r\nchavenota=%1\r\ndhEvento=2024-03-05T14:07:09\r\n"
                                 "orgao=35\r\nSeqEvento=2\r\ncorrecao=%2\r\nlote=0\r\n"
                                 "fuso=-03:00")
-                     .arg(kChave, texto));
+                     .arg(kChaveExterno, texto));
     }
 
     // The e-mail request: each value encoded, then the whole list as one encoded line.
     void formularioEmailCCe() {
-        const QByteArray k = kChave.toUtf8();
+        const QByteArray k = kChaveExterno.toUtf8();
         QCOMPARE(
-            MontaFormularioEmailCCe(kChave, QStringLiteral("compras@cliente.com.br")).corpo(),
+            MontaFormularioEmailCCe(kChaveExterno, QStringLiteral("compras@cliente.com.br")).corpo(),
             QByteArray(
                 "DOCUMENTO%3DCCE%0D%0AEmailDestinatario%3Dcompras@cliente.com.br%0D%0AChaveNota%3D" + k +
                 "%0D%0AAssunto%3DEnvio%2Bde%2BNota%2BFiscal%2BEletr%25C3%25B4nica%0D%0ATexto%3DSegue%2Bem%2B"
@@ -894,10 +894,10 @@ private slots:
         const QString linha =
             QStringLiteral("DOCUMENTO=CCE\r\nEmailDestinatario=%1\r\nChaveNota=%2\r\nAssunto=%3\r\n"
                            "Texto=%4\r\nAnexaPDF=1")
-                .arg(oraculoURL(hostil), kChave,
+                .arg(oraculoURL(hostil), kChaveExterno,
                      oraculoURL(QStringLiteral("Envio de Nota Fiscal Eletrônica")),
                      oraculoURL(QStringLiteral("Segue em anexo o XML da Carta de Correção Eletrônica")));
-        QCOMPARE(MontaFormularioEmailCCe(kChave, hostil).corpo(), oraculoURL(linha).toUtf8());
+        QCOMPARE(MontaFormularioEmailCCe(kChaveExterno, hostil).corpo(), oraculoURL(linha).toUtf8());
     }
 
     void impressoras_data() {
@@ -1041,8 +1041,8 @@ private slots:
         QTest::addColumn<QByteArray>("caminho");
         QTest::addColumn<QByteArray>("consulta");
         QTest::addColumn<QByteArray>("corpo");
-        const QString k = kChave;
-        const QByteArray kb = kChave.toUtf8();
+        const QString k = kChaveExterno;
+        const QByteArray kb = kChaveExterno.toUtf8();
         QTest::newRow("query by key")
             << false << QByteArray("GET")
             << "/ManagerAPIWeb/nfe/"
@@ -1140,9 +1140,9 @@ private slots:
     void linhaDoPedido_data() {
         QTest::addColumn<QString>("url");
         QTest::addColumn<QByteArray>("linha");
-        const QByteArray k = kChave.toUtf8();
+        const QByteArray k = kChaveExterno.toUtf8();
         QTest::newRow("solidus, ampersand, blank")
-            << "/ManagerAPIWeb/nfe/imprime?DOCUMENTO=CCE&ChaveNota=" + kChave +
+            << "/ManagerAPIWeb/nfe/imprime?DOCUMENTO=CCE&ChaveNota=" + kChaveExterno +
                    "&Impressora=" + CodificaURL(QStringLiteral("Sala 2/Fiscal & Cia")) +
                    "&ModoImpressao=Impressora&quantidade=1&Url=0"
             << QByteArray("GET /ManagerAPIWeb/nfe/imprime?DOCUMENTO=CCE&ChaveNota=" + k +
@@ -1156,7 +1156,7 @@ private slots:
             << "/ManagerAPIWeb/nfe/imprime?Impressora=" + CodificaURL(QStringLiteral("Impressão [2]"))
             << QByteArray("GET /ManagerAPIWeb/nfe/imprime?Impressora=Impress%C3%A3o+%5B2%5D HTTP/1.1");
         QTest::newRow("letters' query")
-            << "/ManagerAPIWeb/nfe/consulta?" + kCamposConsultaCCe + kChave
+            << "/ManagerAPIWeb/nfe/consulta?" + kCamposConsultaCCe + kChaveExterno
             << QByteArray("GET /ManagerAPIWeb/nfe/consulta?" + kCamposConsultaCCe.toUtf8() + k + " HTTP/1.1");
     }
     void linhaDoPedido() {
@@ -1385,7 +1385,7 @@ private slots:
         m_msgs->clear();
         const NotaCCe n = AbreNotaCCe(700);
         QVERIFY(caixas().isEmpty());
-        QCOMPARE(n.chave_acesso, kChave);
+        QCOMPARE(n.chave_acesso, kChaveExterno);
         QCOMPARE(n.codigo_orgao_sefaz, QStringLiteral("35"));
         QCOMPARE(n.fuso_horario, QStringLiteral("-03:00"));
         QCOMPARE(QuantidadeCCe(700), 0);
@@ -1420,10 +1420,10 @@ private slots:
         const auto consultas = requisicoes("/ManagerAPIWeb/nfe/consulta");
         QCOMPARE(consultas.size(), 1);
         QCOMPARE(consultas.first().metodo, QByteArray("GET"));
-        QCOMPARE(consultas.first().consulta, (kCamposConsultaCCe + kChave).toUtf8());
+        QCOMPARE(consultas.first().consulta, (kCamposConsultaCCe + kChaveExterno).toUtf8());
         const auto envios = requisicoes("/ManagerAPIWeb/nfe/envia");
         QCOMPARE(envios.size(), 1);
-        const QByteArray k = kChave.toUtf8();
+        const QByteArray k = kChaveExterno.toUtf8();
         const QByteArray dh = dhEvento.toUtf8();
         QByteArray dhArquivo = dh;
         dhArquivo.replace(":", "%3A");
@@ -1453,8 +1453,8 @@ private slots:
         QSet<QByteArray> corpos{emails[0].corpo, emails[1].corpo};
         QCOMPARE(corpos,
                  (QSet<QByteArray>{
-                     MontaFormularioEmailCCe(kChave, QStringLiteral("compras@cliente.com.br")).corpo(),
-                     MontaFormularioEmailCCe(kChave, QStringLiteral("fiscal@cliente.com.br")).corpo()}));
+                     MontaFormularioEmailCCe(kChaveExterno, QStringLiteral("compras@cliente.com.br")).corpo(),
+                     MontaFormularioEmailCCe(kChaveExterno, QStringLiteral("fiscal@cliente.com.br")).corpo()}));
         QVERIFY(c->getcStatusEmail());
         QCOMPARE(c->protocolo(), QString::fromUtf8(kProtocolo));
         QVERIFY2(m_tela.temLinha(QStringLiteral("CCe enviada com sucesso!"), Qt::black),
@@ -1499,7 +1499,7 @@ private slots:
     // The query's situation is its fourth field, also when it is the last one.
     void consultaDeQuatroCampos() {
         regra("GET", "/ManagerAPIWeb/nfe/consulta",
-              "1|" + kChave.toUtf8() + "|Autorizado o uso da NF-e|AUTORIZADA");
+              "1|" + kChaveExterno.toUtf8() + "|Autorizado o uso da NF-e|AUTORIZADA");
         regra("POST", "/ManagerAPIWeb/nfe/envia", kAutorizada);
         regra("POST", "/ManagerAPIWeb/nfe/email", "Email enviado");
         carta(700)->enviarCCE(QStringLiteral("Texto"));
@@ -1697,9 +1697,9 @@ private slots:
     // The note not authorised at the manager: no send at all.
     void notaNaoAutorizadaNoManager_data() {
         QTest::addColumn<QByteArray>("resposta");
-        QTest::newRow("cancelled") << QByteArray("1|" + kChave.toUtf8() +
+        QTest::newRow("cancelled") << QByteArray("1|" + kChaveExterno.toUtf8() +
                                                  "|Cancelamento de NF-e homologado|CANCELADA|N|");
-        QTest::newRow("fields missing") << QByteArray("1|" + kChave.toUtf8());
+        QTest::newRow("fields missing") << QByteArray("1|" + kChaveExterno.toUtf8());
         QTest::newRow("exception") << QByteArray(
             "EXCEPTION|EspdManNFeHandleNotFoundException|Nota inexistente");
     }
@@ -1777,7 +1777,7 @@ private slots:
         QCOMPARE(envios.size(), 2);
         QCOMPARE(envios[1].corpo, MontaFormularioEnvioCCe([] {
                                       DadosEnvioCCe d;
-                                      d.chaveAcesso = kChave;
+                                      d.chaveAcesso = kChaveExterno;
                                       d.dhEvento = QStringLiteral("2024-03-05T14:07:09");
                                       d.orgao = QStringLiteral("35");
                                       d.seqEvento = 1;
@@ -1866,7 +1866,7 @@ private slots:
     void baixaPdf() {
         QFETCH(QByteArray, endereco);
         const QString pasta = brexa::PastaTemporariaPrivada();
-        QFile::remove(QDir(pasta).filePath(kChave + ".pdf"));
+        QFile::remove(QDir(pasta).filePath(kChaveExterno + ".pdf"));
         QFile::remove(QStringLiteral("/tmp/evil.pdf"));
         regra("GET", "/ManagerAPIWeb/nfe/imprime", endereco);
         regraDownload(endereco.mid(6, endereco.indexOf(".pdf") - 2), FakeManagerEdoc::pdfExemplo())
@@ -1879,8 +1879,8 @@ private slots:
         const auto pedidos = requisicoes("/ManagerAPIWeb/nfe/imprime");
         QCOMPARE(pedidos.size(), 1);
         QCOMPARE(pedidos.first().consulta,
-                 QByteArray("DOCUMENTO=CCE&ChaveNota=" + kChave.toUtf8() + "&url=1&ModoImpressao=PDF"));
-        QCOMPARE(QFileInfo(arquivo).fileName(), kChave + ".pdf");
+                 QByteArray("DOCUMENTO=CCE&ChaveNota=" + kChaveExterno.toUtf8() + "&url=1&ModoImpressao=PDF"));
+        QCOMPARE(QFileInfo(arquivo).fileName(), kChaveExterno + ".pdf");
         QCOMPARE(QFileInfo(arquivo).absoluteDir().canonicalPath(), QDir(pasta).canonicalPath());
         QFile f(arquivo);
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -1909,7 +1909,7 @@ private slots:
     void baixaPdfRecusado() {
         QFETCH(QByteArray, endereco);
         QFETCH(QByteArray, conteudo);
-        const QString destino = QDir(brexa::PastaTemporariaPrivada()).filePath(kChave + ".pdf");
+        const QString destino = QDir(brexa::PastaTemporariaPrivada()).filePath(kChaveExterno + ".pdf");
         QFile::remove(destino);
         regra("GET", "/ManagerAPIWeb/nfe/imprime", endereco);
         regraDownload("/arquivos/cce.pdf", conteudo, "text/html; charset=utf-8");
@@ -1925,7 +1925,7 @@ private slots:
     void imprimeNoManager_data() {
         QTest::addColumn<QString>("impressora");
         QTest::addColumn<QByteArray>("consulta");
-        const QByteArray k = kChave.toUtf8();
+        const QByteArray k = kChaveExterno.toUtf8();
         QTest::newRow("printer with blanks")
             << "HP LaserJet 1020"
             << QByteArray("DOCUMENTO=CCE&ChaveNota=" + k +
@@ -1961,9 +1961,9 @@ private slots:
         const auto pedidos = requisicoes("/ManagerAPIWeb/nfe/imprime");
         QCOMPARE(pedidos.size(), 1);
         QCOMPARE(pedidos.first().consulta,
-                 QByteArray("DOCUMENTO=CCE&ChaveNota=" + kChave.toUtf8() + "&url=1&ModoImpressao=PDF"));
+                 QByteArray("DOCUMENTO=CCE&ChaveNota=" + kChaveExterno.toUtf8() + "&url=1&ModoImpressao=PDF"));
         QCOMPARE(m_shell->impressos.size(), 1);
-        QCOMPARE(QFileInfo(m_shell->impressos.first()).fileName(), kChave + ".pdf");
+        QCOMPARE(QFileInfo(m_shell->impressos.first()).fileName(), kChaveExterno + ".pdf");
         QCOMPARE(QFileInfo(m_shell->impressos.first()).absoluteDir().canonicalPath(),
                  QDir(brexa::PastaTemporariaPrivada()).canonicalPath());
         QCOMPARE(caixas(), QStringList{QStringLiteral("Documento impresso na impressora padrão!")});

@@ -10,7 +10,7 @@ using namespace brexa::edocs;
 
 namespace {
 // 35 = SP, 1811, CNPJ, model 55, series 001, number 1234, emission type 1, code, digit 7.
-const QString kChave = QStringLiteral("35181112345678000195550010000012341000012347");
+const QString kChaveRetorno = QStringLiteral("35181112345678000195550010000012341000012347");
 // The same note issued in EPEC (emission type 4 at position 35).
 const QString kChaveEpec = QStringLiteral("35181112345678000195550010000012344000012347");
 
@@ -157,7 +157,7 @@ void TstExternoRetornoNFe::hashCSRT_data() {
     QTest::newRow("exemplo da nota tecnica")
         << "G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO" << "41180678393592000146558900000060051000000067"
         << "wqKlAX9bbN+1zEBwHQqaefetdNQ=";
-    QTest::newRow("outra chave") << "ABC123" << QString(kChave) << "6cWlIxz9Jma760cXNgxwecr6EJA=";
+    QTest::newRow("outra chave") << "ABC123" << QString(kChaveRetorno) << "6cWlIxz9Jma760cXNgxwecr6EJA=";
 }
 
 void TstExternoRetornoNFe::hashCSRT() {
@@ -206,13 +206,13 @@ void TstExternoRetornoNFe::letraSituacao() {
 
 void TstExternoRetornoNFe::respostaCompleta() {
     const QString xml = QStringLiteral("<nfeProc versao=\"4.00\"><NFe/><protNFe/></nfeProc>");
-    const QString r = linhaResposta(kChave, QStringLiteral("100"), QStringLiteral("Autorizado o uso da NF-e"),
+    const QString r = linhaResposta(kChaveRetorno, QStringLiteral("100"), QStringLiteral("Autorizado o uso da NF-e"),
                                     QStringLiteral("AUTORIZADA"), xml);
     const TRetornoManager m = InterpretaRetornoNFe(r, 77, QStringLiteral("|"), AbaDocumento::NFe,
                                                    [](const QString& l) { return QStringLiteral("desc ") + l; });
     QCOMPARE(m.id_documento, 77.0);
     QCOMPARE(m.protocolo, QStringLiteral("135180000012345"));
-    QCOMPARE(m.chaveAcesso, kChave);
+    QCOMPARE(m.chaveAcesso, kChaveRetorno);
     QCOMPARE(m.digitoChaveAcesso, QStringLiteral("7"));
     QCOMPARE(m.formaEmissao, QStringLiteral("1"));
     QCOMPARE(m.modeloDocumento, QStringLiteral("55"));
@@ -232,17 +232,17 @@ void TstExternoRetornoNFe::respostaCompleta() {
     QVERIFY(e.EPEC);
     QCOMPARE(e.situacao, QStringLiteral("P"));
     const TRetornoManager e2 = InterpretaRetornoNFe(
-        linhaResposta(kChave, QStringLiteral("136"), QStringLiteral("Rejeicao EPEC: vinculado"), QStringLiteral("RECEBIDA")),
+        linhaResposta(kChaveRetorno, QStringLiteral("136"), QStringLiteral("Rejeicao EPEC: vinculado"), QStringLiteral("RECEBIDA")),
         79, QStringLiteral("|"), AbaDocumento::NFe);
     QVERIFY(!e2.EPEC); // "EPEC" without blanks on both sides does not count
     const TRetornoManager e3 = InterpretaRetornoNFe(
-        linhaResposta(kChave, QStringLiteral("136"), QStringLiteral("Evento EPEC registrado"), QStringLiteral("RECEBIDA")),
+        linhaResposta(kChaveRetorno, QStringLiteral("136"), QStringLiteral("Evento EPEC registrado"), QStringLiteral("RECEBIDA")),
         79, QStringLiteral("|"), AbaDocumento::NFe);
     QVERIFY(e3.EPEC);
 }
 
 void TstExternoRetornoNFe::respostaComXMLSemFechamento() {
-    const QString r = linhaResposta(kChave, QStringLiteral("100"), QStringLiteral("Autorizado"),
+    const QString r = linhaResposta(kChaveRetorno, QStringLiteral("100"), QStringLiteral("Autorizado"),
                                     QStringLiteral("AUTORIZADA"), QStringLiteral("<nfeProc><NFe>cortado"));
     const TRetornoManager m = InterpretaRetornoNFe(r, 1, QStringLiteral("|"), AbaDocumento::NFe);
     QCOMPARE(m.situacao, QStringLiteral("A"));
@@ -256,20 +256,20 @@ void TstExternoRetornoNFe::respostaComXMLSemFechamento() {
 
 void TstExternoRetornoNFe::respostaCurtaRecusada() {
     // Protocol, key, code and reason, but no situation.
-    const QString r = QStringLiteral("1351|") + kChave + QStringLiteral("|100|Autorizado");
+    const QString r = QStringLiteral("1351|") + kChaveRetorno + QStringLiteral("|100|Autorizado");
     QVERIFY_THROWS_EXCEPTION(std::exception, InterpretaRetornoNFe(r, 1, QStringLiteral("|"), AbaDocumento::NFe));
     QVERIFY_THROWS_EXCEPTION(std::exception, InterpretaRetornoNFe(QString(), 1, QStringLiteral("|"), AbaDocumento::NFe));
 }
 
 void TstExternoRetornoNFe::respostaComOutroDelimitador() {
     const QString d = QStringLiteral(";");
-    const QString r = linhaResposta(kChave, QStringLiteral("302"), QStringLiteral("Uso Denegado"),
+    const QString r = linhaResposta(kChaveRetorno, QStringLiteral("302"), QStringLiteral("Uso Denegado"),
                                     QStringLiteral("DENEGADA"), QString(), d);
     const TRetornoManager m = InterpretaRetornoNFe(r, 3, d, AbaDocumento::NFe);
-    QCOMPARE(m.chaveAcesso, kChave);
+    QCOMPARE(m.chaveAcesso, kChaveRetorno);
     QCOMPARE(m.codigoRetorno, QStringLiteral("302"));
     QCOMPARE(m.situacao, QStringLiteral("G"));
-    QCOMPARE(ChaveLinhaLote(r, d), kChave);
+    QCOMPARE(ChaveLinhaLote(r, d), kChaveRetorno);
 }
 
 void TstExternoRetornoNFe::sucessoContingencia_data() {
@@ -296,7 +296,7 @@ void TstExternoRetornoNFe::sucessoContingencia() {
 }
 
 void TstExternoRetornoNFe::processaContingencia() {
-    const QString r = linhaResposta(kChave, QStringLiteral("999"), QStringLiteral("Nota REGISTRADA em contingencia"),
+    const QString r = linhaResposta(kChaveRetorno, QStringLiteral("999"), QStringLiteral("Nota REGISTRADA em contingencia"),
                                     QStringLiteral("REGISTRADA"));
     const TRetornoManager i = InterpretaRetornoNFe(r, 10, QStringLiteral("|"), AbaDocumento::NFe);
     const TRetornoManager p = ProcessaRetornoManager(10, r, QStringLiteral("FS-DA"), i);
@@ -306,7 +306,7 @@ void TstExternoRetornoNFe::processaContingencia() {
     QCOMPARE(p.descricaoSituacao, QStringLiteral("Processamento"));
     QCOMPARE(p.descricaoRetorno, QStringLiteral("NFe emitida em Contingência FS-DA"));
     QCOMPARE(p.descricaoFormaEmissao, QStringLiteral("FS-DA"));
-    QCOMPARE(p.chaveAcesso, kChave);
+    QCOMPARE(p.chaveAcesso, kChaveRetorno);
     // The same answer in normal mode is left as parsed.
     const TRetornoManager n = ProcessaRetornoManager(10, r, QStringLiteral("Normal"), i);
     QCOMPARE(n.situacao, QStringLiteral("REGISTRADA"));
@@ -394,9 +394,9 @@ void TstExternoRetornoNFe::chaveDaLinhaDoLote_data() {
     QTest::addColumn<QString>("linha");
     QTest::addColumn<QString>("delimitador");
     QTest::addColumn<QString>("chave");
-    QTest::newRow("barra") << linhaResposta(kChave, "100", "ok", "AUTORIZADA") << "|" << QString(kChave);
-    QTest::newRow("ponto e virgula") << linhaResposta(kChave, "100", "ok", "AUTORIZADA", QString(), ";") << ";" << QString(kChave);
-    QTest::newRow("delimitador longo") << linhaResposta(kChave, "100", "ok", "AUTORIZADA", QString(), "#|#") << "#|#" << QString(kChave);
+    QTest::newRow("barra") << linhaResposta(kChaveRetorno, "100", "ok", "AUTORIZADA") << "|" << QString(kChaveRetorno);
+    QTest::newRow("ponto e virgula") << linhaResposta(kChaveRetorno, "100", "ok", "AUTORIZADA", QString(), ";") << ";" << QString(kChaveRetorno);
+    QTest::newRow("delimitador longo") << linhaResposta(kChaveRetorno, "100", "ok", "AUTORIZADA", QString(), "#|#") << "#|#" << QString(kChaveRetorno);
     QTest::newRow("sem segundo campo") << "135180000012345" << "|" << QString();
 }
 

@@ -25,9 +25,9 @@ const QString kChave1 = QStringLiteral("3524011234567800019555001000000101100000
 const QString kChave2 = QStringLiteral("35240112345678000195550010000001021000001022");
 const QString kChave3 = QStringLiteral("35240112345678000195550010000001031000001033");
 // Number 104 issued in EPEC (emission type 4).
-const QString kChaveEpec = QStringLiteral("35240112345678000195550010000001044000001044");
+const QString kChaveEpecRoteiro = QStringLiteral("35240112345678000195550010000001044000001044");
 
-const char kFixture[] =
+const char kFixtureRoteiro[] =
     "INSERT INTO brexa_fis.empresa (codigo_empresa, razao_social, cgc, uf, tipo_pessoa, regime_tributario)"
     " VALUES (1, 'EMPRESA DE TESTE LTDA', '12345678000195', 'SP', 'J', 3);"
     "INSERT INTO brexa_nfe.parametros (codigo_empresa, edoc_host, edoc_porta, edoc_grupo, edoc_usuario,"
@@ -107,7 +107,7 @@ private slots:
         tzset();
         QVERIFY(m_fake.inicia() != 0);
         m_fake.defineCookie(QByteArray());
-        bindAfter(QString::fromUtf8(kFixture));
+        bindAfter(QString::fromUtf8(kFixtureRoteiro));
     }
     void cleanupTestCase() { release(); }
     void init() {
@@ -282,7 +282,7 @@ private slots:
         rejeita.tipo = DesfechoNFe::Tipo::Rejeita;
         rejeita.cStat = QStringLiteral("301");
         rejeita.motivo = QStringLiteral("Rejeicao: evento EPEC ainda nao compartilhado");
-        m_fake.nfe().porChave.insert(kChaveEpec, rejeita);
+        m_fake.nfe().porChave.insert(kChaveEpecRoteiro, rejeita);
         ClienteManagerEdoc cliente;
         cliente.configura(parametros(QStringLiteral("|"), m_fake.porta()));
         cliente.defineTempoLimite(std::chrono::milliseconds(10000));
@@ -302,7 +302,7 @@ private slots:
         QCOMPARE(lotes.at(0).documentos.size(), 2);
         QVERIFY(lotes.at(1).ignorarModo);
         QCOMPARE(lotes.at(1).documentos.size(), 1);
-        QCOMPARE(lotes.at(1).documentos.first().chave, kChaveEpec);
+        QCOMPARE(lotes.at(1).documentos.first().chave, kChaveEpecRoteiro);
         QCOMPARE(lotes.at(1).linhas.last(), QStringLiteral("ignorarmodo=true"));
         QCOMPARE(pedidos("/ManagerAPIWeb/nfe/descarta"), 1);
     }

@@ -38,7 +38,7 @@ namespace sqlm = brexa::framework::sql;
 
 namespace {
 
-const char* const kFixture = R"SQL(
+const char* const kFixtureFramework = R"SQL(
 CREATE TABLE brexa.tst_externo (
   id integer PRIMARY KEY,
   nome varchar(60),
@@ -131,7 +131,7 @@ class TstExternoFramework : public QObject {
 
 private slots:
     void initTestCase() {
-        m_fx.bindAfter(QString::fromLatin1(kFixture));
+        m_fx.bindAfter(QString::fromLatin1(kFixtureFramework));
         m_msgs = std::make_shared<RecordingMessageService>();
         m_escopo = std::make_unique<ScopedMessageService>(m_msgs);
     }

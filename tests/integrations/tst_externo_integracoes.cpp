@@ -32,12 +32,12 @@ using brexa::fakes::RespostaFake;
 
 namespace {
 
-const QString kUsuarioHub = QStringLiteral("hub.user");
-const QString kSenhaHub = QStringLiteral("Pa55:Hub#Zq");
+const QString kUsuarioHubExterno = QStringLiteral("hub.user");
+const QString kSenhaHubExterno = QStringLiteral("Pa55:Hub#Zq");
 const QString kUsuarioCo = QStringLiteral("co.user");
 const QString kSenhaCo = QStringLiteral("C0Secret$Qw");
 
-const char* const kFixture =
+const char* const kFixtureExterno =
     "INSERT INTO brexa_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'Empresa Teste');\n"
     "INSERT INTO brexa_mat.integracao_api (id_integracao_api, nome, url, usuario, senha) VALUES\n"
     "  (31, 'VexlantaWebhooks', 'http://127.0.0.1:1', ' hub.user ', ' Pa55:Hub#Zq '),\n"
@@ -77,7 +77,7 @@ const char* const kFixture =
     "CREATE FUNCTION brexa_mat.recusa_log() RETURNS trigger LANGUAGE plpgsql AS $$\n"
     "BEGIN RAISE EXCEPTION 'log recusado'; END $$;\n";
 
-RegraFake regra(const QByteArray& metodo, const QByteArray& caminho, int status, const QByteArray& corpo) {
+RegraFake regraExterno(const QByteArray& metodo, const QByteArray& caminho, int status, const QByteArray& corpo) {
     RegraFake r;
     r.metodo = metodo;
     r.caminho = caminho;
@@ -119,7 +119,7 @@ class TstExternoIntegracoes : public QObject {
     }
     // The secrets in any form they could leak: the passwords, the Basic lines, the live token.
     void semSegredo(const QString& texto) {
-        const QStringList segredos{kSenhaHub, kSenhaCo, QString::fromLatin1(basica(kUsuarioHub, kSenhaHub).mid(6)),
+        const QStringList segredos{kSenhaHubExterno, kSenhaCo, QString::fromLatin1(basica(kUsuarioHubExterno, kSenhaHubExterno).mid(6)),
                                    QString::fromLatin1(basica(kUsuarioCo, kSenhaCo).mid(6))};
         for (const QString& s : segredos) QVERIFY2(!texto.contains(s), qPrintable(texto));
         const QByteArray token = m_checkout.tokenAtual();
@@ -153,7 +153,7 @@ private slots:
     void initTestCase() {
         qputenv("TZ", "America/Sao_Paulo");
         qputenv("PGTZ", "America/Sao_Paulo");
-        f.bindAfter(QString::fromUtf8(kFixture));
+        f.bindAfter(QString::fromUtf8(kFixtureExterno));
         f.m_db->setName(QStringLiteral("Data_Base"));
         f.m_db->setParams({"SERVER NAME=" + f.m_tdb.conninfo(), "DEFAULT COMPANY=1"});
         QVERIFY(m_pastaHost.isValid());
@@ -162,7 +162,7 @@ private slots:
         ini.write("[Integracao]\nTempoLimite=3\n");
         ini.close();
         brexa::core::TDataModule_Library::setHostFolderForTests(m_pastaHost.path());
-        m_hub.defineCredenciais(kUsuarioHub, kSenhaHub);
+        m_hub.defineCredenciais(kUsuarioHubExterno, kSenhaHubExterno);
         QVERIFY(m_hub.inicia() != 0);
         m_checkout.defineCredenciais(kUsuarioCo, kSenhaCo);
         QVERIFY(m_checkout.inicia() != 0);
@@ -484,7 +484,7 @@ private slots:
         QFETCH(int, pendente);
         QFETCH(QString, curta);
         const QByteArray corpo = "{\"status\":\"ERRO\",\"message\":\"resposta " + QByteArray::number(status) + "\"}";
-        m_hub.adicionaRegra(regra("POST", "/hooks/reclass", status, corpo));
+        m_hub.adicionaRegra(regraExterno("POST", "/hooks/reclass", status, corpo));
         int st = 0;
         QString erro;
         const QString r = chamaHub("I", "I", "S", st, &erro);
@@ -515,7 +515,7 @@ private slots:
         QFETCH(QString, letra);
         QFETCH(QByteArray, metodo);
         QFETCH(QString, palavra);
-        m_hub.adicionaRegra(regra(metodo, "/hooks/reclass", 200, "{\"status\":\"OK\",\"message\":\"ok\"}"));
+        m_hub.adicionaRegra(regraExterno(metodo, "/hooks/reclass", 200, "{\"status\":\"OK\",\"message\":\"ok\"}"));
         int st = 0;
         QCOMPARE(chamaHub(letra, letra, "N", st), QStringLiteral("OK"));
         QCOMPARE(m_hub.requisicoes().size(), 1);
@@ -527,7 +527,7 @@ private slots:
         QCOMPARE(q.cabecalho("Content-Encoding"), QByteArray("UTF-8"));
         QCOMPARE(q.cabecalho("Accept"), QByteArray("text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8"));
         QCOMPARE(q.cabecalho("User-Agent"), QByteArray("Mozilla/3.0 (compatible; Indy Library)"));
-        QCOMPARE(q.cabecalho("Authorization"), basica(kUsuarioHub, kSenhaHub));
+        QCOMPARE(q.cabecalho("Authorization"), basica(kUsuarioHubExterno, kSenhaHubExterno));
         QCOMPARE(valor("SELECT identificador || '|' || json_envio FROM brexa_mat.integracao_log"),
                  palavra + QStringLiteral("|{\"zeta\":\"ção\",\"alfa\":12.50}"));
         semSegredo(todoLog());
@@ -554,14 +554,14 @@ private slots:
                                         "WHERE id_integracao_api = 31")
                              .arg(p));
         } else if (caso == "lenta") {
-            RegraFake r = regra("POST", "/hooks/reclass", 200, "{\"status\":\"OK\",\"message\":\"tarde\"}");
+            RegraFake r = regraExterno("POST", "/hooks/reclass", 200, "{\"status\":\"OK\",\"message\":\"tarde\"}");
             r.resposta.modo = RespostaFake::Modo::Lenta;
             r.resposta.atrasoMs = 1500;
             m_hub.adicionaRegra(r);
         } else if (caso == "semstatus") {
-            m_hub.adicionaRegra(regra("POST", "/hooks/reclass", 200, "{\"ok\":true}"));
+            m_hub.adicionaRegra(regraExterno("POST", "/hooks/reclass", 200, "{\"ok\":true}"));
         } else {
-            RegraFake r = regra("POST", "/hooks/reclass", 200, "");
+            RegraFake r = regraExterno("POST", "/hooks/reclass", 200, "");
             r.resposta.modo = RespostaFake::Modo::DerrubaConexao;
             m_hub.adicionaRegra(r);
         }
@@ -588,14 +588,14 @@ private slots:
     }
 
     void substituiPendentes() {
-        m_hub.adicionaRegra(regra("POST", "/hooks/reclass", 500, "{\"status\":\"ERRO\",\"message\":\"fora\"}"));
+        m_hub.adicionaRegra(regraExterno("POST", "/hooks/reclass", 500, "{\"status\":\"ERRO\",\"message\":\"fora\"}"));
         int st = 0;
         chamaHub("I", "I", "S", st);                       // row 1: pending, moves the pointer
         chamaHub("I", "U", "S", st);                       // row 2: another word, pending
         f.m_tdb.exec("UPDATE brexa_mat.integracao_recurso SET ponteiro_integracao = NULL, ultima_mensagem = NULL");
         chamaHub("I", "I", "S", st);                       // row 3: supersedes row 1
         m_hub.limpaRegras();
-        m_hub.adicionaRegra(regra("POST", "/hooks/reclass", 200, "{\"status\":\"OK\",\"message\":\"ok\"}"));
+        m_hub.adicionaRegra(regraExterno("POST", "/hooks/reclass", 200, "{\"status\":\"OK\",\"message\":\"ok\"}"));
         chamaHub("I", "I", "S", st);                       // row 4: supersedes row 3
         const QString ids = valor("SELECT string_agg(id_integracao_log::text, ',' ORDER BY id_integracao_log) "
                                   "FROM brexa_mat.integracao_log");
@@ -616,7 +616,7 @@ private slots:
                      "chave, situacao, resolve_integracao) VALUES (-5, 31, 'INCLUSÃO', '7', 'ERRO DESCONHECIDO', 1);"
                      "CREATE TRIGGER recusa_log BEFORE INSERT ON brexa_mat.integracao_log "
                      "FOR EACH ROW EXECUTE FUNCTION brexa_mat.recusa_log()");
-        m_hub.adicionaRegra(regra("POST", "/hooks/reclass", 200, "{\"status\":\"OK\",\"message\":\"ok\"}"));
+        m_hub.adicionaRegra(regraExterno("POST", "/hooks/reclass", 200, "{\"status\":\"OK\",\"message\":\"ok\"}"));
         int st = 0;
         QString erro;
         chamaHub("I", "I", "N", st, &erro);
@@ -628,7 +628,7 @@ private slots:
 
     void sequenciaAusenteNaoEscondeResposta() {
         f.m_tdb.exec("ALTER SEQUENCE brexa_mat.sq_integracao_log RENAME TO sq_integracao_log_x");
-        m_hub.adicionaRegra(regra("POST", "/hooks/reclass", 200, "{\"status\":\"OK\",\"message\":\"recebido\"}"));
+        m_hub.adicionaRegra(regraExterno("POST", "/hooks/reclass", 200, "{\"status\":\"OK\",\"message\":\"recebido\"}"));
         TReclassificacao r;
         const QString resultado = r.Post_Reclassificacao("950", "D", "FAT", "N");
         f.m_tdb.exec("ALTER SEQUENCE brexa_mat.sq_integracao_log_x RENAME TO sq_integracao_log");
@@ -637,7 +637,7 @@ private slots:
     }
 
     void mensagemFatComoOHubRecebe() {
-        m_hub.adicionaRegra(regra("POST", "/hooks/reclass", 200, "{\"status\":\"OK\",\"mensagem\":\"recebido\"}"));
+        m_hub.adicionaRegra(regraExterno("POST", "/hooks/reclass", 200, "{\"status\":\"OK\",\"mensagem\":\"recebido\"}"));
         TReclassificacao r;
         QCOMPARE(r.Post_Reclassificacao("950", "D", "FAT", "N"), QStringLiteral("OK"));
         QCOMPARE(m_hub.requisicoes().size(), 1);
@@ -672,7 +672,7 @@ private slots:
     }
     void nadaAEnviar() {
         QFETCH(QString, id);
-        m_hub.adicionaRegra(regra("POST", "/hooks/reclass", 200, "{\"status\":\"OK\",\"message\":\"ok\"}"));
+        m_hub.adicionaRegra(regraExterno("POST", "/hooks/reclass", 200, "{\"status\":\"OK\",\"message\":\"ok\"}"));
         TReclassificacao r;
         const QString resultado = r.Post_Reclassificacao(id, "D", "FAT", "N");
         QVERIFY(!resultado.isEmpty());
@@ -681,7 +681,7 @@ private slots:
     }
 
     void rollbackDoChamadorMantemLog() {
-        m_hub.adicionaRegra(regra("POST", "/hooks/reclass", 200, "{\"status\":\"ERRO\",\"message\":\"recusado\"}"));
+        m_hub.adicionaRegra(regraExterno("POST", "/hooks/reclass", 200, "{\"status\":\"ERRO\",\"message\":\"recusado\"}"));
         f.m_db->startTransaction();
         f.m_db->execute("UPDATE brexa_ven.pedido SET numero_pedido = 999 WHERE sequencial_pedido = 9501");
         TReclassificacao r;
@@ -781,7 +781,7 @@ private slots:
     }
     void respostasRuins() {
         QFETCH(QByteArray, corpo);
-        m_checkout.adicionaRegra(regra("GET", "/api/public/v2/orders/ORD-9", 200, corpo));
+        m_checkout.adicionaRegra(regraExterno("GET", "/api/public/v2/orders/ORD-9", 200, corpo));
         f.m_tdb.exec("UPDATE brexa_ven.pedido SET cartao_situacao = 'P' WHERE sequencial_pedido = 9601");
         TCieloCheckout c;
         QString json;
@@ -810,7 +810,7 @@ private slots:
         f.m_tdb.exec(QStringLiteral("UPDATE brexa_fin.titulo_receber SET valor = %1 WHERE sequencial_titulo_receber = 61; "
                                     "UPDATE brexa_ven.pedido SET cartao_situacao = 'P' WHERE sequencial_pedido = 9601")
                          .arg(titulos));
-        m_checkout.adicionaRegra(regra("PUT", "/api/public/v2/orders/ORD-9/capture", 200, "{\"status\":2}"));
+        m_checkout.adicionaRegra(regraExterno("PUT", "/api/public/v2/orders/ORD-9/capture", 200, "{\"status\":2}"));
         TCieloCheckout c;
         QString json;
         const QString r = c.CapturarTransacao("9601", json);
@@ -852,7 +852,7 @@ private slots:
     }
 
     void linkVencidoResponde404() {
-        m_checkout.adicionaRegra(regra("GET", "/api/public/v1/products/L-1/payments", 404, ""));
+        m_checkout.adicionaRegra(regraExterno("GET", "/api/public/v1/products/L-1/payments", 404, ""));
         TCieloCheckout c;
         QString json;
         QCOMPARE(c.ConsultarPagamentoIDLink("9601", json), QStringLiteral("OK"));
@@ -909,11 +909,11 @@ private slots:
                                  "\"createdDate\":\"2024-03-10T10:00:00-03:00\",\"finishedDate\":\"2024-03-10T10:05:00-03:00\"}}";
         brexa::fakes::FakeManagerEdoc& destino = outraOrigem ? static_cast<brexa::fakes::FakeManagerEdoc&>(outro)
                                                              : static_cast<brexa::fakes::FakeManagerEdoc&>(m_checkout);
-        RegraFake r = regra("GET", "/api/public/v2/orders/ORD-9", 307, "");
+        RegraFake r = regraExterno("GET", "/api/public/v2/orders/ORD-9", 307, "");
         r.vezes = 1;
         r.resposta.cabecalhos << qMakePair(QByteArray("Location"), destino.base() + "/novo/ORD-9");
         m_checkout.adicionaRegra(r);
-        destino.adicionaRegra(regra("GET", "/novo/ORD-9", 200, corpo));
+        destino.adicionaRegra(regraExterno("GET", "/novo/ORD-9", 200, corpo));
         TCieloCheckout c;
         QString json;
         c.ConsultarPagamentoCheckoutOrderNumber("9601", json);
@@ -1001,7 +1001,7 @@ private slots:
         QVERIFY(seguro.requisicoes().isEmpty());
         semSegredo(semConfianca);
 
-        RegraFake r = regra("GET", "/api/public/v2/orders/ORD-9", 307, "");
+        RegraFake r = regraExterno("GET", "/api/public/v2/orders/ORD-9", 307, "");
         r.resposta.cabecalhos << qMakePair(QByteArray("Location"), m_checkout.base() + "/api/public/v2/orders/ORD-9");
         seguro.adicionaRegra(r);
         const QSslConfiguration antes = QSslConfiguration::defaultConfiguration();
@@ -1038,7 +1038,7 @@ private slots:
         QFETCH(int, estado);
         QFETCH(QString, texto);
         f.m_tdb.exec("UPDATE brexa_ven.pedido SET cartao_situacao = 'P' WHERE sequencial_pedido = 9601");
-        m_checkout.adicionaRegra(regra("PUT", "/api/public/v2/orders/ORD-9/capture", 200,
+        m_checkout.adicionaRegra(regraExterno("PUT", "/api/public/v2/orders/ORD-9/capture", 200,
                                        "{\"status\":" + QByteArray::number(estado) + "}"));
         QString json;
         const QString r = TCieloCheckout().CapturarTransacao("9601", json);
@@ -1058,7 +1058,7 @@ private slots:
         f.m_tdb.exec("UPDATE brexa_mat.integracao_api SET token = 'tok-vencido', "
                      "validade_token = localtimestamp - interval '1 minute' WHERE id_integracao_api = 32;"
                      "UPDATE brexa_ven.pedido SET cartao_situacao = 'P' WHERE sequencial_pedido = 9601");
-        m_checkout.adicionaRegra(regra("POST", FakeCheckout::caminhoToken(), 401, "{\"error\":\"invalid_client\"}"));
+        m_checkout.adicionaRegra(regraExterno("POST", FakeCheckout::caminhoToken(), 401, "{\"error\":\"invalid_client\"}"));
         const int emitidos = m_checkout.tokensEmitidos();
         QString json;
         const QString r = TCieloCheckout().ConsultarPagamentoCheckoutOrderNumber("9601", json);
@@ -1107,7 +1107,7 @@ private slots:
         QFETCH(bool, ok);
         f.m_tdb.exec("UPDATE brexa_mat.integracao_api SET token = 'tok-fixo' WHERE id_integracao_api = 32");
         const QByteArray caminho = parametro.isEmpty() ? QByteArray("/api/public/v2/orders") : QByteArray("/api/public/v2/orders/x/y");
-        m_checkout.adicionaRegra(regra("", caminho, status, "{\"r\":\"" + QByteArray::number(status) + "\"}"));
+        m_checkout.adicionaRegra(regraExterno("", caminho, status, "{\"r\":\"" + QByteArray::number(status) + "\"}"));
         TVexlantaCheckoutConn c;
         int st = 0;
         QString retorno;
@@ -1195,7 +1195,7 @@ private slots:
     }
 
     void excluiLinkDePagamento() {
-        m_checkout.adicionaRegra(regra("DELETE", "/api/public/v1/products/L-1", 204, ""));
+        m_checkout.adicionaRegra(regraExterno("DELETE", "/api/public/v1/products/L-1", 204, ""));
         QString json;
         const QString r = TCieloCheckout().ExcluirLinkPagamento("9601", json);
         const auto reqs = semToken();

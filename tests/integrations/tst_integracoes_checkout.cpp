@@ -26,7 +26,7 @@ namespace {
 const QString kUsuario = QStringLiteral("cliente.cielo");
 const QString kSenha = QStringLiteral("Cl13nt!S3cr3t");
 
-const char* const kFixture = R"SQL(
+const char* const kFixtureCheckout = R"SQL(
 INSERT INTO brexa_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'Frigorífico Modelo Ltda');
 INSERT INTO brexa_mat.integracao_api (id_integracao_api, nome, url, usuario, senha)
   VALUES (2, 'CheckoutCielo', 'http://127.0.0.1:1', 'cliente.cielo', 'Cl13nt!S3cr3t');
@@ -120,7 +120,7 @@ private slots:
     void initTestCase() {
         qputenv("TZ", "America/Sao_Paulo");
         qputenv("PGTZ", "America/Sao_Paulo");
-        f.bindAfter(QString::fromUtf8(kFixture));
+        f.bindAfter(QString::fromUtf8(kFixtureCheckout));
         f.m_db->setParams({"SERVER NAME=" + f.m_tdb.conninfo(), "DEFAULT COMPANY=1"});
         m_checkout.defineCredenciais(kUsuario, kSenha);
         QVERIFY(m_checkout.inicia() != 0);

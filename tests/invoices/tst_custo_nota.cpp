@@ -39,7 +39,7 @@ namespace {
 // revenue (group 2); accounts 3.1.01 (one cost object, cost centre), 3.1.02 (no cost centre) and
 // 3.1.03 (two cost objects) under 3.1; cost objects 700 and 701 of the clerk, 702 inactive, 703 of
 // nobody; allocation table 1 of 60 % and 40 %.
-const char* const kFixtureCusto = R"SQL(
+const char* const kFixtureCustoNota = R"SQL(
 INSERT INTO brexa_mat.nota_entrada
   (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, data_emissao, data_entrada, situacao,
    origem, sequencial_categoria_entrada, codigo_fornecedor, codigo_indice)
@@ -80,7 +80,7 @@ CREATE TRIGGER falha_observacao_teste BEFORE UPDATE ON brexa_mat.nota_entrada
   FOR EACH ROW EXECUTE FUNCTION brexa_mat.falha_observacao_teste();
 )SQL";
 
-const char* const kReinicioCusto = R"SQL(
+const char* const kReinicioCustoNota = R"SQL(
 DELETE FROM brexa.direito_usuario;
 DELETE FROM brexa_mat.falha_rotina;
 DELETE FROM brexa_mat.nota_entrada_custo;
@@ -181,9 +181,9 @@ class TstCustoNota : public QObject, teste::FormularioNotaFixture {
     }
 
 private slots:
-    void initTestCase() { iniciaFormulario(QString::fromUtf8(teste::kFixture) + QString::fromUtf8(kFixtureCusto)); }
+    void initTestCase() { iniciaFormulario(QString::fromUtf8(teste::kFixture) + QString::fromUtf8(kFixtureCustoNota)); }
     void cleanupTestCase() { encerraFormulario(); }
-    void init() { reiniciaFormulario(kReinicioCusto); }
+    void init() { reiniciaFormulario(kReinicioCustoNota); }
     void cleanup() { QVERIFY2(m_erros.isEmpty(), qPrintable(m_erros.join('\n'))); }
 
     void prepara_data() {

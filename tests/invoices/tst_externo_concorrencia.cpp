@@ -120,7 +120,7 @@ QString aliquotaGravada(int item) {
 }
 
 // Types the text into the edit as the clerk does and leaves it; false when the exit was refused.
-bool digita(QWidget* controle, const QString& texto) {
+bool digitaConcorrencia(QWidget* controle, const QString& texto) {
     brexa::widgets::FieldLink::bringToFront(controle);
     QApplication::processEvents();
     controle->setFocus();
@@ -221,7 +221,7 @@ int escrivaoConcorrente(int argc, char* argv[]) {
                         diz(QStringLiteral("ERRO item %1 não encontrado").arg(item));
                     quandoAbrir<TF_NotasEntradaDetalheItem>([&](TF_NotasEntradaDetalheItem* i) {
                         QApplication::setActiveWindow(i);
-                        if (!digita(i->findChild<QLineEdit*>("DBEdit18"), aliquotaDigitada(item)))
+                        if (!digitaConcorrencia(i->findChild<QLineEdit*>("DBEdit18"), aliquotaDigitada(item)))
                             diz(QStringLiteral("ERRO alíquota recusada"));
                         espera();
                         grava(i, i->B_Grava,
@@ -233,7 +233,7 @@ int escrivaoConcorrente(int argc, char* argv[]) {
                     });
                     brexa::guard([f] { f->itensNota()->b_modifica_itemClick(); });
                 } else {
-                    if (!digita(f->DBMemoObservacoes, texto)) diz(QStringLiteral("ERRO observação recusada"));
+                    if (!digitaConcorrencia(f->DBMemoObservacoes, texto)) diz(QStringLiteral("ERRO observação recusada"));
                     espera();
                     grava(f, f->B_Grava, [f] { return f->DBMemoObservacoes->toPlainText(); });
                 }
@@ -251,7 +251,7 @@ int escrivaoConcorrente(int argc, char* argv[]) {
     return 0;
 }
 
-const brexa::test::TestRegistration registroEscrivao("EscrivaoConcorrente", &escrivaoConcorrente);
+const brexa::test::TestRegistration registroEscrivaoConcorrencia("EscrivaoConcorrente", &escrivaoConcorrente);
 
 // A clerk process of the cases, and what it said.
 struct Escrivao {
@@ -463,7 +463,7 @@ private slots:
                 QStringLiteral("UPDATE brexa_mat.nota_entrada SET %1 = %2 WHERE sequencial_nota_entrada = 10")
                     .arg(coluna, valorDoOutro));
             if (coluna == QStringLiteral("observacoes")) {
-                QVERIFY(digita(f.DBMemoObservacoes, digitado));
+                QVERIFY(digitaConcorrencia(f.DBMemoObservacoes, digitado));
             } else {
                 notas().edit();
                 notas().fieldByName(campo).setAsDecimal(*brexa::db::Decimal::fromString(digitado));
@@ -504,7 +504,7 @@ private slots:
             executa(QStringLiteral(
                         "UPDATE brexa_mat.nota_entrada SET observacoes = %1 WHERE sequencial_nota_entrada = 10")
                         .arg(valorDoOutro));
-            QVERIFY(digita(f.DBMemoObservacoes, QStringLiteral("Conferida por Caio")));
+            QVERIFY(digitaConcorrencia(f.DBMemoObservacoes, QStringLiteral("Conferida por Caio")));
             f.B_Grava->click();
             QVERIFY2(!m_msgs->texts().join(" | ").contains(QStringLiteral("Outro usu")),
                      qPrintable(m_msgs->texts().join(" | ")));
@@ -528,7 +528,7 @@ private slots:
                     "UPDATE brexa_mat.nota_entrada SET observacoes = %1 WHERE sequencial_nota_entrada = 10")
                     .arg(inicial));
         naNota(10, [&](TF_NotasEntradaDetalhe& f) {
-            QVERIFY(digita(f.DBMemoObservacoes, QStringLiteral("Conferida por Caio")));
+            QVERIFY(digitaConcorrencia(f.DBMemoObservacoes, QStringLiteral("Conferida por Caio")));
             f.B_Grava->click();
             QVERIFY2(!f.isVisible(), qPrintable(m_msgs->texts().join(" | ")));
         });
@@ -540,7 +540,7 @@ private slots:
     void cabecalhoNotaExcluida() {
         naNota(30, [&](TF_NotasEntradaDetalhe& f) {
             executa(QStringLiteral("DELETE FROM brexa_mat.nota_entrada WHERE sequencial_nota_entrada = 30"));
-            QVERIFY(digita(f.DBMemoObservacoes, QStringLiteral("Conferida depois")));
+            QVERIFY(digitaConcorrencia(f.DBMemoObservacoes, QStringLiteral("Conferida depois")));
             f.B_Grava->click();
             QVERIFY2(f.isVisible(), "the form closed as saved");
             const QString textos = m_msgs->texts().join(" | ");

@@ -10,7 +10,7 @@
 
 #undef QTEST_MAIN_WRAPPER
 #define QTEST_MAIN_WRAPPER(TestObject, ...)                                                                  \
-    static int brexaRunTest(int argc, char* argv[]) {                                                        \
+    static int brexaRunTest_##TestObject(int argc, char* argv[]) {                                                        \
         TESTLIB_SELFCOVERAGE_START(#TestObject)                                                              \
         QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<TestObject>();                                   \
         __VA_ARGS__                                                                                          \
@@ -18,4 +18,5 @@
         QTEST_SET_MAIN_SOURCE_PATH                                                                           \
         return QTest::qExec(&tc, argc, argv);                                                                \
     }                                                                                                        \
-    static const ::brexa::test::TestRegistration brexaTestRegistration(#TestObject, brexaRunTest);
+    static const ::brexa::test::TestRegistration brexaTestRegistration_##TestObject(#TestObject,                 \
+                                                                                   brexaRunTest_##TestObject);
