@@ -18,6 +18,7 @@
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <span>
 
 namespace brexa::teste {
 
@@ -66,6 +67,20 @@ struct FormularioNotaFixture : BoundFixture {
     }
 
     QString valor(const QString& s) { return m_tdb.value(s); }
+
+    // Every statement of `comandos` as a row of the case's table ("texto").
+    static void linhasComandos(std::span<const invoices::sql::Comando> comandos) {
+        QTest::addColumn<QString>("texto");
+        for (const invoices::sql::Comando& c : comandos)
+            QTest::newRow(c.nome) << QString::fromUtf8(c.texto);
+    }
+    // The row's statement parses against the stand-in on the clerk's session.
+    void preparaComando() {
+        QFETCH(QString, texto);
+        db::Query q(*m_db);
+        q.setSQL(texto);
+        q.prepare();
+    }
 
     // The clerk types into the bound edit and leaves it; false when it may not be typed into or
     // its exit refused the text.

@@ -186,17 +186,8 @@ private slots:
     void init() { reiniciaFormulario(kReinicioCustoNota); }
     void cleanup() { QVERIFY2(m_erros.isEmpty(), qPrintable(m_erros.join('\n'))); }
 
-    void prepara_data() {
-        QTest::addColumn<QString>("texto");
-        for (const sql::Comando& c : sqlcusto::comandos())
-            QTest::newRow(c.nome) << QString::fromUtf8(c.texto);
-    }
-    void prepara() {
-        QFETCH(QString, texto);
-        db::Query q(*m_db);
-        q.setSQL(texto);
-        q.prepare();
-    }
+    void prepara_data() { linhasComandos(sqlcusto::comandos()); }
+    void prepara() { preparaComando(); }
 
     // The tab by chart: the second column's title, the account columns, the allocation-table panel
     // (unified chart with the goods-item tab hidden, as on this invoice's category).

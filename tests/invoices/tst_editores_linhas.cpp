@@ -132,17 +132,8 @@ private slots:
     void init() { reiniciaFormulario(kReinicioEditores); }
     void cleanup() { QVERIFY2(m_erros.isEmpty(), qPrintable(m_erros.join('\n'))); }
 
-    void prepara_data() {
-        QTest::addColumn<QString>("texto");
-        for (const sql::Comando& c : sqleditores::comandos())
-            QTest::newRow(c.nome) << QString::fromUtf8(c.texto);
-    }
-    void prepara() {
-        QFETCH(QString, texto);
-        db::Query q(*m_db);
-        q.setSQL(texto);
-        q.prepare();
-    }
+    void prepara_data() { linhasComandos(sqleditores::comandos()); }
+    void prepara() { preparaComando(); }
 
     // On a return invoice only the remarks are open, and the save writes only them.
     void tributacaoDevolucaoSoObservacoes() {

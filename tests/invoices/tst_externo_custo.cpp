@@ -17,6 +17,8 @@
 #include "dialogs/RecordingMessages.h"
 
 #include "boundfixture.h"
+#include "navegador_fixture.h"
+#include "quandoabrir.h"
 #include "notas_fixture.h"
 
 #include <QApplication>
@@ -117,32 +119,6 @@ QString linhaCusto(int id, const QString& empenho, const QString& valor, int not
         .arg(valor);
 }
 
-// Answers the next modal window of class T while the object lives: the step runs once it is up,
-// and a window the step left open is closed. Counts how often one came up.
-template <class T> class AoAbrirCusto {
-public:
-    explicit AoAbrirCusto(std::function<void(T*)> passo) : m_passo(std::move(passo)) {
-        m_relogio.setInterval(5);
-        QObject::connect(&m_relogio, &QTimer::timeout, [this] {
-            auto* janela = qobject_cast<T*>(QApplication::activeModalWidget());
-            if (!janela || !janela->isVisible() || janela == m_ultima) return;
-            m_ultima = janela;
-            ++m_vezes;
-            m_passo(janela);
-            if (janela->isVisible()) static_cast<QDialog*>(janela)->QDialog::done(QDialog::Rejected);
-            m_ultima = nullptr;
-        });
-        m_relogio.start();
-    }
-    int vezes() const { return m_vezes; }
-
-private:
-    std::function<void(T*)> m_passo;
-    QTimer m_relogio;
-    T* m_ultima = nullptr;
-    int m_vezes = 0;
-};
-
 // Whether the clerk can type in the field (a locked field may be disabled or read-only).
 bool digitavel(const QLineEdit* e) {
     return e->isEnabled() && !e->isReadOnly();
@@ -186,35 +162,8 @@ class TstExternoCusto : public QObject {
     }
     int vezesMostrada(const QString& texto) const { return int(m_msgs->texts().count(texto)); }
 
-    // Opens the browser over the invoices of company 1, stands on `chave` and runs `passo` while
-    // the invoice form is up on it.
     void naNota(double chave, bool somenteConsulta, const std::function<void(TF_NotasEntradaDetalhe&)>& passo) {
-        TF_NotasEntrada b;
-        b.FormShow();
-        b.AdrockDateTimeEdit1->setDate(QDate(2018, 1, 1));
-        b.AdrockDateTimeEdit2->setDate(QDate(2024, 12, 31));
-        b.CkbFechadas->setChecked(true);
-        b.CkbCanceladas->setChecked(true);
-        b.CkbDenegadas->setChecked(true);
-        for (int i = 0; i < b.Combo_Empresa->count(); ++i)
-            if (b.Combo_Empresa->itemData(i).toInt() == 1) b.Combo_Empresa->setCurrentIndex(i);
-        b.b_executaClick();
-        QVERIFY(b.Q_Nota_Entrada->active());
-        QVERIFY2(b.Q_Nota_Entrada->locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), chave), "invoice not listed");
-        TF_NotasEntradaDetalhe form(*b.Q_Nota_Entrada);
-        bool rodou = false;
-        AoAbrirCusto<TF_NotasEntradaDetalhe> aoAbrir([&](TF_NotasEntradaDetalhe* f) {
-            rodou = true;
-            passo(*f);
-        });
-        try {
-            form.Abre(somenteConsulta);
-        } catch (const Abort&) {
-        }
-        if (!rodou) {
-            rodou = true;
-            passo(form);
-        }
+        teste::naNotaDoNavegador(chave, somenteConsulta, passo);
     }
 
     static DistribuicaoCusto& dist(TF_NotasEntradaDetalhe& f) { return DistribuicaoCusto::de(f); }
@@ -227,7 +176,7 @@ class TstExternoCusto : public QObject {
     // `depois` looks at the editor before it closes. Returns how often the editor opened.
     using PassoEditor = std::function<void(TF_NotasEntradaDetalheCusto*, db::DataSet&)>;
     int adicionaLinha(TF_NotasEntradaDetalhe& f, const PassoEditor& preenche, const PassoEditor& depois = {}) {
-        AoAbrirCusto<TF_NotasEntradaDetalheCusto> aoAbrir([&](TF_NotasEntradaDetalheCusto* e) {
+        AoAbrir<TF_NotasEntradaDetalheCusto> aoAbrir([&](TF_NotasEntradaDetalheCusto* e) {
             db::DataSet& linha = *e->MainTable;
             preenche(e, linha);
             e->B_Grava->click();
@@ -416,7 +365,7 @@ private slots:
         int abriuEditor = 0;
         naNota(20, false, [&](TF_NotasEntradaDetalhe& f) {
             m_msgs->clear();
-            AoAbrirCusto<TF_NotasEntradaDetalheCusto> aoAbrir([&](TF_NotasEntradaDetalheCusto* e) { fechaEditorCusto(e); });
+            AoAbrir<TF_NotasEntradaDetalheCusto> aoAbrir([&](TF_NotasEntradaDetalheCusto* e) { fechaEditorCusto(e); });
             // Two changes in a row, then a delete: each weighs every title afresh.
             for (int vez = 0; vez < 2; ++vez) {
                 QVERIFY(posicionaLinha(f, 1));
@@ -573,7 +522,7 @@ private slots:
             QCOMPARE(m_msgs->texts(), QStringList{kDataCusto});
             // Changing and deleting make no such check.
             m_msgs->clear();
-            AoAbrirCusto<TF_NotasEntradaDetalheCusto> aoAbrir([&](TF_NotasEntradaDetalheCusto* e) { fechaEditorCusto(e); });
+            AoAbrir<TF_NotasEntradaDetalheCusto> aoAbrir([&](TF_NotasEntradaDetalheCusto* e) { fechaEditorCusto(e); });
             QVERIFY(posicionaLinha(f, 1));
             guard([&] { dist(f).b_ModificaCustoClick(); });
             abriuAlterar = aoAbrir.vezes();
@@ -598,7 +547,7 @@ private slots:
         int abriu = 0;
         naNota(20, false, [&](TF_NotasEntradaDetalhe& f) {
             m_msgs->clear();
-            AoAbrirCusto<TF_NotasEntradaDetalheCusto> aoAbrir([&](TF_NotasEntradaDetalheCusto* e) { fechaEditorCusto(e); });
+            AoAbrir<TF_NotasEntradaDetalheCusto> aoAbrir([&](TF_NotasEntradaDetalheCusto* e) { fechaEditorCusto(e); });
             QVERIFY(posicionaLinha(f, 1));
             guard([&] { dist(f).b_ModificaCustoClick(); });
             abriu = aoAbrir.vezes();
@@ -755,7 +704,7 @@ private slots:
                 m_banco->m_tdb.exec(QStringLiteral("UPDATE brexa_mat.nota_entrada SET observacoes = '%1' "
                                                    "WHERE sequencial_nota_entrada = 20").arg(doOutro));
             m_msgs->clear();
-            AoAbrirCusto<TF_NotasEntradaDetalheCusto> aoAbrir([&](TF_NotasEntradaDetalheCusto* e) { fechaEditorCusto(e); });
+            AoAbrir<TF_NotasEntradaDetalheCusto> aoAbrir([&](TF_NotasEntradaDetalheCusto* e) { fechaEditorCusto(e); });
             if (caminho == 1) {
                 QVERIFY(posicionaLinha(f, 1));
                 guard([&] { dist(f).b_ModificaCustoClick(); });
@@ -869,7 +818,7 @@ private slots:
         bool aceita = false;
         int abriu = 0;
         naNota(20, false, [&](TF_NotasEntradaDetalhe& f) {
-            AoAbrirCusto<TF_NotasEntradaDetalheCusto> aoAbrir([&](TF_NotasEntradaDetalheCusto* e) {
+            AoAbrir<TF_NotasEntradaDetalheCusto> aoAbrir([&](TF_NotasEntradaDetalheCusto* e) {
                 db::DataSet& l = *e->MainTable;
                 QVERIFY(e->vchecaFormShow);
                 if (!empenho.isEmpty()) campo(l, "CODIGO_EMPENHO").setAsString(empenho);
@@ -920,7 +869,7 @@ private slots:
         QVariant distribuido;
         naNota(20, false, [&](TF_NotasEntradaDetalhe& f) {
             m_msgs->clear();
-            AoAbrirCusto<TF_NotasEntradaDetalheCusto> aoAbrir([&](TF_NotasEntradaDetalheCusto* e) {
+            AoAbrir<TF_NotasEntradaDetalheCusto> aoAbrir([&](TF_NotasEntradaDetalheCusto* e) {
                 titulo = e->windowTitle();
                 rotuloVisto = e->Label2->text();
                 contaVista = !e->Panel1->isHidden();
@@ -1281,7 +1230,7 @@ private slots:
         QStringList erros;
         naNota(20, false, [&](TF_NotasEntradaDetalhe& f) {
             m_msgs->clear();
-            AoAbrirCusto<TF_NotasEntradaDetalheCusto> aoAbrir([&](TF_NotasEntradaDetalheCusto* e) {
+            AoAbrir<TF_NotasEntradaDetalheCusto> aoAbrir([&](TF_NotasEntradaDetalheCusto* e) {
                 brexa::test::execOn(outro, doOutro);
                 campo(*e->MainTable, "VALOR").setAsDecimal(decCusto(QStringLiteral("123.45")));
                 e->B_Grava->click();
@@ -1351,7 +1300,7 @@ private slots:
                     brexa::test::execOn(outro, QStringLiteral("COMMIT"));
                 });
             };
-            AoAbrirCusto<TF_NotasEntradaDetalheCusto> aoAbrir([&](TF_NotasEntradaDetalheCusto* e) {
+            AoAbrir<TF_NotasEntradaDetalheCusto> aoAbrir([&](TF_NotasEntradaDetalheCusto* e) {
                 segura();
                 campo(*e->MainTable, "VALOR").setAsDecimal(decCusto(QStringLiteral("123")));
                 e->B_Grava->click();
@@ -1389,7 +1338,7 @@ private slots:
         bool editorAberto = false;
         naNota(20, false, [&](TF_NotasEntradaDetalhe& f) {
             m_msgs->clear();
-            AoAbrirCusto<TF_NotasEntradaDetalheCusto> aoAbrir([&](TF_NotasEntradaDetalheCusto* e) {
+            AoAbrir<TF_NotasEntradaDetalheCusto> aoAbrir([&](TF_NotasEntradaDetalheCusto* e) {
                 brexa::test::execOn(outro, QStringLiteral("BEGIN"));
                 brexa::test::execOn(outro, QStringLiteral("SELECT 1 FROM brexa_mat.nota_entrada_custo "
                                                           "WHERE id_nota_entrada_custo = 9001 FOR UPDATE"));
@@ -1461,7 +1410,7 @@ private slots:
         QFETCH(QString, direitos);
         abreBanco(linhaCusto(1, QStringLiteral("3101"), QStringLiteral("400")) + direitos);
         naNota(20, formulario, [&](TF_NotasEntradaDetalhe& f) {
-            AoAbrirCusto<TF_NotasEntradaDetalheCusto> aoAbrir([&](TF_NotasEntradaDetalheCusto* e) {
+            AoAbrir<TF_NotasEntradaDetalheCusto> aoAbrir([&](TF_NotasEntradaDetalheCusto* e) {
                 guard([&] {
                     db::DataSet& l = *e->MainTable;
                     if (l.state() == db::DataSet::State::Browse) l.edit();

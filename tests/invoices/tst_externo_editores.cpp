@@ -18,6 +18,8 @@
 #include "widgets/fieldlink.h"
 
 #include "boundfixture.h"
+#include "navegador_fixture.h"
+#include "quandoabrir.h"
 #include "notas_fixture.h"
 
 #include <QApplication>
@@ -95,29 +97,6 @@ QString textoPdfExt(const QString& arquivo) {
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-
-// Answers the next modal window of class T while the object lives: the step runs once it is up,
-// and a window the step left open is closed. Gone with its scope, so a window that never opened
-// leaves nothing waiting for the next case.
-template <class T> class QuandoAbrirExt {
-public:
-    explicit QuandoAbrirExt(std::function<void(T*)> passo) : m_passo(std::move(passo)) {
-        m_relogio.setInterval(5);
-        QObject::connect(&m_relogio, &QTimer::timeout, [this] {
-            auto* janela = qobject_cast<T*>(QApplication::activeModalWidget());
-            if (!janela || !janela->isVisible()) return;
-            m_relogio.stop();
-            m_passo(janela);
-            if (janela->isVisible()) static_cast<QDialog*>(janela)->QDialog::done(QDialog::Rejected);
-        });
-        m_relogio.start();
-    }
-
-private:
-    std::function<void(T*)> m_passo;
-    QTimer m_relogio;
-};
-
 } // namespace
 
 class TstExternoEditores : public QObject {
@@ -133,41 +112,14 @@ class TstExternoEditores : public QObject {
     }
     QString valor(const QString& sql) const { return m_banco->m_tdb.value(sql); }
 
-    // Opens the browser over every invoice of the fixture, stands on `chave` and runs `passo`
-    // while the invoice form is up on it.
     void naNota(double chave, bool somenteConsulta, const std::function<void(TF_NotasEntradaDetalhe&)>& passo) {
-        TF_NotasEntrada b;
-        b.FormShow();
-        b.AdrockDateTimeEdit1->setDate(QDate(2018, 1, 1));
-        b.AdrockDateTimeEdit2->setDate(QDate(2024, 12, 31));
-        b.CkbFechadas->setChecked(true);
-        b.CkbCanceladas->setChecked(true);
-        b.CkbDenegadas->setChecked(true);
-        for (int i = 0; i < b.Combo_Empresa->count(); ++i)
-            if (b.Combo_Empresa->itemData(i).toInt() == 1) b.Combo_Empresa->setCurrentIndex(i);
-        b.b_executaClick();
-        QVERIFY(b.Q_Nota_Entrada->active());
-        QVERIFY2(b.Q_Nota_Entrada->locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), chave), "invoice not listed");
-        TF_NotasEntradaDetalhe form(*b.Q_Nota_Entrada);
-        bool rodou = false;
-        QuandoAbrirExt<TF_NotasEntradaDetalhe> aoAbrir1([&](TF_NotasEntradaDetalhe* f) {
-            rodou = true;
-            passo(*f);
-        });
-        try {
-            form.Abre(somenteConsulta);
-        } catch (const Abort&) {
-        }
-        if (!rodou) {
-            rodou = true;
-            passo(form);
-        }
+        teste::naNotaDoNavegador(chave, somenteConsulta, passo);
     }
 
     // The freight link of the current row changed to `numero` and saved by the button or by the
     // close question.
     void editaFrete(TF_NotasEntradaDetalhe& f, const QString& numero, bool pelaPergunta) {
-        QuandoAbrirExt<TF_NotasEntradaFrete> aoAbrir2([&](TF_NotasEntradaFrete* e) {
+        AoAbrir<TF_NotasEntradaFrete> aoAbrir2([&](TF_NotasEntradaFrete* e) {
             auto* edit = qobject_cast<QLineEdit*>(e->controle(QStringLiteral("DBEdit2")));
             QVERIFY(edit);
             edit->setFocus();
@@ -423,7 +375,7 @@ private slots:
             "VALUES (13, 1, 3, '1', 'NFE', '2024-03-09', '2024-03-11', 'C', 'M', 10, 101, 1);"));
         bool editou = false;
         naNota(1, false, [&](TF_NotasEntradaDetalhe& f) {
-            QuandoAbrirExt<TF_NotasEntradaFrete> aoAbrir([&](TF_NotasEntradaFrete* e) {
+            AoAbrir<TF_NotasEntradaFrete> aoAbrir([&](TF_NotasEntradaFrete* e) {
                 editou = true;
                 auto* numero = qobject_cast<QLineEdit*>(e->controle(QStringLiteral("DBEdit2")));
                 auto* fornecedor = qobject_cast<QLineEdit*>(e->controle(QStringLiteral("DBEdit1")));
@@ -465,7 +417,7 @@ private slots:
             "VALUES (900, 9, 1, 1, 100, 12, 12, 'A', 'antes');"));
         bool editou = false;
         naNota(9, false, [&](TF_NotasEntradaDetalhe& f) {
-            QuandoAbrirExt<TF_NotasEntradaDetalheTributacao> aoAbrir3([&](TF_NotasEntradaDetalheTributacao* e) {
+            AoAbrir<TF_NotasEntradaDetalheTributacao> aoAbrir3([&](TF_NotasEntradaDetalheTributacao* e) {
                 editou = true;
                 QCOMPARE(e->nota_devolucao, 1.0);
                 for (const char* travado : {"DBEdit6", "DBEdit7", "DBEdit8", "DBEdit5"})
@@ -512,7 +464,7 @@ private slots:
                       .arg(recupera));
         bool editou = false;
         naNota(1, false, [&](TF_NotasEntradaDetalhe& f) {
-            QuandoAbrirExt<TF_NotasEntradaDetalheTributacao> aoAbrir([&](TF_NotasEntradaDetalheTributacao* e) {
+            AoAbrir<TF_NotasEntradaDetalheTributacao> aoAbrir([&](TF_NotasEntradaDetalheTributacao* e) {
                 editou = true;
                 try {
                     e->B_NovoClick();
@@ -558,7 +510,7 @@ private slots:
             "SELECT string_agg(t::text, ';' ORDER BY sequencial_tributacao_entrada) FROM brexa_mat.tributacao_entrada t"));
         naNota(1, true, [&](TF_NotasEntradaDetalhe& f) {
             auto& ed = EditoresLinhasNota::de(f);
-            QuandoAbrirExt<TF_NotasEntradaDetalheTributacao> aoAbrir4([&](TF_NotasEntradaDetalheTributacao* e) {
+            AoAbrir<TF_NotasEntradaDetalheTributacao> aoAbrir4([&](TF_NotasEntradaDetalheTributacao* e) {
                 auto* obs = qobject_cast<QLineEdit*>(e->controle(QStringLiteral("DBEdit9")));
                 if (obs) {
                     obs->setFocus();
@@ -573,7 +525,7 @@ private slots:
                 ed.b_update_tributacaoClick();
             } catch (const Abort&) {
             }
-            QuandoAbrirExt<TF_NotasEntradaDetalheOutraTributacao> aoAbrir5([&](TF_NotasEntradaDetalheOutraTributacao* e) {
+            AoAbrir<TF_NotasEntradaDetalheOutraTributacao> aoAbrir5([&](TF_NotasEntradaDetalheOutraTributacao* e) {
                 auto* grava = e->findChild<QToolButton*>(QStringLiteral("B_Grava"));
                 if (grava && grava->isEnabled()) grava->click();
             });
@@ -620,7 +572,7 @@ private slots:
             "imposto_creditado, origem) VALUES (902, 1, 6, 1, 1102, 1234.56, 1.5, 0, 'M');"));
         bool editou = false;
         naNota(nota, false, [&](TF_NotasEntradaDetalhe& f) {
-            QuandoAbrirExt<TF_NotasEntradaDetalheOutraTributacao> aoAbrir6([&](TF_NotasEntradaDetalheOutraTributacao* e) {
+            AoAbrir<TF_NotasEntradaDetalheOutraTributacao> aoAbrir6([&](TF_NotasEntradaDetalheOutraTributacao* e) {
                 editou = true;
                 auto* nat = qobject_cast<QLineEdit*>(e->controle(QStringLiteral("DBEdit5")));
                 QVERIFY(nat);
@@ -686,7 +638,7 @@ private slots:
             "id_tipo_retencao_irrf) VALUES (906, 1, 5, 1, 100, 4, 4, 'M', 1);"));
         bool editou = false;
         naNota(1, false, [&](TF_NotasEntradaDetalhe& f) {
-            QuandoAbrirExt<TF_NotasEntradaDetalheOutraTributacao> aoAbrir([&](TF_NotasEntradaDetalheOutraTributacao* e) {
+            AoAbrir<TF_NotasEntradaDetalheOutraTributacao> aoAbrir([&](TF_NotasEntradaDetalheOutraTributacao* e) {
                 editou = true;
                 QVERIFY(e->PanelCodigoRetencao->isVisible());
                 auto* edit = qobject_cast<QLineEdit*>(e->controle(QStringLiteral("DBEdit4")));
@@ -725,7 +677,7 @@ private slots:
             "VALUES (903, 9, 6, 1, 100, 2, 2, 'M');"));
         bool editou = false;
         naNota(9, false, [&](TF_NotasEntradaDetalhe& f) {
-            QuandoAbrirExt<TF_NotasEntradaDetalheOutraTributacao> aoAbrir7([&](TF_NotasEntradaDetalheOutraTributacao* e) {
+            AoAbrir<TF_NotasEntradaDetalheOutraTributacao> aoAbrir7([&](TF_NotasEntradaDetalheOutraTributacao* e) {
                 editou = true;
                 for (const char* nome : {"DBEdit1", "DBEdit2", "DBEdit3", "DBEdit4", "DBEdit5", "b_imposto", "btnNatureza"}) {
                     QWidget* w = e->controle(QString::fromLatin1(nome));
@@ -759,7 +711,7 @@ private slots:
         const QString antes = valor(QStringLiteral("SELECT n::text FROM brexa_mat.nota_entrada n WHERE sequencial_nota_entrada = 9"));
         bool abertoAposOk = false, abriu = false;
         QString mostrado, avisos;
-        QuandoAbrirExt<QDialog> aoAbrir8([&](QDialog* d) {
+        AoAbrir<QDialog> aoAbrir8([&](QDialog* d) {
             abriu = true;
             auto* ok = d->findChild<QToolButton*>(QStringLiteral("B_OK"));
             auto* transportadora = d->findChild<QLineEdit*>(QStringLiteral("DBEdit2"));
@@ -809,7 +761,7 @@ private slots:
         bool editou = false;
         naNota(1, false, [&](TF_NotasEntradaDetalhe& f) {
             QVERIFY(f.Q_Grid_Tributacao->locate(QStringLiteral("SEQUENCIAL_TRIBUTACAO_ENTRADA"), 904));
-            QuandoAbrirExt<TF_NotasEntradaDetalheTributacao> aoAbrir([&](TF_NotasEntradaDetalheTributacao* e) {
+            AoAbrir<TF_NotasEntradaDetalheTributacao> aoAbrir([&](TF_NotasEntradaDetalheTributacao* e) {
                 editou = true;
                 auto* obs = qobject_cast<QLineEdit*>(e->controle(QStringLiteral("DBEdit9")));
                 QVERIFY(obs);
@@ -891,7 +843,7 @@ private slots:
         int linhas = -1;
         QString quando;
         {
-            QuandoAbrirExt<TF_HistoricoAlteracaoNFEntrada> aoAbrir([&](TF_HistoricoAlteracaoNFEntrada* h) {
+            AoAbrir<TF_HistoricoAlteracaoNFEntrada> aoAbrir([&](TF_HistoricoAlteracaoNFEntrada* h) {
                 linhas = h->Q_Historico->recordCount();
                 const db::WallClock w = h->Q_Historico->fieldByName(QStringLiteral("DATA")).asWallClock();
                 quando = w.date().toString(Qt::ISODate) + u' ' + w.time().toString(QStringLiteral("HH:mm"));
@@ -980,7 +932,7 @@ private slots:
         }
         m_msgs->clear();
         bool abriu = false;
-        QuandoAbrirExt<QDialog> aoAbrir9([&](QDialog* j) {
+        AoAbrir<QDialog> aoAbrir9([&](QDialog* j) {
             abriu = true;
             j->reject();
         });

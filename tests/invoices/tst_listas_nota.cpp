@@ -126,17 +126,8 @@ private slots:
     void cleanup() { QVERIFY2(m_erros.isEmpty(), qPrintable(m_erros.join('\n'))); }
 
     // Every statement of the lists and their editors parses against the stand-in.
-    void prepara_data() {
-        QTest::addColumn<QString>("texto");
-        for (const sql::Comando& c : sqllistas::comandos())
-            QTest::newRow(c.nome) << QString::fromUtf8(c.texto);
-    }
-    void prepara() {
-        QFETCH(QString, texto);
-        db::Query q(*m_db);
-        q.setSQL(texto);
-        q.prepare();
-    }
+    void prepara_data() { linhasComandos(sqllistas::comandos()); }
+    void prepara() { preparaComando(); }
 
     // A described item is stored with the invoice's summary tax lines; its 4-decimal rate and its
     // long description come back as they went in.

@@ -20,3 +20,31 @@ template <class T> void quandoAbrir(std::function<void(T*)> passo) {
     });
     relogio->start();
 }
+
+// Answers each modal window of class T that comes up while the object lives: the step runs once
+// the window is up, and a window the step left open is closed. Gone with its scope, so a window
+// that never opened leaves nothing waiting for the next case.
+template <class T> class AoAbrir {
+public:
+    explicit AoAbrir(std::function<void(T*)> passo) : m_passo(std::move(passo)) {
+        m_relogio.setInterval(5);
+        QObject::connect(&m_relogio, &QTimer::timeout, [this] {
+            auto* janela = qobject_cast<T*>(QApplication::activeModalWidget());
+            if (!janela || !janela->isVisible() || janela == m_ultima) return;
+            m_ultima = janela;
+            ++m_vezes;
+            m_passo(janela);
+            if (janela->isVisible()) static_cast<QDialog*>(janela)->QDialog::done(QDialog::Rejected);
+            m_ultima = nullptr;
+        });
+        m_relogio.start();
+    }
+    // How many windows came up.
+    int vezes() const { return m_vezes; }
+
+private:
+    std::function<void(T*)> m_passo;
+    QTimer m_relogio;
+    T* m_ultima = nullptr;
+    int m_vezes = 0;
+};
