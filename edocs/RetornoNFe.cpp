@@ -13,10 +13,6 @@ QString trRet(const char* texto) {
     return QCoreApplication::translate("brexa::edocs::RetornoNFe", texto);
 }
 
-bool contem(const QString& texto, const char* parte) {
-    return texto.contains(QLatin1String(parte), Qt::CaseInsensitive);
-}
-
 // "Clean" of the status labels: every "|" and ";" a blank, trimmed.
 QString limpaRotulo(QString texto) {
     texto.replace(QLatin1Char('|'), QLatin1Char(' '));

@@ -18,12 +18,6 @@ QString doisDigitos(int v) {
     return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
 }
 
-bool soDigitosOuBrancos(const QString& s) {
-    for (const QChar c : s)
-        if (c != QLatin1Char(' ') && (c < QLatin1Char('0') || c > QLatin1Char('9'))) return false;
-    return true;
-}
-
 } // namespace
 
 QString IdentificacaoTitulo(const TgbTitulo& t) {

@@ -110,7 +110,7 @@ report::Document CartaFrete::gera(db::DataSet& cartas) {
                 m_logo = QImage();
             }
         }
-        for (const QString s : {QString(), QStringLiteral("1"), QStringLiteral("2")}) {
+        for (const QString& s : {QString(), QStringLiteral("1"), QStringLiteral("2")}) {
             b.find(QStringLiteral("ppLogoEmpresa") + s)->picture = m_logo;
             b.find(QStringLiteral("ppTituloCarta") + s)->text =
                 temCiot ? trCarta(QT_TRANSLATE_NOOP("brexa::edocs::CartaFrete", "CONTRATO DE TRANSPORTES"))

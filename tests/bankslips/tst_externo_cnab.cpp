@@ -538,7 +538,7 @@ void TstExternoCnab::remessaCampos_data() {
     QTest::addColumn<QString>("esperado");
 
     const QString a30 = QStringLiteral("FRIGORIFICO SAO JOAO LTDA     ");
-    for (const QString b : {QStringLiteral("341"), QStringLiteral("653")}) {
+    for (const QString& b : {QStringLiteral("341"), QStringLiteral("653")}) {
         const QByteArray p = b.toLatin1() + " ";
         auto row = [&](const char* nome, int linha, int pos, const QString& v) {
             QTest::newRow(p + nome) << b << laCNAB400 << linha << pos << v;
@@ -974,7 +974,7 @@ void TstExternoCnab::retornoAnos_data() {
 void TstExternoCnab::retornoAnos() {
     QFETCH(QString, ddmmaa);
     QFETCH(QDate, data);
-    for (const QString b : {QStringLiteral("653"), QStringLiteral("104")}) {
+    for (const QString& b : {QStringLiteral("653"), QStringLiteral("104")}) {
         TgbCobranca c;
         QStringList linhas;
         if (b == QLatin1String("653")) {

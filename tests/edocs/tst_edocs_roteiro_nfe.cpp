@@ -20,6 +20,15 @@ using brexa::fakes::FakeManagerEdoc;
 
 namespace {
 
+// The authority's answer to one invoice, as the fake gives it.
+DesfechoNFe desfechoRoteiro(DesfechoNFe::Tipo tipo, const QString& cStat = {}, const QString& motivo = {}) {
+    DesfechoNFe d;
+    d.tipo = tipo;
+    d.cStat = cStat;
+    d.motivo = motivo;
+    return d;
+}
+
 const QString kA = QStringLiteral("35240312345678000195550010000021011000021011");
 const QString kD = QStringLiteral("35240312345678000195550010000021021000021029");
 const QString kG = QStringLiteral("35240312345678000195550010000021031000021036");
@@ -79,9 +88,9 @@ private slots:
 
     void loteDeTres() {
         auto& nfe = m_fake.nfe();
-        nfe.porChave.insert(kD, DesfechoNFe{DesfechoNFe::Tipo::Rejeita, QStringLiteral("539"),
-                                            QStringLiteral("Rejeicao: CNPJ do destinatario invalido")});
-        nfe.porChave.insert(kG, DesfechoNFe{DesfechoNFe::Tipo::Denega});
+        nfe.porChave.insert(kD, desfechoRoteiro(DesfechoNFe::Tipo::Rejeita, QStringLiteral("539"),
+                                                QStringLiteral("Rejeicao: CNPJ do destinatario invalido")));
+        nfe.porChave.insert(kG, desfechoRoteiro(DesfechoNFe::Tipo::Denega));
         RoteiroNFe roteiro(m_cliente, [&](const LinhaLog& l) { m_log << l; });
         const QList<NotaSelecionada> notas = roteiro.selecionarNFe({7103, 7101, 7102});
         QCOMPARE(notas.size(), 3);
@@ -125,7 +134,7 @@ private slots:
         auto& nfe = m_fake.nfe();
         nfe.lotes.clear();
         nfe.modo = QStringLiteral("EPEC");
-        nfe.porChave.insert(kEpec, DesfechoNFe{DesfechoNFe::Tipo::Epec124});
+        nfe.porChave.insert(kEpec, desfechoRoteiro(DesfechoNFe::Tipo::Epec124));
         RoteiroNFe roteiro(m_cliente, [&](const LinhaLog& l) { m_log << l; });
         roteiro.forma = FormaEmissaoDaLista(3, QStringLiteral("EPEC"));
         roteiro.forma.MotivoContingencia = QStringLiteral("SEFAZ fora do ar");
@@ -150,7 +159,7 @@ private slots:
 
     void resolveSemHandle() {
         auto& nfe = m_fake.nfe();
-        DesfechoNFe d{DesfechoNFe::Tipo::Processando};
+        DesfechoNFe d = desfechoRoteiro(DesfechoNFe::Tipo::Processando);
         d.perdeHandle = true;
         nfe.porChave.insert(kResolve, d);
         RoteiroNFe roteiro(m_cliente, [&](const LinhaLog& l) { m_log << l; });

@@ -618,7 +618,7 @@ private slots:
         bool editorAindaAberto = false;
         naNota(20, false, [&](TF_NotasEntradaDetalhe& f) {
             m_msgs->clear();
-            adicionaLinha(f, [&](TF_NotasEntradaDetalheCusto* e, db::DataSet& l) {
+            adicionaLinha(f, [&](TF_NotasEntradaDetalheCusto*, db::DataSet& l) {
                 campo(l, "VALOR").setAsDecimal(decCusto(QStringLiteral("250.5")));
                 if (!empenho.isEmpty()) campo(l, "CODIGO_EMPENHO").setAsString(empenho);
                 if (objeto) campo(l, "CODIGO_OBJETO_CUSTO").setAsInteger(objeto);
