@@ -3,6 +3,7 @@
 
 #include "ItemEntradaDados.h"
 #include "TF_NotasEntradaDetalhe.h"
+#include "TF_NotasEntradaDetalheCusto.h"
 
 #include "U_BREXA.h"
 
@@ -112,17 +113,12 @@ namespace {
 bool verificaTotalDistribuicao(TF_NotasEntradaDetalhe& f) {
     QTabWidget* abas = f.PageControl1;
     if (!abas || !f.TabSheet9 || !abas->isTabVisible(abas->indexOf(f.TabSheet9))) return true;
-    db::Query* total = f.Q_Total_Custo;
     db::Query* nota = f.Q_Nota_Entrada();
-    if (!total || !nota) return true;
-    const QVariant seq = nota->fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).value();
+    if (!f.Q_Total_Custo || !nota) return true;
     // Read afresh: the lines may have changed since the footer was last shown.
-    total->close();
-    total->paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setValue(seq);
-    total->open();
-    const db::Decimal distribuido = total->isEmpty()
-                                        ? db::Decimal()
-                                        : total->fieldByName(QStringLiteral("VALOR_DISTRIBUIDO")).asDecimal();
+    DistribuicaoCusto& d = DistribuicaoCusto::de(f);
+    d.ReabreTotais();
+    const db::Decimal distribuido = d.total("VALOR_DISTRIBUIDO");
     const db::Decimal valorNota = nota->fieldByName(QStringLiteral("VALOR_TOTAL")).asDecimal();
     if (totalConfere(distribuido, valorNota)) return true;
     MessageDlg(mensagemTotal(distribuido, valorNota), MsgDlgType::Error, MsgDlgBtn::OK);
@@ -135,7 +131,11 @@ bool verificaTotalDistribuicao(TF_NotasEntradaDetalhe& f) {
 } // namespace
 
 void RegistraDistribuicao() {
-    telasNotaEntradaDetalhe().verificaTotalDistribuicao = verificaTotalDistribuicao;
+    TelasNotaEntradaDetalhe& t = telasNotaEntradaDetalhe();
+    t.adicionaCusto = [](TF_NotasEntradaDetalhe& n) { DistribuicaoCusto::de(n).b_AdicionaCustoClick(); };
+    t.modificaCusto = [](TF_NotasEntradaDetalhe& n) { DistribuicaoCusto::de(n).b_ModificaCustoClick(); };
+    t.excluiCusto = [](TF_NotasEntradaDetalhe& n) { DistribuicaoCusto::de(n).b_ExcluiCustoClick(); };
+    t.verificaTotalDistribuicao = verificaTotalDistribuicao;
 }
 
 } // namespace brexa::invoices::custo

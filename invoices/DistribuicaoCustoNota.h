@@ -55,7 +55,7 @@ bool AprovacaoPagamento();
 // The rights and approval decision read from the database for one invoice.
 RecusaDistribuicao VerificaDireito(const QVariant& sequencialNota);
 
-// Registers the closing check and the modify and delete checks on the invoice form.
+// Registers the tab's add, change and delete roads and the closing check on the invoice form.
 void RegistraDistribuicao();
 
 class TextosDistribuicao {

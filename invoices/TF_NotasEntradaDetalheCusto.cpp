@@ -77,9 +77,13 @@ QLineEdit* descricaoCusto(QWidget* pai, QGridLayout* g, int linha, db::DataSet* 
     return e;
 }
 
+db::Decimal decimalTotal(const db::Query* q, const char* campo) {
+    if (!q || !q->active() || q->isEmpty()) return db::Decimal();
+    return q->fieldByName(QString::fromLatin1(campo)).asDecimal();
+}
+
 QString totalCusto(const db::Query* q, const char* campo) {
-    if (!q || !q->active() || q->isEmpty()) return db::formatDecimal(QStringLiteral(",0.00"), db::Decimal());
-    return db::formatDecimal(QStringLiteral(",0.00"), q->fieldByName(QString::fromLatin1(campo)).asDecimal());
+    return db::formatDecimal(QStringLiteral(",0.00"), decimalTotal(q, campo));
 }
 
 } // namespace
@@ -258,7 +262,7 @@ void TF_NotasEntradaDetalheCusto::DBEdit2Exit() {
     poeCusto(l, "DESCRICAO_EMPENHO", q->fieldByName(QStringLiteral("Descrição")).value());
 }
 
-QVariantList TF_NotasEntradaDetalheCusto::filtroObjetoCusto() const {
+TF_NotasEntradaDetalheCusto::FiltroObjetoCusto TF_NotasEntradaDetalheCusto::filtroObjetoCusto() const {
     const bool ligaConta = unificado() && contaContabil("POSSUI_OBJETO_CUSTO") > 1;
     return {unificado() ? 1 : 0, ligaConta ? 1 : 0, valorCusto(linha(), "CODIGO_EMPENHO"), empresa(),
             ligaConta ? valorCusto(*Q_ContaContabil, "CODIGO_CONTA_CONTABIL") : QVariant()};
@@ -269,13 +273,13 @@ void TF_NotasEntradaDetalheCusto::DBEdit1Exit() {
     const QVariant objeto = valorCusto(l, "CODIGO_OBJETO_CUSTO");
     if (!vchecaFormShow || vazioCusto(objeto)) return;
     if (unificado()) verifica_conta_contabil(valorCusto(l, "CODIGO_EMPENHO"));
-    const QVariantList f = filtroObjetoCusto();
+    const FiltroObjetoCusto f = filtroObjetoCusto();
     const auto q = detalhe::abreConsultaNota(sqlcusto::ObjetoCustoLinha,
-                                             {{"UNIFICADO", f[0]},
-                                              {"LIGA_CONTA", f[1]},
-                                              {"CODIGO_EMPENHO", f[2]},
-                                              {"CODIGO_EMPRESA", f[3]},
-                                              {"CODIGO_CONTA_CONTABIL", f[4]},
+                                             {{"UNIFICADO", f.unificado},
+                                              {"LIGA_CONTA", f.ligaConta},
+                                              {"CODIGO_EMPENHO", f.empenho},
+                                              {"CODIGO_EMPRESA", f.empresa},
+                                              {"CODIGO_CONTA_CONTABIL", f.conta},
                                               {"CODIGO_OBJETO_CUSTO", valorCusto(l, "CODIGO_OBJETO_CUSTO")}});
     if (q->isEmpty())
         recusa(tr("Objeto Custo não cadastrado ou não permitido para o usuário!"), DBEdit1, int(MsgDlgType::Warning));
@@ -315,13 +319,13 @@ void TF_NotasEntradaDetalheCusto::b_ObjetoCustoClick() {
     core::FocaControle(DBEdit1);
     if (unificado()) verifica_conta_contabil(valorCusto(linha(), "CODIGO_EMPENHO"));
     if (!podePesquisar(DBEdit1)) return;
-    const QVariantList f = filtroObjetoCusto();
+    const FiltroObjetoCusto f = filtroObjetoCusto();
     const QVariant r = detalhe::pesquisaAntigaNota(sqlcusto::PesquisaObjetoCustoLinha, 2, false,
-                                                   {{"UNIFICADO", f[0]},
-                                                    {"LIGA_CONTA", f[1]},
-                                                    {"CODIGO_EMPENHO", f[2]},
-                                                    {"CODIGO_EMPRESA", f[3]},
-                                                    {"CODIGO_CONTA_CONTABIL", f[4]}});
+                                                   {{"UNIFICADO", f.unificado},
+                                                    {"LIGA_CONTA", f.ligaConta},
+                                                    {"CODIGO_EMPENHO", f.empenho},
+                                                    {"CODIGO_EMPRESA", f.empresa},
+                                                    {"CODIGO_CONTA_CONTABIL", f.conta}});
     if (r.isNull()) return;
     if (!widgets::FieldLink::of(DBEdit1)->pick(r)) throw Abort();
 }
@@ -343,11 +347,6 @@ DistribuicaoCusto::DistribuicaoCusto(TF_NotasEntradaDetalhe& form) : QObject(&fo
     // Clerks keep one invoice open side by side: a line's change writes only what was changed.
     f.Upd_DistribuicaoCusto.setChangedColumnsOnly(true);
     m_editor = std::make_unique<TF_NotasEntradaDetalheCusto>(form);
-
-    TelasNotaEntradaDetalhe& t = telasNotaEntradaDetalhe();
-    t.adicionaCusto = [](TF_NotasEntradaDetalhe& n) { DistribuicaoCusto::de(n).b_AdicionaCustoClick(); };
-    t.modificaCusto = [](TF_NotasEntradaDetalhe& n) { DistribuicaoCusto::de(n).b_ModificaCustoClick(); };
-    t.excluiCusto = [](TF_NotasEntradaDetalhe& n) { DistribuicaoCusto::de(n).b_ExcluiCustoClick(); };
 
     f.Q_DistribuicaoCusto->afterOpen = [this](db::DataSet&) { Q_DistribuicaoCustoAfterOpen(); };
     f.Q_DistribuicaoCusto->afterInsert = [this](db::DataSet&) { Q_DistribuicaoCustoAfterInsert(); };
@@ -461,10 +460,8 @@ QVariant DistribuicaoCusto::sequencialNota() const {
 
 void DistribuicaoCusto::mostraTotais() {
     db::Query* t = m_form.Q_Total_Custo;
-    if (db::Query* q = t) {
-        for (const char* c : {"VALOR_DISTRIBUIDO", "A_DISTRIBUIR"})
-            if (db::Field* campo = q->findField(QString::fromLatin1(c))) campo->setDisplayFormat(QStringLiteral(",0.00"));
-    }
+    for (const char* c : {"VALOR_DISTRIBUIDO", "A_DISTRIBUIR"})
+        if (db::Field* campo = t->findField(QString::fromLatin1(c))) campo->setDisplayFormat(QStringLiteral(",0.00"));
     lblValorNota->setText(
         db::formatDecimal(QStringLiteral(",0.00"), m_form.Q_Nota_Entrada()->fieldByName(QStringLiteral("VALOR_TOTAL")).asDecimal()));
     lblDistribuido->setText(totalCusto(t, "VALOR_DISTRIBUIDO"));
@@ -477,6 +474,10 @@ void DistribuicaoCusto::ReabreTotais() {
     t.close();
     t.paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setValue(sequencialNota());
     t.open();
+}
+
+db::Decimal DistribuicaoCusto::total(const char* campo) const {
+    return decimalTotal(m_form.Q_Total_Custo, campo);
 }
 
 void DistribuicaoCusto::mostraModo() {
@@ -506,9 +507,7 @@ void DistribuicaoCusto::Q_DistribuicaoCustoAfterInsert() {
     l.fieldByName(QStringLiteral("ORIGEM")).setValue(QStringLiteral("M"));
     ReabreTotais();
     // The whole remainder is proposed, negative too when the lines already pass the total.
-    const db::Query& t = *m_form.Q_Total_Custo;
-    l.fieldByName(QStringLiteral("VALOR"))
-        .setAsDecimal(t.isEmpty() ? db::Decimal() : t.fieldByName(QStringLiteral("A_DISTRIBUIR")).asDecimal());
+    l.fieldByName(QStringLiteral("VALOR")).setAsDecimal(total("A_DISTRIBUIR"));
 }
 
 void DistribuicaoCusto::Q_DistribuicaoCustoAfterScroll() {
@@ -610,11 +609,7 @@ void DistribuicaoCusto::b_AdicionaCustoClick() {
     gravaNotaAntes();
     // What the invoice's save left stored is weighed, not a footer read before it.
     ReabreTotais();
-    const db::Query& t = *m_form.Q_Total_Custo;
-    const db::Decimal aDistribuir = t.isEmpty() ? db::Decimal() : t.fieldByName(QStringLiteral("A_DISTRIBUIR")).asDecimal();
-    const db::Decimal distribuido =
-        t.isEmpty() ? db::Decimal() : t.fieldByName(QStringLiteral("VALOR_DISTRIBUIDO")).asDecimal();
-    if (!custo::podeAdicionar(aDistribuir, distribuido)) {
+    if (!custo::podeAdicionar(total("A_DISTRIBUIR"), total("VALOR_DISTRIBUIDO"))) {
         MessageDlg(TextosCustoNota::tr("Não há mais Saldo a ser Distribuído!!!"), MsgDlgType::Warning, MsgDlgBtn::OK);
         throw Abort();
     }

@@ -89,8 +89,16 @@ private:
     qint64 contaContabil(const char* campo) const;
     // The account Q_ConsultaConta proposes for the line, checked as if typed (commitment chart).
     void consultaConta();
-    // The cost-object statement's filter: chart, account link, commitment, company, account.
-    QVariantList filtroObjetoCusto() const;
+    // The cost-object statement's filter: the chart, whether the line's account must list the cost
+    // object (unified chart, account with several), the commitment, the company and that account.
+    struct FiltroObjetoCusto {
+        int unificado = 0;
+        int ligaConta = 0;
+        QVariant empenho;
+        QVariant empresa;
+        QVariant conta;
+    };
+    FiltroObjetoCusto filtroObjetoCusto() const;
     bool podePesquisar(QLineEdit* edit) const;
     [[noreturn]] void recusa(const QString& texto, QWidget* foco, int tipo);
     TF_NotasEntradaDetalhe& m_nota;
@@ -102,7 +110,7 @@ class DistribuicaoCusto : public QObject {
     Q_OBJECT
 public:
     // Attaches to the form's Q_DistribuicaoCusto and Q_Total_Custo, adds the footer, the
-    // allocation-table panel and the list's menu, and registers the openers of the tab's buttons.
+    // allocation-table panel and the list's menu (custo::RegistraDistribuicao opens its roads).
     explicit DistribuicaoCusto(TF_NotasEntradaDetalhe& form);
     ~DistribuicaoCusto() override;
     // The form's own.
@@ -126,6 +134,8 @@ public:
     void Q_DistribuicaoCustoBeforePost();
     // Closes and opens the totals for the invoice, and shows them in the footer.
     void ReabreTotais();
+    // A column of the totals as last read (0 without a row).
+    db::Decimal total(const char* campo) const;
 
     TF_NotasEntradaDetalheCusto& F_NotasEntradaDetalheCusto();
 

@@ -27,11 +27,7 @@ namespace t = tributos;
 
 namespace {
 
-struct CampoDevolucao {
-    const char* nome;
-    t::Decimal t::ItemDevolucao::*membro;
-};
-const CampoDevolucao kCamposDevolucao[] = {
+const CampoDecimalItem<t::ItemDevolucao> kCamposDevolucao[] = {
     {"QUANTIDADE", &t::ItemDevolucao::QUANTIDADE},
     {"PESO", &t::ItemDevolucao::PESO},
     {"VALOR_UNITARIO", &t::ItemDevolucao::VALOR_UNITARIO},
@@ -215,8 +211,7 @@ TF_NotasEntradaDetalheItemDevolucao::TF_NotasEntradaDetalheItemDevolucao(ListasN
 
 t::ItemDevolucao TF_NotasEntradaDetalheItemDevolucao::item() const {
     t::ItemDevolucao i;
-    for (const CampoDevolucao& c : kCamposDevolucao)
-        i.*c.membro = dec(c.nome);
+    leDecimais(i, kCamposDevolucao);
     i.CODIGO_UNIDADE_MEDIDA = texto("CODIGO_UNIDADE_MEDIDA");
     i.SUBSTITUICAO_TRIBUTARIA = inteiroDevolucao(ds(), "SUBSTITUICAO_TRIBUTARIA");
     i.MODALIDADE_ICMS = inteiroDevolucao(ds(), "MODALIDADE_ICMS");
@@ -290,8 +285,7 @@ void TF_NotasEntradaDetalheItemDevolucao::recalcula_impostos_devolucao(t::Partes
         tipos.push_back(int(q->fieldByName(QStringLiteral("CODIGO_TIPO_IMPOSTO")).asInteger()));
     const t::ItemDevolucao antes = item();
     const t::ItemDevolucao depois = t::RecalculaImpostosDevolucao(antes, nota(), partes, tipos);
-    for (const CampoDevolucao& c : kCamposDevolucao)
-        if (antes.*c.membro != depois.*c.membro) poeDec(c.nome, depois.*c.membro);
+    escreveDecimais(antes, depois, kCamposDevolucao);
     if (antes.MODALIDADE_ICMS != depois.MODALIDADE_ICMS) poe("MODALIDADE_ICMS", depois.MODALIDADE_ICMS);
 }
 
@@ -303,8 +297,7 @@ void TF_NotasEntradaDetalheItemDevolucao::verifica_situacao_devolucao() {
         linhaTipo<t::LinhaSituacaoPisCofins>(sqllistas::SituacaoPisCofinsLinha, texto("SITUACAO_TRIBUTARIA_PIS")),
         true);
     aplica(r.controles);
-    for (const CampoDevolucao& c : kCamposDevolucao)
-        if (antes.*c.membro != r.item.*c.membro) poeDec(c.nome, r.item.*c.membro);
+    escreveDecimais(antes, r.item, kCamposDevolucao);
     if (antes.SUBSTITUICAO_TRIBUTARIA != r.item.SUBSTITUICAO_TRIBUTARIA)
         poe("SUBSTITUICAO_TRIBUTARIA", r.item.SUBSTITUICAO_TRIBUTARIA);
     if (antes.CODIGO_TIPO_TRIBUTACAO_ICMS != r.item.CODIGO_TIPO_TRIBUTACAO_ICMS)

@@ -26,11 +26,7 @@ namespace t = tributos;
 
 namespace {
 
-struct CampoEspecie {
-    const char* nome;
-    t::Decimal t::ItemEspecie::*membro;
-};
-const CampoEspecie kCamposEspecie[] = {
+const CampoDecimalItem<t::ItemEspecie> kCamposEspecie[] = {
     {"VALOR_TOTAL", &t::ItemEspecie::VALOR_TOTAL},
     {"ALIQUOTA_ICMS", &t::ItemEspecie::ALIQUOTA_ICMS},
     {"REDUCAO_BASE_ICMS", &t::ItemEspecie::REDUCAO_BASE_ICMS},
@@ -185,8 +181,7 @@ TF_NotasEntradaDetalheItemEspecie::TF_NotasEntradaDetalheItemEspecie(ListasNotaE
 
 t::ItemEspecie TF_NotasEntradaDetalheItemEspecie::item() const {
     t::ItemEspecie i;
-    for (const CampoEspecie& c : kCamposEspecie)
-        i.*c.membro = dec(c.nome);
+    leDecimais(i, kCamposEspecie);
     return i;
 }
 
@@ -204,8 +199,7 @@ void TF_NotasEntradaDetalheItemEspecie::verifica_situacao(t::ChamadaEspecie cham
                               MsgDlgType::Confirmation, MsgDlgBtn::Yes | MsgDlgBtn::No) == MsgDlgBtn::Yes;
         });
     aplica(r.controles);
-    for (const CampoEspecie& c : kCamposEspecie)
-        if (antes.*c.membro != r.item.*c.membro) poeDec(c.nome, r.item.*c.membro);
+    escreveDecimais(antes, r.item, kCamposEspecie);
 }
 
 void TF_NotasEntradaDetalheItemEspecie::FormShow() {

@@ -183,11 +183,7 @@ void EditorItemOutro::guardaPesquisa(const char* edit, const QVariant& resultado
 
 namespace {
 
-struct CampoDescrito {
-    const char* nome;
-    t::Decimal t::ItemDescrito::*membro;
-};
-const CampoDescrito kCamposDescrito[] = {
+const CampoDecimalItem<t::ItemDescrito> kCamposDescrito[] = {
     {"QUANTIDADE", &t::ItemDescrito::QUANTIDADE},
     {"PESO", &t::ItemDescrito::PESO},
     {"VALOR_UNITARIO", &t::ItemDescrito::VALOR_UNITARIO},
@@ -317,14 +313,12 @@ TF_NotasEntradaDetalheItemNota::TF_NotasEntradaDetalheItemNota(ListasNotaEntrada
 t::ItemDescrito TF_NotasEntradaDetalheItemNota::item() const {
     t::ItemDescrito i;
     i.CODIGO_UNIDADE_MEDIDA = texto("CODIGO_UNIDADE_MEDIDA");
-    for (const CampoDescrito& c : kCamposDescrito)
-        i.*c.membro = dec(c.nome);
+    leDecimais(i, kCamposDescrito);
     return i;
 }
 
 void TF_NotasEntradaDetalheItemNota::escreve(const t::ItemDescrito& antes, const t::ItemDescrito& depois) {
-    for (const CampoDescrito& c : kCamposDescrito)
-        if (antes.*c.membro != depois.*c.membro) poeDec(c.nome, depois.*c.membro);
+    escreveDecimais(antes, depois, kCamposDescrito);
 }
 
 void TF_NotasEntradaDetalheItemNota::FormShow() {

@@ -24,6 +24,12 @@ namespace brexa::invoices {
 
 class ListasNotaEntrada;
 
+// An amount of an item's arithmetic and the row's field that holds it.
+template <class Item> struct CampoDecimalItem {
+    const char* nome;
+    tributos::Decimal Item::*membro;
+};
+
 // What the three editors share: the row, its fields as exact amounts, the searches that write
 // only into a field the clerk may change, and the view-only opening.
 class EditorItemOutro : public framework::TF_DetailGrid5 {
@@ -49,6 +55,16 @@ protected:
     // Writes a field (only a field the row has, only when it changes; the row goes into edit).
     void poe(const char* campo, const QVariant& v);
     void poeDec(const char* campo, tributos::Decimal v);
+    // The item's amounts read from the row; only those the arithmetic changed written back.
+    template <class Item, std::size_t N> void leDecimais(Item& item, const CampoDecimalItem<Item> (&campos)[N]) const {
+        for (const CampoDecimalItem<Item>& c : campos)
+            item.*c.membro = dec(c.nome);
+    }
+    template <class Item, std::size_t N>
+    void escreveDecimais(const Item& antes, const Item& depois, const CampoDecimalItem<Item> (&campos)[N]) {
+        for (const CampoDecimalItem<Item>& c : campos)
+            if (antes.*c.membro != depois.*c.membro) poeDec(c.nome, depois.*c.membro);
+    }
     void aplica(const tributos::EstadosControles& estados);
     [[noreturn]] void recusa(const QString& texto, const char* foco);
 
