@@ -258,6 +258,33 @@ t::DeducoesEmpresa LeDeducoes(const db::DataSet& c) {
     return d;
 }
 
+void FormataCampos(db::DataSet& ds, std::span<const FormatoCampos> formatos) {
+    for (const FormatoCampos& f : formatos)
+        for (const char* nome : f.campos)
+            if (db::Field* campo = ds.findField(QString::fromLatin1(nome)))
+                campo->setDisplayFormat(QString::fromLatin1(f.formato));
+}
+
+QVariant ValorDe(const db::DataSet& ds, const char* campo) {
+    const db::Field* f = ds.findField(QString::fromLatin1(campo));
+    return f ? f->value() : QVariant();
+}
+
+QString TextoDe(const db::DataSet& ds, const char* campo) {
+    const db::Field* f = ds.findField(QString::fromLatin1(campo));
+    return f ? f->asString() : QString();
+}
+
+t::AlvoSituacao AlvoDe(const db::DataSet& ds, const char* editAliquota, const char* editValor,
+                       const char* campoAliquota, const char* campoValor) {
+    t::AlvoSituacao a;
+    a.editAliquota = QString::fromLatin1(editAliquota);
+    a.editValor = QString::fromLatin1(editValor);
+    a.aliquota = DecimalDe(ds, campoAliquota);
+    a.valor = DecimalDe(ds, campoValor);
+    return a;
+}
+
 std::unique_ptr<db::Query> Consulta(const char* sql,
                                     std::initializer_list<std::pair<const char*, QVariant>> params) {
     auto q = std::make_unique<db::Query>(QStringLiteral("Data_Base"));

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <utility>
 
 class QWidget;
@@ -21,6 +22,23 @@ namespace t = tributos;
 t::Decimal DecimalDe(const db::DataSet& ds, const char* campo);
 void GravaDecimal(db::DataSet& ds, const char* campo, t::Decimal valor);
 t::Decimal DecimalDeVariant(const QVariant& v);
+// A display format and the fields of a list that take it (a field the list lacks is skipped).
+struct FormatoCampos {
+    const char* formato;
+    std::initializer_list<const char*> campos;
+};
+void FormataCampos(db::DataSet& ds, std::span<const FormatoCampos> formatos);
+inline void FormataCampos(db::DataSet& ds, std::initializer_list<FormatoCampos> formatos) {
+    FormataCampos(ds, std::span<const FormatoCampos>(formatos.begin(), formatos.size()));
+}
+// A field's value, null when the row has no such field.
+QVariant ValorDe(const db::DataSet& ds, const char* campo);
+// A field as text, empty when the row has no such field.
+QString TextoDe(const db::DataSet& ds, const char* campo);
+// What a situation check weighs of one tax: the rate and value edits it may focus and their
+// amounts on the row.
+t::AlvoSituacao AlvoDe(const db::DataSet& ds, const char* editAliquota, const char* editValor,
+                       const char* campoAliquota, const char* campoValor);
 
 // The item row as the rules read it.
 t::ItemEntrada LeItem(const db::DataSet& itens);

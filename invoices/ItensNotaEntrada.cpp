@@ -29,13 +29,8 @@ namespace {
 
 namespace t = tributos;
 
-struct FormatoItens {
-    const char* formato;
-    std::initializer_list<const char*> campos;
-};
-
 // The display formats the list sets when it opens.
-const FormatoItens kFormatosItens[] = {
+const dados::FormatoCampos kFormatosItens[] = {
     {"###,###,##0.00",
      {"VALOR_TOTAL",
       "VALOR_IPI",
@@ -145,10 +140,7 @@ void ItensNotaEntrada::atualizaBotao() {
 }
 
 void ItensNotaEntrada::Q_Item_EntradaAfterOpen() {
-    for (const FormatoItens& f : kFormatosItens)
-        for (const char* nome : f.campos)
-            if (db::Field* campo = m_itens.findField(QString::fromLatin1(nome)))
-                campo->setDisplayFormat(QString::fromLatin1(f.formato));
+    dados::FormataCampos(m_itens, kFormatosItens);
     atualizaBotao();
 }
 

@@ -31,28 +31,6 @@ namespace {
 
 namespace t = tributos;
 
-struct FormatoLista {
-    const char* formato;
-    std::initializer_list<const char*> campos;
-};
-
-void formataLista(db::DataSet& q, std::initializer_list<FormatoLista> formatos) {
-    for (const FormatoLista& f : formatos)
-        for (const char* nome : f.campos)
-            if (db::Field* campo = q.findField(QString::fromLatin1(nome)))
-                campo->setDisplayFormat(QString::fromLatin1(f.formato));
-}
-
-QVariant valorLista(const db::DataSet& q, const char* campo) {
-    const db::Field* f = q.findField(QString::fromLatin1(campo));
-    return f ? f->value() : QVariant();
-}
-
-QString textoLista(const db::DataSet& q, const char* campo) {
-    const db::Field* f = q.findField(QString::fromLatin1(campo));
-    return f ? f->asString() : QString();
-}
-
 void poeLista(db::DataSet& q, const char* campo, const QVariant& valor) {
     if (db::Field* f = q.findField(QString::fromLatin1(campo)); f && f->value() != valor) f->setValue(valor);
 }
@@ -161,14 +139,14 @@ void ListasNotaEntrada::recusa(const QString& texto, int tipo) {
 // ===== Tax lines and other taxes ====================================================================
 
 void ListasNotaEntrada::Q_Grid_TributacaoAfterOpen() {
-    formataLista(*m_form.Q_Grid_Tributacao, {{"##,###,##0.0000", {"ALIQUOTA", "ALIQUOTA_ICMS_CORRESP"}},
+    dados::FormataCampos(*m_form.Q_Grid_Tributacao, {{"##,###,##0.0000", {"ALIQUOTA", "ALIQUOTA_ICMS_CORRESP"}},
                                              {"#,###,###,##0.00", {"BASE_CALCULO", "IMPOSTO_CREDITADO"}}});
 }
 
 void ListasNotaEntrada::Q_Grid_TributacaoAfterInsert() {
     db::Query& q = *m_form.Q_Grid_Tributacao;
     poeLista(q, "SEQUENCIAL_TRIBUTACAO_ENTRADA", core::ProximoSequencial(QStringLiteral("BREXA_MAT.SQ_TRIBUTACAO_ENTRADA")));
-    poeLista(q, "SEQUENCIAL_NOTA_ENTRADA", valorLista(*m_form.Q_Nota_Entrada(), "SEQUENCIAL_NOTA_ENTRADA"));
+    poeLista(q, "SEQUENCIAL_NOTA_ENTRADA", dados::ValorDe(*m_form.Q_Nota_Entrada(), "SEQUENCIAL_NOTA_ENTRADA"));
     for (const char* c : {"IMPOSTO_CREDITADO", "ALIQUOTA", "BASE_CALCULO", "REDUCAO_BASE_ICMS", "IMPOSTO_CALCULADO"})
         poeLista(q, c, 0);
     poeLista(q, "ORIGEM", QStringLiteral("M"));
@@ -179,16 +157,16 @@ void ListasNotaEntrada::Q_Grid_TributacaoBeforePost() {
     m_form.alterou_tributacao = true;
     static const char* const kImpostos[] = {nullptr, "ICMS", "IPI", "PIS", "COFINS"};
     static const char* const kTributacoes[] = {nullptr, "Tributado", "Isentas", "Outras", "Diferença"};
-    const qint64 imposto = valorLista(q, "CODIGO_TIPO_IMPOSTO").toLongLong();
+    const qint64 imposto = dados::ValorDe(q, "CODIGO_TIPO_IMPOSTO").toLongLong();
     if (imposto >= 1 && imposto <= 4) poeLista(q, "TIPO_IMPOSTO", QString::fromLatin1(kImpostos[imposto]));
-    const qint64 tributacao = valorLista(q, "CODIGO_TIPO_TRIBUTACAO").toLongLong();
+    const qint64 tributacao = dados::ValorDe(q, "CODIGO_TIPO_TRIBUTACAO").toLongLong();
     if (tributacao >= 1 && tributacao <= 4)
         poeLista(q, "TRIBUTACAO", QString::fromUtf8(kTributacoes[tributacao]));
 }
 
 void ListasNotaEntrada::Q_Outra_TributacaoAfterOpen() {
     db::Query& q = *m_form.Q_Outra_Tributacao;
-    formataLista(q, {{"##,###,##0.00", {"BASE_CALCULO", "IMPOSTO_CREDITADO"}}, {"##,###,##0.0000", {"ALIQUOTA"}}});
+    dados::FormataCampos(q, {{"##,###,##0.00", {"BASE_CALCULO", "IMPOSTO_CREDITADO"}}, {"##,###,##0.0000", {"ALIQUOTA"}}});
     const bool pode = !q.isEmpty() && !m_form.itensNota()->modoAprovacao && !somenteConsulta();
     m_form.b_modifica_outros_impostos->setEnabled(pode);
     m_form.Modifica5->setEnabled(pode);
@@ -197,30 +175,30 @@ void ListasNotaEntrada::Q_Outra_TributacaoAfterOpen() {
 void ListasNotaEntrada::Q_Outra_TributacaoAfterInsert() {
     db::Query& q = *m_form.Q_Outra_Tributacao;
     poeLista(q, "SEQUENCIAL_TRIBUTACAO_ENTRADA", core::ProximoSequencial(QStringLiteral("BREXA_MAT.SQ_TRIBUTACAO_ENTRADA")));
-    poeLista(q, "SEQUENCIAL_NOTA_ENTRADA", valorLista(*m_form.Q_Nota_Entrada(), "SEQUENCIAL_NOTA_ENTRADA"));
+    poeLista(q, "SEQUENCIAL_NOTA_ENTRADA", dados::ValorDe(*m_form.Q_Nota_Entrada(), "SEQUENCIAL_NOTA_ENTRADA"));
     poeLista(q, "DESTACADO", 1);
 }
 
 void ListasNotaEntrada::Q_Outra_TributacaoBeforePost() {
     db::Query& q = *m_form.Q_Outra_Tributacao;
     const db::DataSet& nota = *m_form.Q_Nota_Entrada();
-    const QVariant tipo = valorLista(q, "CODIGO_TIPO_IMPOSTO");
+    const QVariant tipo = dados::ValorDe(q, "CODIGO_TIPO_IMPOSTO");
     t::OutroImposto linha;
     linha.tipoPermitido =
         !consultaLista(sqllistas::TipoImpostoPermitido,
                        {{"CODIGO_PAIS", q.paramByName(QStringLiteral("CODIGO_PAIS")).value()},
                         {"CODIGO_TIPO_IMPOSTO", tipo},
-                        {"CATEGORIA", valorLista(nota, "SEQUENCIAL_CATEGORIA_ENTRADA")},
-                        {"EH_FRETE", valorLista(nota, "EH_FRETE").toLongLong()}})
+                        {"CATEGORIA", dados::ValorDe(nota, "SEQUENCIAL_CATEGORIA_ENTRADA")},
+                        {"EH_FRETE", dados::ValorDe(nota, "EH_FRETE").toLongLong()}})
              ->isEmpty();
     linha.painelRetencao = painelRetencaoVisivel;
-    linha.codigoRetencao = textoLista(q, "CODIGO_RETENCAO");
+    linha.codigoRetencao = dados::TextoDe(q, "CODIGO_RETENCAO");
     if (!linha.codigoRetencao.trimmed().isEmpty()) {
         const auto r = consultaLista(sqllistas::RetencaoPermitida,
                                      {{"CODIGO_RETENCAO", linha.codigoRetencao}, {"CODIGO_TIPO_IMPOSTO", tipo}});
         if (!r->isEmpty()) linha.retencaoPermitida = r->fieldByName(QStringLiteral("ID_TIPO_RETENCAO_IRRF")).asInteger();
     }
-    linha.temNatureza = !valorLista(q, "CODIGO_NATUREZA_OPERACAO").isNull();
+    linha.temNatureza = !dados::ValorDe(q, "CODIGO_NATUREZA_OPERACAO").isNull();
     const t::ResultadoOutroImposto r = t::ValidaOutroImposto(linha);
     // The withholding type follows the code before the later checks, as the row is read again.
     if (!r.recusa || r.foco == QLatin1String("CODIGO_NATUREZA_OPERACAO"))
@@ -234,16 +212,16 @@ void ListasNotaEntrada::Q_Outra_TributacaoBeforePost() {
 // ===== Purchase orders and NF-e items =================================================================
 
 void ListasNotaEntrada::Q_Ordem_Compra_EntregueAfterOpen() {
-    formataLista(*m_form.Q_Ordem_Compra_Entregue, {{"###,###,##0.00", {"VALOR_TOTAL"}}});
+    dados::FormataCampos(*m_form.Q_Ordem_Compra_Entregue, {{"###,###,##0.00", {"VALOR_TOTAL"}}});
 }
 
 void ListasNotaEntrada::Q_Ordem_Compra_EntregueBeforePost() {
     db::Query& q = *m_form.Q_Ordem_Compra_Entregue;
     const db::DataSet& nota = *m_form.Q_Nota_Entrada();
-    const QString matriz = textoLista(nota, "CGC_MATRIZ").trimmed();
-    const QString cgc = matriz.isEmpty() ? textoLista(nota, "CGC_FORNECEDOR") : matriz;
+    const QString matriz = dados::TextoDe(nota, "CGC_MATRIZ").trimmed();
+    const QString cgc = matriz.isEmpty() ? dados::TextoDe(nota, "CGC_FORNECEDOR") : matriz;
     const auto ordem = consultaLista(sqllistas::OrdemCompraDoFornecedor,
-                                     {{"NUMERO_ORDEM", textoLista(q, "NUMERO_ORDEM")}, {"CGC", cgc}});
+                                     {{"NUMERO_ORDEM", dados::TextoDe(q, "NUMERO_ORDEM")}, {"CGC", cgc}});
     if (ordem->isEmpty())
         recusa(TextosListasNota::tr("Ordem compra inexistente ou não pertence ao mesmo fornecedor da nota !"),
                int(MsgDlgType::Error));
@@ -259,7 +237,7 @@ void ListasNotaEntrada::Q_Ordem_Compra_EntregueBeforePost() {
 }
 
 void ListasNotaEntrada::Q_ItemNFeAfterOpen() {
-    formataLista(*m_form.Q_ItemNFe, {{"#,###,###,##0.00",
+    dados::FormataCampos(*m_form.Q_ItemNFe, {{"#,###,###,##0.00",
                                       {"BASE_CALCULO_ICMS", "ALIQUOTA_ICMS", "VALOR_ICMS", "BASE_CALCULO_IPI",
                                        "ALIQUOTA_IPI", "VALOR_IPI"}},
                                      {"#,###,###,##0.000", {"ALIQUOTA_REDUCAO"}}});
@@ -268,7 +246,7 @@ void ListasNotaEntrada::Q_ItemNFeAfterOpen() {
 void ListasNotaEntrada::Q_ItemNFeAfterInsert() {
     db::Query& q = *m_form.Q_ItemNFe;
     const db::DataSet& nota = *m_form.Q_Nota_Entrada();
-    const QVariant sequencial = valorLista(nota, "SEQUENCIAL_NOTA_ENTRADA");
+    const QVariant sequencial = dados::ValorDe(nota, "SEQUENCIAL_NOTA_ENTRADA");
     poeLista(q, "ID_ITEM_NOTA", core::ProximoSequencial(QStringLiteral("BREXA_NFE.SQ_ITEM_NOTA")));
     const auto cfop = consultaLista(sqllistas::PrimeiroCfopIcms, {{"SEQUENCIAL_NOTA_ENTRADA", sequencial}});
     poeLista(q, "CODIGO_PRODUTO",
@@ -278,9 +256,9 @@ void ListasNotaEntrada::Q_ItemNFeAfterInsert() {
     poeLista(q, "NCM", QVariant());
     poeLista(q, "UNIDADE_MEDIDA", QStringLiteral("UN"));
     poeLista(q, "QUANTIDADE", 1);
-    poeLista(q, "VALOR_FRETE", valorLista(nota, "FRETE"));
-    poeLista(q, "BASE_CALCULO_ICMS", valorLista(nota, "VALOR_TOTAL"));
-    poeLista(q, "BASE_CALCULO_IPI", valorLista(nota, "VALOR_TOTAL"));
+    poeLista(q, "VALOR_FRETE", dados::ValorDe(nota, "FRETE"));
+    poeLista(q, "BASE_CALCULO_ICMS", dados::ValorDe(nota, "VALOR_TOTAL"));
+    poeLista(q, "BASE_CALCULO_IPI", dados::ValorDe(nota, "VALOR_TOTAL"));
     poeLista(q, "CST_IPI", 52);
     poeLista(q, "CST_PIS", 7);
     poeLista(q, "CST_COFINS", 7);
@@ -296,19 +274,19 @@ void ListasNotaEntrada::Q_ItemNFeAfterInsert() {
 
 void ListasNotaEntrada::Q_ItemNFeBeforePost() {
     db::Query& q = *m_form.Q_ItemNFe;
-    const QVariant base = valorLista(q, "BASE_CALCULO_ICMS");
+    const QVariant base = dados::ValorDe(q, "BASE_CALCULO_ICMS");
     poeLista(q, "VALOR_UNITARIO", base);
     poeLista(q, "TOTAL_ITEM", base);
     const t::Decimal ipi = dados::DecimalDe(q, "ALIQUOTA_IPI") * dados::DecimalDe(q, "BASE_CALCULO_IPI") / t::Decimal(100);
     if (q.findField(QStringLiteral("VALOR_IPI"))) dados::GravaDecimal(q, "VALOR_IPI", ipi);
-    if (textoLista(q, "CST_ICMS").trimmed().isEmpty())
+    if (dados::TextoDe(q, "CST_ICMS").trimmed().isEmpty())
         recusa(TextosListasNota::tr("Informe uma situação tributária válida"), int(MsgDlgType::Error));
 }
 
 // ===== Described, livestock and return items =========================================================
 
 void ListasNotaEntrada::Q_ItemNotaServicoAfterOpen() {
-    formataLista(*m_form.Q_ItemNotaServico,
+    dados::FormataCampos(*m_form.Q_ItemNotaServico,
                  {{"##,###,##0.00",
                    {"QUANTIDADE", "VALOR_UNITARIO", "ALIQUOTA_ICMS", "REDUCAO_ICMS", "ALIQUOTA_IPI",
                     "ALIQUOTA_PERCENTUAL_PIS", "ALIQUOTA_PERCENTUAL_COFINS", "ICMS_DIFERIDO"}},
@@ -321,13 +299,13 @@ void ListasNotaEntrada::Q_ItemNotaServicoAfterOpen() {
 
 void ListasNotaEntrada::Q_ItemNotaServicoBeforePost() {
     db::Query& q = *m_form.Q_ItemNotaServico;
-    ItensNotaEntrada::validaNcm(textoLista(q, "NCM"));
-    poeLista(q, "SITUACAO_TRIBUTARIA_COFINS", valorLista(q, "SITUACAO_TRIBUTARIA_PIS"));
+    ItensNotaEntrada::validaNcm(dados::TextoDe(q, "NCM"));
+    poeLista(q, "SITUACAO_TRIBUTARIA_COFINS", dados::ValorDe(q, "SITUACAO_TRIBUTARIA_PIS"));
     confereDiferimento(q);
 }
 
 void ListasNotaEntrada::Q_ItemEspecieNotaAfterOpen() {
-    formataLista(*m_form.Q_ItemEspecieNota,
+    dados::FormataCampos(*m_form.Q_ItemEspecieNota,
                  {{"##,###,##0.0000", {"REDUCAO_BASE_ICMS", "ALIQUOTA_PERCENTUAL_PIS", "ALIQUOTA_PERCENTUAL_COFINS"}},
                   {"##,###,##0.00",
                    {"VALOR_UNITARIO", "VALOR_TOTAL", "QUANTIDADE", "ALIQUOTA_ICMS", "ICMS_DIFERIDO",
@@ -339,25 +317,25 @@ void ListasNotaEntrada::Q_ItemEspecieNotaAfterOpen() {
 
 void ListasNotaEntrada::Q_ItemEspecieNotaBeforePost() {
     db::Query& q = *m_form.Q_ItemEspecieNota;
-    ItensNotaEntrada::validaNcm(textoLista(q, "NCM"));
+    ItensNotaEntrada::validaNcm(dados::TextoDe(q, "NCM"));
     confereDiferimento(q);
     TF_NotasEntradaDetalheItemEspecie* editor = m_itemEspecie.get();
     const auto foca = [editor](const char* nome) {
         if (editor && editor->isVisible()) editor->foca(nome);
     };
-    if (valorLista(q, "CODIGO_NATUREZA_OPERACAO").isNull()) {
+    if (dados::ValorDe(q, "CODIGO_NATUREZA_OPERACAO").isNull()) {
         MessageDlg(TextosListasNota::tr("Atenção! Não é possível gravar sem informar o \"CFOP\", verifique. !"),
                    MsgDlgType::Error, MsgDlgBtn::OK);
         foca("DBEdit18");
         throw Abort();
     }
     // A situation the fiscal tables do not know would be stored with taxes computed for none.
-    if (!dados::LeSituacaoIcms(textoLista(q, "CODIGO_SITUACAO_TRIBUTARIA").trimmed())) {
+    if (!dados::LeSituacaoIcms(dados::TextoDe(q, "CODIGO_SITUACAO_TRIBUTARIA").trimmed())) {
         MessageDlg(TextosListasNota::tr("Informe uma situação tributária válida"), MsgDlgType::Error, MsgDlgBtn::OK);
         foca("DBEdit20");
         throw Abort();
     }
-    const QString ipi = textoLista(q, "SITUACAO_TRIBUTARIA_IPI").trimmed();
+    const QString ipi = dados::TextoDe(q, "SITUACAO_TRIBUTARIA_IPI").trimmed();
     if (!ipi.isEmpty() && consultaLista(sqllistas::SituacaoIpiEntrada, {{"CODIGO", ipi}})->isEmpty()) {
         MessageDlg(TextosListasNota::tr("Informe uma situação tributária válida"), MsgDlgType::Error, MsgDlgBtn::OK);
         foca("DBEdit38");
@@ -366,7 +344,7 @@ void ListasNotaEntrada::Q_ItemEspecieNotaBeforePost() {
 }
 
 void ListasNotaEntrada::Q_Item_DevolucaoAfterOpen() {
-    formataLista(*m_form.Q_Item_Devolucao,
+    dados::FormataCampos(*m_form.Q_Item_Devolucao,
                  {{",0.00",
                    {"VALOR_TOTAL", "VALOR_UNITARIO", "ALIQUOTA_ICMS_NFE", "BASE_CALCULO_ICMS", "REDUCAO_BASE_ICMS",
                     "VALOR_ICMS_NFE", "BASE_CALCULO_ICMS_ST", "ALIQUOTA_ICMS_ST", "ALIQUOTA_REDUCAO_ICMS_ST",
@@ -390,7 +368,7 @@ void ListasNotaEntrada::Q_Item_DevolucaoBeforePost() {
         para(foco);
     };
     // The CFOP of an entry.
-    const QVariant cfop = valorLista(q, "CODIGO_NATUREZA_OPERACAO");
+    const QVariant cfop = dados::ValorDe(q, "CODIGO_NATUREZA_OPERACAO");
     const std::optional<dados::Cfop> linhaCfop = dados::LeCfop(cfop);
     const t::Resposta entrada =
         t::ValidaCfopEntrada(linhaCfop ? std::optional<QString>(linhaCfop->operacao) : std::nullopt);
@@ -398,7 +376,7 @@ void ListasNotaEntrada::Q_Item_DevolucaoBeforePost() {
     confereDiferimento(q);
     // The credit base and type linked to the CFOP.
     const auto credito = [&](const char* sql, const char* campo) -> std::optional<QString> {
-        const auto c = consultaLista(sql, {{"CFOP", cfop}, {"CREDITO", valorLista(q, campo)}});
+        const auto c = consultaLista(sql, {{"CFOP", cfop}, {"CREDITO", dados::ValorDe(q, campo)}});
         if (c->isEmpty()) return std::nullopt;
         return c->fieldByName(QStringLiteral("DESCRICAO")).asString();
     };
@@ -408,71 +386,63 @@ void ListasNotaEntrada::Q_Item_DevolucaoBeforePost() {
     const t::RespostaCredito tipo = t::ValidaTipoCreditoCfop(credito(sqlitem::TipoCreditoCfop, "CODIGO_TIPO_CREDITO"), codigoCfop);
     if (!tipo.valido) recusaEm(*tipo.mensagem, "DBEdit50");
     // The three situations with their rate and value fields.
-    const auto alvo = [&q](const char* aliquota, const char* valor, const char* campoAliquota, const char* campoValor) {
-        t::AlvoSituacao a;
-        a.editAliquota = QString::fromLatin1(aliquota);
-        a.editValor = QString::fromLatin1(valor);
-        a.aliquota = dados::DecimalDe(q, campoAliquota);
-        a.valor = dados::DecimalDe(q, campoValor);
-        return a;
-    };
-    const QString cst = textoLista(q, "SITUACAO_TRIBUTARIA_ICMS").trimmed();
+    const QString cst = dados::TextoDe(q, "SITUACAO_TRIBUTARIA_ICMS").trimmed();
     const t::ResultadoValidacao icms = t::ValidaSituacaoIcms(
-        cst, true, alvo("DBEdtAliquotaICMS", "DBEdtValorICMS", "ALIQUOTA_ICMS_NFE", "VALOR_ICMS_NFE"),
+        cst, true, dados::AlvoDe(q, "DBEdtAliquotaICMS", "DBEdtValorICMS", "ALIQUOTA_ICMS_NFE", "VALOR_ICMS_NFE"),
         m_form.vnotaTransferenciaICMS == 1, m_form.V_PossuiRegimeEspecial == 1, 0, dados::LeSituacaoIcms(cst));
     for (const t::Mensagem& m : icms.mensagens)
         if (!icms.valido) dados::Mostra(m);
     if (!icms.valido) para("DBEdtSTributariaICMS");
     const t::ResultadoValidacao ipi =
-        t::ValidaSituacaoIpi(true, alvo("DBEdtAliquotaIPI", "DBEdtValorImpostoIPI", "ALIQUOTA_IPI_NFE", "VALOR_IPI_NFE"),
-                             dados::LeSituacaoIpi(textoLista(q, "SITUACAO_TRIBUTARIA_IPI").trimmed()));
+        t::ValidaSituacaoIpi(true, dados::AlvoDe(q, "DBEdtAliquotaIPI", "DBEdtValorImpostoIPI", "ALIQUOTA_IPI_NFE", "VALOR_IPI_NFE"),
+                             dados::LeSituacaoIpi(dados::TextoDe(q, "SITUACAO_TRIBUTARIA_IPI").trimmed()));
     for (const t::Mensagem& m : ipi.mensagens)
         if (!ipi.valido) dados::Mostra(m);
     if (!ipi.valido) para("DBEditSTributariaIPI");
     // The PIS rate with the PIS value, the COFINS rate with the COFINS value.
     const t::ResultadoValidacao pis = t::ValidaSituacaoPisCofins(
-        true, alvo("DBEdit53", "DBEdit56", "ALIQUOTA_PERCENTUAL_PIS", "VALOR_PIS_NFE"),
-        alvo("DBEdit54", "DBEdit57", "ALIQUOTA_PERCENTUAL_COFINS", "VALOR_COFINS_NFE"),
-        dados::LeSituacaoPisCofins(textoLista(q, "SITUACAO_TRIBUTARIA_PIS").trimmed()));
+        true, dados::AlvoDe(q, "DBEdit53", "DBEdit56", "ALIQUOTA_PERCENTUAL_PIS", "VALOR_PIS_NFE"),
+        dados::AlvoDe(q, "DBEdit54", "DBEdit57", "ALIQUOTA_PERCENTUAL_COFINS", "VALOR_COFINS_NFE"),
+        dados::LeSituacaoPisCofins(dados::TextoDe(q, "SITUACAO_TRIBUTARIA_PIS").trimmed()));
     for (const t::Mensagem& m : pis.mensagens)
         if (!pis.valido) dados::Mostra(m);
     if (!pis.valido) para("DBEdit51");
-    const auto produto = consultaLista(sqllistas::SequencialProduto, {{"CODIGO_PRODUTO", textoLista(q, "CODIGO_PRODUTO")}});
+    const auto produto = consultaLista(sqllistas::SequencialProduto, {{"CODIGO_PRODUTO", dados::TextoDe(q, "CODIGO_PRODUTO")}});
     poeLista(q, "SEQUENCIAL_PRODUTO",
              produto->isEmpty() ? QVariant() : produto->fieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).value());
-    ItensNotaEntrada::validaNcm(textoLista(q, "NCM_ITEM"));
+    ItensNotaEntrada::validaNcm(dados::TextoDe(q, "NCM_ITEM"));
 }
 
 // ===== Freight links and due dates =====================================================================
 
 void ListasNotaEntrada::Q_Frete_NotaAfterOpen() {
-    formataLista(*m_form.Q_Frete_Nota, {{"###,###,##0.00", {"VALOR_TOTAL"}}});
+    dados::FormataCampos(*m_form.Q_Frete_Nota, {{"###,###,##0.00", {"VALOR_TOTAL"}}});
     m_form.b_modifica_frete->setEnabled(!m_form.Q_Frete_Nota->isEmpty() && !m_form.itensNota()->modoAprovacao);
 }
 
 void ListasNotaEntrada::Q_Titulo_PagarAfterOpen() {
     db::Query& q = *m_form.Q_Titulo_Pagar;
     if (db::Field* valor = q.findField(QStringLiteral("VALOR")); valor && !q.isEmpty())
-        valor->setDisplayFormat(textoLista(q, "MASCARA"));
-    formataLista(q, {{"##,###,##0.00", {"VALOR_PAGO", "DESPESAS", "ABATIMENTO", "DESCONTO", "MULTA", "MORA_DIARIA"}}});
+        valor->setDisplayFormat(dados::TextoDe(q, "MASCARA"));
+    dados::FormataCampos(q, {{"##,###,##0.00", {"VALOR_PAGO", "DESPESAS", "ABATIMENTO", "DESCONTO", "MULTA", "MORA_DIARIA"}}});
 }
 
 void ListasNotaEntrada::Q_Titulo_PagarBeforePost() {
     db::Query& q = *m_form.Q_Titulo_Pagar;
-    const auto e = consultaLista(sqllistas::EmpresaPermitida, {{"CODIGO_EMPRESA", valorLista(q, "CODIGO_EMPRESA")}});
+    const auto e = consultaLista(sqllistas::EmpresaPermitida, {{"CODIGO_EMPRESA", dados::ValorDe(q, "CODIGO_EMPRESA")}});
     poeLista(q, "CODIGO_EMPRESA", e->isEmpty() ? QVariant() : e->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
 }
 
 void ListasNotaEntrada::DS_Titulo_PagarStateChange() {
     const db::DataSet& nota = *m_form.Q_Nota_Entrada();
-    if (!nota.active() || textoLista(nota, "DESC_ORIGEM") == QLatin1String("DEVOLUCAO") ||
-        textoLista(nota, "SITUACAO_NFE") == QLatin1String("A") || !m_form.DBDateEntrada)
+    if (!nota.active() || dados::TextoDe(nota, "DESC_ORIGEM") == QLatin1String("DEVOLUCAO") ||
+        dados::TextoDe(nota, "SITUACAO_NFE") == QLatin1String("A") || !m_form.DBDateEntrada)
         return;
     const bool semVencimento = m_form.Q_Vencimentos_Nota->active() && m_form.Q_Vencimentos_Nota->isEmpty();
     bool semEstoque = true;
     if (semVencimento)
         semEstoque = consultaLista(sqllistas::ItensComEstoque,
-                                   {{"SEQUENCIAL_NOTA_ENTRADA", valorLista(nota, "SEQUENCIAL_NOTA_ENTRADA")}})
+                                   {{"SEQUENCIAL_NOTA_ENTRADA", dados::ValorDe(nota, "SEQUENCIAL_NOTA_ENTRADA")}})
                          ->fieldByName(QStringLiteral("QUANTOS"))
                          .asInteger() == 0;
     m_form.DBDateEntrada->setEnabled(semVencimento && semEstoque && !somenteConsulta());
@@ -536,24 +506,24 @@ void ListasNotaEntrada::b_modifica_item_devolucaoClick() {
 void ListasNotaEntrada::GeraTributacaoGadoAvulsa(bool) {
     const db::DataSet& nota = *m_form.Q_Nota_Entrada();
     executaLista(sqllistas::GeraTribGadoAvulsa,
-                 {{"p_sequencial_nota_entrada", valorLista(nota, "SEQUENCIAL_NOTA_ENTRADA")},
-                  {"p_codigo_empresa", valorLista(nota, "CODIGO_EMPRESA")}});
+                 {{"p_sequencial_nota_entrada", dados::ValorDe(nota, "SEQUENCIAL_NOTA_ENTRADA")},
+                  {"p_codigo_empresa", dados::ValorDe(nota, "CODIGO_EMPRESA")}});
 }
 
 void ListasNotaEntrada::GeraTributacaoResumida() {
     executaLista(sqllistas::GeraTributacaoResumida,
-                 {{"p_sequencial_nota_entrada", valorLista(*m_form.Q_Nota_Entrada(), "SEQUENCIAL_NOTA_ENTRADA")}});
+                 {{"p_sequencial_nota_entrada", dados::ValorDe(*m_form.Q_Nota_Entrada(), "SEQUENCIAL_NOTA_ENTRADA")}});
 }
 
 void ListasNotaEntrada::AtualizaValorNota() {
     const db::DataSet& nota = *m_form.Q_Nota_Entrada();
-    const QVariant devolucao = valorLista(*m_form.Q_Item_Devolucao, "ID_DEVOLUCAO_CLIENTE");
+    const QVariant devolucao = dados::ValorDe(*m_form.Q_Item_Devolucao, "ID_DEVOLUCAO_CLIENTE");
     const auto somas = consultaLista(sqllistas::SomaFreteSeguroDevolucao, {{"ID_DEVOLUCAO_CLIENTE", devolucao}});
     const QVariant frete = somas->fieldByName(QStringLiteral("VALOR_FRETE")).value();
     const QVariant seguro = somas->fieldByName(QStringLiteral("VALOR_SEGURO")).value();
     // Only the freight is written to the header: whatever else the clerk has on it stays as stored.
     executaLista(sqllistas::GravaFreteNota,
-                 {{"FRETE", frete}, {"SEQUENCIAL_NOTA_ENTRADA", valorLista(nota, "SEQUENCIAL_NOTA_ENTRADA")}});
+                 {{"FRETE", frete}, {"SEQUENCIAL_NOTA_ENTRADA", dados::ValorDe(nota, "SEQUENCIAL_NOTA_ENTRADA")}});
     if (dados::DecimalDeVariant(frete) > t::Decimal() || dados::DecimalDeVariant(seguro) > t::Decimal())
         executaLista(sqllistas::GravaFreteSeguroDevolucao,
                      {{"VALOR_FRETE", frete}, {"VALOR_SEGURO", seguro}, {"ID_DEVOLUCAO_CLIENTE", devolucao}});
@@ -561,8 +531,8 @@ void ListasNotaEntrada::AtualizaValorNota() {
 
 void ListasNotaEntrada::CalculaValores() {
     db::Query& nota = *m_form.Q_Nota_Entrada();
-    if (textoLista(nota, "DESC_ORIGEM") != QLatin1String("DEVOLUCAO")) return;
-    const QVariant sequencial = valorLista(nota, "SEQUENCIAL_NOTA_ENTRADA");
+    if (dados::TextoDe(nota, "DESC_ORIGEM") != QLatin1String("DEVOLUCAO")) return;
+    const QVariant sequencial = dados::ValorDe(nota, "SEQUENCIAL_NOTA_ENTRADA");
     db::Database& banco = *m_form.Q_Item_Devolucao->database();
     const bool propria = !banco.inTransaction();
     {
@@ -575,7 +545,7 @@ void ListasNotaEntrada::CalculaValores() {
             m_form.Grava();
             AtualizaValorNota();
             executaLista(sqllistas::AtualizarNotaDevolucao,
-                         {{"id_devolucao_cliente", valorLista(nota, "ID_DEVOLUCAO_CLIENTE")},
+                         {{"id_devolucao_cliente", dados::ValorDe(nota, "ID_DEVOLUCAO_CLIENTE")},
                           {"sequencial_nota_entrada", sequencial}});
             executaLista(sqllistas::GeraTributacaoResumida, {{"p_sequencial_nota_entrada", sequencial}});
             unidade.finish(true);
@@ -601,11 +571,11 @@ void ListasNotaEntrada::Verifica_Vencimento() {
     const t::Decimal total = dados::DecimalDe(nota, "VALOR_TOTAL");
     if (total.zero()) return;
     const auto categoria = consultaLista(sqllistas::CategoriaTituloObrigatorio,
-                                         {{"CATEGORIA", valorLista(nota, "SEQUENCIAL_CATEGORIA_ENTRADA")}});
+                                         {{"CATEGORIA", dados::ValorDe(nota, "SEQUENCIAL_CATEGORIA_ENTRADA")}});
     if (categoria->isEmpty() || categoria->fieldByName(QStringLiteral("OBRIGATORIO_TITULO_PAGAR")).asInteger() != 1)
         return;
     const auto soma = consultaLista(sqllistas::TotalVencimentos,
-                                    {{"SEQUENCIAL_NOTA_ENTRADA", valorLista(nota, "SEQUENCIAL_NOTA_ENTRADA")}});
+                                    {{"SEQUENCIAL_NOTA_ENTRADA", dados::ValorDe(nota, "SEQUENCIAL_NOTA_ENTRADA")}});
     const t::Decimal vencimentos = dados::DecimalDe(*soma, "TOTAL");
     // Amounts compared to the cent, not as formatted texts.
     if (t::Redonda(vencimentos, 2) == t::Redonda(total, 2)) return;
@@ -623,7 +593,7 @@ void ListasNotaEntrada::b_gera_tributacaoClick() {
     m_form.Grava();
     if (nota.state() == db::DataSet::State::Browse) nota.edit();
     // The company's IPI exemption is read and, as it stands, decides nothing.
-    consultaLista(sqllistas::IsentaIpiEmpresa, {{"CODIGO_EMPRESA", valorLista(nota, "CODIGO_EMPRESA")}});
+    consultaLista(sqllistas::IsentaIpiEmpresa, {{"CODIGO_EMPRESA", dados::ValorDe(nota, "CODIGO_EMPRESA")}});
 }
 
 void ListasNotaEntrada::B_SelecionarTodosClick() {

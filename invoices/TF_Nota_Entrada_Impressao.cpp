@@ -151,12 +151,17 @@ void TF_Nota_Entrada_Impressao::FormShow() {
     propriedadeEscolhida = 0;
 }
 
-void TF_Nota_Entrada_Impressao::b_ClienteClick() {
+// The search's choice written into the bound edit and its exit run, only while the edit is enabled.
+void TF_Nota_Entrada_Impressao::pesquisaCampo(const char* edit, const char* texto) {
     framework::TF_PesquisaGlobal2* d = framework::F_PesquisaGlobal2;
-    QWidget* edit = controle(QStringLiteral("DBEdit1"));
-    if (!d || !edit->isEnabled()) return;
-    const QVariant r = d->Open(QString::fromUtf8(PesquisaClienteImpressao), 2, 1, 1, framework::pgWordSearch);
-    if (!r.isNull() && !widgets::FieldLink::of(edit)->pick(r)) throw Abort();
+    QWidget* e = controle(QString::fromLatin1(edit));
+    if (!d || !e->isEnabled()) return;
+    const QVariant r = d->Open(QString::fromUtf8(texto), 2, 1, 1, framework::pgWordSearch);
+    if (!r.isNull() && !widgets::FieldLink::of(e)->pick(r)) throw Abort();
+}
+
+void TF_Nota_Entrada_Impressao::b_ClienteClick() {
+    pesquisaCampo("DBEdit1", PesquisaClienteImpressao);
 }
 
 void TF_Nota_Entrada_Impressao::DBEdit1Exit() {
@@ -166,11 +171,7 @@ void TF_Nota_Entrada_Impressao::DBEdit1Exit() {
 }
 
 void TF_Nota_Entrada_Impressao::b_transportadoraClick() {
-    framework::TF_PesquisaGlobal2* d = framework::F_PesquisaGlobal2;
-    QWidget* edit = controle(QStringLiteral("DBEdit2"));
-    if (!d || !edit->isEnabled()) return;
-    const QVariant r = d->Open(QString::fromUtf8(PesquisaTransportadoraImpressao), 2, 1, 1, framework::pgWordSearch);
-    if (!r.isNull() && !widgets::FieldLink::of(edit)->pick(r)) throw Abort();
+    pesquisaCampo("DBEdit2", PesquisaTransportadoraImpressao);
 }
 
 void TF_Nota_Entrada_Impressao::DBEdit2Exit() {

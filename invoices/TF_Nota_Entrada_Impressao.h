@@ -45,6 +45,7 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    void pesquisaCampo(const char* edit, const char* texto);
     QString m_metodo;
     db::UpdateSQL m_upd;
 };

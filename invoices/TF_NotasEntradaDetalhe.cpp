@@ -4,6 +4,7 @@
 
 #include "ItensNotaEntrada.h"
 #include "ListasNotaEntrada.h"
+#include "ItemEntradaDados.h"
 #include "NotaEntradaDetalhe_p.h"
 #include "NotasEntradaSql.h"
 #include "TelasNotaEntrada.h"
@@ -31,7 +32,6 @@
 
 namespace brexa::invoices {
 
-using detalhe::abreConsultaNota;
 using detalhe::executaComandoNota;
 
 TelasNotaEntradaDetalhe& telasNotaEntradaDetalhe() {
@@ -688,8 +688,7 @@ void TF_NotasEntradaDetalhe::montaListas() {
 // ===== Opening =====================================================================================
 
 QString TF_NotasEntradaDetalhe::campoTexto(const char* campo) const {
-    const db::Field* f = MainTable->findField(QString::fromLatin1(campo));
-    return f ? f->asString() : QString();
+    return dados::TextoDe(*MainTable, campo);
 }
 
 bool TF_NotasEntradaDetalhe::ehDevolucao() const {
@@ -790,7 +789,7 @@ void TF_NotasEntradaDetalhe::FormShow() {
     Q_Outra_Tributacao->close();
     Q_Outra_Tributacao->paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setValue(sequencial);
     Q_Outra_Tributacao->paramByName(QStringLiteral("CODIGO_PAIS"))
-        .setValue(abreConsultaNota(sql::Q_PaisEmpresa, {{"CODIGO_EMPRESA", empresa}})
+        .setValue(dados::Consulta(sql::Q_PaisEmpresa, {{"CODIGO_EMPRESA", empresa}})
                       ->fieldByName(QStringLiteral("CODIGO_PAIS"))
                       .value());
     Q_Outra_Tributacao->paramByName(QStringLiteral("FRETE")).setAsFloat(frete);
@@ -968,7 +967,7 @@ void TF_NotasEntradaDetalhe::MostraFolders() {
     const QVariant categoria = nota.fieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).value();
     const bool edicao = emEdicao();
     if (edicao) {
-        auto c = abreConsultaNota(sql::Q_CategoriaPermitida, {{"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}});
+        auto c = dados::Consulta(sql::Q_CategoriaPermitida, {{"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}});
         db::Field& nome = nota.fieldByName(QStringLiteral("NOME_CATEGORIA"));
         if (!c->eof()) {
             const QVariant descricao = c->fieldByName(QStringLiteral("DESCRICAO")).value();
@@ -979,7 +978,7 @@ void TF_NotasEntradaDetalhe::MostraFolders() {
             nome.clear();
         }
     }
-    auto c = abreConsultaNota(sql::Q_CategoriaPastas, {{"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}});
+    auto c = dados::Consulta(sql::Q_CategoriaPastas, {{"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}});
     if (c->eof()) return;
     const auto flag = [&](const char* nome) { return c->fieldByName(QString::fromLatin1(nome)).asInteger(); };
     const qint64 servicos = flag("SERVICOS"), frete = flag("FRETE"), estoque = flag("ESTOQUE"),
@@ -1102,7 +1101,7 @@ void TF_NotasEntradaDetalhe::MostraFolders() {
 
 void TF_NotasEntradaDetalhe::Valida_UF_Destino() {
     db::Query& nota = *MainTable;
-    auto c = abreConsultaNota(sql::Q_CategoriaUFDestino,
+    auto c = dados::Consulta(sql::Q_CategoriaUFDestino,
                               {{"SEQUENCIAL_CATEGORIA_ENTRADA",
                                 nota.fieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).value()}});
     vRealizaApontamentoRetornoNotaRemessa =
@@ -1126,7 +1125,7 @@ void TF_NotasEntradaDetalhe::ExibeChaveAcesso() {
     const QVariant modelo = MainTable->fieldByName(QStringLiteral("ID_MODELO_DOCUMENTO_EFD")).value();
     bool eletronico = false;
     if (!modelo.isNull()) {
-        auto q = abreConsultaNota(sql::Q_ModeloEletronico, {{"ID_MODELO_DOCUMENTO_EFD", modelo}});
+        auto q = dados::Consulta(sql::Q_ModeloEletronico, {{"ID_MODELO_DOCUMENTO_EFD", modelo}});
         eletronico = !q->eof() && q->fieldByName(QStringLiteral("ELETRONICO")).asInteger() == 1;
     }
     const bool habilita = !imprime.isNull() && imprime.asInteger() == 0 && eletronico;
@@ -1157,7 +1156,7 @@ void TF_NotasEntradaDetalhe::HabilitaDesabilitaTributacao() {
 }
 
 bool TF_NotasEntradaDetalhe::usuario_autorizado_alterar_notas() const {
-    auto q = abreConsultaNota(sql::Q_UsuarioAutorizadoAlterarNotas, {});
+    auto q = dados::Consulta(sql::Q_UsuarioAutorizadoAlterarNotas, {});
     return !q->eof() && q->fieldByName(QStringLiteral("ALTERAR_VALOR_NOTA")).asInteger() == 1;
 }
 
@@ -1180,7 +1179,7 @@ void TF_NotasEntradaDetalhe::ConfiguraNotaEnergiaEletrica() {
     db::Field& ligacao = nota.fieldByName(QStringLiteral("CODIGO_TIPO_LIGACAO"));
     db::Field& tensao = nota.fieldByName(QStringLiteral("CODIGO_GRUPO_TENSAO"));
     if (energia) {
-        auto p = abreConsultaNota(
+        auto p = dados::Consulta(
             sql::Q_ParametroMateriaisEnergia,
             {{"CODIGO_EMPRESA", nota.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value()}});
         if (p->eof()) return;
@@ -1236,7 +1235,7 @@ void TF_NotasEntradaDetalhe::verifica_conta_contabil(const QString& empenho) {
 
 bool TF_NotasEntradaDetalhe::validar_emissao_compra() const {
     auto q =
-        abreConsultaNota(sql::Q_ValidarEmissaoCompra,
+        dados::Consulta(sql::Q_ValidarEmissaoCompra,
                          {{"sequencial_categoria_entrada",
                            MainTable->fieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).value()}});
     return !q->eof() && q->fieldByName(QStringLiteral("VALIDAR_EMISSAO_ORDEM_COMPRA")).asInteger() == 1;

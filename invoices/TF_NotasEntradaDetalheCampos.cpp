@@ -2,6 +2,7 @@
 // checks that complete descriptions and codes and refuse what cannot be stored.
 #include "TF_NotasEntradaDetalhe.h"
 
+#include "ItemEntradaDados.h"
 #include "NotaEntradaDetalhe_p.h"
 #include "NotasEntradaSql.h"
 
@@ -20,7 +21,6 @@
 
 namespace brexa::invoices {
 
-using detalhe::abreConsultaNota;
 using detalhe::executaComandoNota;
 using detalhe::pesquisaAntigaNota;
 using detalhe::pesquisaCincoNota;
@@ -185,7 +185,7 @@ void TF_NotasEntradaDetalhe::ParteExit() {
     if (m_parteCliente) {
         limpa({"CODIGO_FORNECEDOR", "RAZAO_SOCIAL_FORNECEDOR", "NOME_CLIENTE_FORNECEDOR",
                "CODIGO_CLIENTE_FORNECEDOR"});
-        auto c = abreConsultaNota(sql::Q_Cliente_Cgc, {{"cgc", campo("CGC_CLIENTE").value()}});
+        auto c = dados::Consulta(sql::Q_Cliente_Cgc, {{"cgc", campo("CGC_CLIENTE").value()}});
         if (!c->eof()) {
             const QVariant codigo = c->fieldByName(QStringLiteral("CODIGO_CLIENTE")).value();
             const QVariant nome = c->fieldByName(QStringLiteral("RAZAO_SOCIAL")).value();
@@ -199,7 +199,7 @@ void TF_NotasEntradaDetalhe::ParteExit() {
     } else {
         limpa({"CODIGO_CLIENTE", "RAZAO_SOCIAL_CLIENTE", "NOME_CLIENTE_FORNECEDOR",
                "CODIGO_CLIENTE_FORNECEDOR"});
-        auto f = abreConsultaNota(sql::Q_Fornecedor_Cgc, {{"cgc", campo("CGC_FORNECEDOR").value()}});
+        auto f = dados::Consulta(sql::Q_Fornecedor_Cgc, {{"cgc", campo("CGC_FORNECEDOR").value()}});
         if (!f->eof()) {
             const QVariant codigo = f->fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).value();
             const QVariant nome = f->fieldByName(QStringLiteral("RAZAO_SOCIAL")).value();
@@ -218,7 +218,7 @@ namespace {
 // The first column of the statement's first row (null without a row) into the header's field.
 void completaCampoNota(db::Query& nota, const char* campo, const char* texto, const char* parametro,
                        const QVariant& chave) {
-    auto q = abreConsultaNota(texto, {{parametro, chave}});
+    auto q = dados::Consulta(texto, {{parametro, chave}});
     const QVariant valor = q->eof() ? QVariant() : q->field(0).value();
     db::Field& f = nota.fieldByName(QString::fromLatin1(campo));
     if (f.value() != valor) f.setValue(valor);
@@ -269,7 +269,7 @@ void TF_NotasEntradaDetalhe::IndiceExit() {
 void TF_NotasEntradaDetalhe::EmpenhoExit() {
     if (!emEdicao()) return;
     const QString codigo = campoTexto("CODIGO_EMPENHO").trimmed();
-    auto e = abreConsultaNota(sql::Q_Empenho_Dados, {{"codigo_empenho", codigo}});
+    auto e = dados::Consulta(sql::Q_Empenho_Dados, {{"codigo_empenho", codigo}});
     db::Field& descricao = m_notas->fieldByName(QStringLiteral("DESCRICAO_EMPENHO"));
     const QVariant texto = e->eof() ? QVariant() : e->fieldByName(QStringLiteral("DESCRICAO")).value();
     if (descricao.value() != texto) descricao.setValue(texto);
@@ -285,7 +285,7 @@ void TF_NotasEntradaDetalhe::EmpenhoExit() {
 void TF_NotasEntradaDetalhe::ObjetoCustoExit() {
     if (!emEdicao()) return;
     const db::Field& codigo = m_notas->fieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO"));
-    auto o = abreConsultaNota(sql::Q_ObjetoCusto_Dados, {{"codigo_objeto_custo", codigo.value()}});
+    auto o = dados::Consulta(sql::Q_ObjetoCusto_Dados, {{"codigo_objeto_custo", codigo.value()}});
     db::Field& descricao = m_notas->fieldByName(QStringLiteral("DESCRICAO_OBJETO_CUSTO"));
     const QVariant texto = o->eof() ? QVariant() : o->fieldByName(QStringLiteral("DESCRICAO")).value();
     if (descricao.value() != texto) descricao.setValue(texto);
@@ -303,7 +303,7 @@ void TF_NotasEntradaDetalhe::ModalidadeTransporteExit() {
         nota.fieldByName(QStringLiteral("UTILIZA_PLACA")).setAsInteger(0);
         return;
     }
-    auto m = abreConsultaNota(sql::Q_ModalidadeTransporte_Dados, {{"codigo_modalidade_transporte", codigo}});
+    auto m = dados::Consulta(sql::Q_ModalidadeTransporte_Dados, {{"codigo_modalidade_transporte", codigo}});
     if (m->eof()) recusa(tr("Modalidade de Transporte não encontrada!"), int(MsgDlgType::Warning), DBEdit17);
     for (const char* campo : {"ID_MODALIDADE_TRANSPORTE", "DESCRICAO_MODALIDADE_TRANSP", "UTILIZA_PLACA"})
         nota.fieldByName(QString::fromLatin1(campo))
@@ -318,7 +318,7 @@ void TF_NotasEntradaDetalhe::ModeloDocumentoExit() {
     db::Field& descricao = nota.fieldByName(QStringLiteral("DESCRICAO_MODELO_DOCUMENTO"));
     db::Field& id = nota.fieldByName(QStringLiteral("ID_MODELO_DOCUMENTO_EFD"));
     if (!codigo.isEmpty()) {
-        auto m = abreConsultaNota(sql::Q_ModeloDocumento_Dados, {{"codigo", codigo}});
+        auto m = dados::Consulta(sql::Q_ModeloDocumento_Dados, {{"codigo", codigo}});
         if (m->eof()) {
             if (edicao) {
                 descricao.clear();
@@ -354,7 +354,7 @@ void TF_NotasEntradaDetalhe::TimbradoExit() {
         validade.clear();
         return;
     }
-    auto t = abreConsultaNota(
+    auto t = dados::Consulta(
         sql::Q_ControleTimbrado,
         {{"codigo_fornecedor", nota.fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).value()},
          {"numero_timbrado", numero.value()}});
@@ -391,7 +391,7 @@ void TF_NotasEntradaDetalhe::verificaDesconto() {
     if (new_descontos == old_descontos || (new_descontos <= 0 && old_descontos <= 0)) return;
     db::Query& nota = *m_notas;
     const QVariant sequencial = nota.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).value();
-    auto itens = abreConsultaNota(sql::Q_ItensTributacaoManual, {{"sequencial_nota_entrada", sequencial}});
+    auto itens = dados::Consulta(sql::Q_ItensTributacaoManual, {{"sequencial_nota_entrada", sequencial}});
     if (itens->fieldByName(QStringLiteral("QTDE")).asInteger() == 0) return;
     bool espalha = true;
     if (itens->fieldByName(QStringLiteral("ALTERADA")).asInteger() == 1 &&

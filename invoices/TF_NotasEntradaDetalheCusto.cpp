@@ -39,11 +39,6 @@ namespace {
 
 const QString kSequenciaCusto = QStringLiteral("BREXA_MAT.SQ_NOTA_ENTRADA_CUSTO");
 
-QVariant valorCusto(const db::DataSet& q, const char* campo) {
-    const db::Field* f = q.findField(QString::fromLatin1(campo));
-    return f ? f->value() : QVariant();
-}
-
 bool vazioCusto(const QVariant& v) {
     return v.isNull() || v.toString().trimmed().isEmpty();
 }
@@ -96,7 +91,7 @@ TF_NotasEntradaDetalheCusto::TF_NotasEntradaDetalheCusto(TF_NotasEntradaDetalhe&
     setWindowTitle(tr("Detalhes Distribuição Financeira"));
     MainTable = nota.Q_DistribuicaoCusto;
     // A line belongs to the invoice: its save queues behind the invoice's other saves.
-    OnLock = [this] { TravaNotaEntrada(valorCusto(*m_nota.Q_Nota_Entrada(), "SEQUENCIAL_NOTA_ENTRADA")); };
+    OnLock = [this] { TravaNotaEntrada(dados::ValorDe(*m_nota.Q_Nota_Entrada(), "SEQUENCIAL_NOTA_ENTRADA")); };
     Q_ConsultaConta = new db::Query(QStringLiteral("Data_Base"), this);
     Q_ConsultaConta->setObjectName(QStringLiteral("Q_ConsultaConta"));
     Q_ConsultaConta->setSQL(QString::fromUtf8(sqlcusto::Q_ConsultaConta));
@@ -168,7 +163,7 @@ db::Query& TF_NotasEntradaDetalheCusto::linha() const {
 }
 
 QVariant TF_NotasEntradaDetalheCusto::empresa() const {
-    return valorCusto(*m_nota.Q_Nota_Entrada(), "CODIGO_EMPRESA");
+    return dados::ValorDe(*m_nota.Q_Nota_Entrada(), "CODIGO_EMPRESA");
 }
 
 void TF_NotasEntradaDetalheCusto::recusa(const QString& texto, QWidget* foco, int tipo) {
@@ -191,7 +186,7 @@ void TF_NotasEntradaDetalheCusto::FormShow() {
     TF_DetailGrid2::FormShow();
     plano_contas_unificado = core::LeConfiguracao(QStringLiteral("plano_contas_unificado")).toInt();
     if (linha().state() == db::DataSet::State::Edit && unificado())
-        verifica_conta_contabil(valorCusto(linha(), "CODIGO_EMPENHO"));
+        verifica_conta_contabil(dados::ValorDe(linha(), "CODIGO_EMPENHO"));
     Label2->setText(unificado() ? tr("Conta Contábil") : tr("Empenho"));
     Panel1->setVisible(!unificado());
     mostraTotais();
@@ -213,7 +208,7 @@ void TF_NotasEntradaDetalheCusto::verifica_conta_contabil(const QVariant& codigo
     abreContaContabil(codigoEmpenho);
     db::Query& l = linha();
     if (l.state() != db::DataSet::State::Edit && l.state() != db::DataSet::State::Insert) l.edit();
-    poeCusto(l, "CONTA", valorCusto(l, "CODIGO_EMPENHO"));
+    poeCusto(l, "CONTA", dados::ValorDe(l, "CODIGO_EMPENHO"));
     const qint64 centro = contaContabil("POSSUI_CENTRO_CUSTO");
     const qint64 objetos = contaContabil("POSSUI_OBJETO_CUSTO");
     const auto trava = [this](bool travado) {
@@ -221,8 +216,8 @@ void TF_NotasEntradaDetalheCusto::verifica_conta_contabil(const QVariant& codigo
         widgets::FieldLink::of(DBEdit1)->setEditState(travado, travado ? Qt::ClickFocus : Qt::StrongFocus);
     };
     if (centro == 1 && objetos == 1) {
-        poeCusto(l, "CODIGO_OBJETO_CUSTO", valorCusto(*Q_ContaContabil, "CODIGO_OBJETO_CUSTO"));
-        poeCusto(l, "DESCRICAO_OBJETO_CUSTO", valorCusto(*Q_ContaContabil, "DESCRICAO"));
+        poeCusto(l, "CODIGO_OBJETO_CUSTO", dados::ValorDe(*Q_ContaContabil, "CODIGO_OBJETO_CUSTO"));
+        poeCusto(l, "DESCRICAO_OBJETO_CUSTO", dados::ValorDe(*Q_ContaContabil, "DESCRICAO"));
         trava(true);
     } else if (centro != 0) {
         trava(false);
@@ -236,22 +231,22 @@ void TF_NotasEntradaDetalheCusto::verifica_conta_contabil(const QVariant& codigo
 void TF_NotasEntradaDetalheCusto::consultaConta() {
     db::Query& l = linha();
     Q_ConsultaConta->close();
-    Q_ConsultaConta->paramByName(QStringLiteral("CODIGO_EMPENHO")).setValue(valorCusto(l, "CODIGO_EMPENHO"));
+    Q_ConsultaConta->paramByName(QStringLiteral("CODIGO_EMPENHO")).setValue(dados::ValorDe(l, "CODIGO_EMPENHO"));
     Q_ConsultaConta->paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresa());
-    Q_ConsultaConta->paramByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).setValue(valorCusto(l, "CODIGO_OBJETO_CUSTO"));
+    Q_ConsultaConta->paramByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).setValue(dados::ValorDe(l, "CODIGO_OBJETO_CUSTO"));
     Q_ConsultaConta->open();
     if (Q_ConsultaConta->isEmpty()) return;
-    poeCusto(l, "CONTA", valorCusto(*Q_ConsultaConta, "CONTA"));
+    poeCusto(l, "CONTA", dados::ValorDe(*Q_ConsultaConta, "CONTA"));
     DBEdit3Exit();
 }
 
 void TF_NotasEntradaDetalheCusto::DBEdit2Exit() {
     db::Query& l = linha();
-    const QVariant empenho = valorCusto(l, "CODIGO_EMPENHO");
+    const QVariant empenho = dados::ValorDe(l, "CODIGO_EMPENHO");
     if (!vchecaFormShow || vazioCusto(empenho)) return;
     if (unificado()) verifica_conta_contabil(empenho);
     else consultaConta();
-    const auto q = detalhe::abreConsultaNota(unificado() ? sqlcusto::EmpenhoCustoUnificado : sqlcusto::EmpenhoCusto,
+    const auto q = dados::Consulta(unificado() ? sqlcusto::EmpenhoCustoUnificado : sqlcusto::EmpenhoCusto,
                                              {{"CODIGO_EMPENHO", empenho}, {"CODIGO_EMPRESA", empresa()}});
     if (q->isEmpty())
         recusa(unificado() ? tr("Esta conta contábil pode não estar cadastrada, pode não estar ativa ou não estar "
@@ -264,39 +259,39 @@ void TF_NotasEntradaDetalheCusto::DBEdit2Exit() {
 
 TF_NotasEntradaDetalheCusto::FiltroObjetoCusto TF_NotasEntradaDetalheCusto::filtroObjetoCusto() const {
     const bool ligaConta = unificado() && contaContabil("POSSUI_OBJETO_CUSTO") > 1;
-    return {unificado() ? 1 : 0, ligaConta ? 1 : 0, valorCusto(linha(), "CODIGO_EMPENHO"), empresa(),
-            ligaConta ? valorCusto(*Q_ContaContabil, "CODIGO_CONTA_CONTABIL") : QVariant()};
+    return {unificado() ? 1 : 0, ligaConta ? 1 : 0, dados::ValorDe(linha(), "CODIGO_EMPENHO"), empresa(),
+            ligaConta ? dados::ValorDe(*Q_ContaContabil, "CODIGO_CONTA_CONTABIL") : QVariant()};
 }
 
 void TF_NotasEntradaDetalheCusto::DBEdit1Exit() {
     db::Query& l = linha();
-    const QVariant objeto = valorCusto(l, "CODIGO_OBJETO_CUSTO");
+    const QVariant objeto = dados::ValorDe(l, "CODIGO_OBJETO_CUSTO");
     if (!vchecaFormShow || vazioCusto(objeto)) return;
-    if (unificado()) verifica_conta_contabil(valorCusto(l, "CODIGO_EMPENHO"));
+    if (unificado()) verifica_conta_contabil(dados::ValorDe(l, "CODIGO_EMPENHO"));
     const FiltroObjetoCusto f = filtroObjetoCusto();
-    const auto q = detalhe::abreConsultaNota(sqlcusto::ObjetoCustoLinha,
+    const auto q = dados::Consulta(sqlcusto::ObjetoCustoLinha,
                                              {{"UNIFICADO", f.unificado},
                                               {"LIGA_CONTA", f.ligaConta},
                                               {"CODIGO_EMPENHO", f.empenho},
                                               {"CODIGO_EMPRESA", f.empresa},
                                               {"CODIGO_CONTA_CONTABIL", f.conta},
-                                              {"CODIGO_OBJETO_CUSTO", valorCusto(l, "CODIGO_OBJETO_CUSTO")}});
+                                              {"CODIGO_OBJETO_CUSTO", dados::ValorDe(l, "CODIGO_OBJETO_CUSTO")}});
     if (q->isEmpty())
         recusa(tr("Objeto Custo não cadastrado ou não permitido para o usuário!"), DBEdit1, int(MsgDlgType::Warning));
     if (q->fieldByName(QStringLiteral("ATIVO")).asInteger() == 0)
         recusa(tr("Objeto de Custo não esta Ativo!!"), DBEdit1, int(MsgDlgType::Warning));
-    poeCusto(l, "DESCRICAO_OBJETO_CUSTO", valorCusto(*q, "DESCRICAO"));
+    poeCusto(l, "DESCRICAO_OBJETO_CUSTO", dados::ValorDe(*q, "DESCRICAO"));
     if (!unificado()) consultaConta();
 }
 
 void TF_NotasEntradaDetalheCusto::DBEdit3Exit() {
     db::Query& l = linha();
-    const QVariant conta = valorCusto(l, "CONTA");
+    const QVariant conta = dados::ValorDe(l, "CONTA");
     if (!vchecaFormShow || vazioCusto(conta)) return;
-    const auto q = detalhe::abreConsultaNota(sqlcusto::ContaCustoAtiva, {{"CONTA", conta}, {"CODIGO_EMPRESA", empresa()}});
+    const auto q = dados::Consulta(sqlcusto::ContaCustoAtiva, {{"CONTA", conta}, {"CODIGO_EMPRESA", empresa()}});
     if (q->isEmpty()) recusa(tr("Conta contábil não cadastrada ou inativa!"), DBEdit3, int(MsgDlgType::Warning));
-    poeCusto(l, "CODIGO_CONTA_CONTABIL", valorCusto(*q, "CODIGO_CONTA_CONTABIL"));
-    poeCusto(l, "DESCRICAO_CONTA_CONTABIL", valorCusto(*q, "DESCRICAO"));
+    poeCusto(l, "CODIGO_CONTA_CONTABIL", dados::ValorDe(*q, "CODIGO_CONTA_CONTABIL"));
+    poeCusto(l, "DESCRICAO_CONTA_CONTABIL", dados::ValorDe(*q, "DESCRICAO"));
 }
 
 bool TF_NotasEntradaDetalheCusto::podePesquisar(QLineEdit* edit) const {
@@ -317,7 +312,7 @@ void TF_NotasEntradaDetalheCusto::b_empenhoClick() {
 void TF_NotasEntradaDetalheCusto::b_ObjetoCustoClick() {
     if (!podePesquisar(DBEdit1)) return;
     core::FocaControle(DBEdit1);
-    if (unificado()) verifica_conta_contabil(valorCusto(linha(), "CODIGO_EMPENHO"));
+    if (unificado()) verifica_conta_contabil(dados::ValorDe(linha(), "CODIGO_EMPENHO"));
     if (!podePesquisar(DBEdit1)) return;
     const FiltroObjetoCusto f = filtroObjetoCusto();
     const QVariant r = detalhe::pesquisaAntigaNota(sqlcusto::PesquisaObjetoCustoLinha, 2, false,
@@ -455,7 +450,7 @@ bool DistribuicaoCusto::somenteConsulta() const {
 }
 
 QVariant DistribuicaoCusto::sequencialNota() const {
-    return valorCusto(*m_form.Q_Nota_Entrada(), "SEQUENCIAL_NOTA_ENTRADA");
+    return dados::ValorDe(*m_form.Q_Nota_Entrada(), "SEQUENCIAL_NOTA_ENTRADA");
 }
 
 void DistribuicaoCusto::mostraTotais() {
@@ -518,19 +513,19 @@ void DistribuicaoCusto::Q_DistribuicaoCustoAfterScroll() {
 void DistribuicaoCusto::Q_DistribuicaoCustoBeforePost() {
     db::Query& l = *m_form.Q_DistribuicaoCusto;
     TF_NotasEntradaDetalheCusto& e = *m_editor;
-    const QVariant empresa = valorCusto(*m_form.Q_Nota_Entrada(), "CODIGO_EMPRESA");
+    const QVariant empresa = dados::ValorDe(*m_form.Q_Nota_Entrada(), "CODIGO_EMPRESA");
     const auto recusa = [&e](const QString& texto, QWidget* foco, MsgDlgType tipo) { e.recusa(texto, foco, int(tipo)); };
-    QVariant empenho = valorCusto(l, "CODIGO_EMPENHO");
+    QVariant empenho = dados::ValorDe(l, "CODIGO_EMPENHO");
     // 1. The cost object permitted with the commitment, and an expense commitment.
-    if (!vazioCusto(empenho) && !vazioCusto(valorCusto(l, "CODIGO_OBJETO_CUSTO"))) {
-        const QVariant objeto = valorCusto(l, "CODIGO_OBJETO_CUSTO");
+    if (!vazioCusto(empenho) && !vazioCusto(dados::ValorDe(l, "CODIGO_OBJETO_CUSTO"))) {
+        const QVariant objeto = dados::ValorDe(l, "CODIGO_OBJETO_CUSTO");
         const bool permitido =
             e.unificado()
-                ? !detalhe::abreConsultaNota(sqlcusto::PermissaoObjetoContaUnificado,
+                ? !dados::Consulta(sqlcusto::PermissaoObjetoContaUnificado,
                                              {{"CODIGO_OBJETO_CUSTO", objeto}, {"CODIGO_EMPENHO", empenho},
                                               {"CODIGO_EMPRESA", empresa}})
                        ->isEmpty()
-                : !detalhe::abreConsultaNota(sqllistas::ObjetoCustoVisivel,
+                : !dados::Consulta(sqllistas::ObjetoCustoVisivel,
                                              {{"objeto_custo", objeto}, {"Codigo_Empenho", empenho},
                                               {"Codigo_Empresa", empresa}})
                        ->isEmpty();
@@ -545,7 +540,7 @@ void DistribuicaoCusto::Q_DistribuicaoCustoBeforePost() {
                                            "usuário!"),
                        e.DBEdit1, MsgDlgType::Warning);
         }
-        if (detalhe::abreConsultaNota(sqlcusto::EmpenhoDespesa, {{"CODIGO_EMPENHO", empenho}})->isEmpty())
+        if (dados::Consulta(sqlcusto::EmpenhoDespesa, {{"CODIGO_EMPENHO", empenho}})->isEmpty())
             recusa(TextosCustoNota::tr("O empenho deve pertencer a um grupo de empenho do tipo 'Despesas' ou 'Não "
                                        "Operacionais' !"),
                    nullptr, MsgDlgType::Error);
@@ -553,22 +548,22 @@ void DistribuicaoCusto::Q_DistribuicaoCustoBeforePost() {
     // 2. A line without commitment is taken as it is.
     if (vazioCusto(empenho)) return;
     // 3. The account of the number typed: of the company and of the last level.
-    const QVariant conta = valorCusto(l, "CONTA");
+    const QVariant conta = dados::ValorDe(l, "CONTA");
     if (!vazioCusto(conta)) {
-        const auto c = detalhe::abreConsultaNota(sqlcusto::ContaCustoLinha, {{"CONTA", conta}, {"CODIGO_EMPRESA", empresa}});
+        const auto c = dados::Consulta(sqlcusto::ContaCustoLinha, {{"CONTA", conta}, {"CODIGO_EMPRESA", empresa}});
         if (c->isEmpty()) recusa(TextosCustoNota::tr("Conta Contábil inválida !"), e.DBEdit3, MsgDlgType::Error);
         if (c->fieldByName(QStringLiteral("POSSUI_FILHOS")).asInteger() == 1)
             recusa(TextosCustoNota::tr("Conta Contábil não é do último nível !"), e.DBEdit3, MsgDlgType::Error);
-        poeCusto(l, "CODIGO_CONTA_CONTABIL", valorCusto(*c, "CODIGO_CONTA_CONTABIL"));
+        poeCusto(l, "CODIGO_CONTA_CONTABIL", dados::ValorDe(*c, "CODIGO_CONTA_CONTABIL"));
     }
     // 4. Unified chart: the account's cost objects and its place in the financial module.
     if (!e.unificado()) return;
     e.verifica_conta_contabil(empenho);
-    empenho = valorCusto(l, "CODIGO_EMPENHO");
+    empenho = dados::ValorDe(l, "CODIGO_EMPENHO");
     if (e.contaContabil("POSSUI_OBJETO_CUSTO") >= 1) {
-        const auto q = detalhe::abreConsultaNota(
-            sql::Q_ObjetoCustoDaConta, {{"codigo_objeto_custo", valorCusto(l, "CODIGO_OBJETO_CUSTO")},
-                                        {"codigo_conta_contabil", valorCusto(*e.Q_ContaContabil, "CODIGO_CONTA_CONTABIL")}});
+        const auto q = dados::Consulta(
+            sql::Q_ObjetoCustoDaConta, {{"codigo_objeto_custo", dados::ValorDe(l, "CODIGO_OBJETO_CUSTO")},
+                                        {"codigo_conta_contabil", dados::ValorDe(*e.Q_ContaContabil, "CODIGO_CONTA_CONTABIL")}});
         if (q->fieldByName(QStringLiteral("QTDE")).asInteger() == 0)
             recusa(TextosCustoNota::tr("Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de "
                                        "Rateio! "),
@@ -576,7 +571,7 @@ void DistribuicaoCusto::Q_DistribuicaoCustoBeforePost() {
     }
     if (e.Q_ContaContabil->active() && !e.Q_ContaContabil->isEmpty() && e.contaContabil("POSSUI_CENTRO_CUSTO") == 0)
         poeCusto(l, "CODIGO_OBJETO_CUSTO", QVariant());
-    if (detalhe::abreConsultaNota(sql::Q_ContaContabilValida, {{"CODIGO_EMPENHO", empenho}, {"CODIGO_EMPRESA", empresa}})
+    if (dados::Consulta(sql::Q_ContaContabilValida, {{"CODIGO_EMPENHO", empenho}, {"CODIGO_EMPRESA", empresa}})
             ->fieldByName(QStringLiteral("QTDE"))
             .asInteger() == 0)
         recusa(TextosCustoNota::tr("Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo "
@@ -621,9 +616,9 @@ void DistribuicaoCusto::b_ModificaCustoClick() {
     db::Query& q = *m_form.Q_DistribuicaoCusto;
     if (!q.active() || q.isEmpty()) return;
     // A line that comes from the item cost objects is changed through the item.
-    if (!detalhe::abreConsultaNota(sqlcusto::Q_validaAlteracaoDistribuicao,
+    if (!dados::Consulta(sqlcusto::Q_validaAlteracaoDistribuicao,
                                    {{"SEQUENCIAL_NOTA_ENTRADA", sequencialNota()},
-                                    {"CODIGO_EMPENHO", valorCusto(q, "CODIGO_EMPENHO")}})
+                                    {"CODIGO_EMPENHO", dados::ValorDe(q, "CODIGO_EMPENHO")}})
              ->isEmpty()) {
         MessageDlg(TextosCustoNota::tr("Não é permitido alterar esta Distribuição Financeira pois ela é proveniente "
                                        "da distribuição do item. Por favor, altere a distribuição pelo item !"),

@@ -4,6 +4,7 @@
 #include "TF_NotasEntradaDetalhe.h"
 
 #include "GravacaoNota.h"
+#include "ItemEntradaDados.h"
 #include "NotaEntradaDetalhe_p.h"
 #include "NotasEntradaSql.h"
 
@@ -21,7 +22,6 @@
 
 namespace brexa::invoices {
 
-using detalhe::abreConsultaNota;
 using detalhe::executaComandoNota;
 
 namespace {
@@ -86,7 +86,7 @@ void TF_NotasEntradaDetalhe::aposGravar(bool excluindo) {
     db::Query& nota = *m_notas;
     const QVariant sequencial = nota.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).value();
     if (m_renumerada) {
-        auto u = abreConsultaNota(sql::Q_UsuarioBanco, {});
+        auto u = dados::Consulta(sql::Q_UsuarioBanco, {});
         Usuario = u->field(0).asString();
         // The audit line is data of the log, in the system's own words whatever the clerk's language.
         Log_Brexa =
@@ -126,7 +126,7 @@ void TF_NotasEntradaDetalhe::Q_Nota_EntradaBeforePost() {
     // 3-4: the party's codes by its CNPJ; one that is not registered stores no party.
     const db::Field& cgcFornecedor = nota.fieldByName(QStringLiteral("CGC_FORNECEDOR"));
     if (!cgcFornecedor.asString().isEmpty()) {
-        auto f = abreConsultaNota(sql::Q_Fornecedor_Cgc, {{"cgc", cgcFornecedor.value()}});
+        auto f = dados::Consulta(sql::Q_Fornecedor_Cgc, {{"cgc", cgcFornecedor.value()}});
         db::Field& codigo = nota.fieldByName(QStringLiteral("CODIGO_FORNECEDOR"));
         const QVariant valor =
             f->eof() ? QVariant() : f->fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).value();
@@ -134,7 +134,7 @@ void TF_NotasEntradaDetalhe::Q_Nota_EntradaBeforePost() {
     }
     const db::Field& cgcCliente = nota.fieldByName(QStringLiteral("CGC_CLIENTE"));
     if (!cgcCliente.isNull()) {
-        auto c = abreConsultaNota(sql::Q_Cliente_Cgc, {{"cgc", cgcCliente.value()}});
+        auto c = dados::Consulta(sql::Q_Cliente_Cgc, {{"cgc", cgcCliente.value()}});
         db::Field& codigo = nota.fieldByName(QStringLiteral("CODIGO_CLIENTE"));
         const QVariant valor =
             c->eof() ? QVariant() : c->fieldByName(QStringLiteral("CODIGO_CLIENTE")).value();
@@ -155,7 +155,7 @@ void TF_NotasEntradaDetalhe::confereNotaArmazenada() {
     const auto campo = [&](const char* n) -> const db::Field& {
         return nota.fieldByName(QString::fromLatin1(n));
     };
-    auto a = abreConsultaNota(sql::Q_NotaArmazenada,
+    auto a = dados::Consulta(sql::Q_NotaArmazenada,
                               {{"sequencial_nota_entrada", campo("SEQUENCIAL_NOTA_ENTRADA").value()}});
     if (a->eof()) return;
     const auto armazenado = [&](const char* n) -> const db::Field& {
@@ -185,7 +185,7 @@ void TF_NotasEntradaDetalhe::confereDatas() {
     const QVariant sequencial = nota.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).value();
     // 5
     if (emissao.value() != emissao.oldValue() && validar_emissao_compra()) {
-        auto o = abreConsultaNota(sql::Q_OrdemCompraEmissaoMaior, {{"sequencial_nota_entrada", sequencial},
+        auto o = dados::Consulta(sql::Q_OrdemCompraEmissaoMaior, {{"sequencial_nota_entrada", sequencial},
                                                                    {"data_emissao", emissao.asDate()}});
         if (o->fieldByName(QStringLiteral("QTDE")).asInteger() > 0)
             recusa(tr("ATENÇÃO: Há orden(s) de compra(s) com a emissão maior que a emissão da nota !"),
@@ -196,7 +196,7 @@ void TF_NotasEntradaDetalhe::confereDatas() {
         recusa(tr("ATENÇÃO: A data emissão da nota não pode ser maior que a data entrada!"),
                int(MsgDlgType::Error), DBDateEmissao);
     // 7: the order billed last decides.
-    auto p = abreConsultaNota(sql::Q_PedidosDevolvidos, {{"sequencial_nota_entrada", sequencial}});
+    auto p = dados::Consulta(sql::Q_PedidosDevolvidos, {{"sequencial_nota_entrada", sequencial}});
     if (!p->eof() && !emissao.isNull()) {
         const db::Field& faturamento = p->fieldByName(QStringLiteral("DATA_FATURAMENTO"));
         if (!faturamento.isNull() && faturamento.asDate() > emissao.asDate())
@@ -216,7 +216,7 @@ void TF_NotasEntradaDetalhe::conferePlanoContas() {
     const bool conta = !Q_ContaContabil->eof();
     db::Field& objeto = nota.fieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO"));
     if (conta && Q_ContaContabil->fieldByName(QStringLiteral("POSSUI_OBJETO_CUSTO")).asInteger() >= 1) {
-        auto o = abreConsultaNota(
+        auto o = dados::Consulta(
             sql::Q_ObjetoCustoDaConta,
             {{"codigo_objeto_custo", objeto.value()},
              {"codigo_conta_contabil",
@@ -229,7 +229,7 @@ void TF_NotasEntradaDetalhe::conferePlanoContas() {
         !objeto.isNull())
         objeto.clear();
     if (!nota.fieldByName(QStringLiteral("CODIGO_EMPENHO")).isNull()) {
-        auto v = abreConsultaNota(
+        auto v = dados::Consulta(
             sql::Q_ContaContabilValida,
             {{"CODIGO_EMPENHO", empenho},
              {"CODIGO_EMPRESA", nota.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value()}});
@@ -245,7 +245,7 @@ void TF_NotasEntradaDetalhe::confereCategoria() {
     const db::Field& categoria = m_notas->fieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA"));
     if (categoria.value() == categoria.oldValue()) return;
     const auto imprime = [](const QVariant& codigo) {
-        auto c = abreConsultaNota(sql::Q_CategoriaImprimeNota, {{"sequencial_categoria_entrada", codigo}});
+        auto c = dados::Consulta(sql::Q_CategoriaImprimeNota, {{"sequencial_categoria_entrada", codigo}});
         return c->eof() ? qint64(0) : c->fieldByName(QStringLiteral("IMPRIME_NOTA_DEVOLUCAO")).asInteger();
     };
     const qint64 nova = imprime(categoria.value());
@@ -282,7 +282,7 @@ void TF_NotasEntradaDetalhe::confereChaveAcesso() {
                int(MsgDlgType::Warning), DBEditSerie);
     }
     const QString uf = campo("UF_CLIENTE_FORNECEDOR").asString();
-    auto e = abreConsultaNota(sql::Q_EstadoSefaz, {{"UF", uf}});
+    auto e = dados::Consulta(sql::Q_EstadoSefaz, {{"UF", uf}});
     if (e->eof())
         recusa(tr("Estado (%1) Informado no Cadastro do fornecedor, Não Informado no Cadastro de Estado, Por "
                   "Favor "

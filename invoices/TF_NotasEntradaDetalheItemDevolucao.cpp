@@ -390,22 +390,10 @@ void TF_NotasEntradaDetalheItemDevolucao::DBEditCFOPExit() {
     DBEdit51Exit();
 }
 
-namespace {
-t::AlvoSituacao alvoDevolucao(const db::DataSet& ds, const char* editAliquota, const char* editValor,
-                              const char* campoAliquota, const char* campoValor) {
-    t::AlvoSituacao a;
-    a.editAliquota = QString::fromLatin1(editAliquota);
-    a.editValor = QString::fromLatin1(editValor);
-    a.aliquota = dados::DecimalDe(ds, campoAliquota);
-    a.valor = dados::DecimalDe(ds, campoValor);
-    return a;
-}
-} // namespace
-
 void TF_NotasEntradaDetalheItemDevolucao::DBEdtSTributariaICMSExit() {
     const QString cst = texto("SITUACAO_TRIBUTARIA_ICMS").trimmed();
     const t::ResultadoValidacao v = t::ValidaSituacaoIcms(
-        cst, false, alvoDevolucao(ds(), "DBEdtAliquotaICMS", "DBEdtValorICMS", "ALIQUOTA_ICMS_NFE", "VALOR_ICMS_NFE"),
+        cst, false, dados::AlvoDe(ds(), "DBEdtAliquotaICMS", "DBEdtValorICMS", "ALIQUOTA_ICMS_NFE", "VALOR_ICMS_NFE"),
         m_listas.form().vnotaTransferenciaICMS == 1, m_listas.form().V_PossuiRegimeEspecial == 1, 0,
         dados::LeSituacaoIcms(cst));
     if (!v.valido) {
@@ -439,7 +427,7 @@ void TF_NotasEntradaDetalheItemDevolucao::DBEditSTributariaIPIExit() {
     const auto s = dados::Consulta(sqllistas::SituacaoIpiEntrada, {{"CODIGO", cst}});
     std::optional<t::LinhaSituacaoIpi> linha = dados::LeSituacaoIpi(cst);
     const t::ResultadoValidacao v = t::ValidaSituacaoIpi(
-        false, alvoDevolucao(ds(), "DBEdtAliquotaIPI", "DBEdtValorImpostoIPI", "ALIQUOTA_IPI_NFE", "VALOR_IPI_NFE"),
+        false, dados::AlvoDe(ds(), "DBEdtAliquotaIPI", "DBEdtValorImpostoIPI", "ALIQUOTA_IPI_NFE", "VALOR_IPI_NFE"),
         linha);
     if (!v.valido) {
         for (const t::Mensagem& m : v.mensagens)
@@ -472,8 +460,8 @@ void TF_NotasEntradaDetalheItemDevolucao::DBEdit51Exit() {
     }
     // The PIS rate goes with the PIS value, the COFINS rate with the COFINS value.
     const t::ResultadoValidacao v = t::ValidaSituacaoPisCofins(
-        false, alvoDevolucao(ds(), "DBEdit53", "DBEdit56", "ALIQUOTA_PERCENTUAL_PIS", "VALOR_PIS_NFE"),
-        alvoDevolucao(ds(), "DBEdit54", "DBEdit57", "ALIQUOTA_PERCENTUAL_COFINS", "VALOR_COFINS_NFE"),
+        false, dados::AlvoDe(ds(), "DBEdit53", "DBEdit56", "ALIQUOTA_PERCENTUAL_PIS", "VALOR_PIS_NFE"),
+        dados::AlvoDe(ds(), "DBEdit54", "DBEdit57", "ALIQUOTA_PERCENTUAL_COFINS", "VALOR_COFINS_NFE"),
         dados::LeSituacaoPisCofins(cst));
     if (!v.valido) {
         for (const t::Mensagem& m : v.mensagens)

@@ -38,11 +38,6 @@ widgets::DBGrid::Column colunaLote(const char* campo, const QString& titulo, int
     return c;
 }
 
-QVariant valorItemLote(const db::DataSet& ds, const char* campo) {
-    const db::Field* f = ds.findField(QString::fromLatin1(campo));
-    return f ? f->value() : QVariant();
-}
-
 } // namespace
 
 void TF_NotasEntradaDetalheItem::montaLotesECustos(QWidget* abaCustos, QWidget* abaLotes) {
@@ -177,15 +172,15 @@ void TF_NotasEntradaDetalheItem::abreLotesECustos() {
     }
     DBGrid2->setReadOnly(loteSomenteConsulta());
     Q_Objeto_Custo_Empenho->close();
-    Q_Objeto_Custo_Empenho->paramByName(QStringLiteral("material")).setValue(valorItemLote(ds(), "CODIGO_MATERIAL"));
+    Q_Objeto_Custo_Empenho->paramByName(QStringLiteral("material")).setValue(dados::ValorDe(ds(), "CODIGO_MATERIAL"));
     Q_Objeto_Custo_Empenho->paramByName(QStringLiteral("almoxarifado"))
-        .setValue(valorItemLote(ds(), "CODIGO_ALMOXARIFADO"));
+        .setValue(dados::ValorDe(ds(), "CODIGO_ALMOXARIFADO"));
     Q_Objeto_Custo_Empenho->paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))
-        .setValue(valorItemLote(cab(), "SEQUENCIAL_NOTA_ENTRADA"));
+        .setValue(dados::ValorDe(cab(), "SEQUENCIAL_NOTA_ENTRADA"));
     Q_Objeto_Custo_Empenho->open();
     Q_Total_Custo->close();
-    Q_Total_Custo->paramByName(QStringLiteral("material")).setValue(valorItemLote(ds(), "CODIGO_MATERIAL"));
-    Q_Total_Custo->paramByName(QStringLiteral("nota_entrada")).setValue(valorItemLote(cab(), "SEQUENCIAL_NOTA_ENTRADA"));
+    Q_Total_Custo->paramByName(QStringLiteral("material")).setValue(dados::ValorDe(ds(), "CODIGO_MATERIAL"));
+    Q_Total_Custo->paramByName(QStringLiteral("nota_entrada")).setValue(dados::ValorDe(cab(), "SEQUENCIAL_NOTA_ENTRADA"));
     Q_Total_Custo->open();
 }
 
@@ -216,7 +211,7 @@ void TF_NotasEntradaDetalheItem::passoAbaLote() {
             gera.setSQL(QString::fromUtf8(sqllistas::GeraLoteValidade));
             gera.paramByName(QStringLiteral("sequencial_item"))
                 .setValue(ds().fieldByName(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA")).value());
-            gera.paramByName(QStringLiteral("codigo_material")).setValue(valorItemLote(ds(), "CODIGO_MATERIAL"));
+            gera.paramByName(QStringLiteral("codigo_material")).setValue(dados::ValorDe(ds(), "CODIGO_MATERIAL"));
             // Its own unit of work: a savepoint inside an open transaction, committing nothing else.
             db::Database::Unit unidade(*gera.database());
             gera.execSQL();
@@ -231,7 +226,7 @@ void TF_NotasEntradaDetalheItem::passoAbaLote() {
         }
     }
     const auto familia = dados::Consulta(sqllistas::LoteValidadeCompra,
-                                         {{"codigo_material", valorItemLote(ds(), "CODIGO_MATERIAL")}});
+                                         {{"codigo_material", dados::ValorDe(ds(), "CODIGO_MATERIAL")}});
     LoteValidadeCompra = familia->isEmpty() ? 0 : int(familia->fieldByName(QStringLiteral("lote_validade_compra")).asInteger());
     DBGrid2->setColumnHidden(7, LoteValidadeCompra != 1);
     DBGrid2->setColumnHidden(8, LoteValidadeCompra != 1);
@@ -305,7 +300,7 @@ void TF_NotasEntradaDetalheItem::DBGrid2ColExit(int coluna) {
 int TF_NotasEntradaDetalheItem::QtdeProdutosUnitarios() {
     const auto q = dados::Consulta(
         sqllistas::QtdeProdutosUnitarios,
-        {{"p_codigo_material", valorItemLote(ds(), "CODIGO_MATERIAL")}});
+        {{"p_codigo_material", dados::ValorDe(ds(), "CODIGO_MATERIAL")}});
     return q->isEmpty() ? 0 : int(q->fieldByName(QStringLiteral("QUANTOS")).asInteger());
 }
 
@@ -315,8 +310,8 @@ void TF_NotasEntradaDetalheItem::b_AdicionaLoteClick() {
     // The item is saved first, so the lots hang on a stored item.
     Grava();
     if (!emEdicao()) ds().edit();
-    const QVariant item = valorItemLote(ds(), "SEQUENCIAL_ITEM_ENTRADA");
-    const QVariant material = valorItemLote(ds(), "CODIGO_MATERIAL");
+    const QVariant item = dados::ValorDe(ds(), "SEQUENCIAL_ITEM_ENTRADA");
+    const QVariant material = dados::ValorDe(ds(), "CODIGO_MATERIAL");
     db::Query& q = *Q_LoteValidade;
     const auto compra = dados::Consulta(sqllistas::Q_Verifica_Lote_Compra, {{"sequencial_item_entrada", item}});
     if (!compra->isEmpty()) {
@@ -407,9 +402,9 @@ bool TF_NotasEntradaDetalheItem::Verifica_Rateio() {
     r.valorServicoNota = dados::DecimalDe(cab(), "VALOR_SERVICO");
     // The item's own keys: an empty list sums 0 instead of reading through a missing line.
     const auto soma = dados::Consulta(sqllistas::TotalDistribuidoItem,
-                                      {{"SEQUENCIAL_NOTA_ENTRADA", valorItemLote(cab(), "SEQUENCIAL_NOTA_ENTRADA")},
-                                       {"CODIGO_MATERIAL", valorItemLote(i, "CODIGO_MATERIAL")},
-                                       {"CODIGO_ALMOXARIFADO", valorItemLote(i, "CODIGO_ALMOXARIFADO")}});
+                                      {{"SEQUENCIAL_NOTA_ENTRADA", dados::ValorDe(cab(), "SEQUENCIAL_NOTA_ENTRADA")},
+                                       {"CODIGO_MATERIAL", dados::ValorDe(i, "CODIGO_MATERIAL")},
+                                       {"CODIGO_ALMOXARIFADO", dados::ValorDe(i, "CODIGO_ALMOXARIFADO")}});
     r.distribuido = dados::DecimalDe(*soma, "TOTAL");
     const std::optional<t::Mensagem> m = t::VerificaRateio(r);
     if (!m) return true;

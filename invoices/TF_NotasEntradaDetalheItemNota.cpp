@@ -83,13 +83,11 @@ t::Decimal EditorItemOutro::dec(const char* campo) const {
 }
 
 QString EditorItemOutro::texto(const char* campo) const {
-    const db::Field* f = ds().findField(QString::fromLatin1(campo));
-    return f ? f->asString() : QString();
+    return dados::TextoDe(ds(), campo);
 }
 
 QVariant EditorItemOutro::valor(const char* campo) const {
-    const db::Field* f = ds().findField(QString::fromLatin1(campo));
-    return f ? f->value() : QVariant();
+    return dados::ValorDe(ds(), campo);
 }
 
 void EditorItemOutro::poe(const char* campo, const QVariant& v) {

@@ -61,11 +61,6 @@ QLineEdit* editOutraTributacao(QWidget* pai, QGridLayout* g, int linha, db::Quer
     return e;
 }
 
-QString textoOutraTributacao(const db::DataSet& q, const char* campo) {
-    const db::Field* f = q.findField(QString::fromLatin1(campo));
-    return f ? f->asString() : QString();
-}
-
 } // namespace
 
 TF_NotasEntradaDetalheOutraTributacao::TF_NotasEntradaDetalheOutraTributacao(ListasNotaEntrada& listas)
@@ -152,15 +147,15 @@ void TF_NotasEntradaDetalheOutraTributacao::FormShow() {
     db::Query& q = *MainTable;
     FirstTabField = controle(QStringLiteral("DBEdit5"));
     TF_DetailGrid2::FormShow();
-    mostraPainelRetencao(textoOutraTributacao(q, "CODIGO_TIPO_IMPOSTO") == u"5");
+    mostraPainelRetencao(dados::TextoDe(q, "CODIGO_TIPO_IMPOSTO") == u"5");
     const bool novo = q.state() == db::DataSet::State::Insert;
-    AdrockDBCheckBox1->setVisible(!novo && textoOutraTributacao(q, "RETENCAO_FONTE") == u"1");
-    DBText1->setText(textoOutraTributacao(q, "DESCRICAO_NATUREZA_OPERACAO"));
-    DBText3->setText(textoOutraTributacao(q, "NOME_IMPOSTO"));
+    AdrockDBCheckBox1->setVisible(!novo && dados::TextoDe(q, "RETENCAO_FONTE") == u"1");
+    DBText1->setText(dados::TextoDe(q, "DESCRICAO_NATUREZA_OPERACAO"));
+    DBText3->setText(dados::TextoDe(q, "NOME_IMPOSTO"));
     DBText2->clear();
     // A customer-return invoice shows its other taxes read-only.
-    HabilitaControles(textoOutraTributacao(*m_listas.form().Q_Nota_Entrada(), "DESC_ORIGEM") != u"DEVOLUCAO");
-    if (!novo && textoOutraTributacao(q, "TIPO_ALIQUOTA_IMP_RETENCAO") == u"F") pinta("DBEdit2", false);
+    HabilitaControles(dados::TextoDe(*m_listas.form().Q_Nota_Entrada(), "DESC_ORIGEM") != u"DEVOLUCAO");
+    if (!novo && dados::TextoDe(q, "TIPO_ALIQUOTA_IMP_RETENCAO") == u"F") pinta("DBEdit2", false);
 }
 
 void TF_NotasEntradaDetalheOutraTributacao::HabilitaControles(bool Value) {
@@ -200,7 +195,7 @@ void TF_NotasEntradaDetalheOutraTributacao::DBEdit2Exit() {
 void TF_NotasEntradaDetalheOutraTributacao::DBEdit4Exit() {
     db::Query& q = *MainTable;
     const db::DataSet& nota = *m_listas.form().Q_Nota_Entrada();
-    const auto tipo = detalhe::abreConsultaNota(
+    const auto tipo = dados::Consulta(
         sqleditores::TipoImpostoLinha,
         {{"CODIGO_TIPO_IMPOSTO", q.fieldByName(QStringLiteral("CODIGO_TIPO_IMPOSTO")).value()},
          {"CATEGORIA", nota.fieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).value()}});
@@ -269,7 +264,7 @@ void TF_NotasEntradaDetalheOutraTributacao::DBEdit5Exit() {
     db::Query& q = *MainTable;
     const QVariant codigo = q.fieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).value();
     if (codigo.isNull()) return;
-    const auto n = detalhe::abreConsultaNota(
+    const auto n = dados::Consulta(
         sqleditores::NaturezaDosItens,
         {{"CODIGO_NATUREZA_OPERACAO", codigo},
          {"SEQUENCIAL_NOTA_ENTRADA", q.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).value()}});
@@ -287,7 +282,7 @@ void TF_NotasEntradaDetalheOutraTributacao::DBEdit5Exit() {
 
 void TF_NotasEntradaDetalheOutraTributacao::DBEdit6Exit() {
     db::Query& q = *MainTable;
-    const QString codigo = textoOutraTributacao(q, "CODIGO_RETENCAO").trimmed();
+    const QString codigo = dados::TextoDe(q, "CODIGO_RETENCAO").trimmed();
     bool numero = false;
     const qlonglong valor = codigo.toLongLong(&numero);
     if (!numero || valor <= 0) {
@@ -295,7 +290,7 @@ void TF_NotasEntradaDetalheOutraTributacao::DBEdit6Exit() {
                    MsgDlgBtn::OK);
         throw Abort();
     }
-    const auto r = detalhe::abreConsultaNota(
+    const auto r = dados::Consulta(
         sqleditores::RetencaoDoImposto,
         {{"CODIGO_RETENCAO", codigo},
          {"CODIGO_TIPO_IMPOSTO", q.fieldByName(QStringLiteral("CODIGO_TIPO_IMPOSTO")).value()}});

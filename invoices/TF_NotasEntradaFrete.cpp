@@ -5,6 +5,7 @@
 #include "EditoresLinhasNotaSql.h"
 #include "GravacaoNota.h"
 #include "ListasNotaEntrada.h"
+#include "ItemEntradaDados.h"
 #include "NotaEntradaDetalhe_p.h"
 #include "TF_NotasEntradaDetalhe.h"
 
@@ -107,7 +108,7 @@ void TF_NotasEntradaFrete::ObtemSequencialNota() {
     };
     if (numero.isNull() || fornecedor.isNull())
         recusa(tr("Informe o fornecedor e o número da nota de entrada transportada."));
-    const auto nota = detalhe::abreConsultaNota(
+    const auto nota = dados::Consulta(
         sqleditores::NotaDoFrete, {{"NOTA_ENTRADA", numero}, {"CODIGO_FORNECEDOR", fornecedor}, {"CODIGO_EMPRESA", empresa}});
     // A link without its goods invoice, or to a guess among several, is never stored.
     if (nota->isEmpty())

@@ -1,5 +1,6 @@
 #include "TF_RelNotasEntradaUnica.h"
 
+#include "ItemEntradaDados.h"
 #include "NotaEntradaDetalhe_p.h"
 
 #include "reports/TF_Preview.h"
@@ -48,7 +49,7 @@ const char* const PesquisaEmpresaSql = R"SQL(SELECT CODIGO_EMPRESA "Código Empr
   FROM BREXA_FIS.EMPRESA)SQL";
 
 std::unique_ptr<db::Query> notaUnica(double sequencial) {
-    return detalhe::abreConsultaNota(Q_NotaUnica, {{"SEQUENCIAL_NOTA_ENTRADA", sequencial}});
+    return dados::Consulta(Q_NotaUnica, {{"SEQUENCIAL_NOTA_ENTRADA", sequencial}});
 }
 
 QString textoNotaUnica(const db::Query& q, const char* campo) {
