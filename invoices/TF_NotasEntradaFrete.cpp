@@ -126,13 +126,10 @@ void TF_NotasEntradaFrete::ObtemSequencialNota() {
 }
 
 void TF_NotasEntradaFrete::Grava() {
-    // The lookup reads what the clerk typed: the focused edit runs its exit (the supplier's name),
-    // and every other edit hands over text it still holds, whether or not its leaving was seen.
+    // The lookup reads what the clerk typed: the focused edit runs its exit (the supplier's name)
+    // and every other edit hands over the text it still holds.
     ExecutaOnExit();
-    if (MainTable->state() != db::DataSet::State::Browse) {
-        MainTable->updateRecord();
-        ObtemSequencialNota();
-    }
+    if (MainTable->state() != db::DataSet::State::Browse) ObtemSequencialNota();
     TF_DetailGrid2::Grava();
 }
 

@@ -78,6 +78,9 @@ void TF_DetailGrid2::Cancela() {
 
 void TF_DetailGrid2::ExecutaOnExit() {
     widgets::FieldLink::exitFocused(this);
+    // Every other bound edit hands over the text it still holds: a save step may read the row
+    // before the post (which would hand it over only then).
+    if (MainTable) MainTable->updateRecord();
 }
 
 void TF_DetailGrid2::FormCreate() {

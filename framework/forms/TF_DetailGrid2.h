@@ -35,7 +35,8 @@ public:
     void Altera();
     virtual void Grava();
     void Cancela();
-    // The exit handler of the control being typed in runs before saving (throws on refusal).
+    // The exit handler of the control being typed in runs before saving (throws on refusal), and
+    // every other bound edit hands over the text it still holds.
     void ExecutaOnExit();
 
     virtual void FormCreate();
