@@ -660,6 +660,47 @@ private slots:
                  esperado);
     }
 
+    // Opening a title and leaving it changes no field and writes nothing: neither the row (not even
+    // a new version of it) nor the audit log. Saved without a change it stays as it was too.
+    void aberturaNaoGrava_data() {
+        QTest::addColumn<QString>("preparo");
+        QTest::addColumn<int>("chave");
+        QTest::addColumn<QString>("saida"); // the button that leaves the editor
+        const QString fechamento = QStringLiteral(
+            "UPDATE brexa_fin.titulo_pagar SET data_fechamento_cambio = DATE '2018-11-04', "
+            "valor_fechamento_cambio = 5.1234 WHERE sequencial_titulo_pagar = 11");
+        QTest::newRow("national title without exchange closing, left") << QString() << 11 << "B_Sair";
+        QTest::newRow("national title without exchange closing, saved unchanged") << QString() << 11 << "B_Grava";
+        QTest::newRow("national title with a stored exchange closing") << fechamento << 11 << "B_Sair";
+        QTest::newRow("title in dollars") << QString() << 17 << "B_Sair";
+        QTest::newRow("invoice title") << QString() << 16 << "B_Sair";
+    }
+    void aberturaNaoGrava() {
+        QFETCH(QString, preparo);
+        QFETCH(int, chave);
+        QFETCH(QString, saida);
+        if (!preparo.isEmpty()) m_f->m_tdb.exec(preparo);
+        const QString linha = QStringLiteral("SELECT xmin::text || ' ' || row_to_json(t)::text FROM "
+                                             "brexa_fin.titulo_pagar t WHERE sequencial_titulo_pagar = %1")
+                                  .arg(chave);
+        const QString log = QStringLiteral("SELECT count(*) FROM brexa.log_brexa");
+        const QString antes = banco(linha), logAntes = banco(log);
+        abreNavegador();
+        bool alterado = true, fechou = false;
+        abreTitulo(chave, [&](TF_Titulo_Pagar_Detalhe* f) {
+            titulos().updateRecord();
+            alterado = titulos().modified();
+            f->findChild<QToolButton*>(saida)->click();
+            fechou = !f->isVisible();
+        });
+        QVERIFY2(!alterado, "opening changed a field");
+        QVERIFY2(fechou, qPrintable(m_msgs->texts().join(u'|')));
+        QVERIFY2(m_msgs->texts().isEmpty(), qPrintable(m_msgs->texts().join(u'|')));
+        QVERIFY(!titulos().hasPendingChanges());
+        QCOMPARE(banco(linha), antes);
+        QCOMPARE(banco(log), logAntes);
+    }
+
     // The day's quotation of an index on the server's date: the latest value up to today, 1 when none.
     void cotacaoIndiceHoje_data() {
         QTest::addColumn<QVariant>("indice");
