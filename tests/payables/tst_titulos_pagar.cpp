@@ -3,6 +3,7 @@
 // save writes (only what changed, never over another clerk's work), view-only titles and values at
 // their limits. Every case works on its own copy of the database.
 #include "boundfixture.h"
+#include "escrivao.h"
 #include "quandoabrir.h"
 #include "titulos_fixture.h"
 
@@ -11,7 +12,6 @@
 #include "TituloPagarSql.h"
 
 #include "db/database.h"
-#include "dialogs/Guard.h"
 #include "pesquisa/Pesquisas.h"
 #include "pesquisa/TF_PesquisaGlobal.h"
 #include "pesquisa/TF_PesquisaGlobal2.h"
@@ -34,11 +34,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <cstdio>
 #include <ctime>
-#include <iostream>
 #include <memory>
-#include <string>
 
 using brexa::MsgDlgBtn;
 using brexa::RecordingMessageService;
@@ -79,12 +76,6 @@ bool ativaEditor(QWidget* janela) {
     return QTest::qWaitForWindowActive(janela);
 }
 
-void diz(const QString& linha) {
-    QString l = linha;
-    std::puts(qPrintable(l.replace(u'\n', u' ')));
-    std::fflush(stdout);
-}
-
 // One clerk in a process of his own (tests_payables EscrivaoTitulo <conninfo> <title> <edit> <text>):
 // opens the title in the editor through the list's change command, types <text> into the edit named
 // <edit> and leaves it, says "PRONTO" and saves when told on his input. A save that closed the editor
@@ -100,51 +91,29 @@ int escrivaoTitulo(int argc, char* argv[]) {
     const qint64 chave = QByteArray(argv[2]).toLongLong();
     const QString edit = QString::fromLatin1(argv[3]);
     const QString texto = QString::fromUtf8(argv[4]);
-    PGconn* conexao = PQconnectdb(argv[1]);
-    if (PQstatus(conexao) != CONNECTION_OK) {
-        std::printf("ERRO %s\n", PQerrorMessage(conexao));
-        PQfinish(conexao);
-        return 1;
-    }
-    {
-        brexa::db::Database banco;
-        banco.bind(conexao);
-        auto mensagens = std::make_shared<RecordingMessageService>();
-        brexa::ScopedMessageService servico(mensagens);
-        brexa::setExceptionHandler([](const std::exception_ptr& e) {
-            try {
-                std::rethrow_exception(e);
-            } catch (const std::exception& x) {
-                diz(QStringLiteral("ERRO ") + QString::fromUtf8(x.what()));
-            }
-        });
-        {
-            TF_Titulo_Pagar navegador;
-            listaTodos(navegador);
-            if (!navegador.Q_TituloPagar->locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), chave))
-                diz(QStringLiteral("ERRO título %1 não listado").arg(chave));
-            quandoAbrir<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe* f) {
-                if (!ativaEditor(f)) diz(QStringLiteral("ERRO o editor não ficou ativo"));
-                auto* controle = f->findChild<QLineEdit*>(edit);
-                if (!controle || !digita(controle, texto)) diz(QStringLiteral("ERRO %1 recusou %2").arg(edit, texto));
-                diz(QStringLiteral("PRONTO"));
-                std::string ordem;
-                std::getline(std::cin, ordem);
-                f->B_Grava->click();
-                if (!f->isVisible()) {
-                    diz(QStringLiteral("GRAVADO"));
-                    return;
-                }
-                diz(QStringLiteral("RECUSA ") + mensagens->texts().join(QStringLiteral(" | ")) +
-                    QStringLiteral(" DIGITADO ") + (controle ? controle->text() : QString()));
-                mensagens->answer(MsgDlgBtn::No);
-                f->B_Sair->click();
-            });
-            navegador.B_Altera->click();
+    using brexa::test::diz;
+    brexa::test::SessaoEscrivao sessao(argv[1]);
+    if (!sessao.ok()) return 1;
+    TF_Titulo_Pagar navegador;
+    listaTodos(navegador);
+    if (!navegador.Q_TituloPagar->locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), chave))
+        diz(QStringLiteral("ERRO título %1 não listado").arg(chave));
+    quandoAbrir<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe* f) {
+        if (!ativaEditor(f)) diz(QStringLiteral("ERRO o editor não ficou ativo"));
+        auto* controle = f->findChild<QLineEdit*>(edit);
+        if (!controle || !digita(controle, texto)) diz(QStringLiteral("ERRO %1 recusou %2").arg(edit, texto));
+        brexa::test::esperaOrdem();
+        f->B_Grava->click();
+        if (!f->isVisible()) {
+            diz(QStringLiteral("GRAVADO"));
+            return;
         }
-        brexa::setExceptionHandler(nullptr);
-    }
-    PQfinish(conexao);
+        diz(QStringLiteral("RECUSA ") + sessao.mensagens->texts().join(QStringLiteral(" | ")) +
+            QStringLiteral(" DIGITADO ") + (controle ? controle->text() : QString()));
+        sessao.mensagens->answer(MsgDlgBtn::No);
+        f->B_Sair->click();
+    });
+    navegador.B_Altera->click();
     return 0;
 }
 
