@@ -256,6 +256,9 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforeEdit() {
     // neither this clerk's change nor a conflict of his save.
     m_situacaoGravada.clear();
     db::Query& q = *Q_TituloPagar;
+    // A record still holding the clerk's change comes back into edit after a refused save: it keeps
+    // what he typed, as a refused check does; what is stored he sees when he opens the title again.
+    if (q.updateStatus()) return;
     Leitura g(sql::Q_SituacaoGravada,
               {{"SEQUENCIAL_TITULO_PAGAR", q.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).value()}});
     if (g.vazio()) return;
@@ -264,8 +267,7 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforeEdit() {
         m_situacaoGravada.insert(QString::fromLatin1(c), g[c]);
         difere = difere || q.fieldByName(QString::fromLatin1(c)).value() != g[c];
     }
-    // A row with a change still to apply keeps it: the refresh after the edit sets the values then.
-    if (!difere || q.updateStatus()) return;
+    if (!difere) return;
     QVariantList valores;
     for (int i = 0; i < q.fieldCount(); ++i) {
         const db::Field& f = q.field(i);

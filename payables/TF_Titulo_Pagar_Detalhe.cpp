@@ -675,7 +675,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow() {
         DBEdit2->setEnabled(false);
         b_parcela->setEnabled(false);
     }
-    AtualizaPainelFechamentoCambio();
+    MostraPainelFechamentoCambio();
     // 21
     aplicaEstados(EstadosPasso21(q.state() == db::DataSet::State::Edit, m_nav.isVisible()));
     // 22

@@ -131,6 +131,10 @@ public:
     void Calcula_Valor_Liquido();
     // Payments less reversals, those bound to a payment instruction left out; Q_Baixa keeps its rows.
     db::Decimal TotalBrutoBaixado();
+    // The exchange-closing panel shown for a title outside the national currency (true when shown);
+    // opening the editor only shows it, the title stays as stored.
+    bool MostraPainelFechamentoCambio();
+    // The currency's exit: the panel, and the closing of a title now national cleared.
     void AtualizaPainelFechamentoCambio();
     // Show step 6 (with the captions) and the tab change (without them).
     void MontaHistoricoPagamento(bool naAbertura);

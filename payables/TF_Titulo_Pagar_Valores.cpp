@@ -223,7 +223,7 @@ void TF_Titulo_Pagar_Detalhe::DBEdit4Exit() {
     MontaHistoricoPagamento(false);
 }
 
-void TF_Titulo_Pagar_Detalhe::AtualizaPainelFechamentoCambio() {
+bool TF_Titulo_Pagar_Detalhe::MostraPainelFechamentoCambio() {
     bool visivel = false;
     try {
         const QVariant nacional = core::LeConfiguracao(QStringLiteral("MOEDA_NACIONAL"));
@@ -233,12 +233,18 @@ void TF_Titulo_Pagar_Detalhe::AtualizaPainelFechamentoCambio() {
         visivel = false;
     }
     PainelFechamentoCambio->setVisible(visivel);
+    return visivel;
+}
+
+void TF_Titulo_Pagar_Detalhe::AtualizaPainelFechamentoCambio() {
     // A view-only editor writes nothing: the closing is cleared only on a title being edited.
-    if (visivel || !emEdicao() || !AtivaOuDesativa) return;
+    if (MostraPainelFechamentoCambio() || !emEdicao() || !AtivaOuDesativa) return;
     db::Field& data = MainTable->fieldByName(QStringLiteral("DATA_FECHAMENTO_CAMBIO"));
     db::Field& valor = MainTable->fieldByName(QStringLiteral("VALOR_FECHAMENTO_CAMBIO"));
     if (!data.isNull()) data.clear();
-    if (valor.isNull() || !valor.asDecimal().isZero()) valor.setAsDecimal(db::Decimal());
+    // An empty value is no closing already (the save stores it as 0): a 0 put over it would be a
+    // change of a column the clerk never touched, and refuse another clerk's save of the title.
+    if (!valor.isNull() && !valor.asDecimal().isZero()) valor.setAsDecimal(db::Decimal());
 }
 
 db::Decimal TF_Titulo_Pagar_Detalhe::TotalBrutoBaixado() {

@@ -10,6 +10,7 @@
 #include "invoices/TF_NotasEntradaDetalheItem.h"
 
 #include "boundfixture.h"
+#include "escrivao.h"
 #include "notas_fixture.h"
 #include "quandoabrir.h"
 
@@ -152,11 +153,7 @@ bool podeRepetir(const QString& texto) {
            texto.contains(QStringLiteral("tente"), Qt::CaseInsensitive);
 }
 
-void diz(const QString& linha) {
-    QString l = linha;
-    std::puts(qPrintable(l.replace(u'\n', u' ')));
-    std::fflush(stdout);
-}
+using brexa::test::diz;
 
 // One clerk in a process of its own (tests_invoices EscrivaoConcorrente <conninfo> <what> <item>
 // <text>): says "PID <backend>", opens invoice 10 on the invoice form and either the goods item
@@ -175,30 +172,12 @@ int escrivaoConcorrente(int argc, char* argv[]) {
     const QString modo = QString::fromLatin1(argv[2]);
     const int item = std::atoi(argv[3]);
     const QString texto = QString::fromUtf8(argv[4]);
-    PGconn* conexao = PQconnectdb(argv[1]);
-    if (PQstatus(conexao) != CONNECTION_OK) {
-        std::printf("ERRO %s\n", PQerrorMessage(conexao));
-        PQfinish(conexao);
-        return 1;
-    }
-    diz(QStringLiteral("PID %1").arg(PQbackendPID(conexao)));
+    brexa::test::SessaoEscrivao sessao(argv[1]);
+    if (!sessao.ok()) return 1;
+    diz(QStringLiteral("PID %1").arg(PQbackendPID(sessao.conexao())));
     {
-        brexa::db::Database banco;
-        banco.bind(conexao);
-        auto mensagens = std::make_shared<RecordingMessageService>();
-        brexa::ScopedMessageService servico(mensagens);
-        brexa::setExceptionHandler([](const std::exception_ptr& e) {
-            try {
-                std::rethrow_exception(e);
-            } catch (const std::exception& x) {
-                diz(QStringLiteral("ERRO ") + QString::fromUtf8(x.what()));
-            }
-        });
-        auto espera = [] {
-            diz(QStringLiteral("PRONTO"));
-            std::string ordem;
-            std::getline(std::cin, ordem);
-        };
+        const auto& mensagens = sessao.mensagens;
+        const auto espera = &brexa::test::esperaOrdem;
         auto grava = [&](QWidget* janela, QToolButton* botao, const std::function<QString()>& digitado) {
             for (int vez = 0; vez < 3; ++vez) {
                 const qsizetype antes = mensagens->texts().size();
@@ -245,9 +224,7 @@ int escrivaoConcorrente(int argc, char* argv[]) {
             brexa::guard(
                 [&] { brexa::invoices::AbreNotaEntradaDetalhe(*navegador.Q_Nota_Entrada, false, false); });
         }
-        brexa::setExceptionHandler(nullptr);
     }
-    PQfinish(conexao);
     return 0;
 }
 

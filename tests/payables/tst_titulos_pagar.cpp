@@ -3,6 +3,7 @@
 // save writes (only what changed, never over another clerk's work), view-only titles and values at
 // their limits. Every case works on its own copy of the database.
 #include "boundfixture.h"
+#include "escrivao.h"
 #include "quandoabrir.h"
 #include "titulos_fixture.h"
 
@@ -33,6 +34,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <ctime>
 #include <memory>
 
 using brexa::MsgDlgBtn;
@@ -58,6 +60,100 @@ bool digita(QWidget* controle, const QString& texto) {
     auto* link = brexa::widgets::FieldLink::of(controle);
     return link ? link->tryExit() : true;
 }
+
+// The browser listing every title, kept out of sight: the editor opened over a hidden list leaves
+// the dates and the value open to change, as on the roads that open it from other screens.
+void listaTodos(TF_Titulo_Pagar& navegador) {
+    navegador.CheckBox1->setChecked(true);
+    navegador.CheckBox2->setChecked(true);
+    navegador.CheckBox3->setChecked(true);
+    navegador.B_Pesquisa->click();
+}
+
+// The editor as the clerk's window, so typing reaches it.
+bool ativaEditor(QWidget* janela) {
+    QApplication::setActiveWindow(janela);
+    return QTest::qWaitForWindowActive(janela);
+}
+
+// One clerk in a process of his own (tests_payables EscrivaoTitulo <conninfo> <title> <edit> <text>):
+// opens the title in the editor through the list's change command, types <text> into the edit named
+// <edit> and leaves it, says "PRONTO" and saves when told on his input. A save that closed the editor
+// says "GRAVADO"; a refused one "RECUSA <messages> DIGITADO <the edit's text>". Errors say "ERRO".
+int escrivaoTitulo(int argc, char* argv[]) {
+    if (argc < 5) {
+        std::puts("EscrivaoTitulo: a clerk saving a payable title (not a test of its own)");
+        return 0;
+    }
+    qputenv("TZ", "America/Sao_Paulo");
+    tzset();
+    QApplication app(argc, argv);
+    const qint64 chave = QByteArray(argv[2]).toLongLong();
+    const QString edit = QString::fromLatin1(argv[3]);
+    const QString texto = QString::fromUtf8(argv[4]);
+    using brexa::test::diz;
+    brexa::test::SessaoEscrivao sessao(argv[1]);
+    if (!sessao.ok()) return 1;
+    TF_Titulo_Pagar navegador;
+    listaTodos(navegador);
+    if (!navegador.Q_TituloPagar->locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), chave))
+        diz(QStringLiteral("ERRO título %1 não listado").arg(chave));
+    quandoAbrir<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe* f) {
+        if (!ativaEditor(f)) diz(QStringLiteral("ERRO o editor não ficou ativo"));
+        auto* controle = f->findChild<QLineEdit*>(edit);
+        if (!controle || !digita(controle, texto)) diz(QStringLiteral("ERRO %1 recusou %2").arg(edit, texto));
+        brexa::test::esperaOrdem();
+        f->B_Grava->click();
+        if (!f->isVisible()) {
+            diz(QStringLiteral("GRAVADO"));
+            return;
+        }
+        diz(QStringLiteral("RECUSA ") + sessao.mensagens->texts().join(QStringLiteral(" | ")) +
+            QStringLiteral(" DIGITADO ") + (controle ? controle->text() : QString()));
+        sessao.mensagens->answer(MsgDlgBtn::No);
+        f->B_Sair->click();
+    });
+    navegador.B_Altera->click();
+    return 0;
+}
+
+const brexa::test::TestRegistration registroEscrivaoTitulo("EscrivaoTitulo", &escrivaoTitulo);
+
+// A clerk process of the cases, and what it said.
+struct Escrivao {
+    QProcess processo;
+    QByteArray saida;
+
+    Escrivao(const QString& conninfo, qint64 chave, const QString& edit, const QString& texto) {
+        processo.setProgram(QCoreApplication::applicationFilePath());
+        processo.setArguments({QStringLiteral("EscrivaoTitulo"), conninfo, QString::number(chave), edit, texto});
+        processo.start();
+    }
+    ~Escrivao() {
+        if (processo.state() != QProcess::NotRunning) {
+            processo.kill();
+            processo.waitForFinished(10000);
+        }
+    }
+    // Waits until it said the word; false when it ended or went silent first.
+    bool ate(const QByteArray& palavra) {
+        while (!saida.contains(palavra)) {
+            if (!processo.waitForReadyRead(120000)) return false;
+            saida += processo.readAllStandardOutput();
+        }
+        return true;
+    }
+    // Tells it to save and waits until it is done.
+    bool grava() {
+        processo.write("GRAVA\n");
+        processo.waitForBytesWritten(10000);
+        const bool terminou = processo.waitForFinished(120000);
+        saida += processo.readAllStandardOutput();
+        saida += processo.readAllStandardError();
+        return terminou;
+    }
+    QString tudo() const { return QString::fromUtf8(saida); }
+};
 
 } // namespace
 
@@ -657,6 +753,118 @@ private slots:
         PQfinish(segundo);
         QCOMPARE(banco(QStringLiteral("SELECT despesas || '|' || coalesce(observacao, '<null>') || '|' || valor "
                                       "FROM brexa_fin.titulo_pagar WHERE sequencial_titulo_pagar = 11")),
+                 esperado);
+    }
+
+    // Opening a title and leaving it changes no field and writes nothing: neither the row (not even
+    // a new version of it) nor the audit log. Saved without a change it stays as it was too.
+    void aberturaNaoGrava_data() {
+        QTest::addColumn<QString>("preparo");
+        QTest::addColumn<int>("chave");
+        QTest::addColumn<QString>("saida"); // the button that leaves the editor
+        const QString fechamento = QStringLiteral(
+            "UPDATE brexa_fin.titulo_pagar SET data_fechamento_cambio = DATE '2018-11-04', "
+            "valor_fechamento_cambio = 5.1234 WHERE sequencial_titulo_pagar = 11");
+        QTest::newRow("national title without exchange closing, left") << QString() << 11 << "B_Sair";
+        QTest::newRow("national title without exchange closing, saved unchanged") << QString() << 11 << "B_Grava";
+        QTest::newRow("national title with a stored exchange closing") << fechamento << 11 << "B_Sair";
+        QTest::newRow("title in dollars") << QString() << 17 << "B_Sair";
+        QTest::newRow("invoice title") << QString() << 16 << "B_Sair";
+    }
+    void aberturaNaoGrava() {
+        QFETCH(QString, preparo);
+        QFETCH(int, chave);
+        QFETCH(QString, saida);
+        if (!preparo.isEmpty()) m_f->m_tdb.exec(preparo);
+        const QString linha = QStringLiteral("SELECT xmin::text || ' ' || row_to_json(t)::text FROM "
+                                             "brexa_fin.titulo_pagar t WHERE sequencial_titulo_pagar = %1")
+                                  .arg(chave);
+        const QString log = QStringLiteral("SELECT count(*) FROM brexa.log_brexa");
+        const QString antes = banco(linha), logAntes = banco(log);
+        abreNavegador();
+        bool alterado = true, fechou = false;
+        abreTitulo(chave, [&](TF_Titulo_Pagar_Detalhe* f) {
+            titulos().updateRecord();
+            alterado = titulos().modified();
+            f->findChild<QToolButton*>(saida)->click();
+            fechou = !f->isVisible();
+        });
+        QVERIFY2(!alterado, "opening changed a field");
+        QVERIFY2(fechou, qPrintable(m_msgs->texts().join(u'|')));
+        QVERIFY2(m_msgs->texts().isEmpty(), qPrintable(m_msgs->texts().join(u'|')));
+        QVERIFY(!titulos().hasPendingChanges());
+        QCOMPARE(banco(linha), antes);
+        QCOMPARE(banco(log), logAntes);
+    }
+
+    // Two clerks, each in his own process and session, change the same title in the editor. Changes
+    // of different fields are both stored; over the same field the later save is refused naming it,
+    // and the editor keeps what its clerk typed.
+    void doisEscrivaesNoEditor_data() {
+        QTest::addColumn<QString>("editA");
+        QTest::addColumn<QString>("textoA");
+        QTest::addColumn<QString>("editB");
+        QTest::addColumn<QString>("textoB");
+        QTest::addColumn<QString>("nomeado"); // the column A's refusal names; empty: A's save is stored
+        QTest::addColumn<QString>("esperado"); // valor|data_vencimento|valor_fechamento_cambio stored
+        QTest::newRow("A the due date, B the value") << "DBDateEdit3" << "19/01/2027" << "DBEdit7" << "250,00"
+                                                     << QString() << "250.00|2027-01-19|<null>";
+        QTest::newRow("A the value, B the due date") << "DBEdit7" << "250,00" << "DBDateEdit3" << "27/12/2026"
+                                                     << QString() << "250.00|2026-12-27|<null>";
+        QTest::newRow("both the due date") << "DBDateEdit3" << "19/01/2027" << "DBDateEdit3" << "27/12/2026"
+                                           << "DATA_VENCIMENTO" << "100.00|2026-12-27|<null>";
+        QTest::newRow("both the value") << "DBEdit7" << "250,00" << "DBEdit7" << "175,50"
+                                        << "VALOR" << "175.50|2026-12-20|<null>";
+    }
+    void doisEscrivaesNoEditor() {
+        QFETCH(QString, editA);
+        QFETCH(QString, textoA);
+        QFETCH(QString, editB);
+        QFETCH(QString, textoB);
+        QFETCH(QString, nomeado);
+        QFETCH(QString, esperado);
+        // The second clerk may see and use the title's species; the title's exchange closing is empty,
+        // as on every title written before the closing existed.
+        m_f->m_tdb.exec(QStringLiteral(
+            "INSERT INTO brexa_fin.especie_titulo_usuario (id_especie_titulo, usuario) VALUES (1, 'OPERADOR2');"
+            "INSERT INTO brexa_rh.funcionario (username, visualizar_titulo_pagar) VALUES ('OPERADOR2', 1);"
+            "UPDATE brexa_fin.titulo_pagar SET data_vencimento = DATE '2026-12-20', valor_fechamento_cambio = NULL "
+            "WHERE sequencial_titulo_pagar = 11;"));
+        m_nav = new TF_Titulo_Pagar;
+        listaTodos(*m_nav);
+        Escrivao b(m_f->m_tdb.conninfo(QStringLiteral("operador2")), 11, editB, textoB);
+        QVERIFY2(b.ate("PRONTO"), qPrintable(b.tudo()));
+        bool gravou = false, emEdicao = false;
+        QString mensagens, digitado;
+        abreTitulo(11, [&](TF_Titulo_Pagar_Detalhe* f) {
+            QVERIFY(ativaEditor(f));
+            auto* controle = f->findChild<QLineEdit*>(editA);
+            QVERIFY(controle);
+            QVERIFY(digita(controle, textoA));
+            QVERIFY2(b.grava(), qPrintable(b.tudo()));
+            f->B_Grava->click();
+            gravou = !f->isVisible();
+            mensagens = m_msgs->texts().join(u'|');
+            digitado = controle->text();
+            emEdicao = titulos().state() == brexa::db::DataSet::State::Edit;
+            if (f->isVisible()) {
+                m_msgs->answer(MsgDlgBtn::No);
+                f->B_Sair->click();
+            }
+        });
+        QVERIFY2(b.tudo().contains(QStringLiteral("\nGRAVADO")), qPrintable(b.tudo()));
+        QCOMPARE(gravou, nomeado.isEmpty());
+        if (nomeado.isEmpty()) {
+            QVERIFY2(mensagens.isEmpty(), qPrintable(mensagens));
+        } else {
+            // Named alone: the columns A wrote that B had not changed are not in it.
+            QVERIFY2(mensagens.contains(QStringLiteral("(") + nomeado + QStringLiteral(")")), qPrintable(mensagens));
+            QVERIFY2(emEdicao, "the refused save left the edit");
+            QCOMPARE(digitado, textoA);
+        }
+        QCOMPARE(banco(QStringLiteral("SELECT concat_ws('|', valor, data_vencimento, "
+                                      "coalesce(valor_fechamento_cambio::text, '<null>')) FROM brexa_fin.titulo_pagar "
+                                      "WHERE sequencial_titulo_pagar = 11")),
                  esperado);
     }
 
