@@ -241,10 +241,7 @@ FormularioManager MontaFormularioEmailCCe(const QString& chaveAcesso, const QStr
     f.defineCampo(QStringLiteral("Texto"),
                   CodificaURL(QStringLiteral("Segue em anexo o XML da Carta de Correção Eletrônica")));
     f.defineCampo(QStringLiteral("AnexaPDF"), CodificaURL(QStringLiteral("1")));
-    const QString linha = CodificaURL(f.texto());
-    f.limpa();
-    f.adicionaLinha(linha);
-    return f;
+    return FormularioEmUmaLinha(f);
 }
 
 ListaImpressorasCCe CarregaImpressoras(const QString& lista, const QString& preferida) {

@@ -1,5 +1,7 @@
 #include "ClienteManagerEdoc.h"
 
+#include "CodificaURL.h"
+#include "ErroEdoc.h"
 #include "RetornoManager.h"
 
 #include "DataModule_Library.h"
@@ -81,6 +83,16 @@ QString FormularioManager::texto() const {
 
 QByteArray FormularioManager::corpo() const {
     return m_linhas.join(QLatin1Char('&')).toUtf8();
+}
+
+FormularioManager FormularioEmUmaLinha(const FormularioManager& campos) {
+    for (const QString& linha : campos.linhas())
+        if (linha.contains(QLatin1Char('\r')) || linha.contains(QLatin1Char('\n')))
+            throw ErroEdoc(QObject::tr("O campo %1 contém uma quebra de linha e não pode ser enviado ao Manager eDoc.")
+                               .arg(linha.section(QLatin1Char('='), 0, 0)));
+    FormularioManager f;
+    f.adicionaLinha(CodificaURL(campos.texto()));
+    return f;
 }
 
 // --- Client ----------------------------------------------------------------------------------
@@ -264,7 +276,7 @@ QString ClienteManagerEdoc::post(const QString& caminho, const FormularioManager
     return DecodificaRetorno(r.corpo, r.cabecalho("Content-Type"));
 }
 
-void ClienteManagerEdoc::baixaPdf(const QString& endereco, const QString& arquivo) {
+QByteArray ClienteManagerEdoc::baixa(const QString& endereco) {
     QUrl url(endereco.trimmed(), QUrl::StrictMode);
     const auto enderecoValido = [](const QUrl& u) {
         const QString esquema = u.scheme().toLower();
@@ -292,11 +304,17 @@ void ClienteManagerEdoc::baixaPdf(const QString& endereco, const QString& arquiv
         url = proximo;
     }
     confereStatus(r, url);
-    if (!r.corpo.startsWith("%PDF-"))
+    return r.corpo;
+}
+
+void ClienteManagerEdoc::baixaPdf(const QString& endereco, const QString& arquivo) {
+    const QByteArray pdf = baixa(endereco);
+    if (!pdf.startsWith("%PDF-"))
         erro(ErroManagerEdoc::Tipo::RespostaInvalida,
-             QObject::tr("O arquivo baixado do Manager eDoc não é um PDF (%1).").arg(semConsulta(url)));
+             QObject::tr("O arquivo baixado do Manager eDoc não é um PDF (%1).")
+                 .arg(semConsulta(QUrl(endereco.trimmed()))));
     QSaveFile destino(arquivo);
-    if (!destino.open(QIODevice::WriteOnly) || destino.write(r.corpo) != r.corpo.size() || !destino.commit())
+    if (!destino.open(QIODevice::WriteOnly) || destino.write(pdf) != pdf.size() || !destino.commit())
         erro(ErroManagerEdoc::Tipo::Comunicacao,
              QObject::tr("Não foi possível gravar o arquivo %1: %2").arg(arquivo, destino.errorString()));
 }

@@ -33,6 +33,12 @@ private:
     QStringList m_linhas;
 };
 
+// The manager's one-line form (the e-mail requests, the NFS-e export): the fields as name=value
+// lines joined by CR LF, the whole text URL-encoded as one value. The manager decodes it and
+// splits it at CR LF, so a value holding CR or LF would reach it as fields of its own: such a
+// form is refused (ErroEdoc naming the field) before anything is sent.
+FormularioManager FormularioEmUmaLinha(const FormularioManager& campos);
+
 class ClienteManagerEdoc {
 public:
     // The document manager accepts "*/*"; the correction letters' client "text/html, */*".
@@ -65,16 +71,18 @@ public:
     QString get(const QString& caminho);
     // POST the form's body to ServerURL + caminho; the answer as text.
     QString post(const QString& caminho, const FormularioManager& formulario);
-    // Downloads a PDF the manager rendered from the address it answered (http or https only,
-    // without the cookie) into `arquivo`, a path the caller chose. Anything that is not a PDF
-    // is refused and nothing is written.
+    // Downloads what the manager rendered or exported from the address it answered (http or
+    // https only, without the cookie, redirects followed as a download does); the bytes.
+    QByteArray baixa(const QString& endereco);
+    // Downloads a PDF so into `arquivo`, a path the caller chose. Anything that is not a PDF is
+    // refused and nothing is written.
     void baixaPdf(const QString& endereco, const QString& arquivo);
 
     // True while a request waits for its answer. Requests of one client never overlap: one asked
     // meanwhile (a timer's, say) is refused with a Comunicacao error.
     bool emAndamento() const { return m_emAndamento; }
 
-    // Largest answer and largest PDF accepted.
+    // Largest answer and largest download (a PDF, an exported XML) accepted.
     static constexpr qint64 kMaiorResposta = 32 * 1024 * 1024;
     static constexpr qint64 kMaiorPdf = 64 * 1024 * 1024;
 

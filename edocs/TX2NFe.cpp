@@ -118,7 +118,10 @@ QString TagsNFe() {
         "  v.\"IE_C17\" \"IE_C17\",\n"
         "  v.\"IEST_C18\" \"IEST_C18\",\n"
         "  v.\"CRT_C21\" \"CRT_C21\",\n"
-        "  v.\"CNPJ_E02\" \"CNPJ_E02\",\n"
+        // A recipient without a tax number still sends the field, empty (a blank value writes
+        // the line with nothing after "=").
+        "  CASE WHEN nullif(trim(v.\"CNPJ_E02\"), '') IS NULL AND nullif(trim(v.\"CPF_E03\"), '') IS NULL\n"
+        "    AND nullif(trim(v.\"idEstrangeiro_E03a\"), '') IS NULL THEN ' ' ELSE v.\"CNPJ_E02\" END \"CNPJ_E02\",\n"
         "  v.\"CPF_E03\" \"CPF_E03\",\n"
         "  v.\"idEstrangeiro_E03a\" \"idEstrangeiro_E03a\",\n"
         "  CASE WHEN coalesce(p.identificacao_ambiente_nfe, 2) = 2 THEN 'NF-E EMITIDA EM AMBIENTE DE "
@@ -184,7 +187,10 @@ QString TagsNFe() {
         "  v.\"vFCPUFDest_W04c\" \"vFCPUFDest_W04c\",\n"
         "  v.\"vICMSUFDest_W04e\" \"vICMSUFDest_W04e\",\n"
         "  v.\"vICMSUFRemet_W04g\" \"vICMSUFRemet_W04g\",\n"
-        "  CASE WHEN NOT x.v3 THEN v.\"vFCP_W04H\" END \"vFCP_W04H\",\n"
+        // The FCP total: none for a final consumer without registration in another state.
+        "  CASE WHEN NOT x.v3 THEN CASE WHEN (v.\"indFinal_B25a\" = '1' AND v.\"indIEDest_E16a\" = '9'\n"
+        "    AND v.\"idDest_B11a\" = '2') OR nullif(trim(v.\"vFCP_W04H\"), '') IS NULL THEN '0'\n"
+        "    ELSE to_char(CAST(trim(v.\"vFCP_W04H\") AS numeric), 'FM999999999999990.00') END END \"vFCP_W04H\",\n"
         "  v.\"vServ_X12\" \"vServ_X12\",\n"
         "  v.\"vBCRet_X13\" \"vBCRet_X13\",\n"
         "  v.\"pICMSRet_X14\" \"pICMSRet_X14\",\n"
@@ -236,7 +242,7 @@ QString TagsNFeItem() {
         "coalesce(v.qtd_embalagem, 0) > 1 THEN to_char(CAST(v.\"vUnCom_I10a\" AS numeric) * v.qtd_embalagem, "
         "'FM99999999990.0000000000') ELSE v.\"vUnCom_I10a\" END \"vUnCom_I10a\",\n"
         "  v.\"vProd_I11\" \"vProd_I11\",\n"
-        "  v.\"cEANTrib_I12\" \"cEANTrib_I12\",\n"
+        "  coalesce(nullif(trim(v.\"cEANTrib_I12\"), ''), 'SEM GTIN') \"cEANTrib_I12\",\n"
         "  v.\"cBarraTrib_I71\" \"cBarraTrib_I71\",\n"
         "  v.\"uTrib_I13\" \"uTrib_I13\",\n"
         "  v.\"qTrib_I14\" \"qTrib_I14\",\n"

@@ -16,7 +16,7 @@ SaidasFake& FakeManagerEdoc::saidas() {
 
 bool FakeManagerEdoc::trataSaidas(const RequisicaoRegistrada& r, QTcpSocket* socket) {
     // Downloads come without the cookie, as a browser fetches them.
-    const bool download = r.caminho.startsWith("/pdf/");
+    const bool download = r.caminho.startsWith("/pdf/") || r.caminho.startsWith("/files/");
     if (!download && !m_cookie.isEmpty() && r.cabecalho("Cookie") != m_cookie) return false;
     RespostaFake resposta;
     if (!m_saidas) {
@@ -113,7 +113,7 @@ bool SaidasFake::trata(const QByteArray& metodo, const QByteArray& caminho, cons
     }
     if ((caminho == "/ManagerAPIWeb/nfe/email" || caminho == "/ManagerAPIWeb/cte/email") && metodo == "POST") {
         QHash<QString, QString> campos;
-        for (const auto& [nome, valor] : f)
+        for (const auto& [nome, valor] : CamposLinhaUnica(corpo))
             campos.insert(nome, valor);
         (caminho.startsWith("/ManagerAPIWeb/nfe") ? emails : emailsCTe) << campos;
         *resposta = "OK,Email enviado com sucesso";
@@ -121,16 +121,24 @@ bool SaidasFake::trata(const QByteArray& metodo, const QByteArray& caminho, cons
     }
     if (caminho == "/ManagerAPIWeb/nfse/exportaxml" && metodo == "POST") {
         QHash<QString, QString> campos;
-        for (const auto& [nome, valor] : f)
+        for (const auto& [nome, valor] : CamposLinhaUnica(corpo))
             campos.insert(nome, valor);
         exportacoesNFSe << campos;
-        const QByteArray numero = campos.value(QStringLiteral("NInicial")).toUtf8();
-        *resposta = enderecoExportacaoNFSe.isEmpty() ? base + "/ManagerAPIWeb/nfse/download/" + numero + ".xml"
-                                                     : QByteArray(enderecoExportacaoNFSe).replace("{base}", base);
+        const QString numero = campos.value(QStringLiteral("NInicial"));
+        *resposta = enderecoExportacaoNFSe.isEmpty()
+                        ? base + "/files/" + chavesNFSe.value(numero, numero).toUtf8() + ".xml"
+                        : QByteArray(enderecoExportacaoNFSe).replace("{base}", base);
         return true;
     }
-    if (caminho.startsWith("/ManagerAPIWeb/nfse/download/") && metodo == "GET") {
-        const QString numero = QString::fromUtf8(caminho.mid(29)).section(QLatin1Char('.'), 0, 0);
+    if (caminho.startsWith("/files/") && metodo == "GET") {
+        const QString chave = QString::fromUtf8(caminho.mid(7)).section(QLatin1Char('.'), 0, 0);
+        const QString numero = chavesNFSe.key(chave, chave);
+        if (!xmlsNFSe.contains(numero)) {
+            *status = 404;
+            *resposta = "Arquivo não encontrado";
+            return true;
+        }
+        *tipo = "application/xml";
         *resposta = xmlsNFSe.value(numero);
         return true;
     }

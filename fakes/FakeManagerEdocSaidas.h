@@ -40,11 +40,14 @@ public:
     // NFS-e cancellations: each request's decoded fields; the RPS numbers refused (by `recusas`,
     // keyed by the number) answer their code and reason, the others "|101|…".
     QList<QHash<QString, QString>> cancelamentosNFSe;
-    QList<QHash<QString, QString>> emails;    // each request's decoded fields
+    // Each e-mail request's fields, read from the one-line form as the manager reads it.
+    QList<QHash<QString, QString>> emails;
     QList<QHash<QString, QString>> emailsCTe;
     QHash<QString, QByteArray> xmlsCTe;       // the CT-e XML per key (UTF-8)
     QStringList consultasXmlCTe;              // decoded queries of the CT-e XML requests
     QHash<QString, QByteArray> xmlsNFSe;      // the NFS-e XML per number, served at a download address
+    // The NFS-e key per number: the export answers {base}/files/<key>.xml (the number when none).
+    QHash<QString, QString> chavesNFSe;
     QList<QHash<QString, QString>> exportacoesNFSe; // each export request's decoded fields
     // The download address the export answers ("{base}" the fake's own); empty: the fake's.
     QByteArray enderecoExportacaoNFSe;

@@ -56,6 +56,19 @@ QString CampoFormulario(const QList<QPair<QString, QString>>& campos, const QStr
     return {};
 }
 
+QList<QPair<QString, QString>> CamposLinhaUnica(const QByteArray& corpo) {
+    QList<QPair<QString, QString>> campos;
+    if (corpo.isEmpty()) return campos;
+    for (const QString& linha : decodifica(corpo).split(QStringLiteral("\r\n"))) {
+        const qsizetype igual = linha.indexOf(QLatin1Char('='));
+        if (igual < 0)
+            campos.append({linha, QString()});
+        else
+            campos.append({linha.left(igual), linha.mid(igual + 1)});
+    }
+    return campos;
+}
+
 LoteTX2 LeTX2(const QString& texto) {
     LoteTX2 lote;
     lote.linhas = texto.split(QStringLiteral("\r\n"));

@@ -19,6 +19,10 @@ namespace brexa::fakes {
 // byte, UTF-8); a pair without "=" has an empty value.
 QList<QPair<QString, QString>> CamposFormulario(const QByteArray& texto);
 QString CampoFormulario(const QList<QPair<QString, QString>>& campos, const QString& nome);
+// The manager's one-line form (e-mail, NFS-e export): the whole body decoded once as one value,
+// then split at CR LF into name=value lines (cut at the first "="). A body sent as an ordinary
+// form ("a=1&b=2") reads as one field.
+QList<QPair<QString, QString>> CamposLinhaUnica(const QByteArray& corpo);
 
 // One document of a TX2 text: its lines between INCLUIR and SALVAR.
 struct DocumentoTX2 {

@@ -198,6 +198,10 @@
 <context>
     <name>brexa::edocs::TF_eDoc</name>
     <message>
+        <source>A forma de emissão deve estar no Modo Normal para realizar as transmissões. Por Favor Verifique</source>
+        <translation>The emission mode must be Normal to carry out the transmissions. Please check</translation>
+    </message>
+    <message>
         <source>Gerenciador e-Doc</source>
         <translation>e-Doc Manager</translation>
     </message>

@@ -198,6 +198,10 @@
 <context>
     <name>brexa::edocs::TF_eDoc</name>
     <message>
+        <source>A forma de emissão deve estar no Modo Normal para realizar as transmissões. Por Favor Verifique</source>
+        <translation>La forma de emisión debe estar en el Modo Normal para realizar las transmisiones. Por favor, verifique</translation>
+    </message>
+    <message>
         <source>Gerenciador e-Doc</source>
         <translation>Gestor e-Doc</translation>
     </message>

@@ -248,6 +248,10 @@
             <translation>Invalid path for the eDoc Manager: %1</translation>
         </message>
         <message>
+            <source>O campo %1 contém uma quebra de linha e não pode ser enviado ao Manager eDoc.</source>
+            <translation>The field %1 holds a line break and cannot be sent to the eDoc Manager.</translation>
+        </message>
+        <message>
             <source>Falha na comunicação com o Manager eDoc (%1): esta estação não tem suporte a TLS.</source>
             <translation>Communication with the eDoc Manager failed (%1): this workstation has no TLS support.</translation>
         </message>

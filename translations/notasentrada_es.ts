@@ -248,6 +248,10 @@
             <translation>Ruta no válida para el Manager eDoc: %1</translation>
         </message>
         <message>
+            <source>O campo %1 contém uma quebra de linha e não pode ser enviado ao Manager eDoc.</source>
+            <translation>El campo %1 contiene un salto de línea y no puede enviarse al Manager eDoc.</translation>
+        </message>
+        <message>
             <source>Falha na comunicação com o Manager eDoc (%1): esta estação não tem suporte a TLS.</source>
             <translation>Falla en la comunicación con el Manager eDoc (%1): esta estación no tiene soporte para TLS.</translation>
         </message>

@@ -591,8 +591,14 @@ void TF_eDoc::marcaGrade(AbaSelecao aba, std::optional<int> flag) {
 }
 
 void TF_eDoc::btnContingenciaClick() {
-    // The EPEC list sends through the resolve road, which works only in the normal mode.
-    if (FormaEmissaoSelecionada().codigo != 1) return;
+    // The EPEC list sends through the resolve road, which works only in the normal mode: the
+    // clerk is told so rather than left wondering why nothing opens.
+    if (FormaEmissaoSelecionada().descricao.toUpper() != QLatin1String("NORMAL")) {
+        MessageDlg(tr("A forma de emissão deve estar no Modo Normal para realizar as transmissões. Por Favor "
+                      "Verifique"),
+                   MsgDlgType::Warning, MsgDlgBtn::OK);
+        throw Abort();
+    }
     if (!telasGerenciador().listaEPEC) return naoDisponivel();
     telasGerenciador().listaEPEC(*this);
 }

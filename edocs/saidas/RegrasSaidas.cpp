@@ -35,17 +35,17 @@ QStringList LinhasEmail(const QString& d, const QString& t, const QString& assun
 
 FormularioManager FormularioEmail(const QString& email, const QString& chave, const QString& assunto,
                                   const QString& texto) {
-    // Each value is form-encoded: the subject and text carry accents and blanks, an address may
-    // carry a "+".
+    // The manager's one-line form: the values as they are, the whole text encoded once (an "&",
+    // "=" or "+" of an address stays inside its line).
     FormularioManager f;
-    f.defineCampo(QStringLiteral("EmailDestinatario"), enc(email));
-    f.defineCampo(QStringLiteral("ChaveNota"), enc(chave));
+    f.defineCampo(QStringLiteral("EmailDestinatario"), email);
+    f.defineCampo(QStringLiteral("ChaveNota"), chave);
     f.defineCampo(QStringLiteral("EmailCCo"), QString());
     f.defineCampo(QStringLiteral("EmailCC"), QString());
-    f.defineCampo(QStringLiteral("Assunto"), enc(assunto));
-    f.defineCampo(QStringLiteral("Texto"), enc(texto));
+    f.defineCampo(QStringLiteral("Assunto"), assunto);
+    f.defineCampo(QStringLiteral("Texto"), texto);
     f.defineCampo(QStringLiteral("AnexaPDF"), QStringLiteral("1"));
-    return f;
+    return FormularioEmUmaLinha(f);
 }
 
 } // namespace
@@ -145,6 +145,11 @@ bool ChaveAcessoValida(const QString& chave) {
     return digitos.match(chave).hasMatch();
 }
 
+bool ChaveNFSeValida(const QString& chave) {
+    static const QRegularExpression permitida(QStringLiteral("^[0-9A-Za-z_-]{1,60}$"));
+    return permitida.match(chave).hasMatch();
+}
+
 QString TextoRetornoEmail(const QString& retorno) {
     QString t = retorno;
     return t.remove(QStringLiteral("OK,"));
@@ -164,6 +169,20 @@ FormularioManager FormularioEmailCTe(const QString& email, const QString& chave,
             numero,
         trSai(QT_TRANSLATE_NOOP("brexa::edocs::Saidas",
                                 "Segue em anexo o XML e o PDF do Conhecimento Transporte Eletrônico")));
+}
+
+FormularioManager FormularioExportacaoNFSe(const QString& data, const QString& numero, const QString& cidade,
+                                           const QString& cnpj) {
+    FormularioManager f;
+    f.defineCampo(QStringLiteral("DtInicial"), data);
+    f.defineCampo(QStringLiteral("DtFinal"), data);
+    f.defineCampo(QStringLiteral("NInicial"), numero);
+    f.defineCampo(QStringLiteral("NFinal"), numero);
+    f.defineCampo(QStringLiteral("Tipo"), QStringLiteral("EMISSAO"));
+    f.defineCampo(QStringLiteral("NomeCidade"), cidade);
+    f.defineCampo(QStringLiteral("URL"), QStringLiteral("1"));
+    f.defineCampo(QStringLiteral("CNPJ"), cnpj);
+    return FormularioEmUmaLinha(f);
 }
 
 QStringList LinhasEmailNFe(const QString& destinatarios, const QString& transportadoras, const QString& numero) {

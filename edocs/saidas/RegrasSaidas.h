@@ -58,11 +58,19 @@ QString RecortaXMLCancelamento(const QString& retorno);
 
 // An access key is 44 digits; the export file is named by it.
 bool ChaveAcessoValida(const QString& chave);
+// An NFS-e key, whose layout is its town's: 1 to 60 letters, digits, "-" or "_", so it can go
+// into a query and a file name as it is.
+bool ChaveNFSeValida(const QString& chave);
 // The answer of an e-mail request as logged: every "OK," removed.
 QString TextoRetornoEmail(const QString& retorno);
-// The NF-e e-mail form for one address.
+// The NF-e and CT-e e-mail forms for one address, in the manager's one-line form (refused when a
+// value holds CR or LF).
 FormularioManager FormularioEmailNFe(const QString& email, const QString& chave, const QString& numero);
 FormularioManager FormularioEmailCTe(const QString& email, const QString& chave, const QString& numero);
+// The NFS-e XML export form (one line): the day of issue as both dates, the number as both ends
+// of the range, the town and the company's CNPJ.
+FormularioManager FormularioExportacaoNFSe(const QString& data, const QString& numero, const QString& cidade,
+                                           const QString& cnpj);
 // The e-mail lines of an NF-e's (or NFS-e's) TX2 text from the recipient and carrier lists.
 QStringList LinhasEmailNFe(const QString& destinatarios, const QString& transportadoras, const QString& numero);
 QStringList LinhasEmailNFSe(const QString& destinatarios, const QString& transportadoras, const QString& numero);

@@ -269,7 +269,8 @@ QString SaidasEdoc::gravaXML(const QString& chave, const QString& pasta, const Q
     }
 }
 
-QString SaidasEdoc::ExportaXMLNFe(const QString& chave, const QString& pasta, qint64) {
+QString SaidasEdoc::ExportaXMLNFe(const QString& chave, const QString& pasta, qint64 id) {
+    if (abaNFSe) return ExportaXMLNFSe(id, pasta);
     return gravaXML(chave, pasta, QStringLiteral("/ManagerAPIWeb/nfe/xml?ChaveNota=") + CodificaCampoFormulario(chave),
                     QStringLiteral("NFe"));
 }
@@ -288,18 +289,13 @@ QString SaidasEdoc::ExportaXMLNFSe(qint64 id, const QString& pasta) {
             throw ErroEdoc(trSaidas(QT_TRANSLATE_NOOP("brexa::edocs::SaidasEdoc", "Pasta inexistente: %1")).arg(pasta));
         // The note's own number and the company's town: the export asks for this NFS-e.
         const QString data = c.fieldByName(QStringLiteral("data_emissao")).asDate().toString(QStringLiteral("dd/MM/yyyy"));
-        FormularioManager f;
-        f.defineCampo(QStringLiteral("DtInicial"), CodificaCampoFormulario(data));
-        f.defineCampo(QStringLiteral("DtFinal"), CodificaCampoFormulario(data));
-        f.defineCampo(QStringLiteral("NInicial"), numero);
-        f.defineCampo(QStringLiteral("NFinal"), numero);
-        f.defineCampo(QStringLiteral("Tipo"), QStringLiteral("EMISSAO"));
-        f.defineCampo(QStringLiteral("NomeCidade"), CodificaCampoFormulario(m_parametros.cidade));
-        f.defineCampo(QStringLiteral("URL"), QStringLiteral("1"));
-        f.defineCampo(QStringLiteral("CNPJ"), CodificaCampoFormulario(m_parametros.cnpj));
-        const QString endereco = m_cliente.post(QStringLiteral("/ManagerAPIWeb/nfse/exportaxml"), f);
+        const QString endereco = m_cliente.post(QStringLiteral("/ManagerAPIWeb/nfse/exportaxml"),
+                                                FormularioExportacaoNFSe(data, numero, m_parametros.cidade,
+                                                                         m_parametros.cnpj));
         validaException(endereco, m_cliente.delimitador());
-        const QString xml = m_cliente.get(caminhoNoManager(endereco));
+        // The answer is a download address of the manager's own, fetched as the PDFs are.
+        caminhoNoManager(endereco);
+        const QString xml = QString::fromUtf8(m_cliente.baixa(endereco));
         validaException(xml, m_cliente.delimitador());
         if (xml.trimmed().isEmpty())
             throw ErroEdoc(trSaidas(QT_TRANSLATE_NOOP("brexa::edocs::SaidasEdoc",
@@ -480,7 +476,8 @@ QString SaidasEdoc::imprimeConferencia(const QList<qint64>& ids, bool cancelado,
 
 QString SaidasEdoc::BaixaPdf(TipoImpressao tipo, const NotaImpressao& n) {
     const bool nfse = tipo == TipoImpressao::NFSe;
-    if (!ChaveAcessoValida(n.chave_acesso))
+    // An NFS-e key has its town's layout, not the NF-e's 44 digits.
+    if (nfse ? !ChaveNFSeValida(n.chave_acesso) : !ChaveAcessoValida(n.chave_acesso))
         throw ErroEdoc(trSaidas(QT_TRANSLATE_NOOP("brexa::edocs::SaidasEdoc", "Chave de acesso inválida: %1"))
                            .arg(n.chave_acesso.left(60)));
     const DocumentoImpressao doc{n.chave_acesso, n.numero_documento, n.serie, m_parametros.cidade};

@@ -81,7 +81,8 @@ public:
     QString BuscaXMLCancelamentoNFe(const QString& chave);
 
     // --- XML and e-mail ---
-    // Writes the XML as received into pasta/<key>.xml (the key checked as 44 digits); returns the path.
+    // Writes the XML as received into pasta/<key>.xml (the key checked as 44 digits); returns the
+    // path. With the NFS-e sheet showing, the NFS-e's export (ExportaXMLNFSe) of the note `id`.
     QString ExportaXMLNFe(const QString& chave, const QString& pasta, qint64 id);
     void EnviaEmailNFe(const QString& chave, const QString& nome, const QString& numero, qint64 idEntidade);
     struct Destinatarios {
@@ -90,8 +91,9 @@ public:
         QString numero;
     };
     static Destinatarios DestinatariosEmail(qint64 idNota);
-    // The NFS-e's XML: the manager answers a download address of its own, fetched from the
-    // configured manager only and written as received into pasta/<number>.xml.
+    // The NFS-e's XML: the export form goes as one line; the manager answers a download address
+    // of its own (http://<host:port>/files/...), fetched from the configured manager only, as the
+    // PDFs are, and written as received (UTF-8) into pasta/<number>.xml.
     QString ExportaXMLNFSe(qint64 id, const QString& pasta);
     // The CT-e twins: the XML as received into pasta/<key>.xml, the e-mail to each billing address.
     QString ExportaXMLCTe(const QString& chave, const QString& pasta);
@@ -112,8 +114,9 @@ public:
     ResultadoImpressao ImprimeNFe(const QList<NotaImpressao>& notas, const QString& impressora,
                                   const QDateTime& agora);
     // Asks the manager for one document's PDF and downloads it from the configured manager only
-    // into the private temporary folder (under the checked key; an NFS-e under the note's id);
-    // returns its path. Raises ErroEdoc when the manager or the download fails.
+    // into the private temporary folder (under the checked key; an NFS-e under the note's id, its
+    // key checked as an NFS-e key); returns its path. Raises ErroEdoc when the manager or the
+    // download fails.
     QString BaixaPdf(TipoImpressao tipo, const NotaImpressao& n);
 
     // --- Lookups and checks ---

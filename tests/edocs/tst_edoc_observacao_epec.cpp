@@ -14,6 +14,9 @@
 #include "dialogs/RecordingMessages.h"
 #include "testdatabase.h"
 
+#include <QScopeGuard>
+#include <QSignalBlocker>
+#include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextEdit>
@@ -271,6 +274,44 @@ private slots:
             QCOMPARE(aberto, static_cast<edocs::GerenciadorEdoc*>(&gerenciador));
         }
         telas.listaEPEC = registrada;
+    }
+
+    // Out of the normal mode the contingency button says why it does not open the EPEC list and
+    // stops; in the normal mode it opens it.
+    void contingenciaSoNoModoNormal_data() {
+        QTest::addColumn<QString>("modo");
+        QTest::addColumn<bool>("abre");
+        QTest::newRow("Normal") << "Normal" << true;
+        QTest::newRow("EPEC") << "EPEC" << false;
+        QTest::newRow("FS-DA") << "FS-DA" << false;
+        QTest::newRow("SVC-AN") << "SVC-AN" << false;
+    }
+    void contingenciaSoNoModoNormal() {
+        QFETCH(QString, modo);
+        QFETCH(bool, abre);
+        edocs::TelasGerenciador& telas = edocs::telasGerenciador();
+        const auto registrada = telas.listaEPEC;
+        const auto volta = qScopeGuard([&] { telas.listaEPEC = registrada; });
+        bool aberto = false;
+        telas.listaEPEC = [&aberto](edocs::GerenciadorEdoc&) { aberto = true; };
+        edocs::TF_eDoc gerenciador;
+        {
+            const QSignalBlocker bloqueio(gerenciador.comboModo);
+            gerenciador.comboModo->clear();
+            gerenciador.comboModo->addItems({"Normal", "FS-DA", "SVC-AN", "EPEC"});
+            gerenciador.comboModo->setCurrentIndex(gerenciador.comboModo->findText(modo));
+        }
+        m_mensagens->clear();
+        // Run as the button runs it: a stop is the silent abort after the warning.
+        QCOMPARE(roda([&] { gerenciador.btnContingenciaClick(); }), abre);
+        QCOMPARE(aberto, abre);
+        if (abre) {
+            QVERIFY(m_mensagens->texts().isEmpty());
+        } else {
+            QCOMPARE(m_mensagens->texts(), QStringList{QStringLiteral("A forma de emissão deve estar no Modo Normal para "
+                                                                      "realizar as transmissões. Por Favor Verifique")});
+            QCOMPARE(m_mensagens->records().first().type, MsgDlgType::Warning);
+        }
     }
 
     void listaEMarcas() {

@@ -285,7 +285,18 @@ private slots:
 
     void emailParaCadaEnderecoFA() {
         m_fake.saidas().emails.clear();
+        m_fake.limpaRequisicoes();
         saidas().EnviaEmailNFe(kCancela, QStringLiteral("Cliente"), QStringLiteral("3101"), 500);
+        // The manager's one-line form, byte for byte: the lines joined by CR LF, encoded whole.
+        const auto corpo = [](const QByteArray& endereco) {
+            return "EmailDestinatario%3D" + endereco + "%0D%0AChaveNota%3D" + kCancela.toLatin1() +
+                   "%0D%0AAssunto%3DNOTA+FISCAL+ELETR%C3%94NICA+%3A+3101%0D%0ATexto%3DSegue+em+anexo+o+XML+e+o+PDF+"
+                   "da+Nota+Fiscal+Eletr%C3%B4nica%0D%0AAnexaPDF%3D1";
+        };
+        QList<QByteArray> corpos;
+        for (const auto& r : m_fake.requisicoes())
+            if (r.caminho == "/ManagerAPIWeb/nfe/email") corpos << r.corpo;
+        QCOMPARE(corpos, (QList<QByteArray>{corpo("compras@cliente.com.br"), corpo("fiscal%2Bnfe@cliente.com.br")}));
         const auto& e = m_fake.saidas().emails;
         QCOMPARE(e.size(), 2);
         QCOMPARE(e.at(0).value(QStringLiteral("EmailDestinatario")), QStringLiteral("compras@cliente.com.br"));
@@ -303,6 +314,32 @@ private slots:
         QCOMPARE(e.size(), 2);
         QVERIFY(m_log.contains(LinhaLog{
             QStringLiteral("Não  existe email cadastrado para destinatário: Sem e-mail, nota :3101"), CorLog::Vermelho}));
+    }
+
+    // An address holding a line break would reach the manager as a field of its own: the note's
+    // e-mail is refused before anything is sent, and the clerk reads why.
+    void emailComQuebraDeLinhaRecusado_data() {
+        QTest::addColumn<QString>("endereco");
+        QTest::newRow("CR LF") << "a@cliente.com.br\r\nAnexaPDF=0";
+        QTest::newRow("LF") << "a@cliente.com.br\nEmailCC=b@outro.example";
+        QTest::newRow("CR") << "a@cliente.com.br\rChaveNota=1";
+    }
+    void emailComQuebraDeLinhaRecusado() {
+        QFETCH(QString, endereco);
+        m_tdb.exec(QStringLiteral("INSERT INTO brexa_ven.entidade (id_entidade) VALUES (503) ON CONFLICT DO NOTHING;"
+                                  "DELETE FROM brexa_ven.entidade_email WHERE id_entidade = 503;"
+                                  "INSERT INTO brexa_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, "
+                                  "email) VALUES (30, 503, 'FA', E'%1')")
+                       .arg(QString(endereco).replace(QLatin1Char('\r'), QStringLiteral("\\r"))
+                                .replace(QLatin1Char('\n'), QStringLiteral("\\n"))));
+        m_fake.limpaRequisicoes();
+        m_log.clear();
+        saidas().EnviaEmailNFe(kCancela, QStringLiteral("Cliente"), QStringLiteral("3101"), 503);
+        QVERIFY(m_fake.requisicoes().isEmpty());
+        QCOMPARE(m_log.last().cor, CorLog::Vermelho);
+        QVERIFY2(m_log.last().texto.contains(QStringLiteral("EmailDestinatario contém uma quebra de linha")),
+                 qPrintable(m_log.last().texto));
+        m_tdb.exec(QStringLiteral("DELETE FROM brexa_ven.entidade_email WHERE id_entidade = 503"));
     }
 
     void linhasEmailDoTexto() {
@@ -343,12 +380,33 @@ private slots:
                                   "WHERE id_nota_fiscal = 8102"));
         const QByteArray xml = QStringLiteral("<CompNfse><RazaoSocial>Serviços de Inspeção São Paulo</RazaoSocial></CompNfse>").toUtf8();
         m_fake.saidas().xmlsNFSe.insert(QStringLiteral("3102"), xml);
+        // The manager answers its own address http://<host:port>/files/<key>.xml; the file is
+        // named by the note's number.
+        m_fake.saidas().chavesNFSe.insert(QStringLiteral("3102"), QStringLiteral("24000000000077"));
+        const auto volta = qScopeGuard([this] {
+            m_fake.saidas().enderecoExportacaoNFSe.clear();
+            m_fake.saidas().chavesNFSe.clear();
+        });
+        m_fake.limpaRequisicoes();
         SaidasEdoc s = saidas();
         const QString caminho = s.ExportaXMLNFSe(8102, pasta.path());
         QCOMPARE(caminho, pasta.filePath(QStringLiteral("3102.xml")));
         QFile f(caminho);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), xml);
+        QList<QByteArray> pedidos;
+        for (const auto& r : m_fake.requisicoes()) pedidos << r.metodo + " " + r.caminho;
+        QCOMPARE(pedidos, (QList<QByteArray>{"POST /ManagerAPIWeb/nfse/exportaxml", "GET /files/24000000000077.xml"}));
+        // The export form in the manager's one line, byte for byte.
+        QCOMPARE(m_fake.requisicoes().first().corpo,
+                 QByteArray("DtInicial%3D05%2F03%2F2024%0D%0ADtFinal%3D05%2F03%2F2024%0D%0ANInicial%3D3102%0D%0A"
+                            "NFinal%3D3102%0D%0ATipo%3DEMISSAO%0D%0ANomeCidade%3DS%C3%83O+PAULO%0D%0AURL%3D1%0D%0A"
+                            "CNPJ%3D12345678000195"));
+        // With the NFS-e sheet showing, the export of a note goes this way too.
+        QVERIFY(QFile::remove(caminho));
+        s.abaNFSe = true;
+        QCOMPARE(s.ExportaXMLNFe(QStringLiteral("24000000000077"), pasta.path(), 8102), caminho);
+        QVERIFY(QFile::exists(caminho));
         // The note's own number and the company's town, not a fixed one.
         const auto& e = m_fake.saidas().exportacoesNFSe.last();
         QCOMPARE(e.value(QStringLiteral("NInicial")), QStringLiteral("3102"));
@@ -357,7 +415,6 @@ private slots:
         QCOMPARE(e.value(QStringLiteral("DtInicial")), QStringLiteral("05/03/2024"));
         // An address elsewhere is never fetched.
         m_fake.saidas().enderecoExportacaoNFSe = "http://198.51.100.7:8080/nfse/3102.xml";
-        const auto volta = qScopeGuard([this] { m_fake.saidas().enderecoExportacaoNFSe.clear(); });
         try {
             s.ExportaXMLNFSe(8102, pasta.path());
             QFAIL("baixou de fora do manager");
@@ -392,6 +449,61 @@ private slots:
         // The failed download is not merged: its note is named among those not printed.
         QCOMPARE(r.naoImpressos, QStringList{QStringLiteral("3105")});
         QVERIFY(r.mensagem.texto.startsWith(QStringLiteral("Os Documentos 3105 não serão impressos")));
+    }
+
+    // An NFS-e's key has its town's layout: print and preview download its PDF when the key is
+    // a plain value; an NF-e keeps the 44-digit check; a key that could change the query or the
+    // file is refused before the manager is asked.
+    void pdfPorChave_data() {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("chave");
+        QTest::addColumn<bool>("baixa");
+        QTest::newRow("nfse key") << int(TipoImpressao::NFSe) << "24000000000077" << true;
+        QTest::newRow("nfse key with letters") << int(TipoImpressao::NFSe) << "RPS-2024_77" << true;
+        QTest::newRow("nfse key, a path") << int(TipoImpressao::NFSe) << "../../x" << false;
+        QTest::newRow("nfse key, a query") << int(TipoImpressao::NFSe) << "77&url=0" << false;
+        QTest::newRow("nfse key, empty") << int(TipoImpressao::NFSe) << "" << false;
+        QTest::newRow("nfe, 14 digits") << int(TipoImpressao::NFe) << "24000000000077" << false;
+        QTest::newRow("nfe, 44 digits") << int(TipoImpressao::NFe) << kCancela << true;
+    }
+    void pdfPorChave() {
+        QFETCH(int, tipo);
+        QFETCH(QString, chave);
+        QFETCH(bool, baixa);
+        m_fake.limpaRequisicoes();
+        const NotaImpressao n{8102, QStringLiteral("3102"), QStringLiteral("1"), QStringLiteral("A"), 1, chave, 0, 1};
+        if (!baixa) {
+            try {
+                saidas().BaixaPdf(static_cast<TipoImpressao>(tipo), n);
+                QFAIL("key accepted");
+            } catch (const ErroEdoc& e) {
+                QVERIFY2(e.mensagem().startsWith(QStringLiteral("Chave de acesso inválida")), qPrintable(e.mensagem()));
+            }
+            QVERIFY(m_fake.requisicoes().isEmpty());
+            return;
+        }
+        const QString arquivo = saidas().BaixaPdf(static_cast<TipoImpressao>(tipo), n);
+        QFile f(arquivo);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll().startsWith("%PDF-"));
+        QCOMPARE(m_fake.saidas().pdfsPedidos.last(), chave);
+        QFile::remove(arquivo);
+    }
+
+    // The NFS-e print road in PDF mode: the note printed, not refused for its key.
+    void impressaoNFSe() {
+        auto shell = std::make_shared<ShellGravador>();
+        setShellService(shell);
+        const auto volta = qScopeGuard([] { setShellService(nullptr); });
+        SaidasEdoc s = saidas();
+        s.abaNFSe = true;
+        const ResultadoImpressao r = s.ImprimeNFe(
+            {{8102, QStringLiteral("3102"), QStringLiteral("1"), QStringLiteral("A"), 1, QStringLiteral("24000000000077"), 0, 1}},
+            QString(), QDateTime(QDate(2024, 3, 5), QTime(7, 8, 9)));
+        QVERIFY2(r.naoImpressos.isEmpty(), qPrintable(r.naoImpressos.join(QLatin1Char(','))));
+        QCOMPARE(r.arquivos.size(), 1);
+        QCOMPARE(shell->impressos, QStringList{r.mesclado});
+        QCOMPARE(m_fake.saidas().pdfsPedidos.last(), QStringLiteral("24000000000077"));
     }
 
     void impressaoNaImpressora() {

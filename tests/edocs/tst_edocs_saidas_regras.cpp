@@ -110,10 +110,61 @@ private slots:
         QCOMPARE(l.first(), QStringLiteral("EmailDestinatario=a@x;b@x"));
         QVERIFY(!l.join(QLatin1Char('|')).contains(QStringLiteral("AnexaPDF")));
         QCOMPARE(TextoRetornoEmail(QStringLiteral("OK,Enviado OK, OK,fim")), QStringLiteral("Enviado  fim"));
-        const FormularioManager f = FormularioEmailNFe(QStringLiteral("a+b@x.com"), kChaveSaida, QStringLiteral("77"));
-        QCOMPARE(f.linhas().size(), 5); // EmailCCo and EmailCC are never sent
-        QCOMPARE(f.linhas().first(), QStringLiteral("EmailDestinatario=a%2Bb%40x.com"));
-        QCOMPARE(f.linhas().last(), QStringLiteral("AnexaPDF=1"));
+    }
+
+    // The e-mail and NFS-e export bodies: the fields as lines joined by CR LF, the whole text
+    // URL-encoded as one value (EmailCCo and EmailCC never sent); a value with CR or LF refused.
+    void formulariosUmaLinha_data() {
+        QTest::addColumn<QString>("formulario");
+        QTest::addColumn<QStringList>("valores");
+        QTest::addColumn<QByteArray>("corpo"); // empty: refused
+        const QByteArray k = kChaveSaida.toLatin1();
+        QTest::newRow("nfe email")
+            << "nfe" << QStringList{"compras@cliente.example", kChaveSaida, "77"}
+            << QByteArray("EmailDestinatario%3Dcompras@cliente.example%0D%0AChaveNota%3D" + k +
+                          "%0D%0AAssunto%3DNOTA+FISCAL+ELETR%C3%94NICA+%3A+77%0D%0ATexto%3DSegue+em+anexo+o+XML+e+o+"
+                          "PDF+da+Nota+Fiscal+Eletr%C3%B4nica%0D%0AAnexaPDF%3D1");
+        QTest::newRow("nfe email, form marks in the address")
+            << "nfe" << QStringList{"a+b&AnexaPDF=0@x.com", kChaveSaida, "77"}
+            << QByteArray("EmailDestinatario%3Da%2Bb%26AnexaPDF%3D0@x.com%0D%0AChaveNota%3D" + k +
+                          "%0D%0AAssunto%3DNOTA+FISCAL+ELETR%C3%94NICA+%3A+77%0D%0ATexto%3DSegue+em+anexo+o+XML+e+o+"
+                          "PDF+da+Nota+Fiscal+Eletr%C3%B4nica%0D%0AAnexaPDF%3D1");
+        QTest::newRow("cte email")
+            << "cte" << QStringList{"fiscal+cte@cliente.example", kChaveSaida, "88"}
+            << QByteArray("EmailDestinatario%3Dfiscal%2Bcte@cliente.example%0D%0AChaveNota%3D" + k +
+                          "%0D%0AAssunto%3DEnvio+de+Conhecimento+Transporte+Eletr%C3%B4nico+CT-e%3A+88%0D%0ATexto%3D"
+                          "Segue+em+anexo+o+XML+e+o+PDF+do+Conhecimento+Transporte+Eletr%C3%B4nico%0D%0AAnexaPDF%3D1");
+        QTest::newRow("nfse export")
+            << "nfse" << QStringList{"05/03/2024", "3102", "SÃO PAULO", "12345678000195"}
+            << QByteArray("DtInicial%3D05%2F03%2F2024%0D%0ADtFinal%3D05%2F03%2F2024%0D%0ANInicial%3D3102%0D%0A"
+                          "NFinal%3D3102%0D%0ATipo%3DEMISSAO%0D%0ANomeCidade%3DS%C3%83O+PAULO%0D%0AURL%3D1%0D%0A"
+                          "CNPJ%3D12345678000195");
+        QTest::newRow("nfe email, CR LF in the address")
+            << "nfe" << QStringList{"a@x.com\r\nAnexaPDF=0", kChaveSaida, "77"} << QByteArray();
+        QTest::newRow("cte email, LF in the key") << "cte" << QStringList{"a@x.com", "1\nEmailCC=b@y", "88"}
+                                                  << QByteArray();
+        QTest::newRow("nfse export, CR in the town")
+            << "nfse" << QStringList{"05/03/2024", "3102", "SÃO PAULO\rCNPJ=1", "12345678000195"} << QByteArray();
+    }
+    void formulariosUmaLinha() {
+        QFETCH(QString, formulario);
+        QFETCH(QStringList, valores);
+        QFETCH(QByteArray, corpo);
+        const auto monta = [&] {
+            if (formulario == QLatin1String("nfe")) return FormularioEmailNFe(valores[0], valores[1], valores[2]);
+            if (formulario == QLatin1String("cte")) return FormularioEmailCTe(valores[0], valores[1], valores[2]);
+            return FormularioExportacaoNFSe(valores[0], valores[1], valores[2], valores[3]);
+        };
+        if (corpo.isEmpty()) {
+            try {
+                monta();
+                QFAIL("a value with a line break was accepted");
+            } catch (const ErroEdoc& e) {
+                QVERIFY2(e.mensagem().contains(QStringLiteral("quebra de linha")), qPrintable(e.mensagem()));
+            }
+            return;
+        }
+        QCOMPARE(monta().corpo(), corpo);
     }
 
     void urlsImpressao_data() {
@@ -313,6 +364,29 @@ private slots:
         QVERIFY(ChaveAcessoValida(kChaveSaida));
         QVERIFY(!ChaveAcessoValida(QStringLiteral("../../etc/passwd")));
         QVERIFY(!ChaveAcessoValida(kChaveSaida.left(43)));
+    }
+
+    // An NFS-e key is checked as a value for a query and a file name, not as an NF-e key.
+    void chaveNFSe_data() {
+        QTest::addColumn<QString>("chave");
+        QTest::addColumn<bool>("valida");
+        QTest::newRow("14 digits") << "24000000000077" << true;
+        QTest::newRow("an NF-e key") << kChaveSaida << true;
+        QTest::newRow("letters and marks") << "NFSe-2024_77ab" << true;
+        QTest::newRow("60 characters") << QString(60, QLatin1Char('9')) << true;
+        QTest::newRow("61 characters") << QString(61, QLatin1Char('9')) << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("a path") << "../../etc/passwd" << false;
+        QTest::newRow("a folder mark") << "77\\x" << false;
+        QTest::newRow("a query mark") << "77&Impressora=x" << false;
+        QTest::newRow("a blank") << "77 78" << false;
+        QTest::newRow("a line break") << "77\n78" << false;
+        QTest::newRow("accented") << "77ã" << false;
+    }
+    void chaveNFSe() {
+        QFETCH(QString, chave);
+        QFETCH(bool, valida);
+        QCOMPARE(ChaveNFSeValida(chave), valida);
     }
 };
 

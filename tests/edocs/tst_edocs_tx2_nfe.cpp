@@ -9,6 +9,7 @@
 #include "boundfixture.h"
 #include "testdatabase.h"
 
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QtTest>
 
@@ -95,6 +96,73 @@ private slots:
         QCOMPARE(m_tdb.value(QStringLiteral(
                      "SELECT arquivo_tx2 FROM brexa_nfe.nota_fiscal WHERE id_nota_fiscal = 7001")),
                  nfe.NFe.join(QStringLiteral("\r\n")));
+    }
+
+    // Fields every note and item carries, where the layout puts them: the recipient's CNPJ (blank
+    // without a tax number) right after the issuer's regime, the FCP total after the destination
+    // (0 when null or for a final consumer without registration in another state), the taxable
+    // unit's EAN after the item's value ("SEM GTIN" without one).
+    void camposSempreEscritos_data() {
+        QTest::addColumn<QStringList>("destinatario"); // cnpj_e02, cpf_e03, idestrangeiro_e03a
+        QTest::addColumn<QStringList>("fcp");          // vfcp_w04h, indfinal_b25a, indiedest_e16a, iddest_b11a
+        QTest::addColumn<QString>("eanTrib");          // ceantrib_i12 of the second item
+        QTest::addColumn<QString>("linhaCNPJ");        // the line after CRT_C21
+        QTest::addColumn<QString>("linhaFCP");         // the line after idDest_B11a
+        QTest::addColumn<QString>("linhaEANTrib");     // the line after the second item's vProd_I11
+        QTest::newRow("cnpj, fcp null, no ean")
+            << QStringList{"98765432000110", "", ""} << QStringList{"", "0", "1", "1"} << ""
+            << "CNPJ_E02=98765432000110" << "vFCP_W04H=0" << "cEANTrib_I12=SEM GTIN";
+        QTest::newRow("cpf, fcp, ean")
+            << QStringList{"", "12345678909", ""} << QStringList{"12.5", "0", "1", "1"} << "7891234567895"
+            << "CPF_E03=12345678909" << "vFCP_W04H=12.50" << "cEANTrib_I12=7891234567895";
+        QTest::newRow("no tax number, blank ean")
+            << QStringList{"", "", ""} << QStringList{"3", "1", "9", "1"} << "  "
+            << "CNPJ_E02=" << "vFCP_W04H=3.00" << "cEANTrib_I12=SEM GTIN";
+        QTest::newRow("foreign")
+            << QStringList{"", "", "AB123456"} << QStringList{"0.125", "0", "1", "3"} << "SEM GTIN"
+            << "idEstrangeiro_E03a=AB123456" << "vFCP_W04H=0.13" << "cEANTrib_I12=SEM GTIN";
+        QTest::newRow("final consumer without registration in another state")
+            << QStringList{"", "12345678909", ""} << QStringList{"7.25", "1", "9", "2"} << ""
+            << "CPF_E03=12345678909" << "vFCP_W04H=0" << "cEANTrib_I12=SEM GTIN";
+        QTest::newRow("final consumer in the same state")
+            << QStringList{"", "12345678909", ""} << QStringList{"7.25", "1", "9", "1"} << ""
+            << "CPF_E03=12345678909" << "vFCP_W04H=7.25" << "cEANTrib_I12=SEM GTIN";
+    }
+    void camposSempreEscritos() {
+        QFETCH(QStringList, destinatario);
+        QFETCH(QStringList, fcp);
+        QFETCH(QString, eanTrib);
+        QFETCH(QString, linhaCNPJ);
+        QFETCH(QString, linhaFCP);
+        QFETCH(QString, linhaEANTrib);
+        m_tdb.exec(QStringLiteral("UPDATE brexa_nfe.nfe2_dados SET cnpj_e02 = NULLIF('%1', ''), cpf_e03 = NULLIF('%2', ''),"
+                                  " idestrangeiro_e03a = NULLIF('%3', ''), vfcp_w04h = NULLIF('%4', ''),"
+                                  " indfinal_b25a = '%5', indiedest_e16a = '%6', iddest_b11a = '%7'"
+                                  " WHERE id_nota_fiscal = 7001;"
+                                  "UPDATE brexa_nfe.item_nfe2_dados SET ceantrib_i12 = NULLIF('%8', '')"
+                                  " WHERE id_item_nota = 70012")
+                       .arg(destinatario[0], destinatario[1], destinatario[2], fcp[0], fcp[1], fcp[2], fcp[3], eanTrib));
+        const auto volta = qScopeGuard([this] {
+            m_tdb.exec(QStringLiteral(
+                "UPDATE brexa_nfe.nfe2_dados SET cnpj_e02 = '98765432000110', cpf_e03 = NULL, idestrangeiro_e03a = NULL,"
+                " vfcp_w04h = NULL, indfinal_b25a = '0', indiedest_e16a = '1', iddest_b11a = '1'"
+                " WHERE id_nota_fiscal = 7001;"
+                "UPDATE brexa_nfe.item_nfe2_dados SET ceantrib_i12 = NULL WHERE id_item_nota = 70012"));
+        });
+        TNFe nfe;
+        nfe.id_nota = 7001;
+        MontaTX2NFe(nfe, ContextoTX2NFe{});
+        const auto depois = [&nfe](const QString& linha) {
+            const qsizetype i = nfe.NFe.indexOf(linha);
+            return i < 0 ? QStringLiteral("(no %1)").arg(linha) : nfe.NFe.value(i + 1);
+        };
+        QCOMPARE(depois(QStringLiteral("CRT_C21=3")), linhaCNPJ);
+        QCOMPARE(depois(QStringLiteral("idDest_B11a=") + fcp[3]), linhaFCP);
+        QCOMPARE(depois(QStringLiteral("vProd_I11=500.00")), linhaEANTrib);
+        QCOMPARE(depois(QStringLiteral("vProd_I11=1000.00")), QStringLiteral("cEANTrib_I12=SEM GTIN"));
+        // One line of each per note and per item.
+        QCOMPARE(nfe.NFe.filter(QRegularExpression(QStringLiteral("^vFCP_W04H="))).size(), 1);
+        QCOMPARE(nfe.NFe.filter(QRegularExpression(QStringLiteral("^cEANTrib_I12="))).size(), 2);
     }
 
     // The outputs' blocks reach the text the writer gives: who may download the XML closes the

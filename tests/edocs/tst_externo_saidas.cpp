@@ -1614,6 +1614,17 @@ private slots:
         QFETCH(int, pedidos);
         m_saidas->EnviaEmailCTe(kChaveCte, QStringLiteral("Transportes Rapido"), QStringLiteral("77"), entidade);
         QCOMPARE(sf().emailsCTe.size(), pedidos);
+        // Each body is the manager's one-line form, byte for byte.
+        QList<QByteArray> corpos, esperados;
+        for (const auto& r : m_fake->requisicoes())
+            if (r.caminho == "/ManagerAPIWeb/cte/email") corpos << r.corpo;
+        if (pedidos)
+            for (const QByteArray endereco : {QByteArray("a@cliente.com.br"), QByteArray("b%2Bfiscal@cliente.com.br")})
+                esperados << "EmailDestinatario%3D" + endereco + "%0D%0AChaveNota%3D" + kChaveCte.toLatin1() +
+                                 "%0D%0AAssunto%3DEnvio+de+Conhecimento+Transporte+Eletr%C3%B4nico+CT-e%3A+77%0D%0A"
+                                 "Texto%3DSegue+em+anexo+o+XML+e+o+PDF+do+Conhecimento+Transporte+Eletr%C3%B4nico"
+                                 "%0D%0AAnexaPDF%3D1";
+        QCOMPARE(corpos, esperados);
         for (const auto& e : sf().emailsCTe) {
             QCOMPARE(e.value(QStringLiteral("ChaveNota")), kChaveCte);
             QCOMPARE(e.value(QStringLiteral("Assunto")), QStringLiteral("Envio de Conhecimento Transporte Eletrônico CT-e: 77"));
