@@ -335,13 +335,28 @@ bool TF_eDocImpressaoBoleto::BoletoArmazenado(double SequencialTitulo) {
 }
 
 QString TF_eDocImpressaoBoleto::carregarBoleto(double SequencialTitulo) {
+    return carregarBoleto(SequencialTitulo, nullptr);
+}
+
+QString TF_eDocImpressaoBoleto::carregarBoleto(double SequencialTitulo, QString* nossoNumeroMeioGravado) {
     db::Query q;
-    q.setSQL(QStringLiteral("SELECT /*PRG# 9070*/ boleto_impresso, nome_arquivo FROM brexa_fin.titulo_receber_boleto"
-                            " WHERE sequencial_titulo_receber = :TITULO"
-                            " ORDER BY data_criacao DESC, id_titulo_receber_boleto DESC LIMIT 1"));
+    // With the slip, whether the title holds its digitable line: a slip of this run stored
+    // without it (a session lost between the two writes, before they were one unit) is half a
+    // slip. A slip the registration service stored leaves the line to the service.
+    q.setSQL(QStringLiteral("SELECT /*PRG# 9070*/ b.boleto_impresso, b.nome_arquivo,"
+                            "       CASE WHEN t.linha_digitavel_boleto IS NULL AND t.id_integracao_plugboleto IS NULL"
+                            "            THEN 1 ELSE 0 END sem_linha, t.numero_titulo_banco"
+                            "  FROM brexa_fin.titulo_receber_boleto b"
+                            "  LEFT JOIN brexa_fin.titulo_receber t ON t.sequencial_titulo_receber = b.sequencial_titulo_receber"
+                            " WHERE b.sequencial_titulo_receber = :TITULO"
+                            " ORDER BY b.data_criacao DESC, b.id_titulo_receber_boleto DESC LIMIT 1"));
     q.paramByName(QStringLiteral("TITULO")).setAsFloat(SequencialTitulo);
     q.open();
     if (q.isEmpty()) return QString();
+    if (nossoNumeroMeioGravado && q.fieldByName(QStringLiteral("sem_linha")).asInteger() == 1) {
+        *nossoNumeroMeioGravado = q.fieldByName(QStringLiteral("numero_titulo_banco")).asString();
+        return QString();
+    }
     const QByteArray pdf = q.fieldByName(QStringLiteral("boleto_impresso")).asBytes();
     const QString nomeGravado = q.fieldByName(QStringLiteral("nome_arquivo")).asString();
     q.close();
@@ -424,6 +439,10 @@ void TF_eDocImpressaoBoleto::GravaBoletoGerado(const QString& caminho, const QSt
     q.paramByName(QStringLiteral("BOLETO")).setAsBlob(bytes);
     for (int i = 0; i < 8; ++i)
         q.paramByName(QStringLiteral("L%1").arg(i + 1)).setAsString(linhas.value(i));
+    // The stored slip and the title's digitable line stand or fall together: a session lost
+    // between them leaves neither. Inside the caller's transaction a savepoint, committing
+    // nothing of the caller's.
+    db::Database::Unit unidade(*Q_Impressao_Boleto_Laser->database());
     q.execSQL();
     if (ID_SERASA_PEFIN_ITEM == 0) {
         db::Query linha;
@@ -433,6 +452,7 @@ void TF_eDocImpressaoBoleto::GravaBoletoGerado(const QString& caminho, const QSt
         linha.paramByName(QStringLiteral("TITULO")).setAsFloat(titulo);
         linha.execSQL();
     }
+    unidade.finish(true);
 }
 
 bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& Operacao, int OpcaoValor,
@@ -493,8 +513,9 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
         const bool regera = regerar && textoDe(q, "SUPPLIER_CODIGO_AUTORIZACAO").trimmed().isEmpty();
         QString caminho;
         bool gerar = true;
+        QString nossoNumeroMeioGravado;
         if (!regera) {
-            caminho = carregarBoleto(titulo);
+            caminho = carregarBoleto(titulo, &nossoNumeroMeioGravado);
             if (!caminho.isEmpty()) {
                 gerar = false;
                 if (Operacao == QLatin1String("N")) {
@@ -505,7 +526,9 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
                 }
             }
         }
-        if (gerar && !GeraBoletoTitulo(Origem, OpcaoValor, Justificativa, flags, caminho)) {
+        // Half a slip is made whole: the slip again, under the nosso número it was drawn with,
+        // stored with its digitable line.
+        if (gerar && !GeraBoletoTitulo(Origem, OpcaoValor, Justificativa, flags, caminho, nossoNumeroMeioGravado)) {
             if (VDivergenciaHomologacao) caminho.clear();
             resultado = false;
             if (Origem == QLatin1String("A") && !VDivergenciaHomologacao) flags.Imprime = false;
@@ -725,7 +748,7 @@ void TF_eDocImpressaoBoleto::PreencheTitulo(int OpcaoValor) {
 }
 
 bool TF_eDocImpressaoBoleto::GeraBoletoTitulo(const QString& Origem, int OpcaoValor, const QString& Justificativa,
-                                              const FlagsTitulo& flags, QString& caminho) {
+                                              const FlagsTitulo& flags, QString& caminho, const QString& nossoNumero) {
     db::Query* q = Q_Impressao_Boleto_Laser;
     const double titulo = q->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).asFloat();
     // G1
@@ -735,14 +758,16 @@ bool TF_eDocImpressaoBoleto::GeraBoletoTitulo(const QString& Origem, int OpcaoVa
     Q_AgenciaBoleto->paramByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).setValue(q->fieldByName(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT")).value());
     Q_AgenciaBoleto->paramByName(QStringLiteral("SEQ_CONTA_CORRESPONDENTE")).setValue(q->fieldByName(QStringLiteral("SEQ_CONTA_CORRESPONDENTE")).value());
     Q_AgenciaBoleto->open();
-    // G2, G3: a number drawn past the range's end would be refused by the bank.
-    NumeroBoletoTitulo = GeraNossoNumeroTitulo();
+    // G2, G3: a number drawn past the range's end would be refused by the bank. A title whose
+    // number was already drawn for its stored slip keeps it.
+    const bool sorteia = nossoNumero.isEmpty();
+    NumeroBoletoTitulo = sorteia ? GeraNossoNumeroTitulo() : nossoNumero;
     const bool correspondente = !Banco_Correspondente.isNull();
     const QVariant bancoNN = correspondente ? Banco_Correspondente : QVariant(Codigo_Banco);
     const QVariant contaNN = q->fieldByName(correspondente ? QStringLiteral("SEQ_CONTA_CORRESPONDENTE")
                                                            : QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT")).value();
     bool foraDaFaixa = false;
-    VerificaFaixaNossoNumero(bancoNN, contaNN, &foraDaFaixa);
+    if (sorteia) VerificaFaixaNossoNumero(bancoNN, contaNN, &foraDaFaixa);
     if (foraDaFaixa) {
         MessageDlg(tr("O nosso-número %1 do título %2 está fora da faixa da conta corrente: o boleto não foi gerado.")
                        .arg(NumeroBoletoTitulo, QString::number(titulo, 'f', 0)),

@@ -128,8 +128,13 @@ protected:
 
 private:
     void FormCreate();
+    // The stored slip as carregarBoleto gives it, unless the title never got the slip's
+    // digitable line: that half-written slip is not loaded (empty), and nossoNumeroMeioGravado
+    // takes the title's nosso número it was drawn with.
+    QString carregarBoleto(double SequencialTitulo, QString* nossoNumeroMeioGravado);
+    // nossoNumero: the title's number already drawn (no draw); empty draws a new one.
     bool GeraBoletoTitulo(const QString& Origem, int OpcaoValor, const QString& Justificativa,
-                          const FlagsTitulo& flags, QString& caminho);
+                          const FlagsTitulo& flags, QString& caminho, const QString& nossoNumero);
     void PreencheTitulo(int OpcaoValor);
     void exibeLog(const QString& texto, const QColor& cor);
     // Every title of the run has a bank and an account (titles the supplier authorised aside when
