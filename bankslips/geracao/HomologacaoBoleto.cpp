@@ -158,19 +158,17 @@ bool VerificaChaveHomologacaoBoleto(const VerificacaoHomologacao& v) {
     const QVariant especie = linha->fieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).value();
     const QVariant titulo = linha->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).value();
 
-    db::Query limpa;
-    limpa.setSQL(QStringLiteral("DELETE FROM brexa_fin.divergencia_homologacao_boleto"
-                                " WHERE sequencial_titulo_receber = :TITULO AND sequencial_conta_corrente = :CONTA"));
-    limpa.paramByName(QStringLiteral("TITULO")).setValue(titulo);
-    limpa.paramByName(QStringLiteral("CONTA")).setValue(conta);
-    limpa.execSQL();
-
+    // The title's divergences of an earlier check go, and the homologation is read, in one
+    // statement.
     db::Query le;
     le.setSQL(QStringLiteral(
+        "WITH limpa AS (DELETE FROM brexa_fin.divergencia_homologacao_boleto"
+        "                WHERE sequencial_titulo_receber = :TITULO AND sequencial_conta_corrente = :CONTA)"
         "SELECT id_homologacao_boleto, homologado, chave_boleto, versao_chave_boleto"
         "  FROM brexa_fin.homologacao_boleto"
         " WHERE id_especie_cobranca = :ESPECIE AND sequencial_conta_corrente = :CONTA"
         " ORDER BY id_homologacao_boleto LIMIT 1"));
+    le.paramByName(QStringLiteral("TITULO")).setValue(titulo);
     le.paramByName(QStringLiteral("ESPECIE")).setValue(especie);
     le.paramByName(QStringLiteral("CONTA")).setValue(conta);
     le.open();

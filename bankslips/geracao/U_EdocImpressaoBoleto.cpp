@@ -27,6 +27,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QToolButton>
 
 namespace brexa::bankslips {
@@ -319,6 +320,61 @@ void TF_eDocImpressaoBoleto::exibeLog(const QString& texto, const QColor& cor) {
     if (Log) Log->exibirLog(texto, cor);
 }
 
+void TF_eDocImpressaoBoleto::AbreAgenciaBoleto() {
+    const db::Query* q = Q_Impressao_Boleto_Laser;
+    Q_AgenciaBoleto->close();
+    Q_AgenciaBoleto->paramByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).setValue(q->fieldByName(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT")).value());
+    Q_AgenciaBoleto->paramByName(QStringLiteral("SEQ_CONTA_CORRESPONDENTE")).setValue(q->fieldByName(QStringLiteral("SEQ_CONTA_CORRESPONDENTE")).value());
+    Q_AgenciaBoleto->open();
+}
+
+TF_eDocImpressaoBoleto::AgenciaBoleto TF_eDocImpressaoBoleto::AgenciaDoTitulo() {
+    const auto le = [this] {
+        const db::Query* a = Q_AgenciaBoleto;
+        AgenciaBoleto r;
+        r.existe = !a->isEmpty();
+        if (!r.existe) return r;
+        r.codigo = textoDe(a, "CODIGO_AGENCIA_DEFAULT");
+        r.digito = textoDe(a, "DIGITO_AGENCIA_DEFAULT");
+        r.codigoCorrespondente = textoDe(a, "CODIGO_AGENCIA_CORRESPONDENTE");
+        r.digitoCorrespondente = textoDe(a, "DIGITO_AGENCIA_CORRESPONDENTE");
+        r.contaCorrespondente = textoDe(a, "NUMERO_CONTA_CORRESPONDENTE");
+        r.digitoContaCorrespondente = textoDe(a, "DIGITO_CONTA_CORRESPONDENTE");
+        r.posto = textoDe(a, "POSTO_AGENCIA");
+        return r;
+    };
+    // A road that opened the agency itself reads it as it stands.
+    if (Q_AgenciaBoleto->active()) return le();
+    const db::Query* q = Q_Impressao_Boleto_Laser;
+    const QString chave = textoDe(q, "SEQ_CONTA_CORRENTE_DEFAULT") + QLatin1Char('|') + textoDe(q, "SEQ_CONTA_CORRESPONDENTE");
+    const auto achada = m_agencias.constFind(chave);
+    if (achada != m_agencias.constEnd()) return *achada;
+    AbreAgenciaBoleto();
+    const AgenciaBoleto r = le();
+    m_agencias.insert(chave, r);
+    return r;
+}
+
+const TF_eDocImpressaoBoleto::ObservacaoBanco& TF_eDocImpressaoBoleto::ObservacaoDoBanco(const QVariant& banco,
+                                                                                        const QVariant& conta) {
+    const QString chave = banco.toString() + QLatin1Char('|') + conta.toString();
+    const auto achada = m_observacoes.constFind(chave);
+    if (achada != m_observacoes.constEnd()) return *achada;
+    Q_Observacao_Banco->close();
+    Q_Observacao_Banco->paramByName(QStringLiteral("BANCO")).setValue(banco);
+    Q_Observacao_Banco->paramByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).setValue(conta);
+    Q_Observacao_Banco->open();
+    ObservacaoBanco r;
+    r.existe = !Q_Observacao_Banco->isEmpty();
+    if (r.existe) {
+        r.nula = nuloEm(Q_Observacao_Banco, "OBSERVACAO_BOLETO");
+        r.texto = textoDe(Q_Observacao_Banco, "OBSERVACAO_BOLETO");
+        r.gerarVariaveis = inteiroDe(Q_Observacao_Banco, "GERAR_OBS_PADRAO_VARIAVEIS");
+    }
+    Q_Observacao_Banco->close();
+    return *m_observacoes.insert(chave, r);
+}
+
 bool TF_eDocImpressaoBoleto::GerenciarGeracaoBoleto(TOperacaoBoleto Operacao, bool Enviar, bool SomenteLinhaDigitavel) {
     const OrigemOperacao letras = LetrasOperacao(Operacao, Contexto);
     return GerarBoleto(letras.Origem, letras.Operacao, 0, QDate::currentDate(), QString(), false, Enviar,
@@ -335,13 +391,28 @@ bool TF_eDocImpressaoBoleto::BoletoArmazenado(double SequencialTitulo) {
 }
 
 QString TF_eDocImpressaoBoleto::carregarBoleto(double SequencialTitulo) {
+    return carregarBoleto(SequencialTitulo, nullptr);
+}
+
+QString TF_eDocImpressaoBoleto::carregarBoleto(double SequencialTitulo, QString* nossoNumeroMeioGravado) {
     db::Query q;
-    q.setSQL(QStringLiteral("SELECT /*PRG# 9070*/ boleto_impresso, nome_arquivo FROM brexa_fin.titulo_receber_boleto"
-                            " WHERE sequencial_titulo_receber = :TITULO"
-                            " ORDER BY data_criacao DESC, id_titulo_receber_boleto DESC LIMIT 1"));
+    // With the slip, whether the title holds its digitable line: a slip of this run stored
+    // without it (a session lost between the two writes, before they were one unit) is half a
+    // slip. A slip the registration service stored leaves the line to the service.
+    q.setSQL(QStringLiteral("SELECT /*PRG# 9070*/ b.boleto_impresso, b.nome_arquivo,"
+                            "       CASE WHEN t.linha_digitavel_boleto IS NULL AND t.id_integracao_plugboleto IS NULL"
+                            "            THEN 1 ELSE 0 END sem_linha, t.numero_titulo_banco"
+                            "  FROM brexa_fin.titulo_receber_boleto b"
+                            "  LEFT JOIN brexa_fin.titulo_receber t ON t.sequencial_titulo_receber = b.sequencial_titulo_receber"
+                            " WHERE b.sequencial_titulo_receber = :TITULO"
+                            " ORDER BY b.data_criacao DESC, b.id_titulo_receber_boleto DESC LIMIT 1"));
     q.paramByName(QStringLiteral("TITULO")).setAsFloat(SequencialTitulo);
     q.open();
     if (q.isEmpty()) return QString();
+    if (nossoNumeroMeioGravado && q.fieldByName(QStringLiteral("sem_linha")).asInteger() == 1) {
+        *nossoNumeroMeioGravado = q.fieldByName(QStringLiteral("numero_titulo_banco")).asString();
+        return QString();
+    }
     const QByteArray pdf = q.fieldByName(QStringLiteral("boleto_impresso")).asBytes();
     const QString nomeGravado = q.fieldByName(QStringLiteral("nome_arquivo")).asString();
     q.close();
@@ -370,20 +441,31 @@ QString TF_eDocImpressaoBoleto::carregarBoleto(double SequencialTitulo) {
     }
 }
 
-QString TF_eDocImpressaoBoleto::GeraNossoNumeroTitulo() {
-    db::Database* banco = Q_Impressao_Boleto_Laser->database();
-    const QVariant titulo = Q_Impressao_Boleto_Laser->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).value();
-    {
-        // Inside an open transaction a savepoint: the caller's work stays the caller's to commit.
-        db::Database::Unit unidade(*banco);
-        db::Params p;
-        p.add(QStringLiteral("p_sequencial_titulo_receber")).setValue(titulo);
-        banco->execute(QStringLiteral("CALL pkg_titulo_receber.geranossonumero(:p_sequencial_titulo_receber)"), p);
-        unidade.finish(true);
-    }
-    return core::BuscaCampo(QStringLiteral("BREXA_FIN.TITULO_RECEBER"), QStringLiteral("NUMERO_TITULO_BANCO"),
-                            QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), QString(), titulo)
-        .toString();
+QString TF_eDocImpressaoBoleto::GeraNossoNumeroTitulo(bool* foraDaFaixa) {
+    const db::Query* q = Q_Impressao_Boleto_Laser;
+    db::Database* banco = q->database();
+    const QVariant titulo = q->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).value();
+    // One statement: a transaction of its own, or inside an open transaction a savepoint of the
+    // layer's, so the caller's work stays the caller's to commit.
+    db::Params p;
+    p.add(QStringLiteral("p_sequencial_titulo_receber")).setValue(titulo);
+    banco->execute(QStringLiteral("CALL pkg_titulo_receber.geranossonumero(:p_sequencial_titulo_receber)"), p);
+    // The number drawn and the range it came from, read together.
+    const bool correspondente = !Banco_Correspondente.isNull();
+    db::Query lido;
+    lido.setSQL(QStringLiteral("SELECT /*PRG# 9070*/ t.numero_titulo_banco, f.* FROM brexa_fin.titulo_receber t"
+                               "  LEFT JOIN (") +
+                SqlFaixaNossoNumero() +
+                QStringLiteral(") f ON 1 = 1 WHERE t.sequencial_titulo_receber = :TITULO"));
+    lido.paramByName(QStringLiteral("TITULO")).setValue(titulo);
+    lido.paramByName(QStringLiteral("CODIGO_BANCO")).setValue(correspondente ? Banco_Correspondente : QVariant(Codigo_Banco));
+    const QVariant conta = q->fieldByName(correspondente ? QStringLiteral("SEQ_CONTA_CORRESPONDENTE")
+                                                         : QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT")).value();
+    lido.paramByName(QStringLiteral("SEQ_NUMERO_CONTA")).setValue(conta);
+    lido.open();
+    const QString numero = lido.isEmpty() ? QString() : lido.fieldByName(QStringLiteral("numero_titulo_banco")).asString();
+    if (foraDaFaixa) VerificaFaixaNossoNumeroLida(lido, conta, foraDaFaixa);
+    return numero;
 }
 
 void TF_eDocImpressaoBoleto::GravaBoletoGerado(const QString& caminho, const QString& Origem,
@@ -407,14 +489,22 @@ void TF_eDocImpressaoBoleto::GravaBoletoGerado(const QString& caminho, const QSt
         q.paramByName(QStringLiteral("LINHA")).setAsString(linhaDigitavel);
         q.paramByName(QStringLiteral("LOCAL")).setAsString(localPagamento.left(70));
     } else {
+        // The stored slip and the title's digitable line stand or fall together: one statement,
+        // so a session lost on the way leaves neither (inside the caller's transaction the
+        // layer's savepoint, committing nothing of the caller's).
         q.setSQL(QStringLiteral(
+            "WITH boleto AS ("
             "INSERT /*PRG# 9070*/ INTO brexa_fin.titulo_receber_boleto (id_titulo_receber_boleto, sequencial_titulo_receber,"
             "  nome_arquivo, boleto_impresso, usuario_criacao, data_criacao, origem, valor_boleto, linha_instrucao_1,"
             "  linha_instrucao_2, linha_instrucao_3, linha_instrucao_4, linha_instrucao_5, linha_instrucao_6,"
             "  linha_instrucao_7, linha_instrucao_8, mensagem_completa, justificativa)"
             " VALUES (nextval('brexa_fin.sq_titulo_receber_boleto'), :TITULO, :NOME, :BOLETO, upper(session_user),"
-            "  brexa.sysdate(), :ORIGEM, :VALOR, :L1, :L2, :L3, :L4, :L5, :L6, :L7, :L8, :MENSAGEM, :JUSTIFICATIVA)"));
+            "  brexa.sysdate(), :ORIGEM, :VALOR, :L1, :L2, :L3, :L4, :L5, :L6, :L7, :L8, :MENSAGEM, :JUSTIFICATIVA)"
+            " RETURNING sequencial_titulo_receber)"
+            "UPDATE /*PRG# 9070*/ brexa_fin.titulo_receber SET linha_digitavel_boleto = :LINHA"
+            " WHERE sequencial_titulo_receber = (SELECT sequencial_titulo_receber FROM boleto)"));
         q.paramByName(QStringLiteral("TITULO")).setAsFloat(titulo);
+        q.paramByName(QStringLiteral("LINHA")).setAsString(linhaDigitavel);
         q.paramByName(QStringLiteral("ORIGEM")).setAsString(Origem);
         q.paramByName(QStringLiteral("VALOR")).setValue(valor);
         q.paramByName(QStringLiteral("MENSAGEM")).setAsString(mensagens.join(QLatin1Char('\n')));
@@ -425,14 +515,6 @@ void TF_eDocImpressaoBoleto::GravaBoletoGerado(const QString& caminho, const QSt
     for (int i = 0; i < 8; ++i)
         q.paramByName(QStringLiteral("L%1").arg(i + 1)).setAsString(linhas.value(i));
     q.execSQL();
-    if (ID_SERASA_PEFIN_ITEM == 0) {
-        db::Query linha;
-        linha.setSQL(QStringLiteral("UPDATE /*PRG# 9070*/ brexa_fin.titulo_receber SET linha_digitavel_boleto = :LINHA"
-                                    " WHERE sequencial_titulo_receber = :TITULO"));
-        linha.paramByName(QStringLiteral("LINHA")).setAsString(linhaDigitavel);
-        linha.paramByName(QStringLiteral("TITULO")).setAsFloat(titulo);
-        linha.execSQL();
-    }
 }
 
 bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& Operacao, int OpcaoValor,
@@ -445,6 +527,13 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
     q->close();
     q->sql().clear();
     VDivergenciaHomologacao = false;
+    // Agencies and observations are read once per account for the run, a customer's addresses
+    // once per customer.
+    m_agencias.clear();
+    m_observacoes.clear();
+    m_emails.clear();
+    m_emRodada = true;
+    const auto fimDaRodada = qScopeGuard([this] { m_emRodada = false; });
     QString sql = UsaTemplateAvulso(Contexto) ? sql_boleto_avulso : sql_boleto_laser;
     const QStringList secoes{QStringLiteral("CRITERIO-00"), QStringLiteral("CRITERIO-01")};
     sql = core::AlternaSecoesTexto(sql, secoes, false);
@@ -493,8 +582,9 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
         const bool regera = regerar && textoDe(q, "SUPPLIER_CODIGO_AUTORIZACAO").trimmed().isEmpty();
         QString caminho;
         bool gerar = true;
+        QString nossoNumeroMeioGravado;
         if (!regera) {
-            caminho = carregarBoleto(titulo);
+            caminho = carregarBoleto(titulo, &nossoNumeroMeioGravado);
             if (!caminho.isEmpty()) {
                 gerar = false;
                 if (Operacao == QLatin1String("N")) {
@@ -505,7 +595,9 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
                 }
             }
         }
-        if (gerar && !GeraBoletoTitulo(Origem, OpcaoValor, Justificativa, flags, caminho)) {
+        // Half a slip is made whole: the slip again, under the nosso número it was drawn with,
+        // stored with its digitable line.
+        if (gerar && !GeraBoletoTitulo(Origem, OpcaoValor, Justificativa, flags, caminho, nossoNumeroMeioGravado)) {
             if (VDivergenciaHomologacao) caminho.clear();
             resultado = false;
             if (Origem == QLatin1String("A") && !VDivergenciaHomologacao) flags.Imprime = false;
@@ -595,15 +687,15 @@ void TF_eDocImpressaoBoleto::PreencheTitulo(int OpcaoValor) {
         b.Cedente.Endereco.Complemento = textoDe(q, "COMPLEMENTO_CEDENTE");
     }
     // G14
-    if (!Q_AgenciaBoleto->isEmpty()) {
-        const db::Query* a = Q_AgenciaBoleto;
-        conta.CodigoAgencia = textoDe(a, "CODIGO_AGENCIA_DEFAULT");
-        conta.DigitoAgencia = textoDe(a, "DIGITO_AGENCIA_DEFAULT");
-        conta.CodigoAgenciaCorrespondente = textoDe(a, "CODIGO_AGENCIA_CORRESPONDENTE");
-        conta.DigitoAgenciaCorrespondente = textoDe(a, "DIGITO_AGENCIA_CORRESPONDENTE");
-        conta.NumeroContaCorrespondente = textoDe(a, "NUMERO_CONTA_CORRESPONDENTE");
-        conta.DigitoContaCorrespondente = textoDe(a, "DIGITO_CONTA_CORRESPONDENTE");
-        conta.PostoAgencia = textoDe(a, "POSTO_AGENCIA");
+    const AgenciaBoleto a = AgenciaDoTitulo();
+    if (a.existe) {
+        conta.CodigoAgencia = a.codigo;
+        conta.DigitoAgencia = a.digito;
+        conta.CodigoAgenciaCorrespondente = a.codigoCorrespondente;
+        conta.DigitoAgenciaCorrespondente = a.digitoCorrespondente;
+        conta.NumeroContaCorrespondente = a.contaCorrespondente;
+        conta.DigitoContaCorrespondente = a.digitoContaCorrespondente;
+        conta.PostoAgencia = a.posto;
         V_PostoAgencia = conta.PostoAgencia;
         V_DadosAgenciaBoleto = QStringList{conta.CodigoAgencia, conta.DigitoAgencia, conta.CodigoAgenciaCorrespondente,
                                            conta.DigitoAgenciaCorrespondente, conta.NumeroContaCorrespondente,
@@ -641,16 +733,14 @@ void TF_eDocImpressaoBoleto::PreencheTitulo(int OpcaoValor) {
     // G18, G19
     b.GeraObsevacaoPadraoVariaveis = 0;
     b.Instrucoes.clear();
-    Q_Observacao_Banco->close();
-    Q_Observacao_Banco->paramByName(QStringLiteral("BANCO")).setValue(temCorrespondente ? Banco_Correspondente : QVariant(Codigo_Banco));
-    Q_Observacao_Banco->paramByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).setValue(q->fieldByName(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT")).value());
-    Q_Observacao_Banco->open();
+    const ObservacaoBanco& ob = ObservacaoDoBanco(temCorrespondente ? Banco_Correspondente : QVariant(Codigo_Banco),
+                                                  q->fieldByName(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT")).value());
     ObservacaoBoleto obs;
     m_observacaoTitulo.clear();
     bool observacaoAdicionada = false;
-    if (!Q_Observacao_Banco->isEmpty() && !nuloEm(Q_Observacao_Banco, "OBSERVACAO_BOLETO")) {
+    if (ob.existe && !ob.nula) {
         if (correspondente != QLatin1String("320")) b.Instrucoes << QStringLiteral("  ");
-        b.GeraObsevacaoPadraoVariaveis = inteiroDe(Q_Observacao_Banco, "GERAR_OBS_PADRAO_VARIAVEIS");
+        b.GeraObsevacaoPadraoVariaveis = ob.gerarVariaveis;
         ValoresMarcadores v;
         v.NumeroNota = textoDe(q, "NOTA_SAIDA");
         v.NumeroPedido = textoDe(q, "NUMERO_PEDIDO");
@@ -666,14 +756,13 @@ void TF_eDocImpressaoBoleto::PreencheTitulo(int OpcaoValor) {
         v.DiasProtesto = decimalDe(q, "DIAS_PROTESTO");
         v.DataDesconto = dataDe(q, "DATA_DESCONTO");
         v.DataProtesto = QDate::fromString(textoDe(q, "DATA_PROTESTO"), QStringLiteral("dd/MM/yyyy"));
-        obs = SubstituiMarcadores(textoDe(Q_Observacao_Banco, "OBSERVACAO_BOLETO"), v, b.GeraObsevacaoPadraoVariaveis,
+        obs = SubstituiMarcadores(ob.texto, v, b.GeraObsevacaoPadraoVariaveis,
                                   OpcaoValor);
         b.Instrucoes << obs.Texto;
         m_observacaoTitulo = obs.Texto;
         observacaoAdicionada = true;
     }
-    V_ObservacaoBoleto = Q_Observacao_Banco->isEmpty() ? QString() : textoDe(Q_Observacao_Banco, "OBSERVACAO_BOLETO");
-    Q_Observacao_Banco->close();
+    V_ObservacaoBoleto = ob.existe ? ob.texto : QString();
     // G20
     const QString especie = textoDe(q, "ESPECIE_BOLETO").trimmed();
     if (especie == QLatin1String("DM")) b.EspecieDocumento = edDuplicataMercantil;
@@ -725,24 +814,17 @@ void TF_eDocImpressaoBoleto::PreencheTitulo(int OpcaoValor) {
 }
 
 bool TF_eDocImpressaoBoleto::GeraBoletoTitulo(const QString& Origem, int OpcaoValor, const QString& Justificativa,
-                                              const FlagsTitulo& flags, QString& caminho) {
+                                              const FlagsTitulo& flags, QString& caminho, const QString& nossoNumero) {
     db::Query* q = Q_Impressao_Boleto_Laser;
     const double titulo = q->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).asFloat();
     // G1
     Codigo_Banco = q->fieldByName(QStringLiteral("CODIGO_BANCO")).asFloat();
     Banco_Correspondente = nuloEm(q, "BANCO_CORRESPONDENTE") ? QVariant() : q->fieldByName(QStringLiteral("BANCO_CORRESPONDENTE")).value();
-    Q_AgenciaBoleto->close();
-    Q_AgenciaBoleto->paramByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).setValue(q->fieldByName(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT")).value());
-    Q_AgenciaBoleto->paramByName(QStringLiteral("SEQ_CONTA_CORRESPONDENTE")).setValue(q->fieldByName(QStringLiteral("SEQ_CONTA_CORRESPONDENTE")).value());
-    Q_AgenciaBoleto->open();
-    // G2, G3: a number drawn past the range's end would be refused by the bank.
-    NumeroBoletoTitulo = GeraNossoNumeroTitulo();
-    const bool correspondente = !Banco_Correspondente.isNull();
-    const QVariant bancoNN = correspondente ? Banco_Correspondente : QVariant(Codigo_Banco);
-    const QVariant contaNN = q->fieldByName(correspondente ? QStringLiteral("SEQ_CONTA_CORRESPONDENTE")
-                                                           : QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT")).value();
+    // G2, G3: a number drawn past the range's end would be refused by the bank. A title whose
+    // number was already drawn for its stored slip keeps it.
     bool foraDaFaixa = false;
-    VerificaFaixaNossoNumero(bancoNN, contaNN, &foraDaFaixa);
+    NumeroBoletoTitulo = nossoNumero.isEmpty() ? GeraNossoNumeroTitulo(&foraDaFaixa) : nossoNumero;
+    const bool correspondente = !Banco_Correspondente.isNull();
     if (foraDaFaixa) {
         MessageDlg(tr("O nosso-número %1 do título %2 está fora da faixa da conta corrente: o boleto não foi gerado.")
                        .arg(NumeroBoletoTitulo, QString::number(titulo, 'f', 0)),
@@ -752,6 +834,7 @@ bool TF_eDocImpressaoBoleto::GeraBoletoTitulo(const QString& Origem, int OpcaoVa
     // G4: an account whose slips the outside component prints. The component prints this title
     // and the run goes on with the next one (this title gets no stored slip to merge).
     if (inteiroDe(q, "UTILIZA_COBREBEMX") == 1) {
+        AbreAgenciaBoleto();
         ImprimeTituloCobreBemX();
         return true;
     }
@@ -772,12 +855,15 @@ bool TF_eDocImpressaoBoleto::GeraBoletoTitulo(const QString& Origem, int OpcaoVa
     vh.PostoAgencia = V_PostoAgencia;
     vh.DadosAgencia = V_DadosAgenciaBoleto;
     std::exception_ptr erroVerificacao;
+    bool divergencias = true;
     try {
-        VerificaChaveHomologacaoBoleto(vh);
+        divergencias = VerificaChaveHomologacaoBoleto(vh);
     } catch (...) {
         erroVerificacao = std::current_exception();
     }
-    if (ExistemDivergenciasHomologacao(titulo, contaHomologacao)) {
+    // A check that recorded no divergence has just cleared this title's and account's own: only
+    // one that recorded some, or failed, is asked what it left.
+    if (divergencias && ExistemDivergenciasHomologacao(titulo, contaHomologacao)) {
         MessageDlg(tr("Chave inválida! Não é possível gerar o boleto porque a parametrização homologada foi alterada!"),
                    MsgDlgType::Error, MsgDlgBtn::OK);
         VDivergenciaHomologacao = true;
@@ -837,34 +923,46 @@ bool TF_eDocImpressaoBoleto::ImprimeBoletoGerado(double SequencialTitulo, bool V
     }
 }
 
+QStringList TF_eDocImpressaoBoleto::EmailsDaEntidade(const QVariant& entidade) {
+    const QString chave = entidade.toString();
+    if (m_emRodada) {
+        const auto achados = m_emails.constFind(chave);
+        if (achados != m_emails.constEnd()) return *achados;
+    }
+    QStringList emails;
+    qryEntidade->close();
+    qryEntidade->paramByName(QStringLiteral("ID_ENTIDADE")).setValue(entidade);
+    qryEntidade->open();
+    for (qryEntidade->first(); !qryEntidade->eof(); qryEntidade->next())
+        emails << textoDe(qryEntidade, "EMAIL");
+    qryEntidade->close();
+    if (m_emRodada) m_emails.insert(chave, emails);
+    return emails;
+}
+
 bool TF_eDocImpressaoBoleto::GerarNotificacaoEnvioBoleto(double SequencialTitulo, bool Enviar) {
     return GerarNotificacaoEnvioBoleto(SequencialTitulo, QString(), Enviar);
 }
 
 bool TF_eDocImpressaoBoleto::GerarNotificacaoEnvioBoleto(double SequencialTitulo, const QString& Caminho, bool Enviar) {
     if (!Enviar) return true;
-    db::Query parametro;
-    parametro.setSQL(QStringLiteral(
-        "SELECT /*PRG# 9070*/ count(1) n FROM brexa_fin.titulo_receber t"
-        "  JOIN brexa_fin.parametros p ON p.codigo_empresa = t.codigo_empresa"
-        " WHERE t.sequencial_titulo_receber = :TITULO AND p.enviar_email_boleto = 1"));
-    parametro.paramByName(QStringLiteral("TITULO")).setAsFloat(SequencialTitulo);
-    parametro.open();
-    if (parametro.fieldByName(QStringLiteral("n")).asInteger() == 0) return true;
-    parametro.close();
-
     qryDadosEmail->close();
     qryDadosEmail->paramByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).setAsFloat(SequencialTitulo);
     qryDadosEmail->open();
-    QStringList destinatarios;
-    if (!qryDadosEmail->isEmpty()) {
-        qryEntidade->close();
-        qryEntidade->paramByName(QStringLiteral("ID_ENTIDADE")).setValue(qryDadosEmail->fieldByName(QStringLiteral("ID_ENTIDADE")).value());
-        qryEntidade->open();
-        for (qryEntidade->first(); !qryEntidade->eof(); qryEntidade->next())
-            destinatarios << textoDe(qryEntidade, "EMAIL");
-        qryEntidade->close();
+    // The e-mail data are read only where the company sends slips: without them, whether it
+    // does decides between silence and the warning.
+    if (qryDadosEmail->isEmpty()) {
+        db::Query parametro;
+        parametro.setSQL(QStringLiteral(
+            "SELECT /*PRG# 9070*/ count(1) n FROM brexa_fin.titulo_receber t"
+            "  JOIN brexa_fin.parametros p ON p.codigo_empresa = t.codigo_empresa"
+            " WHERE t.sequencial_titulo_receber = :TITULO AND p.enviar_email_boleto = 1"));
+        parametro.paramByName(QStringLiteral("TITULO")).setAsFloat(SequencialTitulo);
+        parametro.open();
+        if (parametro.fieldByName(QStringLiteral("n")).asInteger() == 0) return true;
     }
+    QStringList destinatarios;
+    if (!qryDadosEmail->isEmpty()) destinatarios = EmailsDaEntidade(qryDadosEmail->fieldByName(QStringLiteral("ID_ENTIDADE")).value());
     if (qryDadosEmail->isEmpty()) {
         if (Log)
             exibeLog(tr("Esta empresa não está com parâmetros de Notificação configurados."), Qt::red);
@@ -1031,6 +1129,8 @@ void TF_eDocImpressaoBoleto::ExigeBancoEConta(db::Query* q, bool pulaAutorizados
 void TF_eDocImpressaoBoleto::B_ImpressaoLaserClick() {
     db::Query* q = Q_Impressao_Boleto_Laser;
     q->close();
+    m_agencias.clear();
+    m_observacoes.clear();
     QString sql = Contexto.Existe && Contexto.AbaNFeVisivel ? sql_boleto_avulso : sql_boleto_laser;
     sql = core::AlternaSecoesTexto(sql, {QStringLiteral("CRITERIO-00"), QStringLiteral("CRITERIO-01")}, false);
     sql = core::AlternaSecoesTexto(sql, {QStringLiteral("CRITERIO-01")}, true) + QStringLiteral(" ORDER BY t.nota_saida ");
@@ -1058,17 +1158,9 @@ void TF_eDocImpressaoBoleto::B_ImpressaoLaserClick() {
         }
         Codigo_Banco = q->fieldByName(QStringLiteral("CODIGO_BANCO")).asFloat();
         Banco_Correspondente = nuloEm(q, "BANCO_CORRESPONDENTE") ? QVariant() : q->fieldByName(QStringLiteral("BANCO_CORRESPONDENTE")).value();
-        Q_AgenciaBoleto->close();
-        Q_AgenciaBoleto->paramByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).setValue(q->fieldByName(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT")).value());
-        Q_AgenciaBoleto->paramByName(QStringLiteral("SEQ_CONTA_CORRESPONDENTE")).setValue(q->fieldByName(QStringLiteral("SEQ_CONTA_CORRESPONDENTE")).value());
-        Q_AgenciaBoleto->open();
-        NumeroBoletoTitulo = GeraNossoNumeroTitulo();
-        const bool correspondente = !Banco_Correspondente.isNull();
+        AbreAgenciaBoleto();
         bool foraDaFaixa = false;
-        VerificaFaixaNossoNumero(correspondente ? Banco_Correspondente : QVariant(Codigo_Banco),
-                                 q->fieldByName(correspondente ? QStringLiteral("SEQ_CONTA_CORRESPONDENTE")
-                                                               : QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT")).value(),
-                                 &foraDaFaixa);
+        NumeroBoletoTitulo = GeraNossoNumeroTitulo(&foraDaFaixa);
         if (foraDaFaixa) {
             MessageDlg(tr("O nosso-número %1 do título %2 está fora da faixa da conta corrente: o boleto não foi gerado.")
                            .arg(NumeroBoletoTitulo, QString::number(titulo, 'f', 0)),

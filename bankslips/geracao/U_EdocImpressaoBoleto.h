@@ -11,6 +11,7 @@
 
 #include <QColor>
 #include <QDate>
+#include <QHash>
 #include <QPointer>
 #include <QStringList>
 #include <QVariant>
@@ -117,8 +118,9 @@ public:
 
 protected:
     // Draws the title's nosso número inside the caller's transaction (a savepoint), never
-    // committing the caller's work.
-    QString GeraNossoNumeroTitulo();
+    // committing the caller's work. With foraDaFaixa, the account's range is checked on the
+    // number drawn (VerificaFaixaNossoNumero), read with it.
+    QString GeraNossoNumeroTitulo(bool* foraDaFaixa = nullptr);
     // G4: hands the current title (its nosso número drawn) to the outside slip component, which
     // prints it; the title gets no stored slip.
     void ImprimeTituloCobreBemX();
@@ -128,14 +130,44 @@ protected:
 
 private:
     void FormCreate();
+    // The stored slip as carregarBoleto gives it, unless the title never got the slip's
+    // digitable line: that half-written slip is not loaded (empty), and nossoNumeroMeioGravado
+    // takes the title's nosso número it was drawn with.
+    QString carregarBoleto(double SequencialTitulo, QString* nossoNumeroMeioGravado);
+    // nossoNumero: the title's number already drawn (no draw); empty draws a new one.
     bool GeraBoletoTitulo(const QString& Origem, int OpcaoValor, const QString& Justificativa,
-                          const FlagsTitulo& flags, QString& caminho);
+                          const FlagsTitulo& flags, QString& caminho, const QString& nossoNumero);
     void PreencheTitulo(int OpcaoValor);
     void exibeLog(const QString& texto, const QColor& cor);
     // Every title of the run has a bank and an account (titles the supplier authorised aside when
     // asked), checked before any slip is generated; the first that fails stops the run with its message.
     void ExigeBancoEConta(db::Query* q, bool pulaAutorizadosFornecedor);
 
+    // The agency of the current title's account: Q_AgenciaBoleto as a road opened it, else
+    // read once per account for the run.
+    struct AgenciaBoleto {
+        bool existe = false;
+        QString codigo, digito, codigoCorrespondente, digitoCorrespondente, contaCorrespondente,
+            digitoContaCorrespondente, posto;
+    };
+    AgenciaBoleto AgenciaDoTitulo();
+    void AbreAgenciaBoleto();
+    // Q_Observacao_Banco's row for a bank and account, read once for the run.
+    struct ObservacaoBanco {
+        bool existe = false;
+        bool nula = true;
+        QString texto;
+        int gerarVariaveis = 0;
+    };
+    const ObservacaoBanco& ObservacaoDoBanco(const QVariant& banco, const QVariant& conta);
+
+    // The customer's financial addresses (qryEntidade); within a run read once per customer.
+    QStringList EmailsDaEntidade(const QVariant& entidade);
+
+    QHash<QString, AgenciaBoleto> m_agencias;
+    QHash<QString, QStringList> m_emails;
+    bool m_emRodada = false;
+    QHash<QString, ObservacaoBanco> m_observacoes;
     int FEnviaBoletoApenasSeNaoExistir = 0;
     bool m_avisoEnderecoExibido = false;
     QString m_observacaoTitulo; // the current title's observation with its placeholders replaced

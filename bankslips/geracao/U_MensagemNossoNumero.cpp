@@ -67,26 +67,36 @@ void mostraMensagemFaixa(const QString& mensagem, const QVariant& seqConta) {
 
 } // namespace
 
-bool VerificaFaixaNossoNumero(const QVariant& CodigoBanco, const QVariant& SeqNumeroConta,
-                              bool* atualForaDaFaixa) {
-    bool esgotada = false;
+QString SqlFaixaNossoNumero() {
+    return QStringLiteral(
+        "SELECT /*PRG# 4405*/ coalesce(b.tipo_numeracao_boleto, 'B') tipo_numeracao_boleto,"
+        "       CASE coalesce(b.tipo_numeracao_boleto, 'B') WHEN 'B' THEN coalesce(b.numero_boleto, 0)"
+        "                                                   WHEN 'C' THEN coalesce(c.numero_boleto, 0) END numero_boleto,"
+        "       b.nome nome_banco,"
+        "       c.numero_conta || '-' || c.digito || '(' || c.nome || ')' nome_conta,"
+        "       c.nosso_numero_ini, c.nosso_numero_fim, c.flag_mensagem, c.quantidade_resta_msg"
+        "  FROM brexa_fin.banco b"
+        "  JOIN brexa_fin.agencia a ON a.codigo_banco = b.codigo_banco"
+        "  JOIN brexa_fin.conta_corrente c ON c.sequencial_agencia = a.sequencial_agencia"
+        " WHERE b.codigo_banco = :CODIGO_BANCO AND c.sequencial_conta_corrente = :SEQ_NUMERO_CONTA");
+}
+
+namespace {
+
+bool falhaDaVerificacao(const db::DatabaseError& e, bool* atualForaDaFaixa) {
+    MessageDlg(QCoreApplication::translate("VerificaFaixaNossoNumero",
+                                           "Não foi possível verificar a faixa de nosso-número: %1")
+                   .arg(e.message()),
+               MsgDlgType::Error, MsgDlgBtn::OK);
+    if (atualForaDaFaixa) *atualForaDaFaixa = true;
+    return true;
+}
+
+} // namespace
+
+bool VerificaFaixaNossoNumeroLida(const db::DataSet& q, const QVariant& SeqNumeroConta, bool* atualForaDaFaixa) {
     if (atualForaDaFaixa) *atualForaDaFaixa = false;
     try {
-        db::Query q;
-        q.setSQL(QStringLiteral(
-            "SELECT /*PRG# 4405*/ coalesce(b.tipo_numeracao_boleto, 'B') tipo_numeracao_boleto,"
-            "       CASE coalesce(b.tipo_numeracao_boleto, 'B') WHEN 'B' THEN coalesce(b.numero_boleto, 0)"
-            "                                                   WHEN 'C' THEN coalesce(c.numero_boleto, 0) END numero_boleto,"
-            "       b.nome nome_banco,"
-            "       c.numero_conta || '-' || c.digito || '(' || c.nome || ')' nome_conta,"
-            "       c.nosso_numero_ini, c.nosso_numero_fim, c.flag_mensagem, c.quantidade_resta_msg"
-            "  FROM brexa_fin.banco b"
-            "  JOIN brexa_fin.agencia a ON a.codigo_banco = b.codigo_banco"
-            "  JOIN brexa_fin.conta_corrente c ON c.sequencial_agencia = a.sequencial_agencia"
-            " WHERE b.codigo_banco = :CODIGO_BANCO AND c.sequencial_conta_corrente = :SEQ_NUMERO_CONTA"));
-        q.paramByName(QStringLiteral("CODIGO_BANCO")).setValue(CodigoBanco);
-        q.paramByName(QStringLiteral("SEQ_NUMERO_CONTA")).setValue(SeqNumeroConta);
-        q.open();
         if (q.isEmpty() || q.fieldByName(QStringLiteral("nosso_numero_fim")).isNull()) return false;
         DadosFaixaNossoNumero d;
         d.TipoNumeracao = q.fieldByName(QStringLiteral("tipo_numeracao_boleto")).asString();
@@ -97,20 +107,27 @@ bool VerificaFaixaNossoNumero(const QVariant& CodigoBanco, const QVariant& SeqNu
         d.QuantidadeRestaMsg = numeroDe(q.fieldByName(QStringLiteral("quantidade_resta_msg")));
         d.NomeBanco = q.fieldByName(QStringLiteral("nome_banco")).asString();
         d.NomeConta = q.fieldByName(QStringLiteral("nome_conta")).asString();
-        q.close();
         const DecisaoFaixaNossoNumero decisao = DecideFaixaNossoNumero(d);
-        esgotada = decisao.Esgotada;
         if (atualForaDaFaixa) *atualForaDaFaixa = d.NumeroBoleto > *d.NossoNumeroFim;
         if (!decisao.Mensagem.isEmpty()) mostraMensagemFaixa(decisao.Mensagem, SeqNumeroConta);
+        return decisao.Esgotada;
     } catch (const db::DatabaseError& e) {
-        MessageDlg(QCoreApplication::translate("VerificaFaixaNossoNumero",
-                                               "Não foi possível verificar a faixa de nosso-número: %1")
-                       .arg(e.message()),
-                   MsgDlgType::Error, MsgDlgBtn::OK);
-        if (atualForaDaFaixa) *atualForaDaFaixa = true;
-        return true;
+        return falhaDaVerificacao(e, atualForaDaFaixa);
     }
-    return esgotada;
+}
+
+bool VerificaFaixaNossoNumero(const QVariant& CodigoBanco, const QVariant& SeqNumeroConta,
+                              bool* atualForaDaFaixa) {
+    db::Query q;
+    try {
+        q.setSQL(SqlFaixaNossoNumero());
+        q.paramByName(QStringLiteral("CODIGO_BANCO")).setValue(CodigoBanco);
+        q.paramByName(QStringLiteral("SEQ_NUMERO_CONTA")).setValue(SeqNumeroConta);
+        q.open();
+    } catch (const db::DatabaseError& e) {
+        return falhaDaVerificacao(e, atualForaDaFaixa);
+    }
+    return VerificaFaixaNossoNumeroLida(q, SeqNumeroConta, atualForaDaFaixa);
 }
 
 } // namespace brexa::bankslips

@@ -11,6 +11,10 @@
 
 class QLabel;
 
+namespace brexa::db {
+class DataSet;
+}
+
 namespace brexa::bankslips {
 
 class TF_MensagemNossoNumero : public framework::TF_Single_Form5 {
@@ -32,5 +36,11 @@ extern QPointer<TF_MensagemNossoNumero> F_MensagemNossoNumero;
 // number a slip the bank may refuse.
 bool VerificaFaixaNossoNumero(const QVariant& CodigoBanco, const QVariant& SeqNumeroConta,
                               bool* atualForaDaFaixa = nullptr);
+// The same check on a range row already read with SqlFaixaNossoNumero's columns (the slip run
+// reads it with the number just drawn, in one statement).
+bool VerificaFaixaNossoNumeroLida(const db::DataSet& faixa, const QVariant& SeqNumeroConta,
+                                  bool* atualForaDaFaixa = nullptr);
+// The range of an account of a bank: parameters :CODIGO_BANCO and :SEQ_NUMERO_CONTA.
+QString SqlFaixaNossoNumero();
 
 } // namespace brexa::bankslips

@@ -1,12 +1,16 @@
 // A slip run of many titles through the slip dialog (fill, PDF, store, queue the e-mail) side by
-// side with the least that work needs: the engine's PDF of the same titles and a raw libpq insert
-// of its bytes. Reports milliseconds per title of each and their ratio. The number of titles is
-// the first argument after the benchmark flags' (10,000 by default).
+// side with the least that work needs: the engine's PDF of the same slips (every field the run
+// fills for these titles, so both draw the same page) and a raw libpq insert of its bytes.
+// Reports milliseconds per title of each, their ratio, and the average size of the slips each
+// stored (equal sizes: the same work). The number of titles is the first argument after the
+// benchmark flags' (10,000 by default).
 #include "bankslips/geracao/U_EdocImpressaoBoleto.h"
 #include "bankslips/impressao/gbimpressao.h"
 
 #include "U_BREXA.h"
 #include "db/database.h"
+#include "text/Rotinas.h"
+#include "text/TextoBrexa.h"
 #include "dialogs/RecordingMessages.h"
 #include "testdatabase.h"
 
@@ -29,6 +33,13 @@ PGconn* g_conn = nullptr;
 db::Database* g_db = nullptr;
 double g_msDialogo = 0;
 double g_msBase = 0;
+
+double tamanhoMedio(const char* sql) {
+    PGresult* r = PQexec(g_conn, sql);
+    const double v = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) ? std::atof(PQgetvalue(r, 0, 0)) : 0;
+    PQclear(r);
+    return v;
+}
 
 QString fixture(int n) {
     return QStringLiteral(R"SQL(
@@ -76,6 +87,8 @@ void BM_GerarBoletoDialogo(benchmark::State& state) {
         if (!ok) state.SkipWithError("a slip run failed");
     }
     state.counters["ms_por_titulo"] = g_msDialogo;
+    state.counters["bytes_por_boleto"] =
+        tamanhoMedio("SELECT avg(octet_length(boleto_impresso)) FROM brexa_fin.titulo_receber_boleto");
 }
 
 void BM_GerarPDFEInsercaoLibpq(benchmark::State& state) {
@@ -83,19 +96,37 @@ void BM_GerarPDFEInsercaoLibpq(benchmark::State& state) {
         QElapsedTimer relogio;
         relogio.start();
         for (int i = 1; i <= g_titulos; ++i) {
+            // What the run fills for these titles, as literals.
             TgbTitulo t;
+            t.LocalPagamento = QStringLiteral("APÓS O VENCIMENTO PAGUE SOMENTE NO ITAÚ");
             t.Cedente.ContaBancaria.Banco.setCodigo(QStringLiteral("341"));
             t.Cedente.ContaBancaria.CodigoAgencia = QStringLiteral("0057");
+            t.Cedente.ContaBancaria.DigitoAgencia = QStringLiteral("1");
             t.Cedente.ContaBancaria.NumeroConta = QStringLiteral("12345");
             t.Cedente.ContaBancaria.DigitoConta = QStringLiteral("6");
+            t.Cedente.ContaBancaria.CIP = QStringLiteral("000");
+            t.Cedente.ContaBancaria.BoletoResponsabilidade = QStringLiteral("B");
+            t.Cedente.CodigoCedente = QStringLiteral("000012345");
+            t.Cedente.DigitoCodigoCedente = QStringLiteral("6");
+            t.Cedente.Nome = QStringLiteral("Frigorífico Teste Ltda");
             t.Carteira = QStringLiteral("109");
-            t.NossoNumero = QString::number(20000000 + i);
-            t.NumeroDocumento = QStringLiteral("1234/%1").arg(i);
+            t.EspecieDocumento = edDuplicataMercantil;
+            t.NossoNumero = QString::number(10000000 + i);
+            t.NumeroDocumento = brexa::NomeArquivoValido(QStringLiteral("1234/%1").arg(i));
             t.DataDocumento = QDate(2024, 3, 5);
+            t.DataProcessamento = QDate::currentDate();
             t.DataVencimento = QDate(2024, 4, 5).addDays(i % 300);
+            t.DataJuliana = QStringLiteral("%1%2").arg(t.DataVencimento.dayOfYear(), 3, 10, QLatin1Char('0'))
+                                .arg(t.DataVencimento.year() % 10);
             t.ValorDocumento = Currency::fromCents(10000 + i);
             t.Sacado.Nome = QStringLiteral("Açougue Cliente Ltda");
-            t.Cedente.Nome = QStringLiteral("Frigorífico Teste Ltda");
+            t.Sacado.TipoInscricao = tiPessoaJuridica;
+            t.Sacado.NumeroCPFCGC = brexa::SomenteDigitos15(QStringLiteral("98.765.432/0001-10"));
+            t.Sacado.Endereco.Rua = QStringLiteral("Rua B, 20");
+            t.Sacado.Endereco.setCEP(QStringLiteral("16201000"));
+            t.Sacado.Endereco.Bairro = QStringLiteral("Vila");
+            t.Sacado.Endereco.Cidade = QStringLiteral("Birigui");
+            t.Sacado.Endereco.setEstado(QStringLiteral("SP"));
             QStringList mensagens;
             const QString caminho = GerarPDF(t, QStringLiteral("X"), QStringLiteral("A"), mensagens);
             QFile arquivo(caminho);
@@ -113,6 +144,7 @@ void BM_GerarPDFEInsercaoLibpq(benchmark::State& state) {
         g_msBase = double(relogio.elapsed()) / g_titulos;
     }
     state.counters["ms_por_titulo"] = g_msBase;
+    state.counters["bytes_por_boleto"] = tamanhoMedio("SELECT avg(octet_length(boleto)) FROM brexa_fin.bench_boleto");
     if (g_msBase > 0) state.counters["razao_dialogo_base"] = g_msDialogo / g_msBase;
 }
 

@@ -2,7 +2,9 @@
 // holds the digitable line stored on the title and queues one e-mail each with its slip; "only
 // if missing" queues the stored slip again without a new row; the draw never commits the
 // caller's work; the range warning at the boundary; homologation recording and divergences kept
-// per check; a stored slip's hostile name stays in the private folder; the merged print.
+// per check; a stored slip's hostile name stays in the private folder; the merged print; a
+// session lost between a slip and its title's line leaves neither, and half-written slips of
+// older runs are made whole.
 #include "bankslips/geracao/U_EdocImpressaoBoleto.h"
 #include "bankslips/geracao/CobreBemX.h"
 #include "bankslips/geracao/HomologacaoBoleto.h"
@@ -371,6 +373,109 @@ private slots:
         QCOMPARE(gravado.count("ImprimeBoletosSemPreview"), 2);
         QCOMPARE(conta("select count(*) from brexa_fin.titulo_receber_boleto where sequencial_titulo_receber in (9001, 9002)"), 0);
         QCOMPARE(conta("select count(*) from brexa_fin.titulo_receber_boleto where sequencial_titulo_receber = 9003"), 1);
+    }
+
+    // The session ends while the second title's digitable line is written, after its slip row:
+    // the run fails with the lost connection, the first title stays whole and the second has
+    // neither slip nor line; on the host's next session the same run completes every title.
+    void sessaoPerdidaAoGravarLinha() {
+        m_tdb.exec("delete from brexa_fin.titulo_receber_boleto where sequencial_titulo_receber in (9001, 9002, 9003)");
+        m_tdb.exec("update brexa_fin.titulo_receber set linha_digitavel_boleto = null"
+                   " where sequencial_titulo_receber in (9001, 9002, 9003)");
+        m_tdb.exec("create function brexa_fin.encerra_sessao_teste() returns trigger language plpgsql as $f$"
+                   " begin perform pg_terminate_backend(pg_backend_pid()); return new; end $f$;"
+                   "create trigger encerra_sessao_teste after update of linha_digitavel_boleto on brexa_fin.titulo_receber"
+                   " for each row when (new.sequencial_titulo_receber = 9002) execute function brexa_fin.encerra_sessao_teste();");
+        selecionaNota();
+        bool perdida = false;
+        {
+            TF_eDocImpressaoBoleto f;
+            f.Faturamento = 1;
+            try {
+                f.GerarBoleto("A", "I", 0, QDate::currentDate(), QString(), false, false, false);
+            } catch (const db::DatabaseError& e) {
+                perdida = e.isConnectionLost();
+            }
+        }
+        m_tdb.exec("drop trigger encerra_sessao_teste on brexa_fin.titulo_receber;"
+                   "drop function brexa_fin.encerra_sessao_teste();");
+        QVERIFY2(perdida, "the run reports the lost session");
+        QCOMPARE(m_tdb.value("select count(*) || ':' || count(t.linha_digitavel_boleto) from brexa_fin.titulo_receber t"
+                             " join brexa_fin.titulo_receber_boleto b using (sequencial_titulo_receber)"
+                             " where t.sequencial_titulo_receber = 9001"),
+                 QStringLiteral("1:1"));
+        for (const char* t : {"9002", "9003"}) {
+            QCOMPARE(conta(QStringLiteral("select count(*) from brexa_fin.titulo_receber_boleto where sequencial_titulo_receber = ") + t), 0);
+            QCOMPARE(m_tdb.value(QStringLiteral("select coalesce(linha_digitavel_boleto, 'nula') from brexa_fin.titulo_receber"
+                                                " where sequencial_titulo_receber = ") + t),
+                     QStringLiteral("nula"));
+        }
+
+        // The host's next session.
+        PQfinish(m_conn);
+        m_conn = m_tdb.connect();
+        m_db->bind(m_conn);
+        selecionaNota();
+        TF_eDocImpressaoBoleto f;
+        f.Faturamento = 1;
+        QVERIFY2(f.GerarBoleto("A", "I", 0, QDate::currentDate(), QString(), false, false, false),
+                 qPrintable(m_msg->texts().join(" | ")));
+        for (const char* t : {"9001", "9002", "9003"}) {
+            QCOMPARE(conta(QStringLiteral("select count(*) from brexa_fin.titulo_receber_boleto where sequencial_titulo_receber = ") + t), 1);
+            const QString linha = m_tdb.value(QStringLiteral("select linha_digitavel_boleto from brexa_fin.titulo_receber"
+                                                             " where sequencial_titulo_receber = ") + t);
+            QVERIFY2(linha.size() >= 54, qPrintable(linha));
+            QVERIFY(textoPdf(f.carregarBoleto(QString::fromLatin1(t).toDouble())).contains(linha));
+        }
+    }
+
+    // A title stored half-written by an older run (its slip without the title's digitable line)
+    // is made whole by the next run: the slip again under the number it was drawn with, stored
+    // with the same line, and e-mailed like any new slip. A slip of the registration service,
+    // which leaves the line to the service, is reused as it is.
+    void meioGravadoCompletaLinha_data() {
+        QTest::addColumn<QString>("operacao");
+        QTest::addColumn<bool>("registrado");
+        QTest::addColumn<int>("emails");
+        QTest::newRow("reuso grava a linha que faltava") << QStringLiteral("I") << false << 1;
+        QTest::newRow("reenvio grava a linha que faltava") << QStringLiteral("N") << false << 3;
+        QTest::newRow("boleto do servico de registro fica como esta") << QStringLiteral("I") << true << 0;
+    }
+    void meioGravadoCompletaLinha() {
+        QFETCH(QString, operacao);
+        QFETCH(bool, registrado);
+        QFETCH(int, emails);
+        const QString linha = m_tdb.value("select linha_digitavel_boleto from brexa_fin.titulo_receber where sequencial_titulo_receber = 9001");
+        const QString numero = m_tdb.value("select numero_titulo_banco from brexa_fin.titulo_receber where sequencial_titulo_receber = 9001");
+        const QString sorteio = m_tdb.value("select numero_boleto from brexa_fin.conta_corrente where sequencial_conta_corrente = 10");
+        QVERIFY(linha.size() >= 54);
+        const int slips = conta("select count(*) from brexa_fin.titulo_receber_boleto where sequencial_titulo_receber = 9001");
+        const int enviados = conta("select count(*) from brexa.notificacao");
+        m_tdb.exec(QStringLiteral("update brexa_fin.titulo_receber set linha_digitavel_boleto = null, id_integracao_plugboleto = %1"
+                                  " where sequencial_titulo_receber = 9001")
+                       .arg(registrado ? QStringLiteral("'PB-1'") : QStringLiteral("null")));
+        selecionaNota();
+        bool ok = false;
+        {
+            TF_eDocImpressaoBoleto f;
+            f.Faturamento = 1;
+            ok = f.GerarBoleto("A", operacao, 0, QDate::currentDate(), QString(), false, true, false);
+        }
+        const QString linhaDepois = m_tdb.value("select coalesce(linha_digitavel_boleto, 'nula') from brexa_fin.titulo_receber"
+                                                " where sequencial_titulo_receber = 9001");
+        m_tdb.exec(QStringLiteral("update brexa_fin.titulo_receber set linha_digitavel_boleto = '%1', id_integracao_plugboleto = null"
+                                  " where sequencial_titulo_receber = 9001").arg(linha));
+        QVERIFY2(ok, qPrintable(m_msg->texts().join(" | ")));
+        QCOMPARE(linhaDepois, registrado ? QStringLiteral("nula") : linha);
+        QCOMPARE(m_tdb.value("select numero_titulo_banco from brexa_fin.titulo_receber where sequencial_titulo_receber = 9001"), numero);
+        QCOMPARE(m_tdb.value("select numero_boleto from brexa_fin.conta_corrente where sequencial_conta_corrente = 10"), sorteio);
+        QCOMPARE(conta("select count(*) from brexa_fin.titulo_receber_boleto where sequencial_titulo_receber = 9001"),
+                 registrado ? slips : slips + 1);
+        QCOMPARE(conta("select count(*) from brexa.notificacao"), enviados + emails);
+        if (!registrado) {
+            TF_eDocImpressaoBoleto f;
+            QVERIFY(textoPdf(f.carregarBoleto(9001)).contains(linha));
+        }
     }
 
 private:
