@@ -38,6 +38,18 @@ QStringList paginasPdf(const QString& pdf) {
     return paginas;
 }
 
+// The first page of a PDF as pdftoppm draws it at `dpi`, written in `pasta`; null when it could not.
+QImage primeiraPagina(const QString& pdf, const QString& pasta, int dpi) {
+    int saida = -1;
+    executa(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
+             QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), pdf, QDir(pasta).filePath(QStringLiteral("pagina"))},
+            &saida);
+    const QStringList pngs = QDir(pasta).entryList({QStringLiteral("pagina*.png")});
+    if (saida != 0 || pngs.size() != 1) return {};
+    return QImage(QDir(pasta).filePath(pngs.first()));
+}
+
 // "Page size: 595.276 x 841.89 pts (A4)" of pdfinfo, in millimetres.
 QSizeF tamanhoPdf(const QString& pdf) {
     const QString info = executa(QStringLiteral("pdfinfo"), {pdf});
@@ -278,16 +290,7 @@ private slots:
         QCOMPARE(esperada, 81);
 
         // A look at the first page, as an image.
-        int saida = -1;
-        executa(QStringLiteral("pdftoppm"),
-                {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-f"),
-                 QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), pdf,
-                 pasta.filePath(QStringLiteral("pagina"))},
-                &saida);
-        QCOMPARE(saida, 0);
-        const QStringList pngs = QDir(pasta.path()).entryList({QStringLiteral("pagina*.png")});
-        QCOMPARE(pngs.size(), 1);
-        const QImage png(pasta.filePath(pngs.first()));
+        const QImage png = primeiraPagina(pdf, pasta.path(), 60);
         QCOMPARE(png.size(), QSize(496, 702)); // A4 at 60 dpi
     }
 
@@ -406,16 +409,8 @@ private slots:
         const QString pdf = pasta.filePath(QStringLiteral("texto.pdf"));
         exportPdf(doc, pdf);
         // On the page the text stops at its place's edge: nothing is drawn past it.
-        int saida = -1;
-        executa(QStringLiteral("pdftoppm"),
-                {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-f"),
-                 QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), pdf,
-                 pasta.filePath(QStringLiteral("pagina"))},
-                &saida);
-        QCOMPARE(saida, 0);
-        const QStringList pngs = QDir(pasta.path()).entryList({QStringLiteral("pagina*.png")});
-        QCOMPARE(pngs.size(), 1);
-        const QImage pagina(pasta.filePath(pngs.first()));
+        const QImage pagina = primeiraPagina(pdf, pasta.path(), 300);
+        QVERIFY(!pagina.isNull());
         const double pontosPorMm = 300 / 25.4;
         auto tinta = [&](double x0, double x1, double y0, double y1) {
             int n = 0;
