@@ -541,12 +541,15 @@ std::unique_ptr<report::Report> TF_Titulo_Pagar::RelatorioListagem() {
     for (const Coluna& c : colunas) {
         const QString campo = QString::fromLatin1(c.campo);
         const Qt::Alignment lado = c.valor ? Qt::AlignRight : Qt::AlignLeft;
+        // An amount keeps a millimetre from the column on its left, so two amounts that fill their
+        // columns never read as one number; its total stays under it, not over the total beside.
+        const QRectF lugar = c.valor ? QRectF(c.x + 1, 0, c.largura - 1, 5) : QRectF(c.x, 0, c.largura, 5);
         cab.add(label(QStringLiteral("ppCab_") + campo, {c.x, 0, c.largura, 5}, c.cabecalho)).align(lado);
-        det.add(field(QStringLiteral("ppDet_") + campo, {c.x, 0, c.largura, 5}, campo, c.valor ? formato : QString()))
+        det.add(field(QStringLiteral("ppDet_") + campo, lugar, campo, c.valor ? formato : QString()))
             .fontSize(7)
             .align(lado);
         if (c.valor)
-            resumo.add(field(QStringLiteral("ppSoma_") + campo, {c.x - 10, 1, c.largura + 10, 5}, campo, formato))
+            resumo.add(field(QStringLiteral("ppSoma_") + campo, lugar.translated(0, 1), campo, formato))
                 .fontSize(7)
                 .align(lado)
                 .total(Aggregate::Sum);

@@ -76,11 +76,13 @@ report::ReportDefinition definicaoConferencia(ConferenciaDanfe::Tipo tipo) {
     Band& det = d.addBand(BandKind::Detail, QStringLiteral("ppDetailBand2"), 5);
     det.add(field(QStringLiteral("CODIGO_PRODUTO"), {0, 0, 25, 5}, QStringLiteral("CODIGO_PRODUTO")));
     det.add(field(QStringLiteral("DESCRICAO"), {25, 0, 90, 5}, QStringLiteral("DESCRICAO")));
-    det.add(field(QStringLiteral("QUANTIDADE"), {115, 0, 20, 5}, QStringLiteral("QUANTIDADE"), QStringLiteral("#,0.0000")))
+    // The numbers keep a millimetre from the column on their left: two that fill their columns
+    // never read as one.
+    det.add(field(QStringLiteral("QUANTIDADE"), {116, 0, 19, 5}, QStringLiteral("QUANTIDADE"), QStringLiteral("#,0.0000")))
         .align(Qt::AlignRight | Qt::AlignTop);
-    det.add(field(QStringLiteral("VALOR_UNITARIO"), {135, 0, 25, 5}, QStringLiteral("VALOR_UNITARIO"), QStringLiteral("#,0.0000")))
+    det.add(field(QStringLiteral("VALOR_UNITARIO"), {136, 0, 24, 5}, QStringLiteral("VALOR_UNITARIO"), QStringLiteral("#,0.0000")))
         .align(Qt::AlignRight | Qt::AlignTop);
-    det.add(field(QStringLiteral("VALOR_TOTAL"), {160, 0, 30, 5}, QStringLiteral("VALOR_TOTAL"), QStringLiteral("#,0.00")))
+    det.add(field(QStringLiteral("VALOR_TOTAL"), {161, 0, 29, 5}, QStringLiteral("VALOR_TOTAL"), QStringLiteral("#,0.00")))
         .align(Qt::AlignRight | Qt::AlignTop);
 
     Band& rod = d.addBand(BandKind::PageFooter, QStringLiteral("ppFooterBand"), 6);

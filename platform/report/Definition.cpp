@@ -93,6 +93,7 @@ public:
         e.font.bold = f.value(QLatin1String("bold")).toBool(false);
         e.font.italic = f.value(QLatin1String("italic")).toBool(false);
         e.font.underline = f.value(QLatin1String("underline")).toBool(false);
+        e.minFontSize = number(o, "minFontSize", e.minFontSize, path);
         e.color = color(o, "color", Qt::black, path);
         e.fill = color(o, "fill", QColor(), path);
         e.penWidth = number(o, "pen", e.penWidth, path);
@@ -171,6 +172,7 @@ QJsonObject elementJson(const Element& e) {
         if (e.font.underline) f[QStringLiteral("underline")] = true;
         o[QStringLiteral("font")] = f;
     }
+    if (e.minFontSize != padrao.minFontSize) o[QStringLiteral("minFontSize")] = e.minFontSize;
     if (e.color != padrao.color) o[QStringLiteral("color")] = colorValue(e.color);
     if (e.fill.isValid()) o[QStringLiteral("fill")] = colorValue(e.fill);
     if (e.penWidth != padrao.penWidth) o[QStringLiteral("pen")] = e.penWidth;

@@ -82,6 +82,9 @@ struct Element {
     SysData sysData = SysData::PageNumber;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
     Font font;
+    // A number wider than its rectangle prints smaller, down to this size (points), rather than
+    // lose digits; smaller still would not fit, so it prints whole at this size. Texts are cut.
+    double minFontSize = 4;
     QColor color = Qt::black; // text, line and bar colour
     QColor fill;              // box fill; invalid: none
     double penWidth = 0.2;    // mm, lines and box outlines
@@ -100,6 +103,10 @@ struct Element {
     }
     Element& fontSize(double points) {
         font.size = points;
+        return *this;
+    }
+    Element& shrinkTo(double points) {
+        minFontSize = points;
         return *this;
     }
     Element& align(Qt::Alignment a) {

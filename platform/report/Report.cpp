@@ -126,7 +126,11 @@ private:
     // Puts a band's printables at `y` (units); memos print the lines that end above `limite`.
     void desenha(const Band& b, double y, std::vector<Memo>& memos, double limite);
     bool dispara(Band& b);
-    void texto(const Element& e, const QRectF& r, const QString& t);
+    // A number is never cut: wider than its place, it prints smaller (`numero`); a text is cut.
+    void texto(const Element& e, const QRectF& r, const QString& t, bool numero = false);
+    // The largest font of the element's, not under its smallest size, that fits `t` in `largura`.
+    int fonteQueCabe(const Element& e, const QString& t, double largura);
+    bool numerico(const Element& e);
     QString conteudo(const Element& e);
     db::Field* campo(const Element& e);
     // Adds the current record to the page footer's totals (rodape) and to the others (demais):
@@ -437,8 +441,10 @@ void Layout::desenha(const Band& b, double y, std::vector<Memo>& memos, double l
         const QRectF r = mm(e.rect).translated(x0, y);
         switch (e.kind) {
         case ElementKind::Label:
-        case ElementKind::Field:
             texto(e, r, conteudo(e));
+            break;
+        case ElementKind::Field:
+            texto(e, r, conteudo(e), numerico(e));
             break;
         case ElementKind::SysData:
             if (e.sysData == SysData::PageCount) {
@@ -589,21 +595,58 @@ QString Layout::conteudo(const Element& e) {
     return f->formatValue(v);
 }
 
-void Layout::texto(const Element& e, const QRectF& r, const QString& t) {
+bool Layout::numerico(const Element& e) {
+    switch (e.aggregate) {
+    case Aggregate::Sum:
+    case Aggregate::Count:
+    case Aggregate::Average:
+        return true;
+    case Aggregate::None:
+    case Aggregate::Min:
+    case Aggregate::Max:
+        break;
+    }
+    const db::Field* f = campo(e);
+    return f && db::isNumericType(f->dataType());
+}
+
+int Layout::fonteQueCabe(const Element& e, const QString& t, double largura) {
+    // Sizes go by whole pixels of the unit, a tenth of a point; outlines without hinting grow in
+    // proportion, so the first guess is the size itself or one step above it.
+    const int propria = std::max(1, int(std::lround(e.font.size * 10)));
+    const int menor = std::clamp(int(std::lround(e.minFontSize * 10)), 1, propria);
+    const double atual = m_doc.metrics(m_doc.fontIndex(e.font)).horizontalAdvance(t);
+    int decimos = std::clamp(int(std::floor(propria * largura / atual)) + 1, menor, propria);
+    Font f = e.font;
+    for (;; --decimos) {
+        f.size = decimos / 10.0;
+        const int i = m_doc.fontIndex(f);
+        if (decimos <= menor || m_doc.metrics(i).horizontalAdvance(t) <= largura) return i;
+    }
+}
+
+void Layout::texto(const Element& e, const QRectF& r, const QString& t, bool numero) {
     if (t.isEmpty()) return;
     DrawItem it;
     it.kind = DrawItem::Kind::Text;
     it.font = quint16(m_doc.fontIndex(e.font));
     it.color = rgba(e.color);
     const QFontMetricsF& fm = m_doc.metrics(it.font);
-    const double largura = fm.horizontalAdvance(t);
+    double largura = fm.horizontalAdvance(t);
+    // The baseline is the element's own font's, so a smaller number stays on its row's line.
     double base = r.top() + fm.ascent();
     if (e.alignment & Qt::AlignVCenter) base = r.center().y() + (fm.ascent() - fm.descent()) / 2;
     if (e.alignment & Qt::AlignBottom) base = r.bottom() - fm.descent();
+    if (numero && largura > r.width()) {
+        // A number that lost its leading digits would be another amount: it prints smaller, and
+        // past its place when even its smallest size does not fit, but always whole.
+        it.font = quint16(fonteQueCabe(e, t, r.width()));
+        largura = m_doc.metrics(it.font).horizontalAdvance(t);
+    }
     it.pos = QPointF(alignedX(r, largura, e.alignment), base);
     it.rect = r;
     // Text wider than its place is cut at the place's edges, as the printable is drawn.
-    it.clip = largura > r.width() + 0.5;
+    it.clip = !numero && largura > r.width() + 0.5;
     it.text = t;
     m_pagina->push_back(std::move(it));
 }

@@ -3,6 +3,7 @@
 // slip, the viewer, the printer, and the files a refused title or an unwritable folder leave.
 
 #include "gbtitulos.h"
+#include "palavraspdf.h"
 
 #include "bankslips/engine/gbregras.h"
 #include "bankslips/impressao/gbdocumento.h"
@@ -55,36 +56,6 @@ QString textoDoPdf(const QString& pdf, int pagina) {
         QStringLiteral("pdftotext"),
         {"-enc", "UTF-8", "-f", QString::number(pagina), "-l", QString::number(pagina), pdf, "-"}, &ok);
     return ok ? QString::fromUtf8(texto).simplified() : QStringLiteral("<pdftotext falhou>");
-}
-
-// A word of a PDF page and its box, in millimetres from the page's top-left corner.
-struct PalavraDoPdf {
-    QString texto;
-    QRectF caixa;
-};
-
-// The words of one page of a PDF (from 1) as pdftotext lays them out, each with its box.
-QList<PalavraDoPdf> palavrasDoPdf(const QString& pdf, int pagina) {
-    bool ok = false;
-    const QString html = QString::fromUtf8(executa(
-        QStringLiteral("pdftotext"),
-        {"-bbox", "-enc", "UTF-8", "-f", QString::number(pagina), "-l", QString::number(pagina), pdf, "-"},
-        &ok));
-    static const QRegularExpression palavra(QStringLiteral(
-        R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re"));
-    const double mmPorPonto = 25.4 / 72;
-    QList<PalavraDoPdf> palavras;
-    for (const QRegularExpressionMatch& m : palavra.globalMatch(html)) {
-        const QPointF de(m.captured(1).toDouble(), m.captured(2).toDouble());
-        const QPointF ate(m.captured(3).toDouble(), m.captured(4).toDouble());
-        QString texto = m.captured(5);
-        texto.replace(QLatin1String("&lt;"), QLatin1String("<"))
-            .replace(QLatin1String("&gt;"), QLatin1String(">"))
-            .replace(QLatin1String("&quot;"), QLatin1String("\""))
-            .replace(QLatin1String("&amp;"), QLatin1String("&"));
-        palavras << PalavraDoPdf{texto, QRectF(de * mmPorPonto, ate * mmPorPonto)};
-    }
-    return palavras;
 }
 
 int paginasDoPdf(const QString& pdf) {
@@ -374,7 +345,7 @@ void TstGbImpressao::legendasDoComprovanteInteiras() {
     brexa::report::exportPdf(DocumentoBoleto(m), pdf);
     const TBandaBoleto& entrega = *m.Banda(QString::fromLatin1(BandaComprovanteEntrega));
     QVERIFY(entrega.Impressa);
-    const QList<PalavraDoPdf> palavras = palavrasDoPdf(pdf, entrega.Pagina + 1);
+    const QList<brexa::teste::PalavraDoPdf> palavras = brexa::teste::palavrasDoPdf(pdf, entrega.Pagina + 1);
     QVERIFY(!palavras.isEmpty());
     bool dataProcessamento = false;
     for (const TItemBoleto& i : entrega.Itens) {
@@ -386,7 +357,7 @@ void TstGbImpressao::legendasDoComprovanteInteiras() {
         const QRectF r = m.RetanguloNaPagina(entrega, i);
         QStringList lidas;
         double fim = 0;
-        for (const PalavraDoPdf& p : palavras)
+        for (const brexa::teste::PalavraDoPdf& p : palavras)
             if (p.caixa.center().y() > r.top() && p.caixa.center().y() < r.bottom() &&
                 p.caixa.left() > r.left() - 0.5 && p.caixa.left() < r.right()) {
                 lidas << p.texto;

@@ -7,8 +7,10 @@
 #include "ConferenciaDanfe.h"
 
 #include "U_BREXA.h"
+#include "db/dataset.h"
 #include "db/query.h"
 #include "boundfixture.h"
+#include "palavraspdf.h"
 #include "report/Output.h"
 #include "testdatabase.h"
 
@@ -50,6 +52,34 @@ QString fixtureLayouts() {
         "(1, 61, '1', 501, '123456789012', 'Transportes Parceiros', 'João da Silva', 2500.75), "
         "(2, 62, '1', 502, NULL, 'Autônomo Santos', 'José Santos', 800.00);");
     return sql;
+}
+
+// One record of the columns named, each a text (QString), a date (QDate) or an exact number
+// (db::Decimal, its scale the column's).
+struct Coluna {
+    const char* nome;
+    QVariant valor;
+};
+void umRegistro(db::DataSet& ds, const std::vector<Coluna>& colunas) {
+    for (const Coluna& c : colunas) {
+        const QString nome = QString::fromLatin1(c.nome);
+        if (c.valor.typeId() == QMetaType::QDate)
+            ds.addField(nome, db::FieldType::Date);
+        else if (c.valor.typeId() == QMetaType::QString)
+            ds.addField(nome, db::FieldType::String, 80);
+        else
+            ds.addField(nome, db::FieldType::Decimal).setPrecision(21, c.valor.value<db::Decimal>().scale());
+    }
+    ds.open();
+    ds.append();
+    for (const Coluna& c : colunas)
+        ds.fieldByName(QString::fromLatin1(c.nome)).setValue(c.valor);
+    ds.post();
+    ds.first();
+}
+
+QVariant numero(const QString& sinal, const char* digitos) {
+    return QVariant::fromValue(db::Decimal::fromString(sinal + QLatin1String(digitos)).value());
 }
 
 QString textoDoPdf(const QString& pdf) {
@@ -168,6 +198,104 @@ private slots:
         QVERIFY(!paginas[1].contains(QStringLiteral("Rua do Matadouro")));
         QVERIFY(!paginas[1].contains(QStringLiteral("ADIANTAMENTO DE FRETE")));
         QVERIFY(paginas[1].contains(QStringLiteral("José Santos")));
+    }
+
+    // Amounts at 13 integer digits, negative too, in the conference reports and the freight
+    // letter: each printed whole inside its own column.
+    void valoresNoLimite_data() {
+        QTest::addColumn<QString>("sinal");
+        QTest::newRow("positivos") << "";
+        QTest::newRow("negativos") << "-";
+    }
+    void valoresNoLimite() {
+        QFETCH(QString, sinal);
+        const QString cheio = sinal + QStringLiteral("9.999.999.999.999,");
+        const auto confere = [this](const report::Document& doc, const report::ReportDefinition& d,
+                                const std::vector<std::pair<QString, double>>& elementos,
+                                const std::vector<QString>& textos, const QString& nome) {
+            const QString pdf = m_pasta.filePath(nome);
+            report::exportPdf(doc, pdf);
+            const QList<teste::PalavraDoPdf> palavras = teste::palavrasDoPdf(pdf);
+            QString erros;
+            for (std::size_t i = 0; i < elementos.size(); ++i) {
+                const QRectF caixa =
+                    d.element(elementos[i].first)->rect.translated(d.page.left, d.page.top + elementos[i].second);
+                const QString erro = teste::confereNaCaixa(palavras, textos[i], caixa);
+                if (!erro.isEmpty()) erros += elementos[i].first + QStringLiteral(": ") + erro + u'\n';
+            }
+            return erros;
+        };
+
+        // The DANFE conference: the note's total in the group header, the item's row under it.
+        db::DataSet itens;
+        umRegistro(itens, {{"ID_NOTA_FISCAL", numero({}, "9502")},
+                           {"NUMERO_DOCUMENTO", QStringLiteral("7002")},
+                           {"SERIE", QStringLiteral("1")},
+                           {"DATA_EMISSAO", QDate(2024, 3, 5)},
+                           {"VALOR_TOTAL_NOTA", numero(sinal, "9999999999999.99")},
+                           {"NOME_DEST", QStringLiteral("Açougue São João Ltda")},
+                           {"CHAVE_ACESSO", QStringLiteral("35240312345678000195550010000070021000070029")},
+                           {"CODIGO_PRODUTO", QStringLiteral("P1")},
+                           {"DESCRICAO", QStringLiteral("Picanha maturada")},
+                           {"QUANTIDADE", numero(sinal, "99999999999.9999")},
+                           {"VALOR_UNITARIO", numero(sinal, "9999999999999.9999")},
+                           {"VALOR_TOTAL", numero(sinal, "9999999999999.98")}});
+        ConferenciaDanfe danfe(ConferenciaDanfe::Tipo::NFe);
+        const report::Document doc = danfe.gera(itens, [](qint64) { return QStringList(); }, false);
+        const report::ReportDefinition& d = danfe.definicao();
+        const double grupo = d.band(report::BandKind::PageHeader)->height;
+        const double item = grupo + d.groups.front().header.height;
+        QString erros = confere(doc, d,
+                                {{QStringLiteral("VALOR_TOTAL_NOTA"), grupo},
+                                 {QStringLiteral("QUANTIDADE"), item},
+                                 {QStringLiteral("VALOR_UNITARIO"), item},
+                                 {QStringLiteral("VALOR_TOTAL"), item}},
+                                {cheio + QStringLiteral("99"), sinal + QStringLiteral("99.999.999.999,9999"),
+                                 cheio + QStringLiteral("9999"), cheio + QStringLiteral("98")},
+                                QStringLiteral("danfe-limite.pdf"));
+        QVERIFY2(erros.isEmpty(), qPrintable(erros));
+
+        // The DACTE conference: the service's value in the group header.
+        db::DataSet ctes;
+        umRegistro(ctes, {{"ID_CTE", numero({}, "63")},
+                          {"NUMERO_DOCUMENTO", QStringLiteral("8003")},
+                          {"DATA_EMISSAO", QDate(2024, 3, 5)},
+                          {"VALOR_PREST_SERVICO_TOTAL", numero(sinal, "9999999999999.99")},
+                          {"REMETENTE_RAZAO_SOCIAL", QStringLiteral("Frigorífico Remetente")},
+                          {"DESTINATARIO_RAZAO_SOCIAL", QStringLiteral("Atacado Destino")},
+                          {"NFE_CHAVE_ACESSO", QStringLiteral("35240312345678000195550010000070011000070013")},
+                          {"DOCUMENTO_DESCRICAO", QString()},
+                          {"CPF_EMITENTE", QString()}});
+        ConferenciaDacte dacte(false);
+        const report::Document docCte = dacte.gera(ctes);
+        const report::ReportDefinition& dc = dacte.definicao();
+        erros = confere(docCte, dc, {{QStringLiteral("VALOR_PREST_SERVICO_TOTAL"), dc.band(report::BandKind::PageHeader)->height}},
+                        {cheio + QStringLiteral("99")}, QStringLiteral("dacte-limite.pdf"));
+        QVERIFY2(erros.isEmpty(), qPrintable(erros));
+
+        // The freight letter: the value in each of its three copies.
+        db::DataSet cartas;
+        umRegistro(cartas, {{"SEQUENCIAL_CARTA_FRETE", numero({}, "3")},
+                            {"NUMERO_CARTA_FRETE", QStringLiteral("0000000001503")},
+                            {"REGISTRO_CIOT", QStringLiteral("123456789012")},
+                            {"EMITENTE_RAZAO_SOCIAL", QStringLiteral("Frigorífico Emitente")},
+                            {"EMITENTE_CNPJ", QStringLiteral("12.345.678/0001-95")},
+                            {"EMITENTE_INSCRICAO_ESTADUAL", QStringLiteral("123.456.789.110")},
+                            {"EMITENTE_LOGRADOURO_COMPLETO", QStringLiteral("Rua do Matadouro, 100")},
+                            {"EMITENTE_CEP_COMPLETO", QStringLiteral("16200-000")},
+                            {"CHAVE_ACESSO", QStringLiteral("35240312345678000195570010000080011000080016")},
+                            {"PROPRIETARIO", QStringLiteral("Transportes Parceiros")},
+                            {"MOTORISTA", QStringLiteral("João da Silva")},
+                            {"VALOR_SUBCONTRATACAO", numero(sinal, "9999999999999.99")}});
+        CartaFrete carta;
+        const report::Document docCarta = carta.gera(cartas);
+        erros = confere(docCarta, carta.definicao(),
+                        {{QStringLiteral("VALOR_SUBCONTRATACAO"), 0},
+                         {QStringLiteral("VALOR_SUBCONTRATACAO1"), 0},
+                         {QStringLiteral("VALOR_SUBCONTRATACAO2"), 0}},
+                        {cheio + QStringLiteral("99"), cheio + QStringLiteral("99"), cheio + QStringLiteral("99")},
+                        QStringLiteral("carta-limite.pdf"));
+        QVERIFY2(erros.isEmpty(), qPrintable(erros));
     }
 
     void nfseConferencia() {

@@ -19,6 +19,7 @@
 
 #include "boundfixture.h"
 #include "navegador_fixture.h"
+#include "palavraspdf.h"
 #include "quandoabrir.h"
 #include "notas_fixture.h"
 
@@ -983,6 +984,67 @@ private slots:
         QVERIFY2(!texto.contains(QStringLiteral("777,77")), "an item without a warehouse is not listed");
         // Items in their order.
         QVERIFY(texto.indexOf(QStringLiteral("Parafuso")) < texto.indexOf(QStringLiteral("Arruela")));
+    }
+
+    // Amounts at their columns' limit, 13 integer digits with cents, positive and negative: each
+    // printed whole inside its own column, the items' and the header's totals alike.
+    void relatorioValoresNoLimite_data() {
+        QTest::addColumn<QString>("sinal");
+        QTest::newRow("positivos") << "";
+        QTest::newRow("negativos") << "-";
+    }
+    void relatorioValoresNoLimite() {
+        QFETCH(QString, sinal);
+        abreBanco(QStringLiteral(
+                      "UPDATE brexa_mat.item_entrada SET valor_total = {s}9999999999999.98,\n"
+                      "       quantidade_und = {s}99999999999.9999 WHERE sequencial_item_entrada = 31;\n"
+                      "UPDATE brexa_mat.item_entrada SET valor_total = {s}9999999999999.99 WHERE sequencial_item_entrada = 32;\n"
+                      "UPDATE brexa_mat.material SET custo_medio = {s}9999999999999.99;\n"
+                      "UPDATE brexa_mat.nota_entrada SET total_produtos = {s}9999999999999.99,\n"
+                      "       valor_total = {s}9999999999999.97 WHERE sequencial_nota_entrada = 3;")
+                      .replace(QStringLiteral("{s}"), sinal));
+        QTemporaryDir pasta;
+        const QString arquivo = pasta.filePath(QStringLiteral("nota.pdf"));
+        TF_Relatorio_Nota_Entrada_Unica r(3);
+        r.setEmpresaDestino(QStringLiteral("2"));
+        report::exportPdf(r, arquivo);
+        const QList<teste::PalavraDoPdf> palavras = teste::palavrasDoPdf(arquivo);
+        QVERIFY2(!palavras.isEmpty(), "pdftotext read nothing");
+
+        // Where the bands fall: the page header, then the header data, then one row per item.
+        const report::ReportDefinition& d = r.definition();
+        const double cabecalho = d.page.top + d.band(report::BandKind::PageHeader)->height;
+        const auto caixa = [&](const char* nome, double topo) {
+            return d.element(QString::fromLatin1(nome))->rect.translated(d.page.left, topo);
+        };
+        const QString cheio = sinal + QStringLiteral("9.999.999.999.999,");
+        const struct {
+            const char* elemento;
+            QString texto;
+        } cabecalhos[] = {{"TotalItens", cheio + QStringLiteral("99")}, {"TotalGeral", cheio + QStringLiteral("97")}};
+        for (const auto& c : cabecalhos) {
+            const QString erro = teste::confereNaCaixa(palavras, c.texto, caixa(c.elemento, cabecalho));
+            QVERIFY2(erro.isEmpty(), qPrintable(erro));
+        }
+        const double itens = cabecalho + d.band(report::BandKind::Title)->height;
+        const double linha = d.band(report::BandKind::Detail)->height;
+        const struct {
+            const char* elemento;
+            QString texto;
+        } parafuso[] = {{"ItemQtde", sinal + QStringLiteral("100.000.000.000,00")},
+                        {"ItemTotal", cheio + QStringLiteral("98")},
+                        {"ItemCustoMedio", cheio + QStringLiteral("99")}},
+          arruela[] = {{"ItemQtde", QStringLiteral("2,00")},
+                       {"ItemTotal", cheio + QStringLiteral("99")},
+                       {"ItemCustoMedio", cheio + QStringLiteral("99")}};
+        for (const auto& c : parafuso) {
+            const QString erro = teste::confereNaCaixa(palavras, c.texto, caixa(c.elemento, itens));
+            QVERIFY2(erro.isEmpty(), qPrintable(erro));
+        }
+        for (const auto& c : arruela) {
+            const QString erro = teste::confereNaCaixa(palavras, c.texto, caixa(c.elemento, itens + linha));
+            QVERIFY2(erro.isEmpty(), qPrintable(erro));
+        }
     }
 };
 

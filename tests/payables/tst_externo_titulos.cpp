@@ -11,11 +11,13 @@
 #include "payables/ValoresTituloPagar.h"
 
 #include "boundfixture.h"
+#include "palavraspdf.h"
 #include "quandoabrir.h"
 #include "titulos_fixture.h"
 
 #include "db/errors.h"
 #include "db/field.h"
+#include "db/format.h"
 #include "db/query.h"
 #include "dialogs/Guard.h"
 #include "dialogs/RecordingMessages.h"
@@ -35,6 +37,7 @@
 #include <QRadioButton>
 #include <QSet>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -2802,27 +2805,76 @@ private slots:
                  qPrintable(mensagens()));
     }
 
-    // The listing's total of thirteen-digit values is exact and its print date reads day, month, year.
+    // The listing at the columns' limit (13 integer digits with cents), negative too: read back
+    // from the PDF, every amount of every title and every total is whole and inside its column;
+    // the totals are exact and the print date reads day, month, year.
+    void listagem_data() {
+        QTest::addColumn<QString>("sinal");
+        QTest::newRow("positivos") << "";
+        QTest::newRow("negativos") << "-";
+    }
     void listagem() {
-        abre(QStringLiteral(
-            "UPDATE brexa_fin.titulo_pagar SET valor = 0, valor_pago = 0;"
-            "UPDATE brexa_fin.titulo_pagar SET valor = 9999999999999.99 WHERE sequencial_titulo_pagar = 11;"
-            "UPDATE brexa_fin.titulo_pagar SET valor = 0.01 WHERE sequencial_titulo_pagar = 12;"));
+        QFETCH(QString, sinal);
+        abre(QStringLiteral("UPDATE brexa_fin.titulo_pagar SET valor = 0, valor_pago = 0;"
+                            "UPDATE brexa_fin.titulo_pagar SET valor = {s}9999999999999.99,"
+                            "  valor_pago = {s}9999999999999.99 WHERE sequencial_titulo_pagar = 11;"
+                            "UPDATE brexa_fin.titulo_pagar SET valor = {s}9999999999999.98 WHERE sequencial_titulo_pagar = 12;"
+                            "UPDATE brexa_fin.titulo_pagar SET valor = 0.01 WHERE sequencial_titulo_pagar = 13;")
+                 .replace(QStringLiteral("{s}"), sinal));
         QVERIFY2(chavesListadas().contains(11) && chavesListadas().contains(12), qPrintable(mensagens()));
+        QTemporaryDir pasta;
+        const QString pdf = pasta.filePath(QStringLiteral("titulos.pdf"));
+        std::unique_ptr<brexa::report::Report> relatorio;
         QStringList textos;
         QVERIFY2(brexa::guard([&] {
-                     auto relatorio = m_nav->RelatorioListagem();
+                     relatorio = m_nav->RelatorioListagem();
                      const brexa::report::Document doc = relatorio->run();
                      for (int i = 0; i < doc.pageCount(); ++i)
                          textos += doc.pageTexts(i);
+                     brexa::report::exportPdf(doc, pdf);
                  }),
                  qPrintable(mensagens()));
         const QString tudo = textos.join(QStringLiteral(" | "));
-        QVERIFY2(textos.contains(QStringLiteral("9.999.999.999.999,99")), qPrintable(tudo));
-        QVERIFY2(textos.contains(QStringLiteral("10.000.000.000.000,00")), qPrintable(tudo));
+        QVERIFY2(textos.contains(sinal + QStringLiteral("9.999.999.999.999,99")), qPrintable(tudo));
         QVERIFY2(tudo.contains(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))),
                  qPrintable(tudo));
         QVERIFY2(!tudo.contains(QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"))),
+                 qPrintable(tudo));
+
+        // The title band, the column header, one row per title, the totals: all on the first page.
+        using brexa::report::BandKind;
+        const brexa::report::ReportDefinition& d = relatorio->definition();
+        const double primeira = d.page.top + d.band(BandKind::Title)->height + d.band(BandKind::ColumnHeader)->height;
+        const double linha = d.band(BandKind::Detail)->height;
+        const QList<brexa::teste::PalavraDoPdf> palavras = brexa::teste::palavrasDoPdf(pdf);
+        QVERIFY2(!palavras.isEmpty(), "pdftotext read nothing");
+        const QString formato = QStringLiteral("##,##0.00");
+        const QStringList colunas{QStringLiteral("VALOR"), QStringLiteral("VALOR_ABERTO"),
+                                  QStringLiteral("VALOR_ATUALIZADO"), QStringLiteral("VALOR_PAGO")};
+        std::vector<brexa::db::Decimal> somas(std::size_t(colunas.size()));
+        int k = 0;
+        for (titulos().first(); !titulos().eof(); titulos().next(), ++k)
+            for (int c = 0; c < colunas.size(); ++c) {
+                const brexa::db::Field& f = titulos().fieldByName(colunas[c]);
+                if (f.isNull()) continue;
+                somas[std::size_t(c)] += f.asDecimal();
+                const QRectF caixa = d.element(QStringLiteral("ppDet_") + colunas[c])
+                                         ->rect.translated(d.page.left, primeira + k * linha);
+                const QString erro = brexa::teste::confereNaCaixa(
+                    palavras, brexa::db::formatDecimal(formato, f.asDecimal()), caixa);
+                QVERIFY2(erro.isEmpty(), qPrintable(colunas[c] + QStringLiteral(": ") + erro));
+            }
+        QVERIFY(k >= 3);
+        for (int c = 0; c < colunas.size(); ++c) {
+            const QRectF caixa = d.element(QStringLiteral("ppSoma_") + colunas[c])
+                                     ->rect.translated(d.page.left, primeira + k * linha);
+            const QString erro =
+                brexa::teste::confereNaCaixa(palavras, brexa::db::formatDecimal(formato, somas[std::size_t(c)]), caixa);
+            QVERIFY2(erro.isEmpty(), qPrintable(colunas[c] + QStringLiteral(": ") + erro));
+        }
+        // Both values at the limit add up to the cent.
+        QVERIFY2(textos.contains(sinal.isEmpty() ? QStringLiteral("19.999.999.999.999,98")
+                                                 : QStringLiteral("-19.999.999.999.999,96")),
                  qPrintable(tudo));
     }
 

@@ -6,11 +6,13 @@
 #include "report/Report.h"
 
 #include "db/dataset.h"
+#include "palavraspdf.h"
 
 #include <QDir>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -34,6 +36,18 @@ QStringList paginasPdf(const QString& pdf) {
             .split(QLatin1Char('\f'));
     if (!paginas.isEmpty() && paginas.last().trimmed().isEmpty()) paginas.removeLast();
     return paginas;
+}
+
+// The first page of a PDF as pdftoppm draws it at `dpi`, written in `pasta`; null when it could not.
+QImage primeiraPagina(const QString& pdf, const QString& pasta, int dpi) {
+    int saida = -1;
+    executa(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
+             QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), pdf, QDir(pasta).filePath(QStringLiteral("pagina"))},
+            &saida);
+    const QStringList pngs = QDir(pasta).entryList({QStringLiteral("pagina*.png")});
+    if (saida != 0 || pngs.size() != 1) return {};
+    return QImage(QDir(pasta).filePath(pngs.first()));
 }
 
 // "Page size: 595.276 x 841.89 pts (A4)" of pdfinfo, in millimetres.
@@ -153,6 +167,51 @@ ReportDefinition listagem() {
     return d;
 }
 
+// One record whose amount prints in `caixa` (mm, in the detail band), with a sum of two records
+// under it in the same place, beside a text and a memo too long for their own places.
+ReportDefinition umValor(const QRectF& caixa, Qt::Alignment lado, double pontos, double menor) {
+    ReportDefinition d;
+    d.name = QStringLiteral("UmValor");
+    Band& det = d.addBand(BandKind::Detail, QStringLiteral("Detalhe"), 6);
+    det.add(field(QStringLiteral("Valor"), caixa, QStringLiteral("VALOR"), QStringLiteral("#,##0.00")))
+        .fontSize(pontos)
+        .shrinkTo(menor)
+        .align(lado);
+    det.add(field(QStringLiteral("Nome"), {0, 0, 20, 5}, QStringLiteral("NOME"))).fontSize(pontos);
+    Band& res = d.addBand(BandKind::Summary, QStringLiteral("Resumo"), 30);
+    res.add(field(QStringLiteral("Soma"), caixa, QStringLiteral("VALOR"), QStringLiteral("#,##0.00")))
+        .total(Aggregate::Sum)
+        .fontSize(pontos)
+        .shrinkTo(menor)
+        .align(lado);
+    res.add(label(QStringLiteral("Rotulo"), {0, 0, 20, 5}, QStringLiteral("Fornecedores-Reunidos-do-Brasil")))
+        .fontSize(pontos);
+    res.add(memoText(QStringLiteral("Obs"), {0, 8, 30, 5},
+                     QStringLiteral("observação longa que não cabe numa linha só do seu lugar")))
+        .fontSize(pontos);
+    return d;
+}
+
+void preencheValores(db::DataSet& ds, const QStringList& valores) {
+    ds.addField(QStringLiteral("VALOR"), db::FieldType::Decimal).setPrecision(15, 2);
+    ds.addField(QStringLiteral("NOME"), db::FieldType::String, 60);
+    ds.open();
+    for (const QString& v : valores) {
+        ds.append();
+        ds.fieldByName(QStringLiteral("VALOR")).setAsDecimal(db::Decimal::fromString(v).value());
+        ds.fieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("Fornecedores-Reunidos-do-Brasil"));
+        ds.post();
+    }
+    ds.first();
+}
+
+// The drawn text `texto` of the document's first page.
+const DrawItem* desenhado(const Document& doc, const QString& texto) {
+    for (const DrawItem& it : doc.page(0))
+        if (it.kind == DrawItem::Kind::Text && it.text == texto) return &it;
+    return nullptr;
+}
+
 class ImpressoraEscolhida : public PrintDialogService {
 public:
     QString impressora;
@@ -231,17 +290,155 @@ private slots:
         QCOMPARE(esperada, 81);
 
         // A look at the first page, as an image.
-        int saida = -1;
-        executa(QStringLiteral("pdftoppm"),
-                {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-f"),
-                 QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), pdf,
-                 pasta.filePath(QStringLiteral("pagina"))},
-                &saida);
-        QCOMPARE(saida, 0);
-        const QStringList pngs = QDir(pasta.path()).entryList({QStringLiteral("pagina*.png")});
-        QCOMPARE(pngs.size(), 1);
-        const QImage png(pasta.filePath(pngs.first()));
+        const QImage png = primeiraPagina(pdf, pasta.path(), 60);
         QCOMPARE(png.size(), QSize(496, 702)); // A4 at 60 dpi
+    }
+
+    // An amount wider than its column prints smaller, whole and inside the column, at the largest
+    // size that fits; one that fits keeps its size; a smallest size that still does not fit
+    // prints it whole past the column rather than cut.
+    void numeroQueNaoCabe_data() {
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("impresso");
+        QTest::addColumn<QString>("soma");
+        QTest::addColumn<int>("lado");
+        QTest::addColumn<double>("largura");
+        QTest::addColumn<double>("pontos");
+        QTest::addColumn<double>("menor");
+        QTest::addColumn<bool>("reduz");
+        QTest::addColumn<bool>("dentro");
+        const int d = Qt::AlignRight, e = Qt::AlignLeft, c = Qt::AlignHCenter;
+        QTest::newRow("13 dígitos à direita") << "9999999999999.99" << "9.999.999.999.999,99"
+                                              << "19.999.999.999.999,98" << d << 25.0 << 8.0 << 4.0 << true << true;
+        QTest::newRow("negativo à direita") << "-9999999999999.99" << "-9.999.999.999.999,99"
+                                            << "-19.999.999.999.999,98" << d << 25.0 << 8.0 << 4.0 << true << true;
+        QTest::newRow("negativo à esquerda") << "-9999999999999.98" << "-9.999.999.999.999,98"
+                                             << "-19.999.999.999.999,96" << e << 25.0 << 8.0 << 4.0 << true << true;
+        QTest::newRow("negativo ao centro") << "-9999999999999.99" << "-9.999.999.999.999,99"
+                                            << "-19.999.999.999.999,98" << c << 20.0 << 7.0 << 4.0 << true << true;
+        QTest::newRow("coluna de 20 mm a 7 pontos") << "9999999999999.99" << "9.999.999.999.999,99"
+                                                    << "19.999.999.999.999,98" << d << 20.0 << 7.0 << 4.0 << true
+                                                    << true;
+        QTest::newRow("cabe sem reduzir") << "1234.5" << "1.234,50" << "2.469,00" << d << 25.0 << 8.0 << 4.0 << false
+                                          << true;
+        QTest::newRow("o menor tamanho não cabe") << "-9999999999999.99" << "-9.999.999.999.999,99"
+                                                  << "-19.999.999.999.999,98" << d << 12.0 << 8.0 << 6.0 << true
+                                                  << false;
+    }
+    void numeroQueNaoCabe() {
+        QFETCH(QString, valor);
+        QFETCH(QString, impresso);
+        QFETCH(QString, soma);
+        QFETCH(int, lado);
+        QFETCH(double, largura);
+        QFETCH(double, pontos);
+        QFETCH(double, menor);
+        QFETCH(bool, reduz);
+        QFETCH(bool, dentro);
+        const QRectF caixa(60, 0, largura, 5);
+        db::DataSet dados;
+        preencheValores(dados, {valor, valor});
+        Report r(umValor(caixa, Qt::Alignment(lado), pontos, menor));
+        r.setDataSet(&dados);
+        const Document doc = r.run();
+        QTemporaryDir pasta;
+        const QString pdf = pasta.filePath(QStringLiteral("valor.pdf"));
+        exportPdf(doc, pdf);
+        const QList<teste::PalavraDoPdf> palavras = teste::palavrasDoPdf(pdf);
+
+        // The page's top-left margins, then the two records and the summary under them.
+        const QRectF linhas[] = {caixa.translated(10, 10), caixa.translated(10, 16), caixa.translated(10, 22)};
+        const QString textos[] = {impresso, impresso, soma};
+        for (int i = 0; i < 3; ++i) {
+            if (dentro) {
+                const QString erro = teste::confereNaCaixa(palavras, textos[i], linhas[i]);
+                QVERIFY2(erro.isEmpty(), qPrintable(erro));
+                continue;
+            }
+            // Whole, from the column's right edge leftwards, past its left edge.
+            QList<QRectF> naLinha;
+            for (const teste::PalavraDoPdf& p : palavras)
+                if (p.texto == textos[i] && std::abs(p.caixa.center().y() - linhas[i].center().y()) < 2.5)
+                    naLinha << p.caixa;
+            QCOMPARE(naLinha.size(), 1);
+            QVERIFY2(std::abs(naLinha[0].right() - linhas[i].right()) < 0.2, qPrintable(QString::number(naLinha[0].right())));
+            QVERIFY(naLinha[0].left() < linhas[i].left());
+        }
+
+        // Drawn uncut, at the largest size of a tenth of a point that fits (or the smallest set).
+        for (const QString& t : {impresso, soma}) {
+            const DrawItem* it = desenhado(doc, t);
+            QVERIFY2(it, qPrintable(t));
+            QVERIFY(!it->clip);
+            const int pixels = doc.font(it->font).pixelSize();
+            const double lugar = largura * kUnitsPerMm;
+            if (!reduz) {
+                QCOMPARE(pixels, int(std::lround(pontos * 10)));
+            } else if (!dentro) {
+                QCOMPARE(pixels, int(std::lround(menor * 10)));
+            } else {
+                QVERIFY2(pixels < std::lround(pontos * 10), qPrintable(QString::number(pixels)));
+                QVERIFY(doc.metrics(it->font).horizontalAdvance(t) <= lugar);
+                QFont maior = doc.font(it->font);
+                maior.setPixelSize(pixels + 1);
+                QVERIFY2(QFontMetricsF(maior).horizontalAdvance(t) > lugar, qPrintable(QString::number(pixels)));
+            }
+        }
+    }
+
+    // Texts keep their rule: a label or a text column too wide for its place keeps its size and
+    // is cut at the place's edge, and a memo wraps inside its width.
+    void textoQueNaoCabe() {
+        db::DataSet dados;
+        preencheValores(dados, {QStringLiteral("1")});
+        Report r(umValor({60, 0, 25, 5}, Qt::AlignRight, 8, 4));
+        r.setDataSet(&dados);
+        const Document doc = r.run();
+        const QString longo = QStringLiteral("Fornecedores-Reunidos-do-Brasil");
+        int cortados = 0;
+        for (const DrawItem& it : doc.page(0))
+            if (it.kind == DrawItem::Kind::Text && it.text == longo) {
+                ++cortados;
+                QVERIFY(it.clip);
+                QCOMPARE(doc.font(it.font).pixelSize(), 80);
+                QCOMPARE(it.rect.width(), 20 * kUnitsPerMm);
+            }
+        QCOMPARE(cortados, 2); // the text column and the label
+
+        QTemporaryDir pasta;
+        const QString pdf = pasta.filePath(QStringLiteral("texto.pdf"));
+        exportPdf(doc, pdf);
+        // On the page the text stops at its place's edge: nothing is drawn past it.
+        const QImage pagina = primeiraPagina(pdf, pasta.path(), 300);
+        QVERIFY(!pagina.isNull());
+        const double pontosPorMm = 300 / 25.4;
+        auto tinta = [&](double x0, double x1, double y0, double y1) {
+            int n = 0;
+            for (int y = int(y0 * pontosPorMm); y < int(y1 * pontosPorMm); ++y)
+                for (int x = int(x0 * pontosPorMm); x < int(x1 * pontosPorMm); ++x)
+                    n += qGray(pagina.pixel(x, y)) < 128;
+            return n;
+        };
+        // Inside the place (10..30 mm) there is text; from its edge to the amount's column, none:
+        // the record's text column, then the summary's label.
+        QVERIFY(tinta(10, 30, 10, 15) > 0);
+        QCOMPARE(tinta(30.3, 69, 10, 15), 0);
+        QVERIFY(tinta(10, 30, 16, 21) > 0);
+        QCOMPARE(tinta(30.3, 69, 16, 21), 0);
+
+        // The memo: several lines, every word inside its 30 mm.
+        const QList<teste::PalavraDoPdf> palavras = teste::palavrasDoPdf(pdf);
+        const QRectF memo(10, 24, 30, 30); // the summary under the one record, 8 mm down
+        QSet<int> alturas;
+        int dele = 0;
+        for (const teste::PalavraDoPdf& p : palavras)
+            if (p.caixa.top() >= memo.top() - 0.1) {
+                ++dele;
+                alturas << int(std::lround(p.caixa.top() * 10));
+                QVERIFY2(teste::dentroDe(p.caixa, memo), qPrintable(p.texto));
+            }
+        QCOMPARE(dele, 11);
+        QVERIFY2(alturas.size() >= 2, qPrintable(QString::number(alturas.size())));
     }
 
     void codigoDeBarrasLido_data() {
@@ -342,12 +539,15 @@ private slots:
         d.band(BandKind::Summary)
             ->add(barCode(QStringLiteral("QR"), {150, 0, 20, 20}, Symbology::QRCode, QStringLiteral("x"), 0));
         d.page.landscape = true;
+        d.element(QStringLiteral("Valor"))->shrinkTo(5.5);
         const QByteArray json = d.save();
         const ReportDefinition lido = ReportDefinition::load(json);
         QCOMPARE(lido.save(), json);
         QCOMPARE(lido.element(QStringLiteral("Logo"))->picture.pixelColor(5, 5), QColor(Qt::red));
         QCOMPARE(lido.element(QStringLiteral("SomaFilial"))->aggregate, Aggregate::Sum);
         QCOMPARE(lido.element(QStringLiteral("Valor"))->alignment & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+        QCOMPARE(lido.element(QStringLiteral("Valor"))->minFontSize, 5.5);
+        QCOMPARE(lido.element(QStringLiteral("SomaFilial"))->minFontSize, Element().minFontSize);
         QCOMPARE(lido.groups.size(), std::size_t(1));
 
         // The loaded layout prints the same pages.
