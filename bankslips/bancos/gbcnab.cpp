@@ -63,6 +63,28 @@ QString DDMMAAAAObrigatoria(const QDate& d, const QString& nomeData, const TgbTi
     return DDMMAAAA(d);
 }
 
+namespace {
+
+bool exigeDataDocumento(const TgbTitulo& t) {
+    return t.TipoOcorrencia == toRemessaRegistrar;
+}
+
+QString nomeDataDocumento() {
+    return QStringLiteral("data do documento");
+}
+
+} // namespace
+
+QString DataDocumentoDDMMAA(const TgbTitulo& t) {
+    return exigeDataDocumento(t) ? DDMMAAObrigatoria(t.DataDocumento, nomeDataDocumento(), t)
+                                 : DDMMAA(t.DataDocumento);
+}
+
+QString DataDocumentoDDMMAAAA(const TgbTitulo& t) {
+    return exigeDataDocumento(t) ? DDMMAAAAObrigatoria(t.DataDocumento, nomeDataDocumento(), t)
+                                 : DDMMAAAA(t.DataDocumento);
+}
+
 QStringList SemLinhasFinaisEmBranco(const QStringList& linhas) {
     qsizetype n = linhas.size();
     while (n > 0 && linhas.at(n - 1).trimmed().isEmpty())
@@ -74,10 +96,11 @@ LinhaRetorno::LinhaRetorno(const QStringList& linhas, int indice) : fTexto(linha
 
 void LinhaRetorno::ExigirLargura(int largura) const {
     if (fTexto.size() != largura)
-        throw EgbErro(QStringLiteral("Arquivo retorno, linha %1: o registro tem %2 caracteres, esperados %3")
-                          .arg(fNumero)
-                          .arg(fTexto.size())
-                          .arg(largura));
+        Recusar(QStringLiteral("o registro tem %1 caracteres, esperados %2").arg(fTexto.size()).arg(largura));
+}
+
+void LinhaRetorno::Recusar(const QString& motivo) const {
+    throw EgbErro(QStringLiteral("Arquivo retorno, linha %1: %2").arg(fNumero).arg(motivo));
 }
 
 void LinhaRetorno::Recusar(int pos, int tam, const QString& oQue) const {
@@ -314,7 +337,7 @@ bool GerarRemessa400Padrao(TgbCobranca& ACobranca, QStringList& Remessa, const Q
         l += QString(5, QLatin1Char('0'));
         l += especie400Padrao(t.EspecieDocumento);
         l += t.AceiteDocumento == adSim ? QLatin1Char('A') : QLatin1Char('N');
-        l += DDMMAAObrigatoria(t.DataDocumento, QStringLiteral("data do documento"), t);
+        l += DataDocumentoDDMMAA(t);
         l += QString(4, QLatin1Char(' '));
         l += Centavos(t.ValorMoraJuros, 13, t);
         l += t.DataDesconto.isValid() ? DDMMAA(t.DataDesconto) : QStringLiteral("000000");

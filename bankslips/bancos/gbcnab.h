@@ -22,6 +22,11 @@ QString DDMMAAAA(const QDate& d);
 // A date the record cannot go without: not set, the title is refused naming it.
 QString DDMMAAObrigatoria(const QDate& d, const QString& nomeData, const TgbTitulo& t);
 QString DDMMAAAAObrigatoria(const QDate& d, const QString& nomeData, const TgbTitulo& t);
+// The document date of a remittance record: an entry (registration) cannot go to the bank without
+// it, so such a title is refused naming it; any other instruction writes the zero date for a date
+// not set.
+QString DataDocumentoDDMMAA(const TgbTitulo& t);
+QString DataDocumentoDDMMAAAA(const TgbTitulo& t);
 
 // "Nosso número: %1 / Seu número: %2", the end of every refusal of one title.
 QString IdentificacaoTitulo(const TgbTitulo& t);
@@ -50,6 +55,8 @@ public:
     int Numero() const { return fNumero; }
 
     [[noreturn]] void Recusar(int pos, int tam, const QString& oQue) const;
+    // The whole record is out of place: "Arquivo retorno, linha n: " + motivo.
+    [[noreturn]] void Recusar(const QString& motivo) const;
 
 private:
     QString fTexto;

@@ -217,7 +217,7 @@ bool gerarRemessa240(TgbCobranca& ACobranca, QStringList& Remessa) {
         p += Campo(t.NossoNumero, 11) + QStringLiteral("111") + emissao + Campo(t.SeuNumero, 11) + brancos104(4);
         p += vencimento + Centavos(t.ValorDocumento, 15, t) + zeros104(5) + brancos104(1);
         p += especie240(t.EspecieDocumento) + (t.AceiteDocumento == adSim ? QStringLiteral("A") : QStringLiteral("N"));
-        p += DDMMAAAAObrigatoria(t.DataDocumento, QStringLiteral("data do documento"), t);
+        p += DataDocumentoDDMMAAAA(t);
         if (t.ValorMoraJuros.raw() > 0)
             p += QStringLiteral("1") + DDMMAAAA(t.DataMoraJuros) + Centavos(t.ValorMoraJuros, 15, t);
         else
@@ -296,7 +296,7 @@ bool gerarRemessa400Caixa(TgbCobranca& ACobranca, QStringList& Remessa) {
         l += DDMMAAObrigatoria(t.DataVencimento, QStringLiteral("data de vencimento"), t);
         l += Centavos(t.ValorDocumento, 13, t) + Campo(conta.Banco.Codigo(), 3) + zeros104(5);
         l += QStringLiteral("09") + QStringLiteral("N");
-        l += DDMMAAObrigatoria(t.DataDocumento, QStringLiteral("data do documento"), t);
+        l += DataDocumentoDDMMAA(t);
         l += brancos104(4) + zeros104(13) + zeros104(6) + zeros104(13) + zeros104(13) + zeros104(13);
         l += inscricao400Caixa(s.TipoInscricao) + Campo(s.NumeroCPFCGC, 14) + CampoEsquerda(s.Nome, 40);
         l += CampoEsquerda(enderecoSacado104(s), 40) + CampoEsquerda(s.Endereco.Bairro, 12);
@@ -441,16 +441,23 @@ bool lerRetorno240(TgbCobranca& ACobranca, const QStringList& RetornoRecebido) {
     const QDate data = lote.Data8(192);
     const int numero = static_cast<int>(lote.Inteiro(184, 8));
 
-    // Each segment T starts a title of its own and the U that follows completes it: a T without
-    // its U keeps zero amounts (not the previous title's), and a line that is neither (a U without
-    // its T, a segment of another kind) is passed over. Nothing is kept until the whole file reads.
+    // Each segment T starts a title of its own and the U right after it completes it: the two are
+    // one title, so a T without its U or a U without its T (amounts or a credit date that would be
+    // lost or left at zero) stops the reading naming the line. A segment of another kind is passed
+    // over. Nothing is kept until the whole file reads.
     TgbTituloList lidos;
+    const QString tSemU = QStringLiteral("segmento T sem o segmento U do seu título");
     const int fim = static_cast<int>(Retorno.size()) - 2;
     for (int i = 2; i < fim; ++i) {
         const LinhaRetorno l(Retorno, i);
         l.ExigirLargura(240);
+        if (l.Caractere(14) == QLatin1Char('U')) l.Recusar(QStringLiteral("segmento U sem o segmento T do seu título"));
         if (l.Caractere(14) != QLatin1Char('T')) continue;
-        // Each record fills a title of its own, handed to the list whole.
+        if (i + 1 >= fim) l.Recusar(tSemU);
+        const LinhaRetorno u(Retorno, i + 1);
+        u.ExigirLargura(240);
+        if (u.Caractere(14) != QLatin1Char('U')) l.Recusar(tSemU);
+        // Each pair fills a title of its own, handed to the list whole.
         auto novo = std::make_unique<TgbTitulo>();
         TgbTitulo& t = *novo;
         t.Cedente.Assign(cedente);
@@ -464,20 +471,14 @@ bool lerRetorno240(TgbCobranca& ACobranca, const QStringList& RetornoRecebido) {
         t.Sacado.Nome = l.Texto(149, 40).trimmed();
         t.ValorDespesaCobranca = l.Valor(199, 15);
         t.MotivoRejeicaoComando = l.Texto(214, 10);
-        if (i + 1 < fim) {
-            const LinhaRetorno u(Retorno, i + 1);
-            u.ExigirLargura(240);
-            if (u.Caractere(14) == QLatin1Char('U')) {
-                t.ValorMoraJuros = u.Valor(18, 15);
-                t.ValorDesconto = u.Valor(33, 15);
-                t.ValorAbatimento = u.Valor(48, 15);
-                t.ValorIOF = u.Valor(63, 15);
-                t.ValorOutrasDespesas = u.Valor(108, 15);
-                t.ValorOutrosCreditos = u.Valor(123, 15);
-                t.DataCredito = u.Data8(146);
-                ++i;
-            }
-        }
+        t.ValorMoraJuros = u.Valor(18, 15);
+        t.ValorDesconto = u.Valor(33, 15);
+        t.ValorAbatimento = u.Valor(48, 15);
+        t.ValorIOF = u.Valor(63, 15);
+        t.ValorOutrasDespesas = u.Valor(108, 15);
+        t.ValorOutrosCreditos = u.Valor(123, 15);
+        t.DataCredito = u.Data8(146);
+        ++i;
         lidos.Insert(lidos.Count(), std::move(novo));
     }
     ACobranca.DataArquivo = QDateTime(data, QTime(0, 0), Qt::UTC);
