@@ -35,13 +35,42 @@ QString Centavos(Currency valor, int tamanho, const TgbTitulo& t) {
     return Campo(digitos, tamanho);
 }
 
+namespace {
+
+// The n digits of v, zero-filled, written in place: a remittance writes several dates per title.
+void digitosEm(QChar* saida, int v, int n) {
+    for (int i = n - 1; i >= 0; --i, v /= 10)
+        saida[i] = QLatin1Char(char('0' + v % 10));
+}
+
+// ddmm and the year's last `digitosAno` digits; only a year of at most four digits, which every
+// date of a title has.
+QString dataEmDigitos(const QDate& d, int digitosAno) {
+    int ano = 0, mes = 0, dia = 0;
+    d.getDate(&ano, &mes, &dia);
+    QString r(4 + digitosAno, Qt::Uninitialized);
+    QChar* p = r.data();
+    digitosEm(p, dia, 2);
+    digitosEm(p + 2, mes, 2);
+    digitosEm(p + 4, ano, digitosAno);
+    return r;
+}
+
+bool anoDeQuatroDigitos(const QDate& d) {
+    return d.year() >= 0 && d.year() <= 9999;
+}
+
+} // namespace
+
 QString DDMMAA(const QDate& d) {
     if (!d.isValid()) return dataZero6();
+    if (anoDeQuatroDigitos(d)) return dataEmDigitos(d, 2);
     return doisDigitos(d.day()) + doisDigitos(d.month()) + YY(d);
 }
 
 QString DDMMAAAA(const QDate& d) {
     if (!d.isValid()) return dataZero8();
+    if (anoDeQuatroDigitos(d)) return dataEmDigitos(d, 4);
     return doisDigitos(d.day()) + doisDigitos(d.month()) + QStringLiteral("%1").arg(d.year(), 4, 10, QLatin1Char('0'));
 }
 
