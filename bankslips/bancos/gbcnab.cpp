@@ -24,15 +24,28 @@ QString IdentificacaoTitulo(const TgbTitulo& t) {
     return QStringLiteral("Nosso número: %1 / Seu número: %2").arg(t.NossoNumero, t.SeuNumero);
 }
 
-QString Centavos(Currency valor, int tamanho, const TgbTitulo& t) {
+void AnexarCentavos(QString& linha, Currency valor, int tamanho, const TgbTitulo& t) {
     const qint64 c = valor.centavos();
-    const QString digitos = QString::number(c);
-    if (c < 0 || digitos.size() > tamanho)
+    int digitos = 1;
+    for (qint64 v = c / 10; v > 0; v /= 10)
+        ++digitos;
+    if (c < 0 || digitos > tamanho)
         throw EgbErro(QStringLiteral("Valor %1 fora do campo de %2 dígitos do arquivo remessa - %3")
                           .arg(valor.texto())
                           .arg(tamanho)
                           .arg(IdentificacaoTitulo(t)));
-    return Campo(digitos, tamanho);
+    const qsizetype antes = linha.size();
+    linha.resize(antes + tamanho);
+    QChar* saida = linha.data() + antes;
+    qint64 v = c;
+    for (int i = tamanho - 1; i >= 0; --i, v /= 10)
+        saida[i] = QLatin1Char(char('0' + v % 10));
+}
+
+QString Centavos(Currency valor, int tamanho, const TgbTitulo& t) {
+    QString r;
+    AnexarCentavos(r, valor, tamanho, t);
+    return r;
 }
 
 namespace {
@@ -346,44 +359,44 @@ bool GerarRemessa400Padrao(TgbCobranca& ACobranca, QStringList& Remessa, const Q
         l.reserve(400);
         l += QLatin1Char('1');
         l += inscricao400(t.Cedente.TipoInscricao);
-        l += Campo(t.Cedente.NumeroCPFCGC, 14);
-        l += Campo(conta.CodigoAgencia, 4);
-        l += QStringLiteral("00");
-        l += Campo(conta.NumeroConta, 5);
-        l += CampoEsquerda(conta.DigitoConta, 1);
-        l += QString(8, QLatin1Char(' '));
-        l += CampoEsquerda(t.SeuNumero, 25);
-        l += Campo(t.NossoNumero, 8);
-        l += QString(13, QLatin1Char('0'));
-        l += Campo(t.Carteira, 3);
-        l += QString(21, QLatin1Char(' '));
+        AnexarCampo(l, t.Cedente.NumeroCPFCGC, 14);
+        AnexarCampo(l, conta.CodigoAgencia, 4);
+        l += QLatin1String("00");
+        AnexarCampo(l, conta.NumeroConta, 5);
+        AnexarCampoEsquerda(l, conta.DigitoConta, 1);
+        AnexarRepetido(l, 8, ' ');
+        AnexarCampoEsquerda(l, t.SeuNumero, 25);
+        AnexarCampo(l, t.NossoNumero, 8);
+        AnexarRepetido(l, 13, '0');
+        AnexarCampo(l, t.Carteira, 3);
+        AnexarRepetido(l, 21, ' ');
         l += QLatin1Char('I');
         l += ocorrencia;
-        l += CampoEsquerda(t.NumeroDocumento, 10);
+        AnexarCampoEsquerda(l, t.NumeroDocumento, 10);
         l += DDMMAAObrigatoria(t.DataVencimento, QStringLiteral("data de vencimento"), t);
-        l += Centavos(t.ValorDocumento, 13, t);
-        l += Campo(conta.Banco.Codigo(), 3);
-        l += QString(5, QLatin1Char('0'));
+        AnexarCentavos(l, t.ValorDocumento, 13, t);
+        AnexarCampo(l, conta.Banco.Codigo(), 3);
+        AnexarRepetido(l, 5, '0');
         l += especie400Padrao(t.EspecieDocumento);
         l += t.AceiteDocumento == adSim ? QLatin1Char('A') : QLatin1Char('N');
         l += DataDocumentoDDMMAA(t);
-        l += QString(4, QLatin1Char(' '));
-        l += Centavos(t.ValorMoraJuros, 13, t);
+        AnexarRepetido(l, 4, ' ');
+        AnexarCentavos(l, t.ValorMoraJuros, 13, t);
         l += t.DataDesconto.isValid() ? DDMMAA(t.DataDesconto) : QStringLiteral("000000");
-        l += Centavos(t.ValorDesconto, 13, t);
-        l += Centavos(t.ValorIOF, 13, t);
-        l += Centavos(t.ValorAbatimento, 13, t);
+        AnexarCentavos(l, t.ValorDesconto, 13, t);
+        AnexarCentavos(l, t.ValorIOF, 13, t);
+        AnexarCentavos(l, t.ValorAbatimento, 13, t);
         l += inscricao400(t.Sacado.TipoInscricao);
-        l += Campo(t.Sacado.NumeroCPFCGC, 14);
-        l += CampoEsquerda(t.Sacado.Nome, 30);
-        l += QString(10, QLatin1Char(' '));
-        l += CampoEsquerda(enderecoSacado(t.Sacado), 40);
-        l += CampoEsquerda(t.Sacado.Endereco.Bairro, 12);
-        l += CampoEsquerdaZeros(t.Sacado.Endereco.CEP, 8);
-        l += CampoEsquerda(t.Sacado.Endereco.Cidade, 15);
-        l += CampoBrancos(t.Sacado.Endereco.Estado, 2);
-        l += QString(43, QLatin1Char(' '));
-        l += Campo(QString::number(i + 2), 6);
+        AnexarCampo(l, t.Sacado.NumeroCPFCGC, 14);
+        AnexarCampoEsquerda(l, t.Sacado.Nome, 30);
+        AnexarRepetido(l, 10, ' ');
+        AnexarCampoEsquerda(l, enderecoSacado(t.Sacado), 40);
+        AnexarCampoEsquerda(l, t.Sacado.Endereco.Bairro, 12);
+        AnexarCampoEsquerdaZeros(l, t.Sacado.Endereco.CEP, 8);
+        AnexarCampoEsquerda(l, t.Sacado.Endereco.Cidade, 15);
+        AnexarCampoBrancos(l, t.Sacado.Endereco.Estado, 2);
+        AnexarRepetido(l, 43, ' ');
+        AnexarCampo(l, QString::number(i + 2), 6);
         Remessa << l;
     }
     Remessa << QLatin1Char('9') + QString(393, QLatin1Char(' ')) +

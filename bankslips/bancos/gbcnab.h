@@ -15,6 +15,8 @@ namespace brexa::bankslips::cnab {
 // An amount written in cents: value × 100, to the nearest cent, zero-filled to `tamanho`. A
 // negative amount or one wider than its field is refused: the bank would read another value.
 QString Centavos(Currency valor, int tamanho, const TgbTitulo& t);
+// The same written at the end of a record being built.
+void AnexarCentavos(QString& linha, Currency valor, int tamanho, const TgbTitulo& t);
 
 // ddmmyy / ddmmyyyy; a date not set is the zero date the banks know (30/12/1899).
 QString DDMMAA(const QDate& d);
