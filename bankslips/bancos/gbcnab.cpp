@@ -167,21 +167,39 @@ Currency LinhaRetorno::Valor(int pos, int tam) const {
     return Currency::fromCents(Inteiro(pos, tam));
 }
 
+namespace {
+
+// The digits of t as a number, or -1 when t holds anything else.
+int digitosDe(QStringView t) {
+    int r = 0;
+    for (const QChar c : t) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return -1;
+        r = r * 10 + (c.unicode() - '0');
+    }
+    return r;
+}
+
+bool zerosOuBrancos(QStringView t) {
+    return t == QLatin1String("000000") || t == QLatin1String("00000000") || t.trimmed().isEmpty();
+}
+
+} // namespace
+
 QDate LinhaRetorno::Data6(int pos) const {
-    const QString t = Texto(pos, 6);
-    if (t.size() == 6 && (t == QLatin1String("000000") || t.trimmed().isEmpty())) return {};
-    if (t.size() != 6 || !SomenteDigitos(t)) Recusar(pos, 6, QStringLiteral("uma data válida"));
-    const int aa = t.mid(4, 2).toInt();
-    const QDate d(aa > 69 ? 1900 + aa : 2000 + aa, t.mid(2, 2).toInt(), t.left(2).toInt());
+    const QStringView t = QStringView(fTexto).mid(pos - 1, 6);
+    if (t.size() == 6 && zerosOuBrancos(t)) return {};
+    if (t.size() != 6 || digitosDe(t) < 0) Recusar(pos, 6, QStringLiteral("uma data válida"));
+    const int aa = digitosDe(t.mid(4, 2));
+    const QDate d(aa > 69 ? 1900 + aa : 2000 + aa, digitosDe(t.mid(2, 2)), digitosDe(t.left(2)));
     if (!d.isValid()) Recusar(pos, 6, QStringLiteral("uma data válida"));
     return d;
 }
 
 QDate LinhaRetorno::Data8(int pos) const {
-    const QString t = Texto(pos, 8);
-    if (t.size() == 8 && (t == QLatin1String("00000000") || t.trimmed().isEmpty())) return {};
-    if (t.size() != 8 || !SomenteDigitos(t)) Recusar(pos, 8, QStringLiteral("uma data válida"));
-    const QDate d(t.mid(4, 4).toInt(), t.mid(2, 2).toInt(), t.left(2).toInt());
+    const QStringView t = QStringView(fTexto).mid(pos - 1, 8);
+    if (t.size() == 8 && zerosOuBrancos(t)) return {};
+    if (t.size() != 8 || digitosDe(t) < 0) Recusar(pos, 8, QStringLiteral("uma data válida"));
+    const QDate d(digitosDe(t.mid(4, 4)), digitosDe(t.mid(2, 2)), digitosDe(t.left(2)));
     if (!d.isValid()) Recusar(pos, 8, QStringLiteral("uma data válida"));
     return d;
 }
