@@ -199,10 +199,10 @@ void BM_Cnab240Banco104(benchmark::State& state) {
 void BM_Cnab400Banco104(benchmark::State& state) {
     medirCnab(state, QStringLiteral("104"), laCNAB400);
 }
-BENCHMARK(BM_Cnab400Banco341)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_Cnab400Banco653)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_Cnab240Banco104)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_Cnab400Banco104)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Cnab400Banco341)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Cnab400Banco653)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Cnab240Banco104)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Cnab400Banco104)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
