@@ -163,6 +163,17 @@ QString enderecoSacado104(const TgbPessoa& p) {
     return e.Rua + QLatin1Char(' ') + e.Numero + QLatin1Char(' ') + e.Complemento;
 }
 
+// The payer's name, address, district (in a field of `larguraBairro`), CEP, city and state, as
+// both layouts of the bank write them.
+void anexarSacado104(QString& l, const TgbPessoa& s, int larguraBairro) {
+    AnexarCampoEsquerda(l, s.Nome, 40);
+    AnexarCampoEsquerda(l, enderecoSacado104(s), 40);
+    AnexarCampoEsquerda(l, s.Endereco.Bairro, larguraBairro);
+    AnexarCampoEsquerdaZeros(l, s.Endereco.CEP, 8);
+    AnexarCampoEsquerda(l, s.Endereco.Cidade, 15);
+    AnexarCampoBrancos(l, s.Endereco.Estado, 2);
+}
+
 bool gerarRemessa240(TgbCobranca& ACobranca, QStringList& Remessa) {
     Remessa.clear();
     if (ACobranca.Titulos.Count() == 0) throw EgbErro(QStringLiteral("Não há títulos para gerar remessa"));
@@ -277,12 +288,7 @@ bool gerarRemessa240(TgbCobranca& ACobranca, QStringList& Remessa) {
         q += movimento;
         q += inscricaoSacado240(s.TipoInscricao);
         AnexarCampo(q, s.NumeroCPFCGC, 15);
-        AnexarCampoEsquerda(q, s.Nome, 40);
-        AnexarCampoEsquerda(q, enderecoSacado104(s), 40);
-        AnexarCampoEsquerda(q, s.Endereco.Bairro, 15);
-        AnexarCampoEsquerdaZeros(q, s.Endereco.CEP, 8);
-        AnexarCampoEsquerda(q, s.Endereco.Cidade, 15);
-        AnexarCampoBrancos(q, s.Endereco.Estado, 2);
+        anexarSacado104(q, s, 15);
         AnexarRepetido(q, 1 + 15, '0');
         AnexarRepetido(q, 40 + 3 + 20 + 8, ' ');
         Remessa << q;
@@ -350,12 +356,7 @@ bool gerarRemessa400Caixa(TgbCobranca& ACobranca, QStringList& Remessa) {
         AnexarRepetido(l, 13 + 6 + 13 + 13 + 13, '0');
         l += inscricao400Caixa(s.TipoInscricao);
         AnexarCampo(l, s.NumeroCPFCGC, 14);
-        AnexarCampoEsquerda(l, s.Nome, 40);
-        AnexarCampoEsquerda(l, enderecoSacado104(s), 40);
-        AnexarCampoEsquerda(l, s.Endereco.Bairro, 12);
-        AnexarCampoEsquerdaZeros(l, s.Endereco.CEP, 8);
-        AnexarCampoEsquerda(l, s.Endereco.Cidade, 15);
-        AnexarCampoBrancos(l, s.Endereco.Estado, 2);
+        anexarSacado104(l, s, 12);
         AnexarRepetido(l, 6 + 10, '0');
         AnexarRepetido(l, 22, ' ');
         l += QLatin1String("00001");
