@@ -24,24 +24,66 @@ QString IdentificacaoTitulo(const TgbTitulo& t) {
     return QStringLiteral("Nosso número: %1 / Seu número: %2").arg(t.NossoNumero, t.SeuNumero);
 }
 
-QString Centavos(Currency valor, int tamanho, const TgbTitulo& t) {
+void AnexarCentavos(QString& linha, Currency valor, int tamanho, const TgbTitulo& t) {
     const qint64 c = valor.centavos();
-    const QString digitos = QString::number(c);
-    if (c < 0 || digitos.size() > tamanho)
+    int digitos = 1;
+    for (qint64 v = c / 10; v > 0; v /= 10)
+        ++digitos;
+    if (c < 0 || digitos > tamanho)
         throw EgbErro(QStringLiteral("Valor %1 fora do campo de %2 dígitos do arquivo remessa - %3")
                           .arg(valor.texto())
                           .arg(tamanho)
                           .arg(IdentificacaoTitulo(t)));
-    return Campo(digitos, tamanho);
+    const qsizetype antes = linha.size();
+    linha.resize(antes + tamanho);
+    QChar* saida = linha.data() + antes;
+    qint64 v = c;
+    for (int i = tamanho - 1; i >= 0; --i, v /= 10)
+        saida[i] = QLatin1Char(char('0' + v % 10));
 }
+
+QString Centavos(Currency valor, int tamanho, const TgbTitulo& t) {
+    QString r;
+    AnexarCentavos(r, valor, tamanho, t);
+    return r;
+}
+
+namespace {
+
+// The n digits of v, zero-filled, written in place: a remittance writes several dates per title.
+void digitosEm(QChar* saida, int v, int n) {
+    for (int i = n - 1; i >= 0; --i, v /= 10)
+        saida[i] = QLatin1Char(char('0' + v % 10));
+}
+
+// ddmm and the year's last `digitosAno` digits; only a year of at most four digits, which every
+// date of a title has.
+QString dataEmDigitos(const QDate& d, int digitosAno) {
+    int ano = 0, mes = 0, dia = 0;
+    d.getDate(&ano, &mes, &dia);
+    QString r(4 + digitosAno, Qt::Uninitialized);
+    QChar* p = r.data();
+    digitosEm(p, dia, 2);
+    digitosEm(p + 2, mes, 2);
+    digitosEm(p + 4, ano, digitosAno);
+    return r;
+}
+
+bool anoDeQuatroDigitos(const QDate& d) {
+    return d.year() >= 0 && d.year() <= 9999;
+}
+
+} // namespace
 
 QString DDMMAA(const QDate& d) {
     if (!d.isValid()) return dataZero6();
+    if (anoDeQuatroDigitos(d)) return dataEmDigitos(d, 2);
     return doisDigitos(d.day()) + doisDigitos(d.month()) + YY(d);
 }
 
 QString DDMMAAAA(const QDate& d) {
     if (!d.isValid()) return dataZero8();
+    if (anoDeQuatroDigitos(d)) return dataEmDigitos(d, 4);
     return doisDigitos(d.day()) + doisDigitos(d.month()) + QStringLiteral("%1").arg(d.year(), 4, 10, QLatin1Char('0'));
 }
 
@@ -63,6 +105,28 @@ QString DDMMAAAAObrigatoria(const QDate& d, const QString& nomeData, const TgbTi
     return DDMMAAAA(d);
 }
 
+namespace {
+
+bool exigeDataDocumento(const TgbTitulo& t) {
+    return t.TipoOcorrencia == toRemessaRegistrar;
+}
+
+QString nomeDataDocumento() {
+    return QStringLiteral("data do documento");
+}
+
+} // namespace
+
+QString DataDocumentoDDMMAA(const TgbTitulo& t) {
+    return exigeDataDocumento(t) ? DDMMAAObrigatoria(t.DataDocumento, nomeDataDocumento(), t)
+                                 : DDMMAA(t.DataDocumento);
+}
+
+QString DataDocumentoDDMMAAAA(const TgbTitulo& t) {
+    return exigeDataDocumento(t) ? DDMMAAAAObrigatoria(t.DataDocumento, nomeDataDocumento(), t)
+                                 : DDMMAAAA(t.DataDocumento);
+}
+
 QStringList SemLinhasFinaisEmBranco(const QStringList& linhas) {
     qsizetype n = linhas.size();
     while (n > 0 && linhas.at(n - 1).trimmed().isEmpty())
@@ -74,10 +138,11 @@ LinhaRetorno::LinhaRetorno(const QStringList& linhas, int indice) : fTexto(linha
 
 void LinhaRetorno::ExigirLargura(int largura) const {
     if (fTexto.size() != largura)
-        throw EgbErro(QStringLiteral("Arquivo retorno, linha %1: o registro tem %2 caracteres, esperados %3")
-                          .arg(fNumero)
-                          .arg(fTexto.size())
-                          .arg(largura));
+        Recusar(QStringLiteral("o registro tem %1 caracteres, esperados %2").arg(fTexto.size()).arg(largura));
+}
+
+void LinhaRetorno::Recusar(const QString& motivo) const {
+    throw EgbErro(QStringLiteral("Arquivo retorno, linha %1: %2").arg(fNumero).arg(motivo));
 }
 
 void LinhaRetorno::Recusar(int pos, int tam, const QString& oQue) const {
@@ -102,21 +167,39 @@ Currency LinhaRetorno::Valor(int pos, int tam) const {
     return Currency::fromCents(Inteiro(pos, tam));
 }
 
+namespace {
+
+// The digits of t as a number, or -1 when t holds anything else.
+int digitosDe(QStringView t) {
+    int r = 0;
+    for (const QChar c : t) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return -1;
+        r = r * 10 + (c.unicode() - '0');
+    }
+    return r;
+}
+
+bool zerosOuBrancos(QStringView t) {
+    return t == QLatin1String("000000") || t == QLatin1String("00000000") || t.trimmed().isEmpty();
+}
+
+} // namespace
+
 QDate LinhaRetorno::Data6(int pos) const {
-    const QString t = Texto(pos, 6);
-    if (t.size() == 6 && (t == QLatin1String("000000") || t.trimmed().isEmpty())) return {};
-    if (t.size() != 6 || !SomenteDigitos(t)) Recusar(pos, 6, QStringLiteral("uma data válida"));
-    const int aa = t.mid(4, 2).toInt();
-    const QDate d(aa > 69 ? 1900 + aa : 2000 + aa, t.mid(2, 2).toInt(), t.left(2).toInt());
+    const QStringView t = QStringView(fTexto).mid(pos - 1, 6);
+    if (t.size() == 6 && zerosOuBrancos(t)) return {};
+    if (t.size() != 6 || digitosDe(t) < 0) Recusar(pos, 6, QStringLiteral("uma data válida"));
+    const int aa = digitosDe(t.mid(4, 2));
+    const QDate d(aa > 69 ? 1900 + aa : 2000 + aa, digitosDe(t.mid(2, 2)), digitosDe(t.left(2)));
     if (!d.isValid()) Recusar(pos, 6, QStringLiteral("uma data válida"));
     return d;
 }
 
 QDate LinhaRetorno::Data8(int pos) const {
-    const QString t = Texto(pos, 8);
-    if (t.size() == 8 && (t == QLatin1String("00000000") || t.trimmed().isEmpty())) return {};
-    if (t.size() != 8 || !SomenteDigitos(t)) Recusar(pos, 8, QStringLiteral("uma data válida"));
-    const QDate d(t.mid(4, 4).toInt(), t.mid(2, 2).toInt(), t.left(2).toInt());
+    const QStringView t = QStringView(fTexto).mid(pos - 1, 8);
+    if (t.size() == 8 && zerosOuBrancos(t)) return {};
+    if (t.size() != 8 || digitosDe(t) < 0) Recusar(pos, 8, QStringLiteral("uma data válida"));
+    const QDate d(digitosDe(t.mid(4, 4)), digitosDe(t.mid(2, 2)), digitosDe(t.left(2)));
     if (!d.isValid()) Recusar(pos, 8, QStringLiteral("uma data válida"));
     return d;
 }
@@ -294,44 +377,44 @@ bool GerarRemessa400Padrao(TgbCobranca& ACobranca, QStringList& Remessa, const Q
         l.reserve(400);
         l += QLatin1Char('1');
         l += inscricao400(t.Cedente.TipoInscricao);
-        l += Campo(t.Cedente.NumeroCPFCGC, 14);
-        l += Campo(conta.CodigoAgencia, 4);
-        l += QStringLiteral("00");
-        l += Campo(conta.NumeroConta, 5);
-        l += CampoEsquerda(conta.DigitoConta, 1);
-        l += QString(8, QLatin1Char(' '));
-        l += CampoEsquerda(t.SeuNumero, 25);
-        l += Campo(t.NossoNumero, 8);
-        l += QString(13, QLatin1Char('0'));
-        l += Campo(t.Carteira, 3);
-        l += QString(21, QLatin1Char(' '));
+        AnexarCampo(l, t.Cedente.NumeroCPFCGC, 14);
+        AnexarCampo(l, conta.CodigoAgencia, 4);
+        l += QLatin1String("00");
+        AnexarCampo(l, conta.NumeroConta, 5);
+        AnexarCampoEsquerda(l, conta.DigitoConta, 1);
+        AnexarRepetido(l, 8, ' ');
+        AnexarCampoEsquerda(l, t.SeuNumero, 25);
+        AnexarCampo(l, t.NossoNumero, 8);
+        AnexarRepetido(l, 13, '0');
+        AnexarCampo(l, t.Carteira, 3);
+        AnexarRepetido(l, 21, ' ');
         l += QLatin1Char('I');
         l += ocorrencia;
-        l += CampoEsquerda(t.NumeroDocumento, 10);
+        AnexarCampoEsquerda(l, t.NumeroDocumento, 10);
         l += DDMMAAObrigatoria(t.DataVencimento, QStringLiteral("data de vencimento"), t);
-        l += Centavos(t.ValorDocumento, 13, t);
-        l += Campo(conta.Banco.Codigo(), 3);
-        l += QString(5, QLatin1Char('0'));
+        AnexarCentavos(l, t.ValorDocumento, 13, t);
+        AnexarCampo(l, conta.Banco.Codigo(), 3);
+        AnexarRepetido(l, 5, '0');
         l += especie400Padrao(t.EspecieDocumento);
         l += t.AceiteDocumento == adSim ? QLatin1Char('A') : QLatin1Char('N');
-        l += DDMMAAObrigatoria(t.DataDocumento, QStringLiteral("data do documento"), t);
-        l += QString(4, QLatin1Char(' '));
-        l += Centavos(t.ValorMoraJuros, 13, t);
+        l += DataDocumentoDDMMAA(t);
+        AnexarRepetido(l, 4, ' ');
+        AnexarCentavos(l, t.ValorMoraJuros, 13, t);
         l += t.DataDesconto.isValid() ? DDMMAA(t.DataDesconto) : QStringLiteral("000000");
-        l += Centavos(t.ValorDesconto, 13, t);
-        l += Centavos(t.ValorIOF, 13, t);
-        l += Centavos(t.ValorAbatimento, 13, t);
+        AnexarCentavos(l, t.ValorDesconto, 13, t);
+        AnexarCentavos(l, t.ValorIOF, 13, t);
+        AnexarCentavos(l, t.ValorAbatimento, 13, t);
         l += inscricao400(t.Sacado.TipoInscricao);
-        l += Campo(t.Sacado.NumeroCPFCGC, 14);
-        l += CampoEsquerda(t.Sacado.Nome, 30);
-        l += QString(10, QLatin1Char(' '));
-        l += CampoEsquerda(enderecoSacado(t.Sacado), 40);
-        l += CampoEsquerda(t.Sacado.Endereco.Bairro, 12);
-        l += CampoEsquerdaZeros(t.Sacado.Endereco.CEP, 8);
-        l += CampoEsquerda(t.Sacado.Endereco.Cidade, 15);
-        l += CampoBrancos(t.Sacado.Endereco.Estado, 2);
-        l += QString(43, QLatin1Char(' '));
-        l += Campo(QString::number(i + 2), 6);
+        AnexarCampo(l, t.Sacado.NumeroCPFCGC, 14);
+        AnexarCampoEsquerda(l, t.Sacado.Nome, 30);
+        AnexarRepetido(l, 10, ' ');
+        AnexarCampoEsquerda(l, enderecoSacado(t.Sacado), 40);
+        AnexarCampoEsquerda(l, t.Sacado.Endereco.Bairro, 12);
+        AnexarCampoEsquerdaZeros(l, t.Sacado.Endereco.CEP, 8);
+        AnexarCampoEsquerda(l, t.Sacado.Endereco.Cidade, 15);
+        AnexarCampoBrancos(l, t.Sacado.Endereco.Estado, 2);
+        AnexarRepetido(l, 43, ' ');
+        AnexarCampo(l, QString::number(i + 2), 6);
         Remessa << l;
     }
     Remessa << QLatin1Char('9') + QString(393, QLatin1Char(' ')) +

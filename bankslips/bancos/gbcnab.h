@@ -15,6 +15,8 @@ namespace brexa::bankslips::cnab {
 // An amount written in cents: value × 100, to the nearest cent, zero-filled to `tamanho`. A
 // negative amount or one wider than its field is refused: the bank would read another value.
 QString Centavos(Currency valor, int tamanho, const TgbTitulo& t);
+// The same written at the end of a record being built.
+void AnexarCentavos(QString& linha, Currency valor, int tamanho, const TgbTitulo& t);
 
 // ddmmyy / ddmmyyyy; a date not set is the zero date the banks know (30/12/1899).
 QString DDMMAA(const QDate& d);
@@ -22,6 +24,11 @@ QString DDMMAAAA(const QDate& d);
 // A date the record cannot go without: not set, the title is refused naming it.
 QString DDMMAAObrigatoria(const QDate& d, const QString& nomeData, const TgbTitulo& t);
 QString DDMMAAAAObrigatoria(const QDate& d, const QString& nomeData, const TgbTitulo& t);
+// The document date of a remittance record: an entry (registration) cannot go to the bank without
+// it, so such a title is refused naming it; any other instruction writes the zero date for a date
+// not set.
+QString DataDocumentoDDMMAA(const TgbTitulo& t);
+QString DataDocumentoDDMMAAAA(const TgbTitulo& t);
 
 // "Nosso número: %1 / Seu número: %2", the end of every refusal of one title.
 QString IdentificacaoTitulo(const TgbTitulo& t);
@@ -50,6 +57,8 @@ public:
     int Numero() const { return fNumero; }
 
     [[noreturn]] void Recusar(int pos, int tam, const QString& oQue) const;
+    // The whole record is out of place: "Arquivo retorno, linha n: " + motivo.
+    [[noreturn]] void Recusar(const QString& motivo) const;
 
 private:
     QString fTexto;

@@ -163,6 +163,17 @@ QString enderecoSacado104(const TgbPessoa& p) {
     return e.Rua + QLatin1Char(' ') + e.Numero + QLatin1Char(' ') + e.Complemento;
 }
 
+// The payer's name, address, district (in a field of `larguraBairro`), CEP, city and state, as
+// both layouts of the bank write them.
+void anexarSacado104(QString& l, const TgbPessoa& s, int larguraBairro) {
+    AnexarCampoEsquerda(l, s.Nome, 40);
+    AnexarCampoEsquerda(l, enderecoSacado104(s), 40);
+    AnexarCampoEsquerda(l, s.Endereco.Bairro, larguraBairro);
+    AnexarCampoEsquerdaZeros(l, s.Endereco.CEP, 8);
+    AnexarCampoEsquerda(l, s.Endereco.Cidade, 15);
+    AnexarCampoBrancos(l, s.Endereco.Estado, 2);
+}
+
 bool gerarRemessa240(TgbCobranca& ACobranca, QStringList& Remessa) {
     Remessa.clear();
     if (ACobranca.Titulos.Count() == 0) throw EgbErro(QStringLiteral("Não há títulos para gerar remessa"));
@@ -210,44 +221,76 @@ bool gerarRemessa240(TgbCobranca& ACobranca, QStringList& Remessa) {
 
         QString p;
         p.reserve(240);
-        p += codigo104() + QStringLiteral("0001") + QStringLiteral("3") + numero104(2 * i + 1, 5) +
-             QStringLiteral("P") + brancos104(1) + movimento;
-        p += Campo(conta.CodigoAgencia, 5) + Campo(conta.DigitoAgencia, 1) + Campo(conta.NumeroConta, 12) +
-             Campo(conta.DigitoConta, 1) + digitoAgenciaConta104(conta) + brancos104(9);
-        p += Campo(t.NossoNumero, 11) + QStringLiteral("111") + emissao + Campo(t.SeuNumero, 11) + brancos104(4);
-        p += vencimento + Centavos(t.ValorDocumento, 15, t) + zeros104(5) + brancos104(1);
-        p += especie240(t.EspecieDocumento) + (t.AceiteDocumento == adSim ? QStringLiteral("A") : QStringLiteral("N"));
-        p += DDMMAAAAObrigatoria(t.DataDocumento, QStringLiteral("data do documento"), t);
-        if (t.ValorMoraJuros.raw() > 0)
-            p += QStringLiteral("1") + DDMMAAAA(t.DataMoraJuros) + Centavos(t.ValorMoraJuros, 15, t);
-        else
-            p += QStringLiteral("4") + zeros104(8) + zeros104(15);
-        if (t.ValorDesconto.raw() > 0)
-            p += QStringLiteral("1") + DDMMAAAA(t.DataDesconto) + Centavos(t.ValorDesconto, 15, t);
-        else
-            p += QStringLiteral("0") + zeros104(8) + zeros104(15);
-        p += Centavos(t.ValorIOF, 15, t) + Centavos(t.ValorAbatimento, 15, t) + CampoEsquerda(t.SeuNumero, 25);
-        if (t.DataProtesto.isValid() && t.DataProtesto > t.DataVencimento)
-            p += QStringLiteral("1") + prazo240(t, t.DataProtesto, 2, QStringLiteral("protesto"));
-        else
-            p += QStringLiteral("300");
-        if (t.DataBaixa.isValid() && t.DataBaixa > t.DataVencimento)
-            p += QStringLiteral("1") + prazo240(t, t.DataBaixa, 3, QStringLiteral("baixa"));
-        else
-            p += QStringLiteral("2000");
-        p += QStringLiteral("09") + brancos104(10) + brancos104(1);
+        p += codigo104();
+        p += QLatin1String("00013");
+        AnexarCampo(p, QString::number(2 * i + 1), 5);
+        p += QLatin1String("P ");
+        p += movimento;
+        AnexarCampo(p, conta.CodigoAgencia, 5);
+        AnexarCampo(p, conta.DigitoAgencia, 1);
+        AnexarCampo(p, conta.NumeroConta, 12);
+        AnexarCampo(p, conta.DigitoConta, 1);
+        p += digitoAgenciaConta104(conta);
+        AnexarRepetido(p, 9, ' ');
+        AnexarCampo(p, t.NossoNumero, 11);
+        p += QLatin1String("111");
+        p += emissao;
+        AnexarCampo(p, t.SeuNumero, 11);
+        AnexarRepetido(p, 4, ' ');
+        p += vencimento;
+        AnexarCentavos(p, t.ValorDocumento, 15, t);
+        AnexarRepetido(p, 5, '0');
+        AnexarRepetido(p, 1, ' ');
+        p += especie240(t.EspecieDocumento);
+        p += t.AceiteDocumento == adSim ? QLatin1Char('A') : QLatin1Char('N');
+        p += DataDocumentoDDMMAAAA(t);
+        if (t.ValorMoraJuros.raw() > 0) {
+            p += QLatin1Char('1');
+            p += DDMMAAAA(t.DataMoraJuros);
+            AnexarCentavos(p, t.ValorMoraJuros, 15, t);
+        } else {
+            p += QLatin1Char('4');
+            AnexarRepetido(p, 8 + 15, '0');
+        }
+        if (t.ValorDesconto.raw() > 0) {
+            p += QLatin1Char('1');
+            p += DDMMAAAA(t.DataDesconto);
+            AnexarCentavos(p, t.ValorDesconto, 15, t);
+        } else {
+            AnexarRepetido(p, 1 + 8 + 15, '0');
+        }
+        AnexarCentavos(p, t.ValorIOF, 15, t);
+        AnexarCentavos(p, t.ValorAbatimento, 15, t);
+        AnexarCampoEsquerda(p, t.SeuNumero, 25);
+        if (t.DataProtesto.isValid() && t.DataProtesto > t.DataVencimento) {
+            p += QLatin1Char('1');
+            p += prazo240(t, t.DataProtesto, 2, QStringLiteral("protesto"));
+        } else {
+            p += QLatin1String("300");
+        }
+        if (t.DataBaixa.isValid() && t.DataBaixa > t.DataVencimento) {
+            p += QLatin1Char('1');
+            p += prazo240(t, t.DataBaixa, 3, QStringLiteral("baixa"));
+        } else {
+            p += QLatin1String("2000");
+        }
+        p += QLatin1String("09");
+        AnexarRepetido(p, 10 + 1, ' ');
         Remessa << p;
 
         const TgbPessoa& s = t.Sacado;
         QString q;
         q.reserve(240);
-        q += codigo104() + QStringLiteral("0001") + QStringLiteral("3") + numero104(2 * i + 2, 5) +
-             QStringLiteral("Q") + brancos104(1) + movimento;
-        q += inscricaoSacado240(s.TipoInscricao) + Campo(s.NumeroCPFCGC, 15) + CampoEsquerda(s.Nome, 40);
-        q += CampoEsquerda(enderecoSacado104(s), 40) + CampoEsquerda(s.Endereco.Bairro, 15);
-        q += CampoEsquerdaZeros(s.Endereco.CEP, 8) + CampoEsquerda(s.Endereco.Cidade, 15);
-        q += CampoBrancos(s.Endereco.Estado, 2) + QStringLiteral("0") + zeros104(15);
-        q += brancos104(40) + brancos104(3) + brancos104(20) + brancos104(8);
+        q += codigo104();
+        q += QLatin1String("00013");
+        AnexarCampo(q, QString::number(2 * i + 2), 5);
+        q += QLatin1String("Q ");
+        q += movimento;
+        q += inscricaoSacado240(s.TipoInscricao);
+        AnexarCampo(q, s.NumeroCPFCGC, 15);
+        anexarSacado104(q, s, 15);
+        AnexarRepetido(q, 1 + 15, '0');
+        AnexarRepetido(q, 40 + 3 + 20 + 8, ' ');
         Remessa << q;
     }
 
@@ -287,22 +330,37 @@ bool gerarRemessa400Caixa(TgbCobranca& ACobranca, QStringList& Remessa) {
         const TgbPessoa& s = t.Sacado;
         QString l;
         l.reserve(400);
-        l += QStringLiteral("1") + inscricao400Caixa(t.Cedente.TipoInscricao) + Campo(t.Cedente.NumeroCPFCGC, 14);
-        l += Campo(conta.CodigoAgencia, 4) + Campo(conta.NumeroConta, 11) + CampoEsquerda(conta.DigitoConta, 1);
-        l += brancos104(2) + QStringLiteral("00") + CampoEsquerda(t.SeuNumero, 25);
-        l += Campo(t.NossoNumero, 10) + Campo(t.CalcularDigitoNossoNumero(), 1) + brancos104(3);
-        l += CampoEsquerda(t.Instrucoes.join(QStringLiteral("\r\n")), 30);
-        l += Campo(t.Carteira, 2) + QStringLiteral("01") + CampoEsquerda(t.SeuNumero, 10);
+        l += QLatin1Char('1');
+        l += inscricao400Caixa(t.Cedente.TipoInscricao);
+        AnexarCampo(l, t.Cedente.NumeroCPFCGC, 14);
+        AnexarCampo(l, conta.CodigoAgencia, 4);
+        AnexarCampo(l, conta.NumeroConta, 11);
+        AnexarCampoEsquerda(l, conta.DigitoConta, 1);
+        AnexarRepetido(l, 2, ' ');
+        l += QLatin1String("00");
+        AnexarCampoEsquerda(l, t.SeuNumero, 25);
+        AnexarCampo(l, t.NossoNumero, 10);
+        AnexarCampo(l, t.CalcularDigitoNossoNumero(), 1);
+        AnexarRepetido(l, 3, ' ');
+        AnexarCampoEsquerda(l, t.Instrucoes.join(QStringLiteral("\r\n")), 30);
+        AnexarCampo(l, t.Carteira, 2);
+        l += QLatin1String("01");
+        AnexarCampoEsquerda(l, t.SeuNumero, 10);
         l += DDMMAAObrigatoria(t.DataVencimento, QStringLiteral("data de vencimento"), t);
-        l += Centavos(t.ValorDocumento, 13, t) + Campo(conta.Banco.Codigo(), 3) + zeros104(5);
-        l += QStringLiteral("09") + QStringLiteral("N");
-        l += DDMMAAObrigatoria(t.DataDocumento, QStringLiteral("data do documento"), t);
-        l += brancos104(4) + zeros104(13) + zeros104(6) + zeros104(13) + zeros104(13) + zeros104(13);
-        l += inscricao400Caixa(s.TipoInscricao) + Campo(s.NumeroCPFCGC, 14) + CampoEsquerda(s.Nome, 40);
-        l += CampoEsquerda(enderecoSacado104(s), 40) + CampoEsquerda(s.Endereco.Bairro, 12);
-        l += CampoEsquerdaZeros(s.Endereco.CEP, 8) + CampoEsquerda(s.Endereco.Cidade, 15);
-        l += CampoBrancos(s.Endereco.Estado, 2) + zeros104(6) + zeros104(10) + brancos104(22);
-        l += QStringLiteral("00") + QStringLiteral("00") + QStringLiteral("1") + numero104(i + 2, 6);
+        AnexarCentavos(l, t.ValorDocumento, 13, t);
+        AnexarCampo(l, conta.Banco.Codigo(), 3);
+        AnexarRepetido(l, 5, '0');
+        l += QLatin1String("09N");
+        l += DataDocumentoDDMMAA(t);
+        AnexarRepetido(l, 4, ' ');
+        AnexarRepetido(l, 13 + 6 + 13 + 13 + 13, '0');
+        l += inscricao400Caixa(s.TipoInscricao);
+        AnexarCampo(l, s.NumeroCPFCGC, 14);
+        anexarSacado104(l, s, 12);
+        AnexarRepetido(l, 6 + 10, '0');
+        AnexarRepetido(l, 22, ' ');
+        l += QLatin1String("00001");
+        AnexarCampo(l, QString::number(i + 2), 6);
         Remessa << l;
     }
     Remessa << QStringLiteral("9") + brancos104(393) + numero104(ACobranca.Titulos.Count() + 2, 6);
@@ -441,16 +499,23 @@ bool lerRetorno240(TgbCobranca& ACobranca, const QStringList& RetornoRecebido) {
     const QDate data = lote.Data8(192);
     const int numero = static_cast<int>(lote.Inteiro(184, 8));
 
-    // Each segment T starts a title of its own and the U that follows completes it: a T without
-    // its U keeps zero amounts (not the previous title's), and a line that is neither (a U without
-    // its T, a segment of another kind) is passed over. Nothing is kept until the whole file reads.
+    // Each segment T starts a title of its own and the U right after it completes it: the two are
+    // one title, so a T without its U or a U without its T (amounts or a credit date that would be
+    // lost or left at zero) stops the reading naming the line. A segment of another kind is passed
+    // over. Nothing is kept until the whole file reads.
     TgbTituloList lidos;
+    const QString tSemU = QStringLiteral("segmento T sem o segmento U do seu título");
     const int fim = static_cast<int>(Retorno.size()) - 2;
     for (int i = 2; i < fim; ++i) {
         const LinhaRetorno l(Retorno, i);
         l.ExigirLargura(240);
+        if (l.Caractere(14) == QLatin1Char('U')) l.Recusar(QStringLiteral("segmento U sem o segmento T do seu título"));
         if (l.Caractere(14) != QLatin1Char('T')) continue;
-        // Each record fills a title of its own, handed to the list whole.
+        if (i + 1 >= fim) l.Recusar(tSemU);
+        const LinhaRetorno u(Retorno, i + 1);
+        u.ExigirLargura(240);
+        if (u.Caractere(14) != QLatin1Char('U')) l.Recusar(tSemU);
+        // Each pair fills a title of its own, handed to the list whole.
         auto novo = std::make_unique<TgbTitulo>();
         TgbTitulo& t = *novo;
         t.Cedente.Assign(cedente);
@@ -464,20 +529,14 @@ bool lerRetorno240(TgbCobranca& ACobranca, const QStringList& RetornoRecebido) {
         t.Sacado.Nome = l.Texto(149, 40).trimmed();
         t.ValorDespesaCobranca = l.Valor(199, 15);
         t.MotivoRejeicaoComando = l.Texto(214, 10);
-        if (i + 1 < fim) {
-            const LinhaRetorno u(Retorno, i + 1);
-            u.ExigirLargura(240);
-            if (u.Caractere(14) == QLatin1Char('U')) {
-                t.ValorMoraJuros = u.Valor(18, 15);
-                t.ValorDesconto = u.Valor(33, 15);
-                t.ValorAbatimento = u.Valor(48, 15);
-                t.ValorIOF = u.Valor(63, 15);
-                t.ValorOutrasDespesas = u.Valor(108, 15);
-                t.ValorOutrosCreditos = u.Valor(123, 15);
-                t.DataCredito = u.Data8(146);
-                ++i;
-            }
-        }
+        t.ValorMoraJuros = u.Valor(18, 15);
+        t.ValorDesconto = u.Valor(33, 15);
+        t.ValorAbatimento = u.Valor(48, 15);
+        t.ValorIOF = u.Valor(63, 15);
+        t.ValorOutrasDespesas = u.Valor(108, 15);
+        t.ValorOutrosCreditos = u.Valor(123, 15);
+        t.DataCredito = u.Data8(146);
+        ++i;
         lidos.Insert(lidos.Count(), std::move(novo));
     }
     ACobranca.DataArquivo = QDateTime(data, QTime(0, 0), Qt::UTC);

@@ -23,6 +23,23 @@ inline QString CampoEsquerdaZeros(const QString& v, int n) {
     return FormatarCampo(v, n, true, QLatin1Char('0'));
 }
 
+// The same four forms written at the end of a record being built, and a run of one character.
+inline void AnexarCampo(QString& l, const QString& v, int n) {
+    FormatarCampoEm(l, v, n, false, QLatin1Char('0'));
+}
+inline void AnexarCampoBrancos(QString& l, const QString& v, int n) {
+    FormatarCampoEm(l, v, n, false, QLatin1Char(' '));
+}
+inline void AnexarCampoEsquerda(QString& l, const QString& v, int n) {
+    FormatarCampoEm(l, v, n, true, QLatin1Char(' '));
+}
+inline void AnexarCampoEsquerdaZeros(QString& l, const QString& v, int n) {
+    FormatarCampoEm(l, v, n, true, QLatin1Char('0'));
+}
+inline void AnexarRepetido(QString& l, int n, char c) {
+    l.resize(l.size() + n, QLatin1Char(c));
+}
+
 inline QString M10(const QString& v) {
     return Modulo10(v);
 }

@@ -90,43 +90,66 @@ QString Currency::texto() const {
         .arg(a % 100, 2, 10, QLatin1Char('0'));
 }
 
-// FormatarCampo of a value made only of ASCII characters, without the Unicode case mapping: the
-// files of a remittance call it for every field of every title.
-static QString formatarCampoAscii(const QString& valor, int tamanho, bool alinharEsquerda, QChar preenchimento) {
+namespace {
+
+// The field of exactly n characters of a value made only of ASCII characters, written at `saida`
+// without the Unicode case mapping: the files of a remittance write every field of every title.
+void escreverCampoAscii(QChar* saida, const QString& valor, qsizetype n, bool alinharEsquerda, QChar fill) {
     qsizetype inicio = 0;
     qsizetype fim = valor.size();
     while (inicio < fim && valor.at(inicio).unicode() <= 32)
         ++inicio;
     while (fim > inicio && valor.at(fim - 1).unicode() <= 32)
         --fim;
-    const qsizetype n = tamanho < 0 ? 0 : tamanho;
     const qsizetype tamanhoValor = fim - inicio;
     const qsizetype usados = tamanhoValor < n ? tamanhoValor : n;
     // Left-aligned keeps the value's first characters, right-aligned its last ones.
     const qsizetype de = alinharEsquerda ? inicio : fim - usados;
-    const QChar fill = preenchimento.toUpper();
-    QString resultado(n, fill);
-    QChar* saida = resultado.data() + (alinharEsquerda ? 0 : n - usados);
+    std::fill(saida, saida + n, fill);
+    QChar* destino = saida + (alinharEsquerda ? 0 : n - usados);
     for (qsizetype i = 0; i < usados; ++i) {
         char16_t u = valor.at(de + i).unicode();
         if (u >= 'a' && u <= 'z')
             u = char16_t(u - ('a' - 'A'));
         else if (u < 32 || u > 126 || u == '?')
             u = ' ';
-        saida[i] = QChar(u);
+        destino[i] = QChar(u);
     }
-    return resultado;
+}
+
+bool somenteAscii(const QString& valor) {
+    for (const QChar c : valor)
+        if (c.unicode() >= 128) return false;
+    return true;
+}
+
+QChar preenchimentoValido(QChar preenchimento) {
+    return isAsciiDigit(preenchimento) || isAsciiLetter(preenchimento) ? preenchimento : QLatin1Char(' ');
+}
+
+} // namespace
+
+void FormatarCampoEm(QString& linha, const QString& valor, int tamanho, bool alinharEsquerda, QChar preenchimento) {
+    preenchimento = preenchimentoValido(preenchimento);
+    if (!somenteAscii(valor)) {
+        linha += FormatarCampo(valor, tamanho, alinharEsquerda, preenchimento);
+        return;
+    }
+    const qsizetype n = tamanho < 0 ? 0 : tamanho;
+    const qsizetype antes = linha.size();
+    linha.resize(antes + n);
+    escreverCampoAscii(linha.data() + antes, valor, n, alinharEsquerda, preenchimento.toUpper());
 }
 
 QString FormatarCampo(const QString& valor, int tamanho, bool alinharEsquerda, QChar preenchimento) {
-    if (!isAsciiDigit(preenchimento) && !isAsciiLetter(preenchimento)) preenchimento = QLatin1Char(' ');
-    bool ascii = true;
-    for (const QChar c : valor)
-        if (c.unicode() >= 128) {
-            ascii = false;
-            break;
-        }
-    if (ascii) return formatarCampoAscii(valor, tamanho, alinharEsquerda, preenchimento);
+    preenchimento = preenchimentoValido(preenchimento);
+    if (somenteAscii(valor)) {
+        const qsizetype n = tamanho < 0 ? 0 : tamanho;
+        const QChar fill = preenchimento.toUpper();
+        QString resultado(n, fill);
+        if (n > 0) escreverCampoAscii(resultado.data(), valor, n, alinharEsquerda, fill);
+        return resultado;
+    }
 
     QString v = valor.toUpper();
     qsizetype inicio = 0;

@@ -51,6 +51,10 @@ private:
 QString FormatarCampo(const QString& valor, int tamanho, bool alinharEsquerda = false,
                       QChar preenchimento = QLatin1Char('0'));
 
+// FormatarCampo written at the end of `linha`, without a text of its own for the field.
+void FormatarCampoEm(QString& linha, const QString& valor, int tamanho, bool alinharEsquerda,
+                     QChar preenchimento);
+
 QString Modulo10(const QString& valor);
 QString Modulo11(const QString& valor, int base = 9, bool resto = false);
 QString Modulo11Base9(const QString& valor);

@@ -1,6 +1,13 @@
-// A remittance of 100,000 titles (bank 341 CNAB 400, bank 104 CNAB 240) written to a file and a
-// return of as many titles read back, against a plain loop that writes the same fixed-width lines
-// with the same fields and slices them back. Reports both times and their ratio (goal: at most 3).
+// A remittance of 100,000 titles in every layout the module writes (banks 341 and 653 CNAB 400,
+// bank 104 CNAB 240 and CNAB 400) written to a file and a return of as many titles read back,
+// against a plain loop that writes the same fixed-width lines with the same fields and slices them
+// back. Reports both times and their ratio (goal: at most 1.5).
+//
+// Both sides run once before they are timed, so that each layout is measured on a process whose
+// heap has already grown to the size of the work: the first pass of the first layout run in the
+// process pays for its fresh memory (about 3 KB of title object per title read back, well over
+// 300 MB here), which on a virtual machine costs more than the work itself and would be charged to
+// whichever layout happens to run first. That first pass is reported too (razao_primeira).
 
 #include "bankslips/engine/gbcobranca.h"
 #include "bankslips/engine/gbregras.h"
@@ -56,7 +63,7 @@ void preencherCnab(TgbCobranca& c, const QString& banco, TLayoutArquivo layout) 
 }
 
 // The return the bank would send for the remittance's titles.
-QByteArray retornoDe(const QStringList& remessa, bool cnab240) {
+QByteArray retornoDe(const QStringList& remessa, const QString& banco, TLayoutArquivo layout) {
     QByteArray saida;
     auto linha = [&saida](int largura, std::initializer_list<std::pair<int, QByteArray>> campos) {
         QByteArray l(largura, ' ');
@@ -64,7 +71,8 @@ QByteArray retornoDe(const QStringList& remessa, bool cnab240) {
             l.replace(pos - 1, texto.size(), texto);
         saida += l + "\r\n";
     };
-    if (cnab240) {
+    const QByteArray zeros(13, '0');
+    if (layout == laCNAB240) {
         linha(240, {{1, "1040000"}, {8, "0"}, {143, "2"}});
         linha(240, {{1, "10400011"}, {9, "T01"}, {184, "00000001"}, {192, "10052024"}});
         for (int i = 2; i < remessa.size() - 2; i += 2) {
@@ -77,9 +85,16 @@ QByteArray retornoDe(const QStringList& remessa, bool cnab240) {
         }
         linha(240, {{1, "10400015"}});
         linha(240, {{1, "10499999"}});
+    } else if (banco == QLatin1String("104")) {
+        linha(400, {{1, "02RETORNO01COBRANCA"}, {77, "104"}, {95, "100524"}, {390, "00001"}});
+        for (int i = 1; i < remessa.size() - 1; ++i) {
+            const QByteArray d = remessa.at(i).toLatin1();
+            linha(400, {{1, "1"}, {63, d.mid(62, 10)}, {80, "021"}, {153, d.mid(126, 13)}, {176, zeros},
+                        {215, zeros}, {228, zeros}, {241, zeros}, {267, zeros}, {280, zeros}, {294, "120624"}});
+        }
+        linha(400, {{1, "9"}});
     } else {
-        linha(400, {{1, "02RETORNO01COBRANCA"}, {77, "341"}, {95, "100524"}, {109, "00001"}});
-        const QByteArray zeros(13, '0');
+        linha(400, {{1, "02RETORNO01COBRANCA"}, {77, banco.toLatin1()}, {95, "100524"}, {109, "00001"}});
         for (int i = 1; i < remessa.size() - 1; ++i) {
             const QByteArray d = remessa.at(i).toLatin1();
             linha(400, {{1, "1"}, {63, d.mid(62, 8)}, {109, "06"}, {153, d.mid(126, 13)}, {174, "01"},
@@ -136,10 +151,9 @@ void medirCnab(benchmark::State& state, const QString& banco, TLayoutArquivo lay
     {
         QFile f(nomeRetorno);
         f.open(QIODevice::WriteOnly);
-        f.write(retornoDe(remessa, cnab240));
+        f.write(retornoDe(remessa, banco, layout));
     }
-    double msModulo = 0, msCru = 0;
-    for (auto _ : state) {
+    auto modulo = [&]() -> double {
         QElapsedTimer relogio;
         relogio.start();
         c.NomeArquivo = dir.filePath(QStringLiteral("remessa.rem"));
@@ -149,27 +163,46 @@ void medirCnab(benchmark::State& state, const QString& banco, TLayoutArquivo lay
         retorno.NomeArquivo = nomeRetorno;
         retorno.LerRetorno();
         if (retorno.Titulos.Count() != kTitulosCnab) state.SkipWithError("return lost titles");
-        msModulo += double(relogio.nsecsElapsed()) / 1e6;
-
-        relogio.restart();
+        return double(relogio.nsecsElapsed()) / 1e6;
+    };
+    auto cru = [&]() -> double {
+        QElapsedTimer relogio;
+        relogio.start();
         benchmark::DoNotOptimize(
             linhasCruas(c, cnab240 ? 240 : 400, cnab240 ? 2 : 1, dir.filePath(QStringLiteral("cru.txt"))));
-        msCru += double(relogio.nsecsElapsed()) / 1e6;
+        return double(relogio.nsecsElapsed()) / 1e6;
+    };
+    const double msModuloPrimeira = modulo();
+    const double msCruPrimeira = cru();
+
+    double msModulo = 0, msCru = 0;
+    for (auto _ : state) {
+        msModulo += modulo();
+        msCru += cru();
     }
     const double n = double(std::max<benchmark::IterationCount>(1, state.iterations()));
     state.counters["ms_modulo"] = msModulo / n;
     state.counters["ms_linhas_cruas"] = msCru / n;
     state.counters["razao"] = msCru > 0 ? msModulo / msCru : 0;
+    state.counters["razao_primeira"] = msCruPrimeira > 0 ? msModuloPrimeira / msCruPrimeira : 0;
 }
 
 void BM_Cnab400Banco341(benchmark::State& state) {
     medirCnab(state, QStringLiteral("341"), laCNAB400);
 }
+void BM_Cnab400Banco653(benchmark::State& state) {
+    medirCnab(state, QStringLiteral("653"), laCNAB400);
+}
 void BM_Cnab240Banco104(benchmark::State& state) {
     medirCnab(state, QStringLiteral("104"), laCNAB240);
 }
-BENCHMARK(BM_Cnab400Banco341)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_Cnab240Banco104)->Unit(benchmark::kMillisecond)->Iterations(1);
+void BM_Cnab400Banco104(benchmark::State& state) {
+    medirCnab(state, QStringLiteral("104"), laCNAB400);
+}
+BENCHMARK(BM_Cnab400Banco341)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Cnab400Banco653)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Cnab240Banco104)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Cnab400Banco104)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -1113,12 +1113,6 @@ void TstExternoCnab::retorno240LinhasEstranhas_data() {
                        Registro(240).em(1, QStringLiteral("10400013")).em(14, QStringLiteral("Y")).texto, t2, u2,
                        rodapeLote240(), rodapeArquivo240()}
         << QStringList{"0000000001", "0000000002"} << QList<qint64>{41, 7};
-    QTest::newRow("T sem U")
-        << QStringList{cabecalho240(), lote240(), t1, u1, t2, rodapeLote240(), rodapeArquivo240()}
-        << QStringList{"0000000001", "0000000002"} << QList<qint64>{41, 0};
-    QTest::newRow("U sem T")
-        << QStringList{cabecalho240(), lote240(), t1, u1, u2, rodapeLote240(), rodapeArquivo240()}
-        << QStringList{"0000000001"} << QList<qint64>{41};
 }
 
 void TstExternoCnab::retorno240LinhasEstranhas() {
@@ -1228,6 +1222,12 @@ void TstExternoCnab::retornoLinhaRuim_data() {
                        Registro(240).em(1, u1).em(33, QStringLiteral("0000000000O0550")).texto, rodapeLote240(),
                        rodapeArquivo240()}
         << 6 << 33;
+    const QString t2 = segT(QStringLiteral("02"), QStringLiteral("0000000002"), QStringLiteral("000000000000100"));
+    const QString u2 = segU(QStringLiteral("000000000000007"), QStringLiteral("15052024"));
+    QTest::newRow("240 T sem U")
+        << QStringList{cabecalho240(), lote240(), t1, u1, t2, rodapeLote240(), rodapeArquivo240()} << 5 << 0;
+    QTest::newRow("240 U sem T")
+        << QStringList{cabecalho240(), lote240(), t1, u1, u2, rodapeLote240(), rodapeArquivo240()} << 5 << 0;
     QTest::newRow("240 T longo")
         << QStringList{cabecalho240(), lote240(), t1, u1, t1 + QStringLiteral("X"), u1, rodapeLote240(),
                        rodapeArquivo240()}

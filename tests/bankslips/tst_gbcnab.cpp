@@ -166,6 +166,8 @@ class TstGbCnab : public QObject {
 private slots:
     void arquivosGolden_data();
     void arquivosGolden();
+    void semDataDocumento_data();
+    void semDataDocumento();
     void bordas_data();
     void bordas();
     void titulosAleatorios();
@@ -235,6 +237,81 @@ void TstGbCnab::arquivosGolden() {
         QCOMPARE(linhas.at(6).mid(17, 6), QByteArray("000006"));
         QCOMPARE(linhas.at(7).mid(17, 12), QByteArray("000001000008"));
     }
+}
+
+// A title without a document date: an entry is refused and no file is written; any other
+// instruction gets the golden file with its occurrence code and the zero date in the date's place.
+void TstGbCnab::semDataDocumento_data() {
+    QTest::addColumn<QString>("banco");
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<QString>("golden");
+    QTest::addColumn<int>("ocorrencia");
+    QTest::addColumn<QStringList>("trocas"); // "line:position:text" over the golden file, 1-based
+    QTest::addColumn<QString>("mensagem");
+    const QString recusa = QStringLiteral(
+        "A data do documento do título não foi informada - Nosso número: 1001 / Seu número: NF501/1");
+    struct Gravador {
+        const char* nome;
+        QString banco;
+        TLayoutArquivo layout;
+        QString golden;
+        QStringList baixa; // the first title as a write-off without document date
+        QStringList vencimento; // the same as a change of due date
+    };
+    const Gravador gravadores[] = {
+        {"341 CNAB 400", "341", laCNAB400, "remessa341_400.rem", {"2:109:02", "2:151:301299"},
+         {"2:109:06", "2:151:301299"}},
+        {"653 CNAB 400", "653", laCNAB400, "remessa653_400.rem", {"2:109:02", "2:151:301299"},
+         {"2:109:06", "2:151:301299"}},
+        {"104 CNAB 240", "104", laCNAB240, "remessa104_240.rem", {"3:16:02", "3:110:30121899", "4:16:02"},
+         {"3:16:06", "3:110:30121899", "4:16:06"}},
+        // This layout writes every detail with the fixed occurrence 01.
+        {"104 CNAB 400", "104", laCNAB400, "remessa104_400.rem", {"2:151:301299"}, {"2:151:301299"}},
+    };
+    for (const Gravador& g : gravadores) {
+        QTest::addRow("%s, entry refused", g.nome)
+            << g.banco << int(g.layout) << g.golden << int(toRemessaRegistrar) << QStringList() << recusa;
+        QTest::addRow("%s, write-off with the zero date", g.nome)
+            << g.banco << int(g.layout) << g.golden << int(toRemessaBaixar) << g.baixa << QString();
+        QTest::addRow("%s, due-date change with the zero date", g.nome)
+            << g.banco << int(g.layout) << g.golden << int(toRemessaAlterarVencimento) << g.vencimento << QString();
+    }
+}
+
+void TstGbCnab::semDataDocumento() {
+    QFETCH(QString, banco);
+    QFETCH(int, layout);
+    QFETCH(QString, golden);
+    QFETCH(int, ocorrencia);
+    QFETCH(QStringList, trocas);
+    QFETCH(QString, mensagem);
+
+    QTemporaryDir dir;
+    TgbCobranca c;
+    preencherCobranca(c, banco, TLayoutArquivo(layout));
+    c.Titulos[0].TipoOcorrencia = TTipoOcorrencia(ocorrencia);
+    c.Titulos[0].DataDocumento = QDate();
+    c.NomeArquivo = dir.filePath(golden);
+    if (!mensagem.isEmpty()) {
+        QCOMPARE(erroDe([&] { c.GerarRemessa(); }), mensagem);
+        QVERIFY(!QFile::exists(c.NomeArquivo));
+        return;
+    }
+    QVERIFY(c.GerarRemessa());
+
+    QFile esperado(pastaGolden + QLatin1Char('/') + golden);
+    QVERIFY2(esperado.open(QIODevice::ReadOnly), qPrintable(esperado.fileName()));
+    QList<QByteArray> linhas = esperado.readAll().split('\n');
+    for (const QString& troca : trocas) {
+        const QStringList partes = troca.split(QLatin1Char(':'));
+        QByteArray& linha = linhas[partes.at(0).toInt() - 1];
+        const QByteArray texto = partes.at(2).toLatin1();
+        QVERIFY(linha.mid(partes.at(1).toInt() - 1, texto.size()) != texto);
+        linha.replace(partes.at(1).toInt() - 1, texto.size(), texto);
+    }
+    QFile gerado(c.NomeArquivo);
+    QVERIFY(gerado.open(QIODevice::ReadOnly));
+    QCOMPARE(gerado.readAll(), linhas.join('\n'));
 }
 
 void TstGbCnab::bordas_data() {
@@ -552,13 +629,13 @@ void TstGbCnab::retorno400Lido() {
 void TstGbCnab::retorno240Lido() {
     QTemporaryDir dir;
     TgbCobranca c;
-    // A T with its U, a T without U, a segment Y and a U without T, a blank line after the trailer.
+    // Two titles of a T and its U with a segment Y between them, a blank line after the trailer.
     c.NomeArquivo = gravarRetorno(dir, "ret104.ret",
                                   retorno240({segmentoT("0000001001", "000000000123456"),
                                               segmentoU("000000000000041", "12062024"),
-                                              segmentoT("0000001002", "000000000000990"),
                                               registro(240, {{1, "10400013"}, {14, "Y"}}),
-                                              segmentoU("000000000009999", "13062024")}) +
+                                              segmentoT("0000001002", "000000000000990"),
+                                              segmentoU("000000000000777", "13062024")}) +
                                       QStringList{QString()});
     QVERIFY(c.LerRetorno());
     QCOMPARE(c.LayoutArquivo, laCNAB240);
@@ -578,12 +655,11 @@ void TstGbCnab::retorno240Lido() {
     QCOMPARE(a.Cedente.Nome, QString("FRIGORIFICO SAO JOAO"));
     QCOMPARE(a.Cedente.CodigoCedente, QString("0000000000123456"));
     QCOMPARE(a.MotivoRejeicaoComando.trimmed(), QString("A1"));
-    // The T without its U keeps no amounts of the title before it.
     const TgbTitulo& b = c.Titulos[1];
     QCOMPARE(b.NossoNumero, QString("0000001002"));
-    QCOMPARE(b.ValorMoraJuros, Currency());
-    QCOMPARE(b.ValorDesconto, Currency());
-    QVERIFY(!b.DataCredito.isValid());
+    QCOMPARE(b.ValorDocumento, Currency::fromCents(990));
+    QCOMPARE(b.ValorMoraJuros, Currency::fromCents(777));
+    QCOMPARE(b.DataCredito, QDate(2024, 6, 13));
 }
 
 void TstGbCnab::retornoRuim_data() {
@@ -605,8 +681,26 @@ void TstGbCnab::retornoRuim_data() {
         << "Arquivo retorno, linha 2, coluna 296: '310224' não é uma data válida";
     QTest::newRow("104 240 text for a movement code")
         << retorno240({segmentoT("0000001001", "000000000123456"), segmentoU("000000000000041", "12062024"),
-                       segmentoT("0000001002", "000000000123456").replace(15, 2, "X6")})
+                       segmentoT("0000001002", "000000000123456").replace(15, 2, "X6"),
+                       segmentoU("000000000000041", "12062024")})
         << "Arquivo retorno, linha 5, coluna 16: 'X6' não é um número válido";
+    const QString t1 = segmentoT("0000001001", "000000000123456");
+    const QString u1 = segmentoU("000000000000041", "12062024");
+    const QString t2 = segmentoT("0000001002", "000000000000990");
+    const QString u2 = segmentoU("000000000000777", "13062024");
+    const QString y = registro(240, {{1, "10400013"}, {14, "Y"}});
+    QTest::newRow("104 240 U without its T")
+        << retorno240({t1, u1, u2}) << "Arquivo retorno, linha 5: segmento U sem o segmento T do seu título";
+    QTest::newRow("104 240 U first")
+        << retorno240({u1, t2, u2}) << "Arquivo retorno, linha 3: segmento U sem o segmento T do seu título";
+    QTest::newRow("104 240 U after a segment Y")
+        << retorno240({t1, u1, y, u2}) << "Arquivo retorno, linha 6: segmento U sem o segmento T do seu título";
+    QTest::newRow("104 240 T without its U, before the trailers")
+        << retorno240({t1, u1, t2}) << "Arquivo retorno, linha 5: segmento T sem o segmento U do seu título";
+    QTest::newRow("104 240 T followed by a T")
+        << retorno240({t1, t2, u2}) << "Arquivo retorno, linha 3: segmento T sem o segmento U do seu título";
+    QTest::newRow("104 240 T followed by a segment Y")
+        << retorno240({t1, y, u1, t2, u2}) << "Arquivo retorno, linha 3: segmento T sem o segmento U do seu título";
     QTest::newRow("104 240 segment of the wrong width")
         << retorno240({segmentoT("0000001001", "000000000123456"), segmentoU("000000000000041", "12062024") + "9"})
         << "Arquivo retorno, linha 4: o registro tem 241 caracteres, esperados 240";
