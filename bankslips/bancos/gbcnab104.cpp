@@ -351,7 +351,9 @@ bool gerarRemessa400Caixa(TgbCobranca& ACobranca, QStringList& Remessa) {
         AnexarCampo(l, conta.Banco.Codigo(), 3);
         AnexarRepetido(l, 5, '0');
         l += QLatin1String("09N");
-        l += DataDocumentoDDMMAA(t);
+        // Every detail of this layout goes out as an entry (occurrence 01), which the bank cannot
+        // take without the document date, whatever the title's instruction.
+        l += DDMMAAObrigatoria(t.DataDocumento, QStringLiteral("data do documento"), t);
         AnexarRepetido(l, 4, ' ');
         AnexarRepetido(l, 13 + 6 + 13 + 13 + 13, '0');
         l += inscricao400Caixa(s.TipoInscricao);

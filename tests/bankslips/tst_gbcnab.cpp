@@ -265,8 +265,6 @@ void TstGbCnab::semDataDocumento_data() {
          {"2:109:06", "2:151:301299"}},
         {"104 CNAB 240", "104", laCNAB240, "remessa104_240.rem", {"3:16:02", "3:110:30121899", "4:16:02"},
          {"3:16:06", "3:110:30121899", "4:16:06"}},
-        // This layout writes every detail with the fixed occurrence 01.
-        {"104 CNAB 400", "104", laCNAB400, "remessa104_400.rem", {"2:151:301299"}, {"2:151:301299"}},
     };
     for (const Gravador& g : gravadores) {
         QTest::addRow("%s, entry refused", g.nome)
@@ -276,6 +274,12 @@ void TstGbCnab::semDataDocumento_data() {
         QTest::addRow("%s, due-date change with the zero date", g.nome)
             << g.banco << int(g.layout) << g.golden << int(toRemessaAlterarVencimento) << g.vencimento << QString();
     }
+    // The 104 CNAB 400 layout writes every detail with the fixed occurrence 01, an entry: a title
+    // without its document date is refused whatever its instruction.
+    for (const int ocorrencia : {int(toRemessaRegistrar), int(toRemessaBaixar), int(toRemessaAlterarVencimento)})
+        QTest::addRow("104 CNAB 400, occurrence %d refused", ocorrencia)
+            << QStringLiteral("104") << int(laCNAB400) << QStringLiteral("remessa104_400.rem") << ocorrencia
+            << QStringList() << recusa;
 }
 
 void TstGbCnab::semDataDocumento() {
