@@ -815,9 +815,10 @@ void TesteExternoListas::devolucaoValorTotal_data() {
     QTest::addColumn<QString>("peso");
     QTest::addColumn<QString>("unitario");
     QTest::addColumn<QString>("total");
-    // Half a cent goes up, as the list's ROUND shows the same total.
-    QTest::newRow("meio centavo par sobe") << "" << "UN" << "10" << "0" << "1.0025" << "10.03";
-    QTest::newRow("meio centavo impar sobe") << "" << "UN" << "1" << "0" << "0.125" << "0.13";
+    // Half a cent goes to the even cent.
+    QTest::newRow("10,025 desce ao par") << "" << "UN" << "10" << "0" << "1.0025" << "10.02";
+    QTest::newRow("0,125 desce ao par") << "" << "UN" << "1" << "0" << "0.125" << "0.12";
+    QTest::newRow("0,135 sobe ao par") << "" << "UN" << "1" << "0" << "0.135" << "0.14";
     QTest::newRow("abaixo do meio desce") << "" << "UN" << "3" << "0" << "0.3333333" << "1";
     QTest::newRow("FRIG em KG pelo peso") << "FRIG" << "KG" << "10" << "2.5" << "10" << "25";
     QTest::newRow("FRIG em KG sem peso pela quantidade") << "FRIG" << "KG" << "10" << "0" << "10" << "100";
