@@ -170,8 +170,10 @@ TF_NotasEntradaDetalhe::~TF_NotasEntradaDetalhe() {
 }
 
 void TF_NotasEntradaDetalhe::Abre(bool somenteConsulta) {
-    m_somenteConsulta = somenteConsulta;
     db::Query& notas = *m_notas;
+    // An empty list holds no invoice to correct: putting it into edit would start a blank one.
+    if (notas.active() && notas.isEmpty()) somenteConsulta = true;
+    m_somenteConsulta = somenteConsulta;
     // The header's checks are the form's while it is open; the browser itself never posts.
     m_beforePostAnterior = notas.beforePost;
     notas.beforePost = [this](db::DataSet&) { Q_Nota_EntradaBeforePost(); };
