@@ -152,10 +152,10 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(db::Query& notas, QWidget* parent
     ItensNota->Q_Grid_Tributacao = Q_Grid_Tributacao;
     Listas = new ListasNotaEntrada(*this);
     ItensNota->gravaCabecalho = [this] {
-        if (m_notas->state() == db::DataSet::State::Browse) m_notas->edit();
-        Grava();
+        gravaCabecalhoTravado();
         if (m_notas->state() == db::DataSet::State::Browse) m_notas->edit();
     };
+    ItensNota->confereCabecalho = [this] { confereCabecalhoAntesDaTrava(); };
 }
 
 TF_NotasEntradaDetalhe::~TF_NotasEntradaDetalhe() {
