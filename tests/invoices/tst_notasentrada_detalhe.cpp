@@ -985,6 +985,12 @@ private slots:
             QCOMPARE(f.Q_Nota_Entrada()->state(), db::DataSet::State::Edit);
             QCOMPARE(campo(f, "NOTA_ENTRADA").asInteger(), 3003);
             QCOMPARE(campo(f, "OBSERVACOES").asString(), QStringLiteral("Digitada antes da queda"));
+            // Leaving without saving stays possible: the question comes and "don't save" closes.
+            m_mensagens->answer(MsgDlgBtn::No);
+            f.B_Sair->click();
+            QCOMPARE(m_mensagens->texts().size(), 2);
+            QCOMPARE(m_mensagens->texts().last(), QStringLiteral("Dados alterados. Deseja gravar o registro?"));
+            QVERIFY(!f.isVisible());
         });
         encerrou = true;
         segunda.join();
