@@ -102,7 +102,7 @@ QVariant LeConfiguracao(const QString& coluna) {
     return primeiroValor(q, nome);
 }
 
-double ProximoSequencial(const QString& sequencia) {
+qint64 ProximoSequencial(const QString& sequencia) {
     const QString nome = sequencia.trimmed();
     const auto naoExiste = [&] {
         return db::DatabaseError(QStringLiteral("Sequence ") + nome + QStringLiteral(" não existe!"));
@@ -127,7 +127,7 @@ double ProximoSequencial(const QString& sequencia) {
         throw;
     }
     if (q.eof() || q.fieldByName(QStringLiteral("SEQUENCIAL")).isNull()) throw naoExiste();
-    return q.fieldByName(QStringLiteral("SEQUENCIAL")).asFloat();
+    return q.fieldByName(QStringLiteral("SEQUENCIAL")).asInteger();
 }
 
 QDateTime DataHoraServidor() {

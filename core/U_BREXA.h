@@ -72,8 +72,9 @@ std::unique_ptr<db::Params> BuscaCampoTipado(const QString& tabela, const QStrin
 // A column of the configuration row; null when the table has no row.
 QVariant LeConfiguracao(const QString& coluna);
 // Next value of a sequence. A name that is empty or names no sequence the session can use raises
-// "Sequence <name> não existe!"; any other failure reaches the caller as it is.
-double ProximoSequencial(const QString& sequencia);
+// "Sequence <name> não existe!"; any other failure reaches the caller as it is. A sequence counts
+// in 64 bits, so the value is an integer: every digit of a key above 2^53 is kept.
+qint64 ProximoSequencial(const QString& sequencia);
 // The server's date and time.
 QDateTime DataHoraServidor();
 // The database user as the session logged in (the login, not an enabled role).

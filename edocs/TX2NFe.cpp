@@ -790,7 +790,7 @@ void ValidaCategoriaNotaEntrada(const QString& tpNF, qint64 idNota,
 }
 
 qint64 IniciaLoteNFe(QStringList& tx2) {
-    const qint64 lote = qint64(core::ProximoSequencial(QStringLiteral("brexa_nfe.sq_numero_lote")));
+    const qint64 lote = core::ProximoSequencial(QStringLiteral("brexa_nfe.sq_numero_lote"));
     tx2 << QStringLiteral("NumLote=") + QString::number(lote);
     return lote;
 }

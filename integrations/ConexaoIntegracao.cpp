@@ -126,7 +126,7 @@ void TConexao::GravaLogIntegracao(const QString& servico, const QString& metodoL
     if (q.eof()) return;
     RegistroLogIntegracao r;
     r.idRecurso = q.field(0).value();
-    r.idLog = qint64(core::ProximoSequencial(kSequenciaLog));
+    r.idLog = core::ProximoSequencial(kSequenciaLog);
     r.identificador = OperacaoDaLetra(metodoLog).palavra;
     r.chave = chave;
     r.envio = envio;

@@ -15,11 +15,20 @@
 
 #include <QVariant>
 
+#include <functional>
+
 namespace brexa::invoices {
 
 // Locks the invoice (its SEQUENCIAL_NOTA_ENTRADA) for the rest of the current transaction; waits
 // while another save of it runs. Raises the layer's error outside a transaction.
 void TravaNotaEntrada(const QVariant& sequencialNotaEntrada);
+
+// A refusal of the header's checks met while a save holds the invoice's lock. No box may wait
+// there, holding every other clerk's save of the invoice, so the message travels as this
+// exception: the save rolls back (the lock goes with it) and whoever started it shows it then.
+struct RecusaAdiada {
+    std::function<void()> mostra; // the message and the field focused
+};
 
 // The header's update object (Q_Nota_Entrada): modify guarded, insert and delete as they stand.
 db::UpdateSQL UpdNotaEntrada();

@@ -418,6 +418,11 @@ void ItensNotaEntrada::travaNota() {
     TravaNotaEntrada(m_cabecalho.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).value());
 }
 
+void ItensNotaEntrada::confereETrava() {
+    if (confereCabecalho) confereCabecalho();
+    travaNota();
+}
+
 void ItensNotaEntrada::gravaCabecalhoPadrao() {
     if (m_cabecalho.state() == db::DataSet::State::Browse) m_cabecalho.edit();
     const QVariant nota = m_cabecalho.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).value();

@@ -57,6 +57,8 @@ public:
     // The invoice form's header save with its checks (edit state, Grava, edit state), run inside the
     // item's save. Without one the header row is posted and applied and the server recomputes it.
     std::function<void()> gravaCabecalho;
+    // The header's checks run by an item's save before it takes the invoice's lock (none: none).
+    std::function<void()> confereCabecalho;
     // The invoice's tax lines, reopened after an item was saved.
     db::Query* Q_Grid_Tributacao = nullptr;
 
@@ -75,6 +77,8 @@ public:
 
     // The invoice's lock, taken by every save of an item before it writes (GravacaoNota.h).
     void travaNota();
+    // An item save's lock step: the header's checks first, with their messages, then the lock.
+    void confereETrava();
 
     // An NCM must be in the fiscal classifications ("99..." passes); throws the silent abort after
     // its message. Also used by the other item lists.

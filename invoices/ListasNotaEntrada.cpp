@@ -535,14 +535,15 @@ void ListasNotaEntrada::CalculaValores() {
     const QVariant sequencial = dados::ValorDe(nota, "SEQUENCIAL_NOTA_ENTRADA");
     db::Database& banco = *m_form.Q_Item_Devolucao->database();
     const bool propria = !banco.inTransaction();
-    {
+    // The header's checks answered before the invoice is locked.
+    m_form.confereCabecalhoAntesDaTrava();
+    try {
         // One unit of work: the header's save, the freight, the server's totals and tax lines
         // stand or fall together.
         db::Database::Unit unidade(banco);
         try {
             TravaNotaEntrada(sequencial);
-            if (nota.state() == db::DataSet::State::Browse) nota.edit();
-            m_form.Grava();
+            m_form.gravaCabecalhoTravado();
             AtualizaValorNota();
             executaLista(sqllistas::AtualizarNotaDevolucao,
                          {{"id_devolucao_cliente", dados::ValorDe(nota, "ID_DEVOLUCAO_CLIENTE")},
@@ -556,6 +557,9 @@ void ListasNotaEntrada::CalculaValores() {
             }
             throw;
         }
+    } catch (const RecusaAdiada& recusa) {
+        recusa.mostra();
+        throw Abort();
     }
     // The header row shows the stored totals where the browser stands; no reopen moves it.
     if (propria && nota.state() == db::DataSet::State::Browse && !nota.updatesPending())

@@ -152,10 +152,10 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(db::Query& notas, QWidget* parent
     ItensNota->Q_Grid_Tributacao = Q_Grid_Tributacao;
     Listas = new ListasNotaEntrada(*this);
     ItensNota->gravaCabecalho = [this] {
-        if (m_notas->state() == db::DataSet::State::Browse) m_notas->edit();
-        Grava();
+        gravaCabecalhoTravado();
         if (m_notas->state() == db::DataSet::State::Browse) m_notas->edit();
     };
+    ItensNota->confereCabecalho = [this] { confereCabecalhoAntesDaTrava(); };
 }
 
 TF_NotasEntradaDetalhe::~TF_NotasEntradaDetalhe() {
@@ -170,8 +170,10 @@ TF_NotasEntradaDetalhe::~TF_NotasEntradaDetalhe() {
 }
 
 void TF_NotasEntradaDetalhe::Abre(bool somenteConsulta) {
-    m_somenteConsulta = somenteConsulta;
     db::Query& notas = *m_notas;
+    // An empty list holds no invoice to correct: putting it into edit would start a blank one.
+    if (notas.active() && notas.isEmpty()) somenteConsulta = true;
+    m_somenteConsulta = somenteConsulta;
     // The header's checks are the form's while it is open; the browser itself never posts.
     m_beforePostAnterior = notas.beforePost;
     notas.beforePost = [this](db::DataSet&) { Q_Nota_EntradaBeforePost(); };

@@ -74,6 +74,14 @@ public:
     widgets::DBGrid* gradeItensServico() const { return DBGrid10; }
     // The goods items' own rules and their item form, attached to Q_Item_Entrada and its grids.
     ItensNotaEntrada* itensNota() const { return ItensNota; }
+    // For a save of the invoice's lines that saves the header under the invoice's lock (a goods
+    // item, a return item): the header's checks as its save runs them, before the lock is taken,
+    // so the clerk answers their messages while no other save of the invoice waits; the header is
+    // left as it was.
+    void confereCabecalhoAntesDaTrava();
+    // That save's header save (edit state, Grava), under the lock: a refusal of the
+    // checks there (another clerk changed the invoice since) comes as RecusaAdiada (GravacaoNota.h).
+    void gravaCabecalhoTravado();
     // The other lists' own behaviour and their item editors.
     ListasNotaEntrada* Listas = nullptr;
     bool somenteConsulta() const { return m_somenteConsulta; }
@@ -337,6 +345,7 @@ private:
     QVariant m_modeloMostrado;
     bool m_parteCliente = false; // the party edit is on CGC_CLIENTE
     bool m_renumerada = false;   // the save writes the renumbering audit line
+    bool m_recusaAdiada = false; // the invoice is locked: a refusal is thrown as RecusaAdiada
     db::DataSet::Handler m_beforePostAnterior;
 };
 

@@ -2,6 +2,7 @@
 // checks that complete descriptions and codes and refuse what cannot be stored.
 #include "TF_NotasEntradaDetalhe.h"
 
+#include "GravacaoNota.h"
 #include "ItemEntradaDados.h"
 #include "NotaEntradaDetalhe_p.h"
 #include "NotasEntradaSql.h"
@@ -54,6 +55,11 @@ QVariant pesquisaCincoNota(const QString& texto, int resultado, int campo, int o
 } // namespace detalhe
 
 void TF_NotasEntradaDetalhe::recusa(const QString& texto, int tipo, QWidget* foco) {
+    if (m_recusaAdiada)
+        throw RecusaAdiada{[texto, tipo, foco] {
+            MessageDlg(texto, MsgDlgType(tipo), MsgDlgBtn::OK);
+            core::FocaControle(foco);
+        }};
     MessageDlg(texto, MsgDlgType(tipo), MsgDlgBtn::OK);
     core::FocaControle(foco);
     throw Abort();

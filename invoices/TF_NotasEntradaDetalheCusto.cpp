@@ -497,7 +497,7 @@ void DistribuicaoCusto::Q_DistribuicaoCustoAfterOpen() {
 
 void DistribuicaoCusto::Q_DistribuicaoCustoAfterInsert() {
     db::Query& l = *m_form.Q_DistribuicaoCusto;
-    l.fieldByName(QStringLiteral("ID_NOTA_ENTRADA_CUSTO")).setValue(qint64(core::ProximoSequencial(kSequenciaCusto)));
+    l.fieldByName(QStringLiteral("ID_NOTA_ENTRADA_CUSTO")).setValue(core::ProximoSequencial(kSequenciaCusto));
     l.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setValue(sequencialNota());
     l.fieldByName(QStringLiteral("ORIGEM")).setValue(QStringLiteral("M"));
     ReabreTotais();

@@ -81,6 +81,25 @@ void TF_NotasEntradaDetalhe::gravaCabecalho(bool saiDoCampo) {
     nota.refreshRecord(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"));
 }
 
+void TF_NotasEntradaDetalhe::confereCabecalhoAntesDaTrava() {
+    if (m_somenteConsulta || NO_Update) return;
+    db::Query& nota = *m_notas;
+    const bool navegando = nota.state() == db::DataSet::State::Browse;
+    if (navegando) nota.edit();
+    // Whatever the checks set (the party's codes) is set again by the save's own run of them.
+    const auto volta = qScopeGuard([&] {
+        if (navegando && nota.state() == db::DataSet::State::Edit) nota.cancel();
+    });
+    Q_Nota_EntradaBeforePost();
+}
+
+void TF_NotasEntradaDetalhe::gravaCabecalhoTravado() {
+    m_recusaAdiada = true;
+    const auto fim = qScopeGuard([this] { m_recusaAdiada = false; });
+    if (m_notas->state() == db::DataSet::State::Browse) m_notas->edit();
+    Grava();
+}
+
 void TF_NotasEntradaDetalhe::aposGravar(bool excluindo) {
     if (excluindo) return;
     db::Query& nota = *m_notas;

@@ -2,6 +2,7 @@
 // unit cost, and the DIFAL of the item.
 #include "TF_NotasEntradaDetalheItem.h"
 
+#include "GravacaoNota.h"
 #include "ItemEntradaDados.h"
 #include "ItemEntradaSql.h"
 #include "ItensNotaEntrada.h"
@@ -133,7 +134,7 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(ItensNotaEntrada& itens, 
         if (!excluindo) m_nota.gravacaoAplicada();
     };
     // The item belongs to the invoice: its save queues behind any other save of the invoice.
-    OnLock = [this] { m_nota.travaNota(); };
+    OnLock = [this] { m_nota.confereETrava(); };
 }
 
 TF_NotasEntradaDetalheItem::~TF_NotasEntradaDetalheItem() = default;
@@ -634,6 +635,16 @@ void TF_NotasEntradaDetalheItem::FormClose(bool& fechar) {
         unidade.finish(true);
     }
     TF_DetailGrid2::FormClose(fechar);
+}
+
+void TF_NotasEntradaDetalheItem::Grava() {
+    try {
+        TF_DetailGrid2::Grava();
+    } catch (const RecusaAdiada& recusa) {
+        // The save rolled back and let go of the invoice: only now the clerk reads why.
+        recusa.mostra();
+        throw Abort();
+    }
 }
 
 void TF_NotasEntradaDetalheItem::B_GravaClick() {

@@ -114,6 +114,7 @@ public:
 
     void FormShow() override;
     void FormClose(bool& fechar) override;
+    void Grava() override;
     void B_GravaClick() override;
     void PageControl1Change();
     void CheckBox1Click();

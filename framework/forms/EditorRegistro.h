@@ -7,6 +7,8 @@
 
 #include "U_BREXA.h"
 
+#include "db/database.h"
+#include "db/errors.h"
 #include "dialogs/Guard.h"
 #include "dialogs/Messages.h"
 
@@ -15,6 +17,8 @@
 #include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <exception>
 
 namespace brexa::framework::editor {
 
@@ -121,10 +125,40 @@ template <class E> void mostrado(E* e) {
     guard([e] { e->FormActivate(); });
 }
 
-// Whether the editor may close: its close step ran and did not keep it open.
-template <class E> bool podeFechar(E* e) {
+// Whether the editor's session is gone: nothing on the close road can read or write any more.
+template <class E> bool semSessao(E* e) {
+    const db::Database* banco = e->MainTable ? e->MainTable->database() : nullptr;
+    return banco && !banco->connected();
+}
+
+// The close road of an editor whose session is gone. Its own close steps (checks, look-ups, lot
+// clean-up) need the server and would keep the clerk in the editor for good; only the question
+// stays, where the editor would ask it: Yes tries the save (which tells it failed, and the editor
+// stays), No drops what was typed and closes, Cancel stays.
+template <class E> void fechaSemSessao(E* e, const QString& texto, bool& fechar) {
+    if (!e->MainTable || e->NO_Update || !e->MainTable->active()) return;
+    pergunta(e, texto, fechar);
+}
+
+// Whether the editor may close: its close step ran and did not keep it open. A session found gone
+// on the way is told (as any failure), then the editor closes as one without a session does;
+// `texto` is the editor's close question.
+template <class E> bool podeFechar(E* e, const QString& texto) {
     bool fechar = true;
-    return guard([&] { e->FormClose(fechar); }) && fechar;
+    if (semSessao(e)) return guard([&] { fechaSemSessao(e, texto, fechar); }) && fechar;
+    std::exception_ptr perdida;
+    const bool ok = guard([&] {
+        try {
+            e->FormClose(fechar);
+        } catch (const db::DatabaseError& x) {
+            if (!x.isConnectionLost()) throw;
+            perdida = std::current_exception();
+        }
+    });
+    if (!perdida) return ok && fechar;
+    guard([&] { std::rethrow_exception(perdida); });
+    fechar = true;
+    return guard([&] { fechaSemSessao(e, texto, fechar); }) && fechar;
 }
 
 // Esc is the exit item's: the close goes through its question.

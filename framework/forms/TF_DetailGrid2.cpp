@@ -146,7 +146,7 @@ bool TF_DetailGrid2::event(QEvent* event) {
 }
 
 void TF_DetailGrid2::done(int r) {
-    if (editor::podeFechar(this)) TF_Global_Form::done(r);
+    if (editor::podeFechar(this, tr("Dados alterados. Deseja gravar o registro?"))) TF_Global_Form::done(r);
 }
 
 void TF_DetailGrid2::keyPressEvent(QKeyEvent* event) {

@@ -161,7 +161,7 @@ bool TF_DetailGrid5::event(QEvent* event) {
 }
 
 void TF_DetailGrid5::done(int r) {
-    if (editor::podeFechar(this)) TF_Global_Form5::done(r);
+    if (editor::podeFechar(this, tr("Dados alterados. Deseja gravar o registro?"))) TF_Global_Form5::done(r);
 }
 
 void TF_DetailGrid5::keyPressEvent(QKeyEvent* event) {

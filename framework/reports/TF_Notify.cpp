@@ -294,7 +294,7 @@ bool TF_Notify::notificar(const ListaNotificacoes& pListaNotificacoes, QStringLi
             // The outside sender must see a notification whole or not at all: its rows go in one
             // unit, a savepoint inside the caller's transaction or a transaction of its own.
             db::Database::Unit unidade(*base);
-            const double id = core::ProximoSequencial(QStringLiteral("BREXA.SQ_NOTIFICACAO"));
+            const qint64 id = core::ProximoSequencial(QStringLiteral("BREXA.SQ_NOTIFICACAO"));
 
             std::vector<const TAnexo*> vao;
             QStringList nomes;
@@ -307,7 +307,7 @@ bool TF_Notify::notificar(const ListaNotificacoes& pListaNotificacoes, QStringLi
             if (tag >= 0) n.Entidade->ListaTags.objeto(tag)->valor = nomes.join(QStringLiteral("; "));
 
             db::Query& q = *qryInserirNotificacoes;
-            q.paramByName(QStringLiteral("ID_NOTIFICACAO")).setAsFloat(id);
+            q.paramByName(QStringLiteral("ID_NOTIFICACAO")).setAsInteger(id);
             q.paramByName(QStringLiteral("ID_PROCESSO_NOTIFICACAO")).setValue(n.idProcesso);
             q.paramByName(QStringLiteral("TIPO")).setAsString(QStringLiteral("E"));
             q.paramByName(QStringLiteral("REMETENTE")).setAsString(n.remetente.toString());
@@ -333,7 +333,7 @@ bool TF_Notify::notificar(const ListaNotificacoes& pListaNotificacoes, QStringLi
                                            QObject::tr("o arquivo \"%1\" não pôde ser lido (%2).")
                                                .arg(arquivo.fileName(), arquivo.errorString()));
                 db::Query& qa = *qryInserirAnexoNotificacao;
-                qa.paramByName(QStringLiteral("ID_NOTIFICACAO")).setAsFloat(id);
+                qa.paramByName(QStringLiteral("ID_NOTIFICACAO")).setAsInteger(id);
                 qa.paramByName(QStringLiteral("ANEXO")).setAsBlob(conteudo);
                 qa.paramByName(QStringLiteral("NOME_ARQUIVO")).setAsString(a->nomeArquivo.toString());
                 try {

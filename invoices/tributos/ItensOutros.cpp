@@ -331,7 +331,7 @@ ResultadoDevolucao VerificaSituacaoDevolucao(const ItemDevolucao& item, const st
 Decimal ValorTotalDevolucao(const ItemDevolucao& item, const QString& ramoAtividade) {
     const bool peso = ramoAtividade == QLatin1String("FRIG") &&
                       item.CODIGO_UNIDADE_MEDIDA.trimmed() == QLatin1String("KG") && item.PESO > Decimal();
-    return Redonda(item.VALOR_UNITARIO * (peso ? item.PESO : item.QUANTIDADE), 2);
+    return RedondaValores(item.VALOR_UNITARIO * (peso ? item.PESO : item.QUANTIDADE), 2);
 }
 
 // ===== Lots ======================================================================================

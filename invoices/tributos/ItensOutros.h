@@ -150,7 +150,8 @@ ResultadoDevolucao VerificaSituacaoDevolucao(const ItemDevolucao& item, const st
                                              const std::optional<LinhaSituacaoPisCofins>& pis, bool recalcula);
 
 // Valor_Total of the return editor: unit value × quantity, or × weight for a "FRIG" company's item
-// in "KG" with a weight; to the cent halves away from zero, as the list's ROUND shows it.
+// in "KG" with a weight; to the cent with halves to the even cent (0.125 to 0.12, 0.135 to 0.14), the
+// rounding of the editor. The list shows the server's ROUND of the stored value and keeps it.
 Decimal ValorTotalDevolucao(const ItemDevolucao& item, const QString& ramoAtividade);
 
 // ---------------------------------------------------------------------------------------------

@@ -215,10 +215,12 @@ void TstExternoNucleo::initTestCase() {
     m_fx->bindAfter(
         QStringLiteral("CREATE SEQUENCE brexa.sq_externo;"
                        "CREATE SEQUENCE brexa.sq_externo_limite START 9007199254740992;"
+                       "CREATE SEQUENCE brexa.sq_externo_alem START 9007199254740993;"
+                       "CREATE SEQUENCE brexa.sq_externo_maximo START 9223372036854775807;"
                        "CREATE SEQUENCE brexa.sq_externo_nome;"
                        "CREATE SEQUENCE brexa.sq_externo_fechada;"
                        "GRANT USAGE, SELECT ON SEQUENCE brexa.sq_externo, brexa.sq_externo_limite, "
-                       "  brexa.sq_externo_nome TO PUBLIC;"
+                       "  brexa.sq_externo_alem, brexa.sq_externo_maximo, brexa.sq_externo_nome TO PUBLIC;"
                        "REVOKE ALL ON SEQUENCE brexa.sq_externo_fechada FROM PUBLIC, brexa_user;"
                        "INSERT INTO brexa_ger.empenho VALUES ('E01', 'Obra Galpão'), "
                        "  ('E02', 'Obra 😀 Ţ'), ('E03', NULL);"
@@ -238,32 +240,37 @@ void TstExternoNucleo::cleanupTestCase() {
 void TstExternoNucleo::proximoSequencial_data() {
     QTest::addColumn<QString>("nome");
     QTest::addColumn<QString>("erro");
-    QTest::addColumn<double>("valor");
+    QTest::addColumn<qint64>("valor");
     QTest::newRow("nome vazio") << ""
-                                << "Sequence  não existe!" << 0.0;
+                                << "Sequence  não existe!" << qint64(0);
     QTest::newRow("só brancos") << "   "
-                                << "Sequence  não existe!" << 0.0;
+                                << "Sequence  não existe!" << qint64(0);
     QTest::newRow("sequência inexistente") << "brexa.sq_nao_existe"
-                                           << "Sequence brexa.sq_nao_existe não existe!" << 0.0;
+                                           << "Sequence brexa.sq_nao_existe não existe!" << qint64(0);
     QTest::newRow("sem direito de uso") << "brexa.sq_externo_fechada"
-                                        << "Sequence brexa.sq_externo_fechada não existe!" << 0.0;
+                                        << "Sequence brexa.sq_externo_fechada não existe!" << qint64(0);
     QTest::newRow("tabela, não sequência") << "brexa.relogio_servidor"
-                                           << "Sequence brexa.relogio_servidor não existe!" << 0.0;
+                                           << "Sequence brexa.relogio_servidor não existe!" << qint64(0);
     QTest::newRow("nome com aspas") << " brexa.sq_externo' "
-                                    << "Sequence brexa.sq_externo' não existe!" << 0.0;
+                                    << "Sequence brexa.sq_externo' não existe!" << qint64(0);
     QTest::newRow("maiúsculas entre brancos") << "  BREXA.SQ_EXTERNO_NOME  "
-                                              << "" << 1.0;
-    QTest::newRow("2^53, o maior inteiro exato") << "brexa.sq_externo_limite"
-                                                 << "" << 9007199254740992.0;
+                                              << "" << qint64(1);
+    QTest::newRow("2^53") << "brexa.sq_externo_limite"
+                          << "" << Q_INT64_C(9007199254740992);
+    // Above 2^53 a double would drop the last digit (…993 would come back as …992).
+    QTest::newRow("2^53 + 1") << "brexa.sq_externo_alem"
+                              << "" << Q_INT64_C(9007199254740993);
+    QTest::newRow("o maior de uma sequência") << "brexa.sq_externo_maximo"
+                                              << "" << Q_INT64_C(9223372036854775807);
 }
 
 void TstExternoNucleo::proximoSequencial() {
     QFETCH(QString, nome);
     QFETCH(QString, erro);
-    QFETCH(double, valor);
+    QFETCH(qint64, valor);
     try {
-        const double v = ProximoSequencial(nome);
-        QVERIFY2(erro.isEmpty(), qPrintable(QStringLiteral("returned %1").arg(v, 0, 'f', 0)));
+        const qint64 v = ProximoSequencial(nome);
+        QVERIFY2(erro.isEmpty(), qPrintable(QStringLiteral("returned %1").arg(v)));
         QCOMPARE(v, valor);
     } catch (const std::exception& e) {
         QVERIFY2(!erro.isEmpty(), e.what());
@@ -283,7 +290,7 @@ void TstExternoNucleo::proximoSequencialNaTransacao() {
     }
     QVERIFY(recusou);
     // The refusal undid only itself: the transaction is still usable.
-    double v = 0;
+    qint64 v = 0;
     try {
         v = ProximoSequencial(QStringLiteral("brexa.sq_externo"));
     } catch (const std::exception& e) {

@@ -682,6 +682,75 @@ private slots:
                  QStringLiteral("9003:300.35:-;9004:200.00:-"));
         QCOMPARE(valor("SELECT sequencial_nota_entrada FROM brexa_mat.frete_nota_entrada"), QStringLiteral("3"));
     }
+
+    // The clerk's session is ended from another desk and the line's save fails on it: the editor's
+    // exit still asks its question and "don't save" closes it; nothing is stored. The case gives
+    // the clerk a new session afterwards.
+    void linhaSemSessao_data() {
+        QTest::addColumn<QString>("editor");
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("tax line") << "tributacao" << "DBEdit9" << "Conferido";
+        QTest::newRow("other tax") << "outro" << "DBEdit1" << "77";
+        QTest::newRow("freight link") << "frete" << "DBEdit2" << "31";
+    }
+    void linhaSemSessao() {
+        QFETCH(QString, editor);
+        QFETCH(QString, edit);
+        QFETCH(QString, texto);
+        const QString linhas = "SELECT string_agg(sequencial_tributacao_entrada || ':' || base_calculo || ':' || "
+                               "coalesce(observacoes, '-'), ';' ORDER BY 1) FROM brexa_mat.tributacao_entrada "
+                               "WHERE sequencial_nota_entrada = 1";
+        const QString fretes = "SELECT string_agg(sequencial_nota_entrada::text, ';') FROM brexa_mat.frete_nota_entrada";
+        const QString antes = valor(linhas) + '|' + valor(fretes);
+        auto q = nota(1);
+        bool abriu = false, perguntou = false, fechou = false;
+        QString contou;
+        naNota(*q, false, [&](TF_NotasEntradaDetalhe& f) {
+            const auto sai = [&](QDialog* e, QToolButton* grava, QToolButton* sair) {
+                abriu = true;
+                auto* l = e->findChild<QLineEdit*>(edit);
+                QVERIFY(l);
+                widgets::FieldLink::bringToFront(l);
+                l->selectAll();
+                QTest::keyClicks(l, texto);
+                m_tdb.exec(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(PQbackendPID(m_conn)));
+                grava->click();
+                contou = (m_mensagens->texts() + m_erros).join(" | ");
+                const qsizetype vistas = m_mensagens->texts().size();
+                m_mensagens->answer(MsgDlgBtn::No);
+                sair->click();
+                perguntou = m_mensagens->texts().mid(vistas).contains(
+                    QStringLiteral("Dados alterados. Deseja gravar o registro?"));
+                fechou = !e->isVisible();
+            };
+            EditoresLinhasNota& editores = EditoresLinhasNota::de(f);
+            if (editor == u"tributacao") {
+                QVERIFY(f.Q_Grid_Tributacao->locate("SEQUENCIAL_TRIBUTACAO_ENTRADA", 9003));
+                quandoAbrir<TF_NotasEntradaDetalheTributacao>(
+                    [&](TF_NotasEntradaDetalheTributacao* e) { sai(e, e->B_Grava, e->B_Sair); });
+                guard([&] { editores.b_update_tributacaoClick(); });
+            } else if (editor == u"outro") {
+                quandoAbrir<TF_NotasEntradaDetalheOutraTributacao>(
+                    [&](TF_NotasEntradaDetalheOutraTributacao* e) { sai(e, e->B_Grava, e->B_Sair); });
+                guard([&] { editores.b_modifica_outros_impostosClick(); });
+            } else {
+                quandoAbrir<TF_NotasEntradaFrete>([&](TF_NotasEntradaFrete* e) { sai(e, e->B_Grava, e->B_Sair); });
+                guard([&] { editores.b_modifica_freteClick(); });
+            }
+        });
+        // A new session for the cases that follow.
+        m_erros.clear();
+        PQfinish(m_conn);
+        m_conn = m_tdb.connect();
+        m_db->bind(m_conn);
+        QVERIFY(abriu);
+        QVERIFY2(perguntou, qPrintable(m_mensagens->texts().join(" | ")));
+        QVERIFY2(fechou, qPrintable(m_mensagens->texts().join(" | ")));
+        // The failed save was told.
+        QVERIFY(!contou.isEmpty());
+        QCOMPARE(valor(linhas) + '|' + valor(fretes), antes);
+    }
 };
 
 QTEST_MAIN(TstEditoresLinhas)

@@ -230,6 +230,17 @@ int escrivaoConcorrente(int argc, char* argv[]) {
 
 const brexa::test::TestRegistration registroEscrivaoConcorrencia("EscrivaoConcorrente", &escrivaoConcorrente);
 
+// Boxes recorded and answered as the base does; `aoMostrar` runs while each one is open, before
+// the clerk answers it.
+class MensagensAbertas : public RecordingMessageService {
+public:
+    std::function<void(const QString&)> aoMostrar;
+    MsgDlgBtn message(const brexa::MessageRequest& pedido) override {
+        if (aoMostrar) aoMostrar(pedido.text);
+        return RecordingMessageService::message(pedido);
+    }
+};
+
 // A clerk process of the cases, and what it said.
 struct Escrivao {
     std::unique_ptr<QProcess> processo = std::make_unique<QProcess>();
@@ -560,6 +571,143 @@ private slots:
         QCOMPARE(banco("SELECT count(*) FROM brexa_mat.nota_entrada"), notasAntes);
         QVERIFY2(!m_msgs->texts().join(" | ").contains(QStringLiteral("NULL")),
                  qPrintable(m_msgs->texts().join(" | ")));
+    }
+
+    // --- A refusal of the header while an item is saved ------------------------------------------
+
+    // Clerk A saves a goods item while the invoice's header fails one of its checks (as stored, or
+    // as A typed it on the form): while A's message is open, clerk B, on a session of its own,
+    // saves the same invoice, and it goes through at once. A's item is not stored and A keeps
+    // what was typed.
+    void recusaDoCabecalhoSemTrava_data() {
+        QTest::addColumn<QString>("armazenado");
+        QTest::addColumn<QDate>("emissaoDigitada");
+        QTest::newRow("entry before issue, as stored")
+            << "UPDATE brexa_mat.nota_entrada SET data_entrada = '2018-11-01' WHERE sequencial_nota_entrada = 10"
+            << QDate();
+        QTest::newRow("issue after entry, as typed on the form") << "" << QDate(2018, 11, 5);
+    }
+    void recusaDoCabecalhoSemTrava() {
+        QFETCH(QString, armazenado);
+        QFETCH(QDate, emissaoDigitada);
+        if (!armazenado.isEmpty()) executa(armazenado);
+        auto mensagens = std::make_shared<MensagensAbertas>();
+        m_escopo.reset(); // gives the service back before the new one takes its place
+        m_msgs = mensagens;
+        m_escopo = std::make_unique<brexa::ScopedMessageService>(m_msgs);
+        PGconn* outro = m_f->m_tdb.connect();
+        const auto fecha = qScopeGuard([&] { PQfinish(outro); });
+        QString caixa, erroDoOutro = QStringLiteral("não gravou");
+        mensagens->aoMostrar = [&](const QString& texto) {
+            if (!caixa.isEmpty()) return;
+            caixa = texto;
+            // Clerk B's save of the invoice: its lock, its write, its commit.
+            PGresult* r = PQexec(outro, "SET lock_timeout = '5s'; BEGIN; SELECT 1 FROM brexa_mat.nota_entrada "
+                                        "WHERE sequencial_nota_entrada = 10 FOR UPDATE; UPDATE brexa_mat.nota_entrada "
+                                        "SET observacoes = 'Gravada por Bia' WHERE sequencial_nota_entrada = 10; "
+                                        "COMMIT;");
+            erroDoOutro = PQresultStatus(r) == PGRES_COMMAND_OK ? QString()
+                                                                 : QString::fromUtf8(PQresultErrorMessage(r));
+            PQclear(r);
+            PQexec(outro, "ROLLBACK");
+        };
+        bool abriu = false, ficouAberto = false;
+        QString digitado;
+        brexa::db::DataSet::State estadoCabecalho = brexa::db::DataSet::State::Inactive;
+        QVariant emissao;
+        naNota(10, [&](TF_NotasEntradaDetalhe& f) {
+            if (emissaoDigitada.isValid()) {
+                notas().edit();
+                notas().fieldByName("DATA_EMISSAO").setAsDate(emissaoDigitada);
+            }
+            QVERIFY(f.itemEntrada()->locate("SEQUENCIAL_ITEM_ENTRADA", 1003));
+            quandoAbrir<TF_NotasEntradaDetalheItem>([&](TF_NotasEntradaDetalheItem* i) {
+                abriu = true;
+                QApplication::setActiveWindow(i);
+                QVERIFY(digitaConcorrencia(i->findChild<QLineEdit*>("DBEdit18"), aliquotaDigitada(1003)));
+                i->B_Grava->click();
+                ficouAberto = i->isVisible();
+                digitado = i->MainTable->fieldByName("ICMS").asDecimal().toString();
+                m_msgs->answer(MsgDlgBtn::No);
+                i->B_Sair->click();
+            });
+            brexa::guard([&f] { f.itensNota()->b_modifica_itemClick(); });
+            estadoCabecalho = notas().state();
+            emissao = notas().fieldByName("DATA_EMISSAO").value();
+        });
+        QVERIFY(abriu);
+        QVERIFY2(caixa.contains(QStringLiteral("data emissão da nota não pode ser maior que a data entrada")),
+                 qPrintable(m_msgs->texts().join(" | ")));
+        QVERIFY2(erroDoOutro.isEmpty(), qPrintable(erroDoOutro));
+        QVERIFY(ficouAberto);
+        QCOMPARE(digitado, aliquotaGravada(1003));
+        // The header still holds what A typed.
+        QCOMPARE(estadoCabecalho, brexa::db::DataSet::State::Edit);
+        QCOMPARE(emissao.toDate(), emissaoDigitada.isValid() ? emissaoDigitada : QDate(2018, 11, 3));
+        QCOMPARE(banco("SELECT icms::text FROM brexa_mat.item_entrada WHERE sequencial_item_entrada = 1003"),
+                 QStringLiteral("12.0000"));
+        QCOMPARE(banco("SELECT observacoes FROM brexa_mat.nota_entrada WHERE sequencial_nota_entrada = 10"),
+                 QStringLiteral("Gravada por Bia"));
+        notaConsistente();
+    }
+
+    // --- Leaving without a session ------------------------------------------------------------------
+
+    // The clerk's session is ended from another desk and the item's save fails on it: every road
+    // out of the goods-item form and then the invoice form still asks its question, and "don't
+    // save" closes each; nothing of the item is stored.
+    void saiSemSessao_data() {
+        QTest::addColumn<QString>("saida");
+        QTest::newRow("exit button") << "sair";
+        QTest::newRow("Esc") << "esc";
+        QTest::newRow("close box") << "fechar";
+    }
+    void saiSemSessao() {
+        QFETCH(QString, saida);
+        const QString antes = banco("SELECT row_to_json(i)::text FROM brexa_mat.item_entrada i "
+                                    "WHERE sequencial_item_entrada = 1002");
+        const auto sai = [&](QDialog* janela, QToolButton* sair) {
+            m_msgs->answer(MsgDlgBtn::No);
+            const qsizetype vistas = m_msgs->texts().size();
+            if (saida == u"esc") {
+                QApplication::setActiveWindow(janela);
+                QTest::keyClick(janela, Qt::Key_Escape);
+            } else if (saida == u"fechar") {
+                janela->close();
+            } else {
+                sair->click();
+            }
+            const bool perguntou =
+                m_msgs->texts().mid(vistas).contains(QStringLiteral("Dados alterados. Deseja gravar o registro?"));
+            return perguntou && !janela->isVisible();
+        };
+        bool abriu = false, itemSaiu = false, notaSaiu = false;
+        QString contou;
+        naNota(10, [&](TF_NotasEntradaDetalhe& f) {
+            QVERIFY(f.itemEntrada()->locate("SEQUENCIAL_ITEM_ENTRADA", 1002));
+            quandoAbrir<TF_NotasEntradaDetalheItem>([&](TF_NotasEntradaDetalheItem* i) {
+                abriu = true;
+                QApplication::setActiveWindow(i);
+                QVERIFY(digitaConcorrencia(i->findChild<QLineEdit*>("DBEdit18"), aliquotaDigitada(1002)));
+                executa(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(PQbackendPID(m_f->m_conn)));
+                i->B_Grava->click();
+                contou = m_msgs->texts().join(" | ");
+                itemSaiu = sai(i, i->B_Sair);
+            });
+            brexa::guard([&f] { f.itensNota()->b_modifica_itemClick(); });
+            f.DBMemoObservacoes->setFocus();
+            notas().fieldByName("OBSERVACOES").setAsString(QStringLiteral("Digitada sem sessão"));
+            notaSaiu = sai(&f, f.B_Sair);
+        });
+        QVERIFY(abriu);
+        QVERIFY2(itemSaiu, qPrintable(m_msgs->texts().join(" | ")));
+        QVERIFY2(notaSaiu, qPrintable(m_msgs->texts().join(" | ")));
+        // The failed save was told.
+        QVERIFY(!contou.isEmpty());
+        QCOMPARE(banco("SELECT row_to_json(i)::text FROM brexa_mat.item_entrada i WHERE sequencial_item_entrada = 1002"),
+                 antes);
+        QCOMPARE(banco("SELECT observacoes FROM brexa_mat.nota_entrada WHERE sequencial_nota_entrada = 10"),
+                 QStringLiteral("antes"));
     }
 
     // --- Relief value of an item without ICMS situation --------------------------------------------

@@ -8,6 +8,7 @@
 
 #include "base/Abort.h"
 #include "db/field.h"
+#include "dialogs/Guard.h"
 #include "dialogs/RecordingMessages.h"
 #include "invoices/GravacaoNota.h"
 #include "invoices/ListasNotaEntrada.h"
@@ -165,6 +166,8 @@ private slots:
     // --- Saves against the database ------------------------------------------------------------
     void descritoGravaComTributos_data();
     void descritoGravaComTributos();
+    void fechaSemSessao_data();
+    void fechaSemSessao();
     void especieGravaComTributos_data();
     void especieGravaComTributos();
     void especieSemCfopRecusada();
@@ -815,9 +818,10 @@ void TesteExternoListas::devolucaoValorTotal_data() {
     QTest::addColumn<QString>("peso");
     QTest::addColumn<QString>("unitario");
     QTest::addColumn<QString>("total");
-    // Half a cent goes up, as the list's ROUND shows the same total.
-    QTest::newRow("meio centavo par sobe") << "" << "UN" << "10" << "0" << "1.0025" << "10.03";
-    QTest::newRow("meio centavo impar sobe") << "" << "UN" << "1" << "0" << "0.125" << "0.13";
+    // Half a cent goes to the even cent.
+    QTest::newRow("10,025 desce ao par") << "" << "UN" << "10" << "0" << "1.0025" << "10.02";
+    QTest::newRow("0,125 desce ao par") << "" << "UN" << "1" << "0" << "0.125" << "0.12";
+    QTest::newRow("0,135 sobe ao par") << "" << "UN" << "1" << "0" << "0.135" << "0.14";
     QTest::newRow("abaixo do meio desce") << "" << "UN" << "3" << "0" << "0.3333333" << "1";
     QTest::newRow("FRIG em KG pelo peso") << "FRIG" << "KG" << "10" << "2.5" << "10" << "25";
     QTest::newRow("FRIG em KG sem peso pela quantidade") << "FRIG" << "KG" << "10" << "0" << "10" << "100";
@@ -1241,6 +1245,131 @@ void TesteExternoListas::descritoGravaComTributos() {
         else
             QVERIFY2(!e.mensagens.isEmpty(), "the clerk is told the save was not made");
     }
+}
+
+namespace {
+
+// What the clerk met leaving an item editor, and then the invoice form, after the session ended.
+struct SaidaSemSessao {
+    bool abriu = false;
+    bool perguntou = false;     // the close question came
+    bool editorFechou = false;  // "don't save" closed the editor
+    bool notaFechou = false;    // and then the invoice form
+    QStringList contou;         // what the clerk was told before leaving
+    QStringList mensagens;
+};
+
+// Boxes recorded as the base does; the close question answered "don't save" wherever it comes
+// (after the failure a close step meets, if any).
+class NaoGrava : public brexa::RecordingMessageService {
+public:
+    brexa::MsgDlgBtn message(const brexa::MessageRequest& pedido) override {
+        const brexa::MsgDlgBtn b = RecordingMessageService::message(pedido);
+        return pedido.text == QStringLiteral("Dados alterados. Deseja gravar o registro?") ? brexa::MsgDlgBtn::No : b;
+    }
+};
+
+// Opens the item editor `Editor` of invoice `chave` through `botao`, types with `acao`, ends the
+// clerk's session from another one (before a save the clerk then tries, or with the editor idle)
+// and leaves the editor and the invoice form by `saida`, answering "don't save".
+template <class Editor>
+SaidaSemSessao saiSemSessao(BoundFixture& f, int empresa, int chave,
+                            const std::function<void(brexa::invoices::ListasNotaEntrada&)>& botao,
+                            const std::function<void(Editor&)>& acao, const QString& saida, bool grava) {
+    using namespace brexa;
+    using namespace brexa::invoices;
+    SaidaSemSessao r;
+    auto msgs = std::make_shared<NaoGrava>();
+    ScopedMessageService escopo(msgs);
+    db::Query notas;
+    db::UpdateSQL upd;
+    if (!abreNavegador(notas, upd, empresa, chave)) return r;
+    const auto sai = [&](QDialog* janela, QToolButton* sair) {
+        if (saida == u"esc") {
+            QApplication::setActiveWindow(janela);
+            QTest::keyClick(janela, Qt::Key_Escape);
+        } else if (saida == u"fechar") {
+            janela->close();
+        } else {
+            sair->click();
+        }
+        return !janela->isVisible();
+    };
+    TF_NotasEntradaDetalhe form(notas);
+    quandoAbrir<TF_NotasEntradaDetalhe>([&](TF_NotasEntradaDetalhe* fm) {
+        quandoAbrir<Editor>([&](Editor* ed) {
+            r.abriu = true;
+            acao(*ed);
+            f.m_tdb.exec(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(PQbackendPID(f.m_conn)));
+            if (grava) ed->B_Grava->click();
+            r.contou = msgs->texts();
+            const qsizetype antes = msgs->texts().size();
+            r.editorFechou = sai(ed, ed->B_Sair);
+            r.perguntou = msgs->texts().mid(antes).contains(QStringLiteral("Dados alterados. Deseja gravar o registro?"));
+        });
+        guard([&] { botao(*fm->Listas); });
+        r.notaFechou = sai(fm, fm->B_Sair);
+    });
+    guard([&] { form.Abre(false); });
+    r.mensagens = msgs->texts();
+    return r;
+}
+
+} // namespace
+
+// The clerk's session ends (as another desk's pg_terminate_backend ends it) while an item editor
+// is open, during a save or with the editor idle: every road out of the editor still asks its
+// question, "don't save" closes it, and the invoice form closes the same way; nothing is stored.
+void TesteExternoListas::fechaSemSessao_data() {
+    QTest::addColumn<int>("editor"); // 0 described, 1 livestock, 2 customer return
+    QTest::addColumn<QString>("saida");
+    QTest::addColumn<bool>("grava");
+    QTest::newRow("described, exit button, ended in a save") << 0 << "sair" << true;
+    QTest::newRow("described, exit button, ended while idle") << 0 << "sair" << false;
+    QTest::newRow("described, Esc, ended in a save") << 0 << "esc" << true;
+    QTest::newRow("described, close box, ended in a save") << 0 << "fechar" << true;
+    QTest::newRow("livestock, Esc, ended in a save") << 1 << "esc" << true;
+    QTest::newRow("livestock, close box, ended while idle") << 1 << "fechar" << false;
+    QTest::newRow("return, exit button, ended in a save") << 2 << "sair" << true;
+    QTest::newRow("return, Esc, ended while idle") << 2 << "esc" << false;
+}
+
+void TesteExternoListas::fechaSemSessao() {
+    using namespace brexa::invoices;
+    QFETCH(int, editor);
+    QFETCH(QString, saida);
+    QFETCH(bool, grava);
+    const QString modelo = modeloListas();
+    QVERIFY(!modelo.isEmpty());
+    BoundFixture f(modelo);
+    f.bindAfter(QString::fromLatin1(editor == 0 ? kDescrito : editor == 1 ? kEspecie : "SELECT 1;"));
+    const QString linha[] = {
+        "SELECT row_to_json(i)::text FROM brexa_pec.item_descricao_nota i WHERE id_item_descricao_nota = 151",
+        "SELECT row_to_json(i)::text FROM brexa_pec.item_especie_nota i WHERE id_item_especie_nota = 1000141",
+        "SELECT row_to_json(i)::text FROM brexa_ven.devolucao_cliente_item i WHERE id_devolucao_cliente_item = 1000561"};
+    const QString antes = f.m_tdb.value(linha[editor]);
+    SaidaSemSessao r;
+    if (editor == 0)
+        r = saiSemSessao<TF_NotasEntradaDetalheItemNota>(
+            f, 2, 15, [](ListasNotaEntrada& l) { l.SpeedButton2Click(); },
+            [](TF_NotasEntradaDetalheItemNota& ed) { digita(ed, "DBEdit6", QStringLiteral("7,1234")); }, saida, grava);
+    else if (editor == 1)
+        r = saiSemSessao<TF_NotasEntradaDetalheItemEspecie>(
+            f, 1, 14, [](ListasNotaEntrada& l) { l.SpeedButton3Click(); },
+            [](TF_NotasEntradaDetalheItemEspecie& ed) { digita(ed, "DBEdit6", QStringLiteral("7,5")); }, saida, grava);
+    else
+        r = saiSemSessao<TF_NotasEntradaDetalheItemDevolucao>(
+            f, 1, 56, [](ListasNotaEntrada& l) { l.b_modifica_item_devolucaoClick(); },
+            [](TF_NotasEntradaDetalheItemDevolucao& ed) { digita(ed, "DBEditFrete", QStringLiteral("3,5")); },
+            saida, grava);
+    const QString todas = r.mensagens.join(u'|');
+    QVERIFY2(r.abriu, qPrintable(todas));
+    QVERIFY2(r.perguntou, qPrintable(todas));
+    QVERIFY2(r.editorFechou, qPrintable(todas));
+    QVERIFY2(r.notaFechou, qPrintable(todas));
+    // A save tried on the ended session said it was not made.
+    if (grava) QVERIFY2(!r.contou.isEmpty(), qPrintable(todas));
+    QCOMPARE(f.m_tdb.value(linha[editor]), antes);
 }
 
 void TesteExternoListas::especieGravaComTributos_data() {

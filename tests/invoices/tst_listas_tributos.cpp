@@ -351,25 +351,31 @@ private slots:
         QCOMPARE(semPis.item.BASE_CALCULO_PIS, Dl("200"));
     }
 
-    // Valor_Total to the cent as the list shows it: halves away from zero, the weight only for a
-    // "FRIG" company's item in KG.
+    // Valor_Total to the cent with halves to the even cent, the weight only for a "FRIG" company's
+    // item in KG.
     void devolucaoValorTotal_data() {
         QTest::addColumn<QString>("ramo");
         QTest::addColumn<QString>("unidade");
         QTest::addColumn<QString>("peso");
+        QTest::addColumn<QString>("unitario");
         QTest::addColumn<QString>("total");
-        QTest::newRow("meio centavo para cima") << "" << "UN" << "0" << "0.13";
-        QTest::newRow("FRIG em KG com peso") << "FRIG" << "KG" << "2" << "0.25";
-        QTest::newRow("FRIG em KG sem peso") << "FRIG" << "KG" << "0" << "0.13";
-        QTest::newRow("outro ramo em KG") << "SOAP" << "KG" << "2" << "0.13";
+        QTest::newRow("meio centavo, par abaixo") << "" << "UN" << "0" << "0.125" << "0.12";
+        QTest::newRow("meio centavo, par acima") << "" << "UN" << "0" << "0.135" << "0.14";
+        QTest::newRow("acima do meio sobe") << "" << "UN" << "0" << "0.1251" << "0.13";
+        QTest::newRow("negativo, par") << "" << "UN" << "0" << "-0.125" << "-0.12";
+        QTest::newRow("FRIG em KG com peso") << "FRIG" << "KG" << "2" << "0.125" << "0.25";
+        QTest::newRow("FRIG em KG com peso, meio centavo") << "FRIG" << "KG" << "3" << "0.125" << "0.38";
+        QTest::newRow("FRIG em KG sem peso") << "FRIG" << "KG" << "0" << "0.125" << "0.12";
+        QTest::newRow("outro ramo em KG") << "SOAP" << "KG" << "2" << "0.125" << "0.12";
     }
     void devolucaoValorTotal() {
         QFETCH(QString, ramo);
         QFETCH(QString, unidade);
         QFETCH(QString, peso);
+        QFETCH(QString, unitario);
         QFETCH(QString, total);
         ItemDevolucao i;
-        i.VALOR_UNITARIO = Dl("0.125");
+        i.VALOR_UNITARIO = Dl(unitario);
         i.QUANTIDADE = Dl("1");
         i.PESO = Dl(peso);
         i.CODIGO_UNIDADE_MEDIDA = unidade;

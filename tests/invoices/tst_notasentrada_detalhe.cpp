@@ -896,6 +896,55 @@ private slots:
                  QStringLiteral("Conferida"));
     }
 
+    // A period without invoices: the form has nothing to correct, so it opens only to look, and no
+    // road out of it starts, asks about or stores a blank invoice.
+    void listaVazia_data() {
+        QTest::addColumn<bool>("somenteConsulta");
+        QTest::addColumn<QString>("saida");
+        QTest::newRow("may update, exit button") << false << "sair";
+        QTest::newRow("may update, Esc") << false << "esc";
+        QTest::newRow("may update, close box") << false << "fechar";
+        QTest::newRow("view-only, exit button") << true << "sair";
+    }
+    void listaVazia() {
+        QFETCH(bool, somenteConsulta);
+        QFETCH(QString, saida);
+        const QString contagem = "SELECT (SELECT count(*) FROM brexa_mat.nota_entrada) || '/' || "
+                                 "(SELECT count(*) FROM brexa_mat.historico_alteracao_nf_entrada) || '/' || "
+                                 "(SELECT count(*) FROM brexa.log_brexa)";
+        const QString antes = valor(contagem);
+        auto q = nota(0, QDate(1990, 1, 1), QDate(1990, 1, 31));
+        QVERIFY(q->isEmpty());
+        TF_NotasEntradaDetalhe f(*q);
+        bool rodou = false, fechou = false, grava = true;
+        db::DataSet::State estado = db::DataSet::State::Inactive;
+        QTimer::singleShot(0, &f, [&] {
+            rodou = true;
+            estado = q->state();
+            grava = f.B_Grava->isEnabled();
+            if (saida == u"sair") {
+                f.B_Sair->click();
+            } else if (saida == u"esc") {
+                f.activateWindow();
+                QTest::keyClick(&f, Qt::Key_Escape);
+            } else {
+                f.close();
+            }
+            fechou = !f.isVisible();
+            if (!fechou) fecha(f);
+        });
+        f.Abre(somenteConsulta);
+        QVERIFY(rodou);
+        QCOMPARE(estado, db::DataSet::State::Browse);
+        QVERIFY(!grava);
+        QVERIFY(fechou);
+        QVERIFY2(m_mensagens->texts().isEmpty(), qPrintable(m_mensagens->texts().join('\n')));
+        QCOMPARE(q->state(), db::DataSet::State::Browse);
+        QCOMPARE(q->recordCount(), 0);
+        QVERIFY(!q->updatesPending());
+        QCOMPARE(valor(contagem), antes);
+    }
+
     // The session ends while the save runs (ended by a second session): the clerk is told in his
     // words, nothing of the save is left in the tables and the form keeps what was typed.
     // Last: the session does not come back.
@@ -936,6 +985,12 @@ private slots:
             QCOMPARE(f.Q_Nota_Entrada()->state(), db::DataSet::State::Edit);
             QCOMPARE(campo(f, "NOTA_ENTRADA").asInteger(), 3003);
             QCOMPARE(campo(f, "OBSERVACOES").asString(), QStringLiteral("Digitada antes da queda"));
+            // Leaving without saving stays possible: the question comes and "don't save" closes.
+            m_mensagens->answer(MsgDlgBtn::No);
+            f.B_Sair->click();
+            QCOMPARE(m_mensagens->texts().size(), 2);
+            QCOMPARE(m_mensagens->texts().last(), QStringLiteral("Dados alterados. Deseja gravar o registro?"));
+            QVERIFY(!f.isVisible());
         });
         encerrou = true;
         segunda.join();

@@ -176,14 +176,23 @@ private slots:
         QVERIFY(core::LogotipoEmpresa().isNull());
     }
 
+    void sequencias_data() {
+        QTest::addColumn<QString>("inicio");
+        QTest::addColumn<qint64>("primeiro");
+        QTest::newRow("from one") << "1" << Q_INT64_C(1);
+        QTest::newRow("2^53") << "9007199254740992" << Q_INT64_C(9007199254740992);
+        // A double holds no odd number above 2^53: these keep their last digit only as integers.
+        QTest::newRow("2^53 + 1") << "9007199254740993" << Q_INT64_C(9007199254740993);
+        QTest::newRow("largest a sequence gives") << "9223372036854775806" << Q_INT64_C(9223372036854775806);
+    }
     void sequencias() {
-        m_tdb.exec("create sequence brexa.sq_teste; grant usage on sequence brexa.sq_teste to brexa_user");
-        QCOMPARE(core::ProximoSequencial("  BREXA.SQ_TESTE "), 1.0);
-        QCOMPARE(core::ProximoSequencial("brexa.sq_teste"), 2.0);
-        // The largest key a floating-point number holds exactly.
-        m_tdb.exec("create sequence brexa.sq_grande start 9007199254740992;"
-                   "grant usage on sequence brexa.sq_grande to brexa_user");
-        QCOMPARE(core::ProximoSequencial("brexa.sq_grande"), 9007199254740992.0);
+        QFETCH(QString, inicio);
+        QFETCH(qint64, primeiro);
+        m_tdb.exec("drop sequence if exists brexa.sq_teste; create sequence brexa.sq_teste start " + inicio +
+                   "; grant usage, select on sequence brexa.sq_teste to brexa_user");
+        QCOMPARE(core::ProximoSequencial("  BREXA.SQ_TESTE "), primeiro);
+        QCOMPARE(core::ProximoSequencial("brexa.sq_teste"), primeiro + 1);
+        QCOMPARE(valor("select last_value from brexa.sq_teste"), QString::number(primeiro + 1));
     }
 
     void sequenciaInexistente_data() {
@@ -211,7 +220,7 @@ private slots:
         QFETCH(QString, nome);
         QFETCH(QString, mensagem);
         try {
-            const double v = core::ProximoSequencial(nome);
+            const qint64 v = core::ProximoSequencial(nome);
             QFAIL(qPrintable(QString("no exception, answered %1").arg(v)));
         } catch (const db::DatabaseError& e) {
             QCOMPARE(e.message(), mensagem);
