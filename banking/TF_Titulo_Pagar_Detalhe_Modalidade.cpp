@@ -420,14 +420,19 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaAbas() {
         e->setObjectName(QString::fromLatin1(nome));
         p->layout()->addWidget(e);
     }
-    for (const GrupoLayout& l : kLayoutsLiquidacao) {
+    const auto grupoLayout = [&](const GrupoLayout& l) {
         QWidget* p = pagina(QString::fromLatin1(l.pagina));
         auto* g = new DBRadioGroup(tr("Tipo"), nullptr, QString(), p);
         g->setObjectName(QString::fromLatin1(l.grupo));
         g->setItems(itensLayout);
         g->setItemIndex(0);
         p->layout()->addWidget(g);
+        return g;
+    };
+    for (const GrupoLayout& l : kLayoutsLiquidacao) {
+        DBRadioGroup* g = grupoLayout(l);
         if (l.rotulo) {
+            QWidget* p = g->parentWidget();
             auto* r = new QLabel(itensLayout.first(), p);
             r->setObjectName(QString::fromLatin1(l.rotulo));
             p->layout()->addWidget(r);
@@ -437,12 +442,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaAbas() {
         }
     }
     for (const GrupoLayout& l : kLayoutsTributo) {
-        QWidget* p = pagina(QString::fromLatin1(l.pagina));
-        auto* g = new DBRadioGroup(tr("Tipo"), nullptr, QString(), p);
-        g->setObjectName(QString::fromLatin1(l.grupo));
-        g->setItems(itensLayout);
-        g->setItemIndex(0);
-        p->layout()->addWidget(g);
+        DBRadioGroup* g = grupoLayout(l);
         clique(g, [this, g] { rgTipoLayoutTributoClick(g); });
     }
     for (const auto& [nome, onde] : kCaixasFgts) {

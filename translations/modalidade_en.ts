@@ -948,7 +948,6 @@
     </message>
     <message>
         <location filename="../banking/TF_Titulo_Pagar_Detalhe_Modalidade.cpp" line="425"/>
-        <location filename="../banking/TF_Titulo_Pagar_Detalhe_Modalidade.cpp" line="441"/>
         <source>Tipo</source>
         <translation>Type</translation>
     </message>

@@ -134,7 +134,8 @@ class TstModalidadePagamento : public QObject {
     };
     // Opens the title in its editor through the browser and, inside, the instruction editor on the
     // title editor's instructions; `passo` runs while the instruction editor is up.
-    void abre(const Abertura& a, const std::function<void(TF_Titulo_Pagar_Detalhe*, TF_Titulo_Pagar_Detalhe_Modalidade*)>& passo) {
+    void abre(const Abertura& a, const std::function<void(TF_Titulo_Pagar_Detalhe*, TF_Titulo_Pagar_Detalhe_Modalidade*)>& passo,
+              const std::function<void()>& antesDoEditor = {}) {
         navegador();
         QVERIFY2(m_nav->Q_TituloPagar->locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), a.titulo),
                  qPrintable(QString::number(a.titulo)));
@@ -163,6 +164,7 @@ class TstModalidadePagamento : public QObject {
                 // Refund mode: the title editor puts the row in insert or edit and shows the editor.
                 a.id ? q.edit() : q.insert();
             }
+            if (antesDoEditor) antesDoEditor();
             quandoAbrir<TF_Titulo_Pagar_Detalhe_Modalidade>([&](TF_Titulo_Pagar_Detalhe_Modalidade* m) {
                 abriu = true;
                 passo(ed, m);
@@ -734,12 +736,63 @@ private slots:
                  QCOMPARE(m->MainTable->fieldByName(QStringLiteral("VALOR")).asDecimal(), *brexa::db::Decimal::fromString(QStringLiteral("35")));
                  fecha(m);
              });
-        QVERIFY(outro.waitForFinished(20000));
+        if (outro.state() != QProcess::NotRunning) QVERIFY(outro.waitForFinished(20000));
         QCOMPARE(outro.exitCode(), 0);
         QCOMPARE(banco(QStringLiteral("SELECT sum(valor) FROM brexa_fin.titulo_pagar_modalidade WHERE sequencial_titulo_pagar = 11")),
                  QStringLiteral("115.00"));
         QCOMPARE(banco(QStringLiteral("SELECT count(*) FROM brexa_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade > 100")),
                  QStringLiteral("0"));
+    }
+
+    // A login that may only read: no road saves or asks, and the row stays as stored.
+    void somenteLeitura() {
+        m_f->m_tdb.exec(QStringLiteral("INSERT INTO brexa.direito_usuario (usuario, no_insert, no_update, no_delete) "
+                                       "VALUES ('OPERADOR', 0, 1, 0)"));
+        const QString antes = linha(2);
+        abre({OperacaoModalidade::Altera, 11, 2, false, {}}, [&](TF_Titulo_Pagar_Detalhe*, TF_Titulo_Pagar_Detalhe_Modalidade* m) {
+            QCOMPARE(colunas(*m->MainTable, QString::fromLatin1(kContaPix)), QStringLiteral("104|0104|1|4444|2|QR|02|a@b.c"));
+            QVERIFY(!m->B_Grava->isEnabled() && !m->B_Novo->isEnabled());
+            m->Grava1->trigger();
+            m->Novo1->trigger();
+            m->MainTable->fieldByName(QStringLiteral("VALOR")).setAsString(QStringLiteral("1"));
+            const qsizetype ditosAntes = m_msgs->texts().size();
+            QTest::keyClick(m, Qt::Key_Escape);
+            QVERIFY(!m->isVisible());
+            QCOMPARE(ditos(ditosAntes), QString());
+        });
+        QCOMPARE(linha(2), antes);
+    }
+
+    // The supplier lookups of a new row ignore a missing value only: a session lost there reaches
+    // the clerk.
+    void conexaoPerdidaNaBusca() {
+        const int pid = PQbackendPID(m_f->m_conn);
+        QProcess outro;
+        abre({OperacaoModalidade::Novo, 11, 0, false, {}}, [&](TF_Titulo_Pagar_Detalhe*, TF_Titulo_Pagar_Detalhe_Modalidade* m) {
+            QVERIFY2(m_erros.join(u'|').contains(QStringLiteral("terminat"), Qt::CaseInsensitive) ||
+                         m_erros.join(u'|').contains(QStringLiteral("conexão"), Qt::CaseInsensitive),
+                     qPrintable(m_erros.join(u'|')));
+            QVERIFY(m->MainTable->fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).isNull());
+            m_msgs->answer(MsgDlgBtn::No);
+            m->B_Sair->click();
+        }, [&] {
+            // Another session takes the supplier table, and ends the clerk's session while the
+            // lookup waits for it.
+            outro.setProgram(QStringLiteral("psql"));
+            outro.setArguments({m_f->m_tdb.conninfo(), QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"), QStringLiteral("-c"),
+                                QStringLiteral("BEGIN; LOCK TABLE brexa_mat.fornecedor IN ACCESS EXCLUSIVE MODE; "
+                                               "SELECT pg_sleep(4); SELECT pg_terminate_backend(%1); COMMIT;")
+                                    .arg(pid)});
+            outro.start();
+            QVERIFY(outro.waitForStarted());
+            QTRY_VERIFY_WITH_TIMEOUT(banco(QStringLiteral("SELECT count(*) FROM pg_locks l JOIN pg_class c ON c.oid = l.relation "
+                                                          "WHERE c.relname = 'fornecedor' AND l.mode = 'AccessExclusiveLock' "
+                                                          "AND l.granted")) != u"0",
+                                     20000);
+        });
+        if (outro.state() != QProcess::NotRunning) QVERIFY(outro.waitForFinished(20000));
+        QCOMPARE(outro.exitCode(), 0);
+        QCOMPARE(banco(QStringLiteral("SELECT count(*) FROM brexa_fin.titulo_pagar_modalidade")), QStringLiteral("6"));
     }
 
     // The session ended by the server while the instruction is written: nothing stored, the editor
