@@ -40,6 +40,17 @@ struct GanchosTituloPagar {
     std::function<bool(TF_Titulo_Pagar_Detalhe&)> temLinhasCusto;
     // The invoice prefill of a new title from an invoice screen outside the module.
     std::function<void(db::Query& titulo)> preencheDaNota;
+    // The payment-instruction editor on the title editor's Q_Titulo_Modalidade: a new instruction,
+    // a change, a delete, or (refund mode) the editor shown on the row the title editor put in
+    // insert or edit.
+    enum class OperacaoModalidade { Novo, Altera, Exclui, Mostra };
+    std::function<void(TF_Titulo_Pagar_Detalhe&, OperacaoModalidade)> abreModalidade;
+    // Before the instruction is posted: the bar-code field grid's values into the row (true).
+    std::function<void(TF_Titulo_Pagar_Detalhe&, bool)> setaValorCampoBoleto;
+    // The instruction editor's remittance layout, and its bank edit (DBEdit1) or modality list
+    // (DBComboBox1) focused for a refused check.
+    std::function<QString(TF_Titulo_Pagar_Detalhe&)> leiautePagforModalidade;
+    std::function<void(TF_Titulo_Pagar_Detalhe&, const char* controle)> focaModalidade;
 };
 GanchosTituloPagar& ganchosTituloPagar();
 

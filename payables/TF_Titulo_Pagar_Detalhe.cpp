@@ -318,6 +318,18 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar& navegador, QWi
     Q_Custo_Titulo_Pagar = consulta("Q_Custo_Titulo_Pagar", sql::Q_Custo_Titulo_Pagar);
     Q_Titulo_Modalidade = consulta("Q_Titulo_Modalidade", sql::Q_Titulo_Modalidade);
     Q_Total_Modalidade = consulta("Q_Total_Modalidade", sql::Q_Total_Modalidade);
+    Upd_Titulo_Modalidade = db::UpdateSQL(QString::fromUtf8(sql::Upd_Titulo_Modalidade_Modify),
+                                          QString::fromUtf8(sql::Upd_Titulo_Modalidade_Insert),
+                                          QString::fromUtf8(sql::Upd_Titulo_Modalidade_Delete));
+    Upd_Titulo_Modalidade.setChangedColumnsOnly(true);
+    {
+        QHash<QString, QString> proprios;
+        for (const char* const* c = sql::CamposComAlternativa; *c; ++c)
+            proprios.insert(QString::fromLatin1(*c), QStringLiteral("PROPRIO_") + QString::fromLatin1(*c));
+        Upd_Titulo_Modalidade.setFallbackFields(proprios);
+    }
+    Q_Titulo_Modalidade->setCachedUpdates(true);
+    Q_Titulo_Modalidade->setUpdateObject(&Upd_Titulo_Modalidade);
     Q_HistoricoOcorrencia = consulta("Q_HistoricoOcorrencia", sql::Q_HistoricoOcorrencia);
     Q_TituloPagarAnexos = consulta("Q_TituloPagarAnexos", sql::Q_TituloPagarAnexos);
     Q_HistoricoCancelamentoPagFor = consulta("Q_HistoricoCancelamentoPagFor", sql::Q_HistoricoCancelamentoPagFor);

@@ -101,6 +101,8 @@ public:
     // The states of a map applied to the controls named in it.
     void aplicaEstados(const EstadosControles& estados);
     bool academico() const { return m_academico; }
+    // The browser whose row this editor edits (refund mode, the title's supplier).
+    TF_Titulo_Pagar& navegador() const { return m_nav; }
 
     // Field exits of the header and the "Documento" tab.
     void DBEdit20Exit();
@@ -157,6 +159,8 @@ public:
     void AbreCotacao();
 
     // --- What hangs off the title, opened on show ------------------------------------------------
+    // The instructions' changes: only what the clerk changed, never over another clerk's change.
+    db::UpdateSQL Upd_Titulo_Modalidade;
     db::Query *Q_Cotacao = nullptr, *Q_Custo_Titulo_Pagar = nullptr, *Q_Titulo_Modalidade = nullptr,
               *Q_Total_Modalidade = nullptr, *Q_HistoricoOcorrencia = nullptr, *Q_TituloPagarAnexos = nullptr,
               *Q_HistoricoCancelamentoPagFor = nullptr, *Q_NotaEntrada = nullptr, *Q_TipoBaixa = nullptr,

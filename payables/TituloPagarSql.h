@@ -62,6 +62,11 @@ extern const char* const Q_CotacaoIndiceHoje;
 extern const char* const Q_Cotacao;
 extern const char* const Q_Custo_Titulo_Pagar;
 extern const char* const Q_Titulo_Modalidade;
+extern const char* const Upd_Titulo_Modalidade_Modify;
+extern const char* const Upd_Titulo_Modalidade_Insert;
+extern const char* const Upd_Titulo_Modalidade_Delete;
+// Null-ended: the fallback columns of Q_Titulo_Modalidade (each with PROPRIO_<name>).
+extern const char* const CamposComAlternativa[];
 extern const char* const Q_Total_Modalidade;
 extern const char* const Q_HistoricoOcorrencia;
 extern const char* const Q_TituloPagarAnexos;

@@ -610,10 +610,21 @@ QString Query::guardedModify(const QString& modify, const Row& oldRow, const Row
         raiseDataSetError(QStringLiteral("O comando de alteração não é um UPDATE ... SET que a gravação "
                                          "só dos campos alterados possa reescrever"));
     const QStringList& recomputed = m_updateObject->recomputedFields();
+    const QHash<QString, QString>& fallback = m_updateObject->fallbackFields();
+    // The field that holds the record's own value of a field read with a fallback; null otherwise.
+    const auto ownOf = [&](const Field* f) -> const Field* {
+        const auto it = fallback.constFind(f->fieldName().toUpper());
+        if (it == fallback.constEnd()) return nullptr;
+        const Field* own = findField(*it);
+        return own && own->kind() == FieldKind::Data ? own : nullptr;
+    };
     const auto changed = [&](const QString& name) {
         const Field* f = findField(name);
-        return f && f->kind() == FieldKind::Data &&
-               !sameInRows(oldRow, newRow, columnOf(*f), rowValue(oldRow, *f), rowValue(newRow, *f));
+        if (!f || f->kind() != FieldKind::Data) return false;
+        if (!sameInRows(oldRow, newRow, columnOf(*f), rowValue(oldRow, *f), rowValue(newRow, *f))) return true;
+        // A fallback shown where the record's own value is empty is stored with the save.
+        const Field* own = ownOf(f);
+        return own && oldRow.isNull(columnOf(*own)) && !newRow.isNull(columnOf(*f));
     };
     QStringList written;
     QStringList constant;
@@ -642,6 +653,7 @@ QString Query::guardedModify(const QString& modify, const Row& oldRow, const Row
             if (a.params.size() == 1) f = findField(a.params.first());
         }
         if (!f || f->kind() != FieldKind::Data) continue;
+        if (const Field* own = ownOf(f)) f = own;
         checkedColumns->append(a.column);
         // An empty text is bound as NULL: a stored '' and a NULL are the same value to the clerk,
         // so a text column is compared with its empty text read as NULL.

@@ -6,6 +6,7 @@
 #include "param.h"
 #include "sqltext.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -79,11 +80,19 @@ public:
     void setChangedColumnsOnly(bool on) { m_changedOnly = on; }
     const QStringList& recomputedFields() const { return m_recomputed; }
     void setRecomputedFields(const QStringList& fields) { m_recomputed = fields; }
+    // Fields a statement reads with a fallback (the record's own value, else another table's),
+    // each with the field that holds the record's own value as stored. The guarded change writes
+    // such a field also when the clerk left it but the record's own value was empty (the fallback
+    // shown is what is stored), and compares the column with the record's own value, not with
+    // the fallback.
+    const QHash<QString, QString>& fallbackFields() const { return m_fallback; }
+    void setFallbackFields(const QHash<QString, QString>& fields) { m_fallback = fields; }
 
 private:
     QString m_modify, m_insert, m_delete;
     bool m_changedOnly = false;
     QStringList m_recomputed;
+    QHash<QString, QString> m_fallback; // upper-case field name -> field of the record's own value
 };
 
 class Query : public DataSet {

@@ -246,6 +246,56 @@ private slots:
         QCOMPARE(table(), expected);
     }
 
+    // A name read with a fallback ('sem nome' where the row has none) beside the row's own: the
+    // fallback shown is stored with the save, and the guard compares the row's own value.
+    void guardedFallback_data() {
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("refused");
+        QTest::newRow("fallback stored with another change")
+            << "" << 3 << "PRECO" << QVariant(5.0) << "1:um:1.00 2:dois:2.00 3:sem nome:5.00" << "";
+        QTest::newRow("own value kept, only the change written")
+            << "UPDATE t_prod SET nome = 'Dois' WHERE id = 2" << 2 << "PRECO" << QVariant(5.0)
+            << "1:um:1.00 2:Dois:5.00 3:-:-" << "";
+        QTest::newRow("another clerk filled the empty name")
+            << "UPDATE t_prod SET nome = 'Tres' WHERE id = 3" << 3 << "PRECO" << QVariant(5.0)
+            << "1:um:1.00 2:dois:2.00 3:Tres:-" << "Outro usuário alterou este registro depois que ele foi aberto (nome).";
+    }
+    void guardedFallback() {
+        QFETCH(QString, other);
+        QFETCH(int, id);
+        QFETCH(QString, field);
+        QFETCH(QVariant, value);
+        QFETCH(QString, expected);
+        QFETCH(QString, refused);
+        m_tdb.exec("UPDATE t_prod SET nome = NULL WHERE id = 3");
+        UpdateSQL guarded = m_upd;
+        guarded.setChangedColumnsOnly(true);
+        guarded.setFallbackFields({{"NOME", "PROPRIO_NOME"}});
+        Query q(*m_db);
+        q.setSQL("SELECT id, coalesce(nome, 'sem nome') nome, nome proprio_nome, preco FROM t_prod ORDER BY id");
+        q.setCachedUpdates(true);
+        q.setUpdateObject(&guarded);
+        q.open();
+        if (!other.isEmpty()) m_tdb.exec(other);
+        QVERIFY(q.locate("ID", id));
+        q.edit();
+        q.fieldByName(field).setValue(value);
+        q.post();
+        try {
+            q.applyUpdates();
+            QVERIFY2(refused.isEmpty(), "the save went through");
+            q.commitUpdates();
+        } catch (const DatabaseError& e) {
+            QVERIFY(e.isConflict());
+            QVERIFY2(e.message().startsWith(refused) && !refused.isEmpty(), qPrintable(e.message()));
+        }
+        QCOMPARE(table(), expected);
+    }
+
     void cancelUpdatesRevertsEveryChange() {
         auto q = products();
         q->edit();
