@@ -255,5 +255,105 @@
         <source>Não foi encontrado o item para a Reclassificacao informada: </source>
         <translation>No item was found for the given reclassification: </translation>
     </message>
+    <message>
+        <source>%1Response sem resultado.</source>
+        <translation>%1Response without a result.</translation>
+    </message>
+    <message>
+        <source>A Senha do webservice não está parametrizado!</source>
+        <translation>The web service password is not configured!</translation>
+    </message>
+    <message>
+        <source>A resposta do serviço de monitoramento não é um XML válido (linha %1, coluna %2): %3</source>
+        <translation>The monitoring service's answer is not valid XML (line %1, column %2): %3</translation>
+    </message>
+    <message>
+        <source>A série &quot;%1&quot; da nota %2 não é um número.</source>
+        <translation>The series &quot;%1&quot; of invoice %2 is not a number.</translation>
+    </message>
+    <message>
+        <source>Falha no envio do XML. Erro: </source>
+        <translation>Failure sending the XML. Error: </translation>
+    </message>
+    <message>
+        <source>O Usuário do webservice não está parametrizado!</source>
+        <translation>The web service user is not configured!</translation>
+    </message>
+    <message>
+        <source>O identificador &quot;%1&quot; não é um número de romaneio.</source>
+        <translation>The identifier &quot;%1&quot; is not a loading manifest number.</translation>
+    </message>
+    <message>
+        <source>O serviço de monitoramento recusou a chamada: %1</source>
+        <translation>The monitoring service refused the call: %1</translation>
+    </message>
+    <message>
+        <source>O serviço de monitoramento respondeu HTTP %1 sem conteúdo.</source>
+        <translation>The monitoring service answered HTTP %1 without content.</translation>
+    </message>
+    <message>
+        <source>O serviço de monitoramento respondeu HTTP %1.</source>
+        <translation>The monitoring service answered HTTP %1.</translation>
+    </message>
+    <message>
+        <source>Resposta inesperada do serviço de monitoramento (linha %1, coluna %2): %3</source>
+        <translation>Unexpected answer of the monitoring service (line %1, column %2): %3</translation>
+    </message>
+    <message>
+        <source>Romaneio %1 não encontrado para gravar o cancelamento.</source>
+        <translation>Loading manifest %1 not found to record the cancellation.</translation>
+    </message>
+    <message>
+        <source>Romaneio %1 não encontrado para gravar o envio.</source>
+        <translation>Loading manifest %1 not found to record the sending.</translation>
+    </message>
+    <message>
+        <source>URL do webservice não está parametrizado!</source>
+        <translation>The web service URL is not configured!</translation>
+    </message>
+    <message>
+        <source>a resposta não tem Id.</source>
+        <translation>the answer has no Id.</translation>
+    </message>
+    <message>
+        <source>esperava %1Response e veio %2.</source>
+        <translation>expected %1Response and got %2.</translation>
+    </message>
+    <message>
+        <source>esperava %1Result e veio %2.</source>
+        <translation>expected %1Result and got %2.</translation>
+    </message>
+    <message>
+        <source>falha sem descrição</source>
+        <translation>failure without description</translation>
+    </message>
+    <message>
+        <source>nenhum elemento.</source>
+        <translation>no element.</translation>
+    </message>
+    <message>
+        <source>o Id &quot;%1&quot; não é um número inteiro.</source>
+        <translation>the Id &quot;%1&quot; is not an integer.</translation>
+    </message>
+    <message>
+        <source>o corpo do envelope está vazio.</source>
+        <translation>the envelope's body is empty.</translation>
+    </message>
+    <message>
+        <source>o elemento raiz não é um envelope SOAP.</source>
+        <translation>the root element is not a SOAP envelope.</translation>
+    </message>
+    <message>
+        <source>o envelope não tem corpo.</source>
+        <translation>the envelope has no body.</translation>
+    </message>
+    <message>
+        <source>Romaneio %1 não encontrado com empresa, cidade, região de venda e parâmetros para o monitoramento de viagem.</source>
+        <translation>Loading manifest %1 not found with company, city, sales region and settings for trip monitoring.</translation>
+    </message>
+    <message>
+        <source>a viagem %1 foi aceita pelo monitoramento, mas o romaneio %2 não pôde ser gravado: %3</source>
+        <translation>trip %1 was accepted by the monitoring service, but loading manifest %2 could not be recorded: %3</translation>
+    </message>
 </context>
 </TS>
