@@ -1,7 +1,7 @@
 #pragma once
 // The billing-time calls the document manager makes into the outside-service integrations
 // (the hub's webhook when a billing is undone; the card checkout's consult and capture when a
-// manifest's documents are sent; the trip monitoring's send and cancel of a manifest). The
+// manifest's documents are sent; the trip monitoring's send and cancel of a manifest; the traceability export). The
 // integrations register themselves; until they do, the manager has none to call.
 #include <QString>
 
@@ -23,6 +23,9 @@ public:
     virtual void cancelaViagemMonitoramento(int idViagem, const QString& identificador, const QString& cnpj,
                                             qint64 empresa, QString& xmlRetorno, int& protocolo, bool grava,
                                             QString& mensagem) = 0;
+    // A billed manifest's meat-traceability export; raises std::runtime_error with the failure's
+    // text (the manifest is then pending and a notification is queued).
+    virtual void enviaSafeTrace(QString& texto, bool gera, qint64 empresa, qint64 romaneio) = 0;
 };
 
 inline IntegracoesFaturamento*& integracoesFaturamentoRegistradas() {

@@ -177,4 +177,52 @@ bool FakeMonitoramento::handleRequest(const QHttpServerRequest& request, QTcpSoc
     return true;
 }
 
+QByteArray FakeLeitorCarnes::corpoRegistrado(const QByteArray& corpo) const {
+    QString texto = QString::fromUtf8(corpo);
+    static const QRegularExpression senha(QStringLiteral("<senha>[^<]+</senha>"));
+    texto.replace(senha, QStringLiteral("<senha>***</senha>"));
+    return texto.toUtf8();
+}
+
+bool FakeLeitorCarnes::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
+    if (FakeManagerEdoc::handleRequest(request, socket)) return true;
+    const RequisicaoRegistrada& registrada = requisicoes().last();
+    if (registrada.caminho != caminho() || registrada.metodo != "POST") return false;
+    QXmlStreamReader x(request.body());
+    Recebido r;
+    QString senha;
+    if (achaOperacao(x)) {
+        while (!x.atEnd()) {
+            const auto t = x.readNext();
+            if (t == QXmlStreamReader::EndElement) break;
+            if (t != QXmlStreamReader::StartElement) continue;
+            const QString nome = x.name().toString();
+            const QString valor = x.readElementText();
+            if (nome == u"xml") r.xml = valor;
+            else if (nome == u"codigoEmpresa") r.codigoEmpresa = valor;
+            else if (nome == u"senha") senha = valor;
+        }
+    }
+    r.senhaConfere = !m_senha.isEmpty() && senha == m_senha;
+    m_recebidos << r;
+    RespostaFake http;
+    http.tipo = "text/xml; charset=utf-8";
+    http.modo = m_modo;
+    http.atrasoMs = m_atraso;
+    if (!m_resposta.isNull()) {
+        QByteArray saida = "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
+        QXmlStreamWriter w(&saida);
+        const QString soap = QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/");
+        w.writeNamespace(soap, QStringLiteral("soap"));
+        w.writeStartElement(soap, QStringLiteral("Envelope"));
+        w.writeStartElement(soap, QStringLiteral("Body"));
+        w.writeStartElement(QStringLiteral("xmlResponse"));
+        w.writeTextElement(QStringLiteral("return"), m_resposta);
+        w.writeEndDocument();
+        http.corpo = saida;
+    }
+    responde(socket, http);
+    return true;
+}
+
 } // namespace brexa::fakes

@@ -65,4 +65,40 @@ private:
     int m_proximaViagem = 70001;
 };
 
+// A fake of the traceability service's SOAP operation `xml` (LeitorCarnesWS), which the stand-in
+// delivery library posts each order to: it keeps every order's XML and answers the scripted text
+// (by default a receipt; one holding "FALHA", an empty body, or a late answer on demand). The
+// recording masks the password.
+class FakeLeitorCarnes : public FakeManagerEdoc {
+    Q_OBJECT
+public:
+    explicit FakeLeitorCarnes(QObject* parent = nullptr) : FakeManagerEdoc(parent) {}
+    static QByteArray caminho() { return "/LeitorCarnesWS"; }
+    // The answer's text; a null text answers an empty body.
+    void defineResposta(const QString& texto, RespostaFake::Modo modo = RespostaFake::Modo::Responde, int atrasoMs = 0) {
+        m_resposta = texto;
+        m_modo = modo;
+        m_atraso = atrasoMs;
+    }
+    // Each order as the service received it: its XML, codigoEmpresa and whether the password matched.
+    struct Recebido {
+        QString xml, codigoEmpresa;
+        bool senhaConfere = false;
+    };
+    const QList<Recebido>& recebidos() const { return m_recebidos; }
+    void limpaRecebidos() { m_recebidos.clear(); }
+    void defineSenha(const QString& senha) { m_senha = senha; }
+
+protected:
+    bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
+    QByteArray corpoRegistrado(const QByteArray& corpo) const override;
+
+private:
+    QString m_resposta = QStringLiteral("Pedido recebido com sucesso");
+    RespostaFake::Modo m_modo = RespostaFake::Modo::Responde;
+    int m_atraso = 0;
+    QString m_senha;
+    QList<Recebido> m_recebidos;
+};
+
 } // namespace brexa::fakes

@@ -3,6 +3,7 @@
 #include "IntegracoesFaturamento.h"
 #include "Reclassificacao.h"
 #include "U_IntegracaoMonitoramento.h"
+#include "U_IntegracaoSafeTrace.h"
 
 namespace brexa::integrations {
 
@@ -26,6 +27,9 @@ public:
     void cancelaViagemMonitoramento(int idViagem, const QString& identificador, const QString& cnpj, qint64 empresa,
                                     QString& xmlRetorno, int& protocolo, bool grava, QString& mensagem) override {
         CancelaViagemMonitoramento(idViagem, identificador, cnpj, empresa, xmlRetorno, protocolo, grava, mensagem);
+    }
+    void enviaSafeTrace(QString& texto, bool gera, qint64 empresa, qint64 romaneio) override {
+        EnviaSafeTrace(texto, gera, empresa, romaneio);
     }
 };
 

@@ -178,12 +178,6 @@ QString falhaEnvio(const QString& texto) {
     return QObject::tr("Falha no envio do XML. Erro: ") + texto;
 }
 
-QString textoFalha(const std::exception& e) {
-    if (const auto* i = dynamic_cast<const ErroIntegracao*>(&e)) return i->mensagem();
-    if (const auto* d = dynamic_cast<const db::DatabaseError*>(&e)) return d->message();
-    return QString::fromUtf8(e.what());
-}
-
 RegistroSoap montaItem(db::Query& q, int linha) {
     const auto campo = [&q](const char* nome) -> db::Field& { return q.fieldByName(QString::fromLatin1(nome)); };
     RegistroSoap item(TipoRegistro::Item);
@@ -261,6 +255,12 @@ QList<RegistroSoap> montaNotas(qint64 romaneio, qint64 localEntrega, qint64 clie
 
 
 } // namespace
+
+QString TextoDaFalha(const std::exception& e) {
+    if (const auto* i = dynamic_cast<const ErroIntegracao*>(&e)) return i->mensagem();
+    if (const auto* d = dynamic_cast<const db::DatabaseError*>(&e)) return d->message();
+    return QString::fromUtf8(e.what());
+}
 
 SiviraFullWebServiceSoap::SiviraFullWebServiceSoap(QUrl endereco, ClienteHttpJson* cliente,
                                                    std::unique_ptr<ClienteHttpJson> proprio)
@@ -444,11 +444,11 @@ void EnviaViagemMonitoramento(QString& xmlEnvio, QString& xmlRetorno, int& proto
                                                   "pôde ser gravado: %3")
                                           .arg(aceita)
                                           .arg(romaneio)
-                                          .arg(textoFalha(e)));
+                                          .arg(TextoDaFalha(e)));
             }
         }
     } catch (const std::exception& e) {
-        mensagem = falhaEnvio(textoFalha(e));
+        mensagem = falhaEnvio(TextoDaFalha(e));
     }
 }
 
@@ -477,7 +477,7 @@ void CancelaViagemMonitoramento(int idViagem, const QString& identificador, cons
             GravaCancelamentoMonitoramento(protocolo, romaneio);
         }
     } catch (const std::exception& e) {
-        mensagem = falhaEnvio(textoFalha(e));
+        mensagem = falhaEnvio(TextoDaFalha(e));
     }
 }
 

@@ -63,4 +63,8 @@ void AdicionaLinhaLog(QTextEdit* caixa, const QString& linha, const QColor& cor)
 // Every statement of the unit, for the tests that prepare them.
 QStringList sqlMonitoramento();
 
+// The clerk's text of a failure of an integration step: the integration's own text, the
+// database's message, or the exception's.
+QString TextoDaFalha(const std::exception& e);
+
 } // namespace brexa::integrations

@@ -355,5 +355,89 @@
         <source>a viagem %1 foi aceita pelo monitoramento, mas o romaneio %2 não pôde ser gravado: %3</source>
         <translation>trip %1 was accepted by the monitoring service, but loading manifest %2 could not be recorded: %3</translation>
     </message>
+    <message>
+        <source> Pedido: </source>
+        <translation> Order: </translation>
+    </message>
+    <message>
+        <source>%1 tem caracteres fora da página de código da biblioteca.</source>
+        <translation>%1 has characters outside the library's code page.</translation>
+    </message>
+    <message>
+        <source>DLLSafeTrace não localizada na raiz da aplicação! Por favor verifique.</source>
+        <translation>DLLSafeTrace not found in the application's folder! Please check.</translation>
+    </message>
+    <message>
+        <source>Erro ao gerar Notificação. Erro: </source>
+        <translation>Error creating the notification. Error: </translation>
+    </message>
+    <message>
+        <source>Erro na geração dos dados de Integração Safe Trace: </source>
+        <translation>Error building the Safe Trace integration data: </translation>
+    </message>
+    <message>
+        <source>Erro na gravação do XML de Integração Safe Trace </source>
+        <translation>Error recording the Safe Trace integration XML </translation>
+    </message>
+    <message>
+        <source>Erro na gravação do XML de Integração Safe Trace - Serialização dos dados - </source>
+        <translation>Error recording the Safe Trace integration XML - Data serialisation - </translation>
+    </message>
+    <message>
+        <source>Falha ao enviar o XML de Integração Safe Trace para o romanenio &lt;SEQUENCIAL_ROMANEIO&gt;.</source>
+        <translation>Failure sending the Safe Trace integration XML of loading manifest &lt;SEQUENCIAL_ROMANEIO&gt;.</translation>
+    </message>
+    <message>
+        <source>Falha envio/estrutura Integração Safe Trace</source>
+        <translation>Safe Trace integration sending/structure failure</translation>
+    </message>
+    <message>
+        <source>Falha na comunicação com o WebService Safe Trace </source>
+        <translation>Failure communicating with the Safe Trace web service </translation>
+    </message>
+    <message>
+        <source>O peso %1 não cabe no formato do serviço (até 9,999.999).</source>
+        <translation>Weight %1 does not fit the service's format (up to 9,999.999).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não é um número válido para %2.</source>
+        <translation>&quot;%1&quot; is not a valid number for %2.</translation>
+    </message>
+    <message>
+        <source>a biblioteca não exporta envioXML.</source>
+        <translation>the library does not export envioXML.</translation>
+    </message>
+    <message>
+        <source>a senha</source>
+        <translation>the password</translation>
+    </message>
+    <message>
+        <source>o CNPJ da propriedade</source>
+        <translation>the property's CNPJ</translation>
+    </message>
+    <message>
+        <source>o CNPJ do destinatário</source>
+        <translation>the recipient's CNPJ</translation>
+    </message>
+    <message>
+        <source>o CNPJ do frigorífico</source>
+        <translation>the plant's CNPJ</translation>
+    </message>
+    <message>
+        <source>o código do produto</source>
+        <translation>the product code</translation>
+    </message>
+    <message>
+        <source>o endereço</source>
+        <translation>the address</translation>
+    </message>
+    <message>
+        <source>o usuário</source>
+        <translation>the user</translation>
+    </message>
+    <message>
+        <source>O email do destinatário de Notificação em caso de falha de envio/estrutura não está parametrizado!</source>
+        <translation>The e-mail recipient of the notification on a sending/structure failure is not configured!</translation>
+    </message>
 </context>
 </TS>

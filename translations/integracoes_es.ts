@@ -355,5 +355,89 @@
         <source>a viagem %1 foi aceita pelo monitoramento, mas o romaneio %2 não pôde ser gravado: %3</source>
         <translation>el viaje %1 fue aceptado por el monitoreo, pero el romaneo %2 no pudo ser grabado: %3</translation>
     </message>
+    <message>
+        <source> Pedido: </source>
+        <translation> Pedido: </translation>
+    </message>
+    <message>
+        <source>%1 tem caracteres fora da página de código da biblioteca.</source>
+        <translation>%1 tiene caracteres fuera de la página de códigos de la biblioteca.</translation>
+    </message>
+    <message>
+        <source>DLLSafeTrace não localizada na raiz da aplicação! Por favor verifique.</source>
+        <translation>¡DLLSafeTrace no encontrada en la raíz de la aplicación! Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Erro ao gerar Notificação. Erro: </source>
+        <translation>Error al generar la notificación. Error: </translation>
+    </message>
+    <message>
+        <source>Erro na geração dos dados de Integração Safe Trace: </source>
+        <translation>Error en la generación de los datos de integración Safe Trace: </translation>
+    </message>
+    <message>
+        <source>Erro na gravação do XML de Integração Safe Trace </source>
+        <translation>Error al grabar el XML de integración Safe Trace </translation>
+    </message>
+    <message>
+        <source>Erro na gravação do XML de Integração Safe Trace - Serialização dos dados - </source>
+        <translation>Error al grabar el XML de integración Safe Trace - Serialización de los datos - </translation>
+    </message>
+    <message>
+        <source>Falha ao enviar o XML de Integração Safe Trace para o romanenio &lt;SEQUENCIAL_ROMANEIO&gt;.</source>
+        <translation>Falla al enviar el XML de integración Safe Trace del romaneo &lt;SEQUENCIAL_ROMANEIO&gt;.</translation>
+    </message>
+    <message>
+        <source>Falha envio/estrutura Integração Safe Trace</source>
+        <translation>Falla de envío/estructura integración Safe Trace</translation>
+    </message>
+    <message>
+        <source>Falha na comunicação com o WebService Safe Trace </source>
+        <translation>Falla en la comunicación con el WebService Safe Trace </translation>
+    </message>
+    <message>
+        <source>O peso %1 não cabe no formato do serviço (até 9,999.999).</source>
+        <translation>El peso %1 no cabe en el formato del servicio (hasta 9,999.999).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não é um número válido para %2.</source>
+        <translation>&quot;%1&quot; no es un número válido para %2.</translation>
+    </message>
+    <message>
+        <source>a biblioteca não exporta envioXML.</source>
+        <translation>la biblioteca no exporta envioXML.</translation>
+    </message>
+    <message>
+        <source>a senha</source>
+        <translation>la contraseña</translation>
+    </message>
+    <message>
+        <source>o CNPJ da propriedade</source>
+        <translation>el CNPJ de la propiedad</translation>
+    </message>
+    <message>
+        <source>o CNPJ do destinatário</source>
+        <translation>el CNPJ del destinatario</translation>
+    </message>
+    <message>
+        <source>o CNPJ do frigorífico</source>
+        <translation>el CNPJ del frigorífico</translation>
+    </message>
+    <message>
+        <source>o código do produto</source>
+        <translation>el código del producto</translation>
+    </message>
+    <message>
+        <source>o endereço</source>
+        <translation>la dirección</translation>
+    </message>
+    <message>
+        <source>o usuário</source>
+        <translation>el usuario</translation>
+    </message>
+    <message>
+        <source>O email do destinatário de Notificação em caso de falha de envio/estrutura não está parametrizado!</source>
+        <translation>¡El e-mail del destinatario de la notificación en caso de falla de envío/estructura no está configurado!</translation>
+    </message>
 </context>
 </TS>
