@@ -139,3 +139,19 @@ GRANT SELECT, INSERT, UPDATE, DELETE ON brexa_ven.produto_ean, brexa_pcp.familia
   brexa_pec.item_recebimento_gado, brexa_ven.safetrace, brexa_ven.safetrace_pedido TO brexa_user;
 GRANT USAGE, SELECT ON brexa_ven.sq_safetrace, brexa_ven.sq_safetrace_pedido TO brexa_user;
 RESET ROLE;
+
+-- Units with their database links, and the consistency rows of received boxes naming the
+-- company they came from. A link <L> is reached through the schemas <l>_<schema> of this
+-- database (postgres_fdw foreign tables of the linked database in the installation).
+SET ROLE brexa;
+CREATE TABLE IF NOT EXISTS brexa.unidade (codigo_unidade numeric(5) PRIMARY KEY);
+ALTER TABLE brexa.unidade
+  ADD COLUMN IF NOT EXISTS codigo_empresa numeric(4),
+  ADD COLUMN IF NOT EXISTS dblink         varchar(30);
+CREATE TABLE IF NOT EXISTS brexa_ven.consistencia_item_recepcao (id_consistencia_item_recepcao numeric(10) PRIMARY KEY);
+ALTER TABLE brexa_ven.consistencia_item_recepcao
+  ADD COLUMN IF NOT EXISTS numero_caixa          varchar(30),
+  ADD COLUMN IF NOT EXISTS sequencial_pedido     numeric(10),
+  ADD COLUMN IF NOT EXISTS codigo_empresa_origem numeric(4);
+GRANT SELECT, INSERT, UPDATE, DELETE ON brexa.unidade, brexa_ven.consistencia_item_recepcao TO brexa_user;
+RESET ROLE;

@@ -79,6 +79,22 @@ const char* const kSqlMateriaPrima = R"SQL(SELECT sif, data_abate FROM (
     JOIN brexa_ven.item_recepcao_produto irp ON irp.id_item_recepcao_produto = l.id_item_recepcao_produto
    WHERE l.id_lote_entrada = :LOTE) m ORDER BY ordem LIMIT 1)SQL";
 
+// A schema of this database, or its image through database link `link` ("<link>_<schema>",
+// quoted: the link's name comes from a table, and is used only once it names a configured link).
+QString esquema(const char* nome, const QString& link) {
+    if (link.isEmpty()) return QLatin1String(nome);
+    return QLatin1Char('"') + link.toLower() + QLatin1Char('_') + QLatin1String(nome) + QLatin1Char('"');
+}
+
+// A statement's schema marks ("%PEC%" and its kin) as the schemas through the link, or the local ones.
+QString comEsquemas(QString sql, const QString& link) {
+    sql.replace(QStringLiteral("%PEC%"), esquema("brexa_pec", link));
+    sql.replace(QStringLiteral("%VEN%"), esquema("brexa_ven", link));
+    sql.replace(QStringLiteral("%FIN%"), esquema("brexa_fin", link));
+    sql.replace(QStringLiteral("%FIS%"), esquema("brexa_fis", link));
+    return sql;
+}
+
 // The columns of an entry row; `t` the table the entry names, `pd` the weighing it was deboned in.
 QString colunasEntrada(const char* t, const char* pd) {
     return QStringLiteral(
@@ -93,64 +109,98 @@ QString colunasEntrada(const char* t, const char* pd) {
                "ci.descricao municipio_propriedade, CAST(ci.latitude AS varchar) latitude, "
                "CAST(ci.longitude AS varchar) longitude, pr.nirf, pr.numero_car, "
                "pr.id_propriedade_rural, "
-               "(SELECT max(nf.numero) FROM brexa_pec.recebimento_gado rg JOIN brexa_pec.nota_fiscal_produtor nf "
+               "(SELECT max(nf.numero) FROM %PEC%.recebimento_gado rg JOIN %PEC%.nota_fiscal_produtor nf "
                "ON nf.id_recebimento_gado = rg.id_recebimento_gado WHERE rg.id_ordem_compra_gado = oc.id_ordem_compra_gado) nf_propriedade, "
-               "(SELECT max(g.numero) FROM brexa_pec.recebimento_gado rg JOIN brexa_pec.gta g "
+               "(SELECT max(g.numero) FROM %PEC%.recebimento_gado rg JOIN %PEC%.gta g "
                "ON g.id_recebimento_gado = rg.id_recebimento_gado WHERE rg.id_ordem_compra_gado = oc.id_ordem_compra_gado) gta, "
                "lc.codigo_sif sif_desossa, "
-               "(SELECT max(ge.descricao) FROM brexa_pec.recebimento_gado rg "
-               "JOIN brexa_pec.item_recebimento_gado irg ON irg.id_recebimento_gado = rg.id_recebimento_gado "
-               "JOIN brexa_pec.especie_gado eg ON eg.id_especie_gado = irg.id_especie_gado "
-               "JOIN brexa_pec.grupo_especie ge ON ge.id_grupo_especie = eg.id_grupo_especie "
+               "(SELECT max(ge.descricao) FROM %PEC%.recebimento_gado rg "
+               "JOIN %PEC%.item_recebimento_gado irg ON irg.id_recebimento_gado = rg.id_recebimento_gado "
+               "JOIN %PEC%.especie_gado eg ON eg.id_especie_gado = irg.id_especie_gado "
+               "JOIN %PEC%.grupo_especie ge ON ge.id_grupo_especie = eg.id_grupo_especie "
                "WHERE rg.id_ordem_compra_gado = oc.id_ordem_compra_gado) tipo_proteina ")
         .arg(QLatin1String(t), QLatin1String(pd));
 }
 
 // The chain from a quartering's slaughter registration to the property.
 const char* const kCadeiaAbate =
-    "JOIN brexa_pec.registro_abate ra ON ra.id_registro_abate = q.id_registro_abate "
-    "JOIN brexa_pec.carcaca_pesagem cp ON cp.id_registro_abate = ra.id_registro_abate "
-    "JOIN brexa_pec.qualidade_carcaca qc ON qc.id_qualidade_carcaca = ra.id_qualidade_carcaca "
-    "JOIN brexa_pec.lote_abate la ON la.id_lote_abate = ra.id_lote_abate "
-    "JOIN brexa_pec.ordem_compra_gado oc ON oc.id_ordem_compra_gado = la.id_ordem_compra_gado "
-    "JOIN brexa_pec.propriedade_rural pr ON pr.id_propriedade_rural = oc.id_propriedade_rural "
-    "JOIN brexa_fis.empresa ea ON ea.codigo_empresa = ra.codigo_empresa ";
+    "JOIN %PEC%.registro_abate ra ON ra.id_registro_abate = q.id_registro_abate "
+    "JOIN %PEC%.carcaca_pesagem cp ON cp.id_registro_abate = ra.id_registro_abate "
+    "JOIN %PEC%.qualidade_carcaca qc ON qc.id_qualidade_carcaca = ra.id_qualidade_carcaca "
+    "JOIN %PEC%.lote_abate la ON la.id_lote_abate = ra.id_lote_abate "
+    "JOIN %PEC%.ordem_compra_gado oc ON oc.id_ordem_compra_gado = la.id_ordem_compra_gado "
+    "JOIN %PEC%.propriedade_rural pr ON pr.id_propriedade_rural = oc.id_propriedade_rural "
+    "JOIN %FIS%.empresa ea ON ea.codigo_empresa = ra.codigo_empresa ";
 
-QString sqlEntradas() {
-    // Whole carcasses: the weighing consumed a quartered lot.
-    const QString inteira =
-        colunasEntrada("t", "pd") +
-        QStringLiteral("FROM brexa_pcp.tabela_pcp t "
-                       "JOIN brexa_pcp.familia f ON f.id_familia = t.id_familia "
-                       "JOIN brexa_pcp.ordem_producao op ON op.id_tabela_pcp = t.id_tabela_pcp "
-                       "JOIN brexa_pec.pesagem_desossa pd ON pd.id_ordem_producao = op.id_ordem_producao "
-                       "JOIN brexa_pcp.lote_entrada lc ON lc.id_lote_entrada = pd.id_lote_entrada "
-                       "JOIN brexa_pcp.quarteio q ON q.id_quarteio = lc.id_quarteio ") +
-        QLatin1String(kCadeiaAbate) +
-        QStringLiteral("JOIN brexa_ven.entidade en ON en.id_entidade = pr.id_entidade "
-                       "LEFT JOIN brexa_fin.cep ce ON ce.cep = pr.cep "
-                       "LEFT JOIN brexa_fin.cidade ci ON ci.id_cidade = ce.codigo_cidade "
-                       "WHERE t.id_tabela_pcp = ANY(CAST(:TABELAS AS numeric[]))");
-    // Lesser cuts: the weighing consumed a lot of an earlier production, whose own weighing
-    // consumed the quartered lot.
+// The whole-carcass part (the weighing consumed a quartered lot), with the slaughter chain read
+// locally or through `link`.
+QString parteInteira(const QString& link) {
+    return comEsquemas(colunasEntrada("t", "pd") +
+                           QStringLiteral("FROM brexa_pcp.tabela_pcp t "
+                                          "JOIN brexa_pcp.familia f ON f.id_familia = t.id_familia "
+                                          "JOIN brexa_pcp.ordem_producao op ON op.id_tabela_pcp = t.id_tabela_pcp "
+                                          "JOIN brexa_pec.pesagem_desossa pd ON pd.id_ordem_producao = op.id_ordem_producao "
+                                          "JOIN brexa_pcp.lote_entrada lc ON lc.id_lote_entrada = pd.id_lote_entrada "
+                                          "JOIN brexa_pcp.quarteio q ON q.id_quarteio = lc.id_quarteio ") +
+                           QLatin1String(kCadeiaAbate) +
+                           QStringLiteral("JOIN %VEN%.entidade en ON en.id_entidade = pr.id_entidade "
+                                          "LEFT JOIN %FIN%.cep ce ON ce.cep = pr.cep "
+                                          "LEFT JOIN %FIN%.cidade ci ON ci.id_cidade = ce.codigo_cidade "
+                                          "WHERE t.id_tabela_pcp = ANY(CAST(:TABELAS AS numeric[]))"),
+                       link);
+}
+
+// The entries of the production tables: the whole-carcass part locally, again through the link
+// of the unit the raw material came from (when there is one), and the lesser cuts (the weighing
+// consumed a lot of an earlier production, whose own weighing consumed the quartered lot).
+QString sqlEntradas(const QString& link = {}) {
     const QString menor =
-        colunasEntrada("t2", "pd2") +
-        QStringLiteral("FROM brexa_pcp.tabela_pcp t "
-                       "JOIN brexa_pcp.familia f ON f.id_familia = t.id_familia "
-                       "JOIN brexa_pcp.ordem_producao op ON op.id_tabela_pcp = t.id_tabela_pcp "
-                       "JOIN brexa_pec.pesagem_desossa pd ON pd.id_ordem_producao = op.id_ordem_producao "
-                       "JOIN brexa_pcp.lote_entrada lc ON lc.id_lote_entrada = pd.id_lote_entrada AND lc.id_quarteio IS NULL "
-                       "JOIN brexa_pcp.tabela_pcp t2 ON t2.id_tabela_pcp = lc.id_tabela_pcp "
-                       "JOIN brexa_pcp.ordem_producao op2 ON op2.id_tabela_pcp = t2.id_tabela_pcp "
-                       "JOIN brexa_pec.pesagem_desossa pd2 ON pd2.id_ordem_producao = op2.id_ordem_producao "
-                       "JOIN brexa_pcp.lote_entrada lc2 ON lc2.id_lote_entrada = pd2.id_lote_entrada "
-                       "JOIN brexa_pcp.quarteio q ON q.id_quarteio = lc2.id_quarteio ") +
-        QLatin1String(kCadeiaAbate) +
-        QStringLiteral("JOIN brexa_ven.entidade en ON en.id_entidade = oc.id_entidade_proprietario "
-                       "JOIN brexa_fin.cep ce ON ce.cep = pr.cep "
-                       "JOIN brexa_fin.cidade ci ON ci.id_cidade = ce.codigo_cidade "
-                       "WHERE t.id_tabela_pcp = ANY(CAST(:TABELAS AS numeric[]))");
-    return inteira + QStringLiteral(" UNION ") + menor + QStringLiteral(" ORDER BY 1, 11, 2, 4, 12");
+        comEsquemas(colunasEntrada("t2", "pd2") +
+                        QStringLiteral("FROM brexa_pcp.tabela_pcp t "
+                                       "JOIN brexa_pcp.familia f ON f.id_familia = t.id_familia "
+                                       "JOIN brexa_pcp.ordem_producao op ON op.id_tabela_pcp = t.id_tabela_pcp "
+                                       "JOIN brexa_pec.pesagem_desossa pd ON pd.id_ordem_producao = op.id_ordem_producao "
+                                       "JOIN brexa_pcp.lote_entrada lc ON lc.id_lote_entrada = pd.id_lote_entrada AND lc.id_quarteio IS NULL "
+                                       "JOIN brexa_pcp.tabela_pcp t2 ON t2.id_tabela_pcp = lc.id_tabela_pcp "
+                                       "JOIN brexa_pcp.ordem_producao op2 ON op2.id_tabela_pcp = t2.id_tabela_pcp "
+                                       "JOIN brexa_pec.pesagem_desossa pd2 ON pd2.id_ordem_producao = op2.id_ordem_producao "
+                                       "JOIN brexa_pcp.lote_entrada lc2 ON lc2.id_lote_entrada = pd2.id_lote_entrada "
+                                       "JOIN brexa_pcp.quarteio q ON q.id_quarteio = lc2.id_quarteio ") +
+                        QLatin1String(kCadeiaAbate) +
+                        QStringLiteral("JOIN %VEN%.entidade en ON en.id_entidade = oc.id_entidade_proprietario "
+                                       "JOIN %FIN%.cep ce ON ce.cep = pr.cep "
+                                       "JOIN %FIN%.cidade ci ON ci.id_cidade = ce.codigo_cidade "
+                                       "WHERE t.id_tabela_pcp = ANY(CAST(:TABELAS AS numeric[]))"),
+                    QString());
+    QString sql = parteInteira(QString());
+    if (!link.isEmpty()) sql += QStringLiteral(" UNION ") + parteInteira(link);
+    return sql + QStringLiteral(" UNION ") + menor + QStringLiteral(" ORDER BY 1, 11, 2, 4, 12");
+}
+
+// The link of the unit the order's received raw material came from.
+const char* const kSqlLinkOrigem =
+    "SELECT u.dblink FROM brexa_ven.consistencia_item_recepcao cir "
+    "JOIN brexa.unidade u ON u.codigo_empresa = cir.codigo_empresa_origem AND u.dblink IS NOT NULL "
+    "WHERE cir.sequencial_pedido = :PEDIDO ORDER BY cir.id_consistencia_item_recepcao, u.codigo_unidade LIMIT 1";
+// A link is configured when the database holds its image of the slaughter schema.
+const char* const kSqlLinkConfigurado =
+    "SELECT count(*) FROM pg_namespace WHERE nspname = lower(CAST(:LINK AS varchar)) || '_brexa_pec'";
+
+// The order's link, when it names a configured one; "" otherwise.
+QString linkDoPedido(qint64 pedido) {
+    db::Query q;
+    q.setSQL(QString::fromLatin1(kSqlLinkOrigem));
+    q.paramByName(QStringLiteral("PEDIDO")).setAsInteger(pedido);
+    q.open();
+    if (q.eof()) return {};
+    const QString link = q.field(0).asString().trimmed();
+    static const QRegularExpression nome(QStringLiteral("^[A-Za-z][A-Za-z0-9_]{0,29}$"));
+    if (!nome.match(link).hasMatch()) return {};
+    db::Query c;
+    c.setSQL(QString::fromLatin1(kSqlLinkConfigurado));
+    c.paramByName(QStringLiteral("LINK")).setAsString(link);
+    c.open();
+    return c.field(0).asInteger() > 0 ? link : QString();
 }
 
 const char* const kSqlGravaRomaneio =
@@ -373,7 +423,7 @@ PedidoSafeTrace montaPedido(db::Query& pedidos, const QString& modo) {
     if (p.caixas.isEmpty()) return p;
 
     db::Query entradas;
-    entradas.setSQL(sqlEntradas());
+    entradas.setSQL(sqlEntradas(linkDoPedido(numeroPedido)));
     // The production tables go bound, as one array.
     entradas.paramByName(QStringLiteral("TABELAS")).setAsString(QLatin1Char('{') + tabelas.join(QLatin1Char(',')) +
                                                                 QLatin1Char('}'));
@@ -716,6 +766,7 @@ QStringList sqlSafeTrace() {
             QString::fromLatin1(kSqlXmlGuardado),         QString::fromLatin1(kSqlModoAbate),
             QString::fromUtf8(kSqlCaixas),                QString::fromLatin1(kSqlMateriaPrima),
             sqlEntradas(),                                QString::fromLatin1(kSqlGravaRomaneio),
+            QString::fromLatin1(kSqlLinkOrigem),          QString::fromLatin1(kSqlLinkConfigurado),
             QString::fromLatin1(kSqlInsereRomaneio),      QString::fromLatin1(kSqlGravaPedido),
             QString::fromLatin1(kSqlInserePedido),        QString::fromLatin1(kSqlXmlEntrega),
             QString::fromLatin1(kSqlMarca),               QString::fromLatin1(kSqlModeloNotificacao),

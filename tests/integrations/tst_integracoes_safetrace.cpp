@@ -89,6 +89,57 @@ INSERT INTO brexa_pec.especie_gado (id_especie_gado, id_grupo_especie) VALUES (1
 INSERT INTO brexa_pec.item_recebimento_gado (id_item_recebimento_gado, id_recebimento_gado, id_especie_gado) VALUES (1, 70, 1);
 )SQL";
 
+// The image of link FILIAL: the slaughter chain of registration 631, known only there. Manifest
+// 702's order 804 ships a box of table 660, deboned from quartering 621 of that registration.
+const char* const kFixtureLink = R"SQL(
+CREATE SCHEMA filial_brexa_pec; CREATE SCHEMA filial_brexa_ven; CREATE SCHEMA filial_brexa_fin; CREATE SCHEMA filial_brexa_fis;
+GRANT USAGE ON SCHEMA filial_brexa_pec, filial_brexa_ven, filial_brexa_fin, filial_brexa_fis TO brexa_user;
+CREATE TABLE filial_brexa_pec.registro_abate (LIKE brexa_pec.registro_abate);
+CREATE TABLE filial_brexa_pec.carcaca_pesagem (LIKE brexa_pec.carcaca_pesagem);
+CREATE TABLE filial_brexa_pec.qualidade_carcaca (LIKE brexa_pec.qualidade_carcaca);
+CREATE TABLE filial_brexa_pec.lote_abate (LIKE brexa_pec.lote_abate);
+CREATE TABLE filial_brexa_pec.ordem_compra_gado (LIKE brexa_pec.ordem_compra_gado);
+CREATE TABLE filial_brexa_pec.propriedade_rural (LIKE brexa_pec.propriedade_rural);
+CREATE TABLE filial_brexa_pec.recebimento_gado (LIKE brexa_pec.recebimento_gado);
+CREATE TABLE filial_brexa_pec.nota_fiscal_produtor (LIKE brexa_pec.nota_fiscal_produtor);
+CREATE TABLE filial_brexa_pec.gta (LIKE brexa_pec.gta);
+CREATE TABLE filial_brexa_pec.item_recebimento_gado (LIKE brexa_pec.item_recebimento_gado);
+CREATE TABLE filial_brexa_pec.especie_gado (LIKE brexa_pec.especie_gado);
+CREATE TABLE filial_brexa_pec.grupo_especie (LIKE brexa_pec.grupo_especie);
+CREATE TABLE filial_brexa_ven.entidade (LIKE brexa_ven.entidade);
+CREATE TABLE filial_brexa_fin.cep (LIKE brexa_fin.cep);
+CREATE TABLE filial_brexa_fin.cidade (LIKE brexa_fin.cidade);
+CREATE TABLE filial_brexa_fis.empresa (LIKE brexa_fis.empresa);
+GRANT SELECT ON ALL TABLES IN SCHEMA filial_brexa_pec, filial_brexa_ven, filial_brexa_fin, filial_brexa_fis TO brexa_user;
+INSERT INTO filial_brexa_pec.registro_abate (id_registro_abate, sequencia_abate, sexo, numero_dentes, id_lote_abate,
+  id_qualidade_carcaca, codigo_empresa) VALUES (631, 8, 'F', 2, 36, 1, 3);
+INSERT INTO filial_brexa_pec.carcaca_pesagem (id_carcaca_pesagem, id_registro_abate, peso1, peso2) VALUES (1, 631, 120, 119.5);
+INSERT INTO filial_brexa_pec.qualidade_carcaca (id_qualidade_carcaca, descricao) VALUES (1, 'Boa');
+INSERT INTO filial_brexa_pec.lote_abate (id_lote_abate, data, sequencia, id_ordem_compra_gado) VALUES (36, TIMESTAMP '2018-10-29 06:00:00', 4, 46);
+INSERT INTO filial_brexa_pec.ordem_compra_gado (id_ordem_compra_gado, id_propriedade_rural, id_entidade_proprietario) VALUES (46, 41, 52);
+INSERT INTO filial_brexa_pec.propriedade_rural (id_propriedade_rural, descricao, cnpj_propriedade, id_entidade, cep)
+  VALUES (41, 'Sítio Remoto', '01.234.567/0001-89', 52, '88500000');
+INSERT INTO filial_brexa_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado) VALUES (80, 46);
+INSERT INTO filial_brexa_pec.gta (id_gta, id_recebimento_gado, numero) VALUES (1, 80, 'GTA-R1');
+INSERT INTO filial_brexa_ven.entidade (id_entidade, nome, cpf_cnpj) VALUES (52, 'Remoto Pecuária', '01.234.567/0001-89');
+INSERT INTO filial_brexa_fin.cep (cep, codigo_cidade) VALUES ('88500000', 6);
+INSERT INTO filial_brexa_fin.cidade (id_cidade, descricao, uf) VALUES (6, 'Lages', 'SC');
+INSERT INTO filial_brexa_fis.empresa (codigo_empresa, razao_social, cgc, sif) VALUES (3, 'Frigorífico Filial Ltda', '33.444.555/0001-66', '999');
+INSERT INTO brexa_ven.romaneio (sequencial_romaneio, codigo_empresa) VALUES (702, 1);
+INSERT INTO brexa_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, sequencial_romaneio)
+  VALUES (804, 4, 1, 10, 702);
+INSERT INTO brexa_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto) VALUES (4, 804, 20);
+INSERT INTO brexa_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, id_familia) VALUES (660, 1, 1);
+INSERT INTO brexa_pcp.ordem_producao (id_ordem_producao, id_tabela_pcp) VALUES (661, 660);
+INSERT INTO brexa_pcp.quarteio (id_quarteio, banda, id_registro_abate) VALUES (621, '2', 631);
+INSERT INTO brexa_pcp.lote_entrada (id_lote_entrada, numero_caixa, codigo_sif, id_quarteio) VALUES (616, 'Q-616', '999', 621);
+INSERT INTO brexa_pcp.lote_entrada (id_lote_entrada, id_tabela_pcp, numero_caixa, codigo_sif) VALUES (615, 660, 'CX9', '1234');
+INSERT INTO brexa_pec.pesagem_desossa (id_pesagem_desossa, id_ordem_producao, data_movimento, id_lote_entrada)
+  VALUES (662, 661, TIMESTAMP '2018-11-02 10:00:00', 616);
+INSERT INTO brexa_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_produto, peso, id_lote)
+  VALUES (25, 4, 20, 20, 615);
+)SQL";
+
 // Order 801 as stored and delivered.
 const char* const kXmlPedido801 =
     "<?xml version=\"1.0\"?>\r\n<pedido><tipoProteina>BOVINO</tipoProteina><numeroPedido>801</numeroPedido>"
@@ -176,7 +227,7 @@ private slots:
     void initTestCase() {
         qputenv("TZ", "America/Sao_Paulo");
         qputenv("PGTZ", "America/Sao_Paulo");
-        f.bindAfter(QString::fromUtf8(tstsafe::kFixtureSafe));
+        f.bindAfter(QString::fromUtf8(tstsafe::kFixtureSafe) + QString::fromUtf8(tstsafe::kFixtureLink));
         f.m_db->setName(QStringLiteral("Data_Base"));
         f.m_db->setParams({"SERVER NAME=" + f.m_tdb.conninfo(), "DEFAULT COMPANY=1"});
         QVERIFY(m_pastaHost.isValid());
@@ -376,6 +427,32 @@ private slots:
     void codigoPagina() {
         QCOMPARE(bi::TextoCodigoPagina(QStringLiteral("Ação € \U0001F404")),
                  QByteArray("A\xe7\xe3o &#8364; &#128004;"));
+    }
+
+    // Raw material received from a unit with a database link: the slaughter chain is also read
+    // through that link, and only a link the database knows is used.
+    void parteDoisPeloLink_data() {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<bool>("remota");
+        QTest::newRow("configured link") << "FILIAL" << true;
+        QTest::newRow("unknown link") << "OUTRA" << false;
+        QTest::newRow("not a name") << "F\"; DROP TABLE brexa.unidade" << false;
+    }
+    void parteDoisPeloLink() {
+        QFETCH(QString, link);
+        QFETCH(bool, remota);
+        f.m_tdb.exec("DELETE FROM brexa.unidade; DELETE FROM brexa_ven.consistencia_item_recepcao;");
+        f.m_tdb.exec("INSERT INTO brexa.unidade (codigo_unidade, codigo_empresa, dblink) VALUES (1, 3, '" +
+                     QString(link).replace("'", "''") + "'); "
+                     "INSERT INTO brexa_ven.consistencia_item_recepcao (id_consistencia_item_recepcao, numero_caixa, "
+                     "sequencial_pedido, codigo_empresa_origem) VALUES (1, 'CX9', 804, 3)");
+        QCOMPARE(exporta(702), QString("OK"));
+        QCOMPARE(m_servico.recebidos().size(), 1);
+        const QString xml = m_servico.recebidos().first().xml;
+        QCOMPARE(xml.contains("<razaosocialFrigorifico>Frigorífico Filial Ltda</razaosocialFrigorifico>"), remota);
+        QCOMPARE(xml.contains("<nomePropriedade>Sítio Remoto</nomePropriedade>"), remota);
+        QCOMPARE(xml.contains("<GTA>GTA-R1</GTA>"), remota);
+        QCOMPARE(valor("SELECT count(*) FROM brexa.unidade"), QString("1"));
     }
 
     // A plant that does not slaughter: each box's date and SIF come from its raw material, made
