@@ -49,6 +49,14 @@ bool achaOperacao(QXmlStreamReader& x) {
     return false;
 }
 
+// A body as the recording keeps it: the text of element `elemento` (the password) masked.
+QByteArray mascarado(const QByteArray& corpo, const QString& elemento) {
+    QString texto = QString::fromUtf8(corpo);
+    const QRegularExpression senha(QStringLiteral("<%1>[^<]+</%1>").arg(elemento));
+    texto.replace(senha, QStringLiteral("<%1>***</%1>").arg(elemento));
+    return texto.toUtf8();
+}
+
 QByteArray falhaSoap(const QString& texto) {
     QByteArray saida = "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
     QXmlStreamWriter w(&saida);
@@ -81,10 +89,7 @@ QStringList FakeMonitoramento::linhasXml(const QByteArray& xml, const QString& r
 }
 
 QByteArray FakeMonitoramento::corpoRegistrado(const QByteArray& corpo) const {
-    QString texto = QString::fromUtf8(corpo);
-    static const QRegularExpression senha(QStringLiteral("<Senha>[^<]+</Senha>"));
-    texto.replace(senha, QStringLiteral("<Senha>***</Senha>"));
-    return texto.toUtf8();
+    return mascarado(corpo, QStringLiteral("Senha"));
 }
 
 void FakeMonitoramento::respondeSoap(QTcpSocket* socket, const QString& operacao, const Resposta& r, int id,
@@ -178,10 +183,7 @@ bool FakeMonitoramento::handleRequest(const QHttpServerRequest& request, QTcpSoc
 }
 
 QByteArray FakeLeitorCarnes::corpoRegistrado(const QByteArray& corpo) const {
-    QString texto = QString::fromUtf8(corpo);
-    static const QRegularExpression senha(QStringLiteral("<senha>[^<]+</senha>"));
-    texto.replace(senha, QStringLiteral("<senha>***</senha>"));
-    return texto.toUtf8();
+    return mascarado(corpo, QStringLiteral("senha"));
 }
 
 bool FakeLeitorCarnes::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {

@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QTextEdit>
 
+#include <optional>
+
 namespace brexa::integrations {
 
 namespace {
@@ -172,6 +174,24 @@ QString faltaParametro(const Parametros& p) {
     if (p.usuario.isEmpty()) return QObject::tr("O Usuário do webservice não está parametrizado!");
     if (p.senha.isEmpty()) return QObject::tr("A Senha do webservice não está parametrizado!");
     return {};
+}
+
+// The settings of a call, or nullopt with `mensagem` telling what is missing (empty when the
+// company does not use this provider).
+std::optional<Parametros> parametrosDaChamada(qint64 empresa, QString& mensagem) {
+    Parametros p = leParametros(empresa);
+    if (!p.ligado) return std::nullopt;
+    mensagem = faltaParametro(p);
+    if (!mensagem.isEmpty()) return std::nullopt;
+    return p;
+}
+
+// A reply's copy, protocol and message.
+void leRetorno(const RegistroSoap& retorno, const QString& espacoNomes, TServico servico, QString& xmlRetorno,
+               int& protocolo, QString& mensagem) {
+    xmlRetorno = GeraXMLEspelho(retorno, QString(), espacoNomes, true, servico);
+    protocolo = int(retorno.inteiro("Id"));
+    mensagem = QString::number(protocolo) + QStringLiteral(" - ") + retorno.texto("Mensagem");
 }
 
 QString falhaEnvio(const QString& texto) {
@@ -418,20 +438,17 @@ void EnviaViagemMonitoramento(QString& xmlEnvio, QString& xmlRetorno, int& proto
     mensagem.clear();
     protocolo = -1;
     try {
-        const Parametros p = leParametros(empresa);
-        if (!p.ligado) return;
-        mensagem = faltaParametro(p);
-        if (!mensagem.isEmpty()) return;
+        const auto parametros = parametrosDaChamada(empresa, mensagem);
+        if (!parametros) return;
+        const Parametros& p = *parametros;
         // Decimal texts are written with "." by the message writers themselves; the process's
         // number format is left alone.
         auto proxy = GetSiviraFullWebServiceSoap(false, p.url);
         RegistroSoap viagem(TipoRegistro::Viagem);
         MontaViagem(viagem, romaneio);
         xmlEnvio = GeraXMLEspelho(viagem, p.usuario, p.url, false, TServico::ImportarViagem);
-        const RegistroSoap retorno = proxy->ImportarViagem(p.usuario, p.senha, viagem);
-        xmlRetorno = GeraXMLEspelho(retorno, QString(), p.url, true, TServico::ImportarViagem);
-        protocolo = int(retorno.inteiro("Id"));
-        mensagem = QString::number(protocolo) + QStringLiteral(" - ") + retorno.texto("Mensagem");
+        leRetorno(proxy->ImportarViagem(p.usuario, p.senha, viagem), p.url, TServico::ImportarViagem, xmlRetorno,
+                  protocolo, mensagem);
         if (grava) {
             try {
                 GravaEnvioMonitoramento(xmlEnvio, xmlRetorno, protocolo, romaneio);
@@ -458,16 +475,12 @@ void CancelaViagemMonitoramento(int idViagem, const QString& identificador, cons
     xmlRetorno.clear();
     protocolo = -1;
     try {
-        const Parametros p = leParametros(empresa);
-        if (!p.ligado) return;
-        mensagem = faltaParametro(p);
-        if (!mensagem.isEmpty()) return;
+        const auto parametros = parametrosDaChamada(empresa, mensagem);
+        if (!parametros) return;
+        const Parametros& p = *parametros;
         auto proxy = GetSiviraFullWebServiceSoap(false, p.url);
-        const RegistroSoap retorno =
-            proxy->CancelarViagem(p.usuario, p.senha, idViagem, identificador, cnpj, p.codigoCancelamento);
-        xmlRetorno = GeraXMLEspelho(retorno, QString(), p.url, true, TServico::CancelarViagem);
-        protocolo = int(retorno.inteiro("Id"));
-        mensagem = QString::number(protocolo) + QStringLiteral(" - ") + retorno.texto("Mensagem");
+        leRetorno(proxy->CancelarViagem(p.usuario, p.senha, idViagem, identificador, cnpj, p.codigoCancelamento),
+                  p.url, TServico::CancelarViagem, xmlRetorno, protocolo, mensagem);
         if (grava) {
             bool ok = false;
             const qint64 romaneio = identificador.trimmed().toLongLong(&ok);

@@ -471,6 +471,14 @@ PedidoSafeTrace montaPedido(db::Query& pedidos, const QString& modo) {
 
 // --- Storing, delivering, marking -----------------------------------------------------------------
 
+// The database user of a session, as the rows record it.
+QString usuarioDe(db::Database& conexao) {
+    db::Query u(conexao);
+    u.setSQL(QStringLiteral("SELECT trim(upper(session_user))"));
+    u.open();
+    return u.field(0).asString();
+}
+
 // One write of the export on the private session, kept whatever the caller's transaction does.
 template <typename F>
 void unidade(db::Database& conexao, F&& passo) {
@@ -507,10 +515,7 @@ void GravaXMLSafeTrace(db::Database& conexao, const RomaneioSafeTrace& romaneio,
         erroSafeTrace(QObject::tr("Erro na gravação do XML de Integração Safe Trace - Serialização dos dados - ") + TextoDaFalha(e));
     }
     try {
-        db::Query u(conexao);
-        u.setSQL(QStringLiteral("SELECT upper(session_user)"));
-        u.open();
-        const QString usuarioBanco = u.field(0).asString();
+        const QString usuarioBanco = usuarioDe(conexao);
         unidade(conexao, [&] {
             grava(conexao, kSqlGravaRomaneio, kSqlInsereRomaneio, "ROMANEIO", numeroRomaneio, xmlRomaneio,
                   usuarioBanco);
@@ -581,10 +586,7 @@ QString EnviaXMLPedidoSafeTrace(db::Database& conexao, const ParametrosSafeTrace
 }
 
 void MarcaSituacaoSafeTrace(db::Database& conexao, qint64 romaneio, const QString& situacao) {
-    db::Query u(conexao);
-    u.setSQL(QStringLiteral("SELECT upper(session_user)"));
-    u.open();
-    const QString usuario = u.field(0).asString();
+    const QString usuario = usuarioDe(conexao);
     unidade(conexao, [&] {
         db::Query q(conexao);
         q.setSQL(QString::fromLatin1(kSqlMarca));
@@ -614,10 +616,7 @@ void NotificaFalhaSafeTrace(db::Database& conexao, const QString& destinatario, 
         mensagem.replace(QStringLiteral("<SEQUENCIAL_ROMANEIO>"), QString::number(romaneio), Qt::CaseInsensitive);
         QString assunto = cm("assunto");
         if (assunto.isEmpty()) assunto = QObject::tr("Falha envio/estrutura Integração Safe Trace");
-        db::Query u(conexao);
-        u.setSQL(QStringLiteral("SELECT trim(upper(session_user))"));
-        u.open();
-        const QString usuario = u.field(0).asString();
+        const QString usuario = usuarioDe(conexao);
         unidade(conexao, [&] {
             db::Query q(conexao);
             q.setSQL(QString::fromLatin1(kSqlNotificacaoSafeTrace));
