@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QSslKey>
 #include <QTcpServer>
+#include <QTextEdit>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -171,6 +172,48 @@ private slots:
         m_fake.limpaRespostas();
     }
     void cleanupTestCase() { f.release(); }
+
+    // The proxy's default address, and the runtime's rules for members never assigned: text and
+    // lists absent, integers 0, booleans false, empty date-times and decimals left out.
+    void mensagemMinima() {
+        QCOMPARE(bi::GetSiviraFullWebServiceSoap(false, QString())->endereco().toString(),
+                 QString("http://sivirafull.invalid/sivirafull/Service.asmx"));
+        QCOMPARE(bi::GetSiviraFullWebServiceSoap(true, QString())->localDescricao,
+                 QString("http://sivirafull.invalid/sivirafull/Service.asmx?WSDL"));
+        bi::RegistroSoap viagem(bi::TipoRegistro::Viagem);
+        viagem.defineTexto("Identificador", QStringLiteral("7 & <8>"));
+        QVERIFY(viagem.armazenado("Identificador"));
+        QVERIFY(!viagem.armazenado("Origem"));
+        const QByteArray corpo = bi::EnvelopeImportarViagem(QStringLiteral("u"), QStringLiteral("s&"), viagem);
+        QVERIFY(corpo.contains("<ImportarViagem xmlns=\"http://sivirafull.invalid/sivirafull/Service.asmx\">"
+                               "<Login>u</Login><Senha>s&amp;</Senha><Viagem><Identificador>7 &amp; &lt;8&gt;</Identificador>"
+                               "<IdCliente>0</IdCliente>"));
+        QVERIFY(corpo.contains("<PossuiOrdemEspecial>false</PossuiOrdemEspecial></Viagem>"));
+        for (const char* ausente : {"<Origem", "<Entregas", "<EstimativaInicio", "<Peso"})
+            QVERIFY2(!corpo.contains(ausente), ausente);
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, viagem.defineTexto("IdCliente", QStringLiteral("x")));
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, viagem.defineInteiro("NaoExiste", 1));
+    }
+
+    // A progress line: bold unless black, appended at once.
+    void linhaDeLog_data() {
+        QTest::addColumn<QColor>("cor");
+        QTest::addColumn<int>("peso");
+        QTest::newRow("black") << QColor(Qt::black) << int(QFont::Normal);
+        QTest::newRow("red") << QColor(Qt::red) << int(QFont::Bold);
+        QTest::newRow("blue") << QColor(Qt::blue) << int(QFont::Bold);
+    }
+    void linhaDeLog() {
+        QFETCH(QColor, cor);
+        QFETCH(int, peso);
+        QTextEdit caixa;
+        bi::AdicionaLinhaLog(&caixa, QStringLiteral("Romaneio 900 enviado"), cor);
+        QCOMPARE(caixa.toPlainText(), QString("Romaneio 900 enviado"));
+        QTextCursor c(caixa.document());
+        c.movePosition(QTextCursor::End);
+        QCOMPARE(c.charFormat().foreground().color(), cor);
+        QCOMPARE(c.charFormat().fontWeight(), peso);
+    }
 
     // Every statement of the unit is valid on the stand-in.
     void sqlValido() {
