@@ -178,7 +178,7 @@ bool FakeManagerEdoc::handleRequest(const QHttpServerRequest& request, QTcpSocke
         r.consulta = interrogacao < 0 ? QByteArray() : alvo.mid(interrogacao + 1);
     }
     r.cabecalhos = request.headers();
-    r.corpo = request.body();
+    r.corpo = corpoRegistrado(request.body());
     m_requisicoes << r;
     emit requisicaoRecebida(r);
 

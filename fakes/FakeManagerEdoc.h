@@ -105,6 +105,8 @@ protected:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
     void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override;
     void responde(QTcpSocket* socket, const RespostaFake& resposta);
+    // The body as the recording keeps it (a fake whose peers send a secret keeps it masked).
+    virtual QByteArray corpoRegistrado(const QByteArray& corpo) const { return corpo; }
     bool trataSaidas(const RequisicaoRegistrada& r, QTcpSocket* socket);
 
 private:

@@ -1,11 +1,13 @@
 // Replies of the integration hub and the card checkout: the JSON reader (and its writer, which
 // must read back the same), the hub's and the checkout's reply readers over an HTTP status taken
-// from the input, the field search, amounts in hundredths and ISO times. Whatever arrives, the
+// from the input, the field search, amounts in hundredths and ISO times, and the trip-monitoring
+// SOAP reply. Whatever arrives, the
 // readers answer or refuse with their own error.
 #include "CheckoutConexao.h"
 #include "CieloCheckout.h"
 #include "ConexaoIntegracao.h"
 #include "JsonOrdenado.h"
+#include "MensagensMonitoramento.h"
 
 #include <QByteArray>
 #include <QString>
@@ -43,5 +45,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!CentavosParaValor(texto, &motivo) && motivo.isEmpty()) __builtin_trap();
     LeMomentoIso(texto);
     EstadoPagamento(texto);
+
+    // The trip-monitoring reply: read or refused with a text, never both, never neither.
+    for (const TServico s : {TServico::ImportarViagem, TServico::CancelarViagem}) {
+        const LeituraRetornoMonitoramento m = LeRetornoMonitoramento(r, s);
+        if (m.ok == !m.erro.isEmpty()) __builtin_trap();
+        if (m.ok) GeraXMLEspelho(m.retorno, QString(), QStringLiteral("urn:x"), true, s);
+    }
     return 0;
 }

@@ -2,6 +2,8 @@
 #include "CieloCheckout.h"
 #include "IntegracoesFaturamento.h"
 #include "Reclassificacao.h"
+#include "U_IntegracaoMonitoramento.h"
+#include "U_IntegracaoSafeTrace.h"
 
 namespace brexa::integrations {
 
@@ -17,6 +19,17 @@ public:
     }
     QString capturarTransacao(const QString& idPedido, QString& jsonRetorno) override {
         return TCieloCheckout().CapturarTransacao(idPedido, jsonRetorno);
+    }
+    void enviaViagemMonitoramento(QString& xmlEnvio, QString& xmlRetorno, int& protocolo, qint64 empresa,
+                                  qint64 romaneio, bool grava, QString& mensagem) override {
+        EnviaViagemMonitoramento(xmlEnvio, xmlRetorno, protocolo, empresa, romaneio, grava, mensagem);
+    }
+    void cancelaViagemMonitoramento(int idViagem, const QString& identificador, const QString& cnpj, qint64 empresa,
+                                    QString& xmlRetorno, int& protocolo, bool grava, QString& mensagem) override {
+        CancelaViagemMonitoramento(idViagem, identificador, cnpj, empresa, xmlRetorno, protocolo, grava, mensagem);
+    }
+    void enviaSafeTrace(QString& texto, bool gera, qint64 empresa, qint64 romaneio) override {
+        EnviaSafeTrace(texto, gera, empresa, romaneio);
     }
 };
 

@@ -255,5 +255,189 @@
         <source>Não foi encontrado o item para a Reclassificacao informada: </source>
         <translation>No item was found for the given reclassification: </translation>
     </message>
+    <message>
+        <source>%1Response sem resultado.</source>
+        <translation>%1Response without a result.</translation>
+    </message>
+    <message>
+        <source>A Senha do webservice não está parametrizado!</source>
+        <translation>The web service password is not configured!</translation>
+    </message>
+    <message>
+        <source>A resposta do serviço de monitoramento não é um XML válido (linha %1, coluna %2): %3</source>
+        <translation>The monitoring service's answer is not valid XML (line %1, column %2): %3</translation>
+    </message>
+    <message>
+        <source>A série &quot;%1&quot; da nota %2 não é um número.</source>
+        <translation>The series &quot;%1&quot; of invoice %2 is not a number.</translation>
+    </message>
+    <message>
+        <source>Falha no envio do XML. Erro: </source>
+        <translation>Failure sending the XML. Error: </translation>
+    </message>
+    <message>
+        <source>O Usuário do webservice não está parametrizado!</source>
+        <translation>The web service user is not configured!</translation>
+    </message>
+    <message>
+        <source>O identificador &quot;%1&quot; não é um número de romaneio.</source>
+        <translation>The identifier &quot;%1&quot; is not a loading manifest number.</translation>
+    </message>
+    <message>
+        <source>O serviço de monitoramento recusou a chamada: %1</source>
+        <translation>The monitoring service refused the call: %1</translation>
+    </message>
+    <message>
+        <source>O serviço de monitoramento respondeu HTTP %1 sem conteúdo.</source>
+        <translation>The monitoring service answered HTTP %1 without content.</translation>
+    </message>
+    <message>
+        <source>O serviço de monitoramento respondeu HTTP %1.</source>
+        <translation>The monitoring service answered HTTP %1.</translation>
+    </message>
+    <message>
+        <source>Resposta inesperada do serviço de monitoramento (linha %1, coluna %2): %3</source>
+        <translation>Unexpected answer of the monitoring service (line %1, column %2): %3</translation>
+    </message>
+    <message>
+        <source>Romaneio %1 não encontrado para gravar o cancelamento.</source>
+        <translation>Loading manifest %1 not found to record the cancellation.</translation>
+    </message>
+    <message>
+        <source>Romaneio %1 não encontrado para gravar o envio.</source>
+        <translation>Loading manifest %1 not found to record the sending.</translation>
+    </message>
+    <message>
+        <source>URL do webservice não está parametrizado!</source>
+        <translation>The web service URL is not configured!</translation>
+    </message>
+    <message>
+        <source>a resposta não tem Id.</source>
+        <translation>the answer has no Id.</translation>
+    </message>
+    <message>
+        <source>esperava %1Response e veio %2.</source>
+        <translation>expected %1Response and got %2.</translation>
+    </message>
+    <message>
+        <source>esperava %1Result e veio %2.</source>
+        <translation>expected %1Result and got %2.</translation>
+    </message>
+    <message>
+        <source>falha sem descrição</source>
+        <translation>failure without description</translation>
+    </message>
+    <message>
+        <source>nenhum elemento.</source>
+        <translation>no element.</translation>
+    </message>
+    <message>
+        <source>o Id &quot;%1&quot; não é um número inteiro.</source>
+        <translation>the Id &quot;%1&quot; is not an integer.</translation>
+    </message>
+    <message>
+        <source>o corpo do envelope está vazio.</source>
+        <translation>the envelope's body is empty.</translation>
+    </message>
+    <message>
+        <source>o elemento raiz não é um envelope SOAP.</source>
+        <translation>the root element is not a SOAP envelope.</translation>
+    </message>
+    <message>
+        <source>o envelope não tem corpo.</source>
+        <translation>the envelope has no body.</translation>
+    </message>
+    <message>
+        <source>Romaneio %1 não encontrado com empresa, cidade, região de venda e parâmetros para o monitoramento de viagem.</source>
+        <translation>Loading manifest %1 not found with company, city, sales region and settings for trip monitoring.</translation>
+    </message>
+    <message>
+        <source>a viagem %1 foi aceita pelo monitoramento, mas o romaneio %2 não pôde ser gravado: %3</source>
+        <translation>trip %1 was accepted by the monitoring service, but loading manifest %2 could not be recorded: %3</translation>
+    </message>
+    <message>
+        <source> Pedido: </source>
+        <translation> Order: </translation>
+    </message>
+    <message>
+        <source>%1 tem caracteres fora da página de código da biblioteca.</source>
+        <translation>%1 has characters outside the library's code page.</translation>
+    </message>
+    <message>
+        <source>DLLSafeTrace não localizada na raiz da aplicação! Por favor verifique.</source>
+        <translation>DLLSafeTrace not found in the application's folder! Please check.</translation>
+    </message>
+    <message>
+        <source>Erro ao gerar Notificação. Erro: </source>
+        <translation>Error creating the notification. Error: </translation>
+    </message>
+    <message>
+        <source>Erro na geração dos dados de Integração Safe Trace: </source>
+        <translation>Error building the Safe Trace integration data: </translation>
+    </message>
+    <message>
+        <source>Erro na gravação do XML de Integração Safe Trace </source>
+        <translation>Error recording the Safe Trace integration XML </translation>
+    </message>
+    <message>
+        <source>Erro na gravação do XML de Integração Safe Trace - Serialização dos dados - </source>
+        <translation>Error recording the Safe Trace integration XML - Data serialisation - </translation>
+    </message>
+    <message>
+        <source>Falha ao enviar o XML de Integração Safe Trace para o romanenio &lt;SEQUENCIAL_ROMANEIO&gt;.</source>
+        <translation>Failure sending the Safe Trace integration XML of loading manifest &lt;SEQUENCIAL_ROMANEIO&gt;.</translation>
+    </message>
+    <message>
+        <source>Falha envio/estrutura Integração Safe Trace</source>
+        <translation>Safe Trace integration sending/structure failure</translation>
+    </message>
+    <message>
+        <source>Falha na comunicação com o WebService Safe Trace </source>
+        <translation>Failure communicating with the Safe Trace web service </translation>
+    </message>
+    <message>
+        <source>O peso %1 não cabe no formato do serviço (até 9,999.999).</source>
+        <translation>Weight %1 does not fit the service's format (up to 9,999.999).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não é um número válido para %2.</source>
+        <translation>&quot;%1&quot; is not a valid number for %2.</translation>
+    </message>
+    <message>
+        <source>a biblioteca não exporta envioXML.</source>
+        <translation>the library does not export envioXML.</translation>
+    </message>
+    <message>
+        <source>a senha</source>
+        <translation>the password</translation>
+    </message>
+    <message>
+        <source>o CNPJ da propriedade</source>
+        <translation>the property's CNPJ</translation>
+    </message>
+    <message>
+        <source>o CNPJ do destinatário</source>
+        <translation>the recipient's CNPJ</translation>
+    </message>
+    <message>
+        <source>o CNPJ do frigorífico</source>
+        <translation>the plant's CNPJ</translation>
+    </message>
+    <message>
+        <source>o código do produto</source>
+        <translation>the product code</translation>
+    </message>
+    <message>
+        <source>o endereço</source>
+        <translation>the address</translation>
+    </message>
+    <message>
+        <source>o usuário</source>
+        <translation>the user</translation>
+    </message>
+    <message>
+        <source>O email do destinatário de Notificação em caso de falha de envio/estrutura não está parametrizado!</source>
+        <translation>The e-mail recipient of the notification on a sending/structure failure is not configured!</translation>
+    </message>
 </context>
 </TS>

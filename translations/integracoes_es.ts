@@ -255,5 +255,189 @@
         <source>Não foi encontrado o item para a Reclassificacao informada: </source>
         <translation>No se encontró el ítem para la reclasificación informada: </translation>
     </message>
+    <message>
+        <source>%1Response sem resultado.</source>
+        <translation>%1Response sin resultado.</translation>
+    </message>
+    <message>
+        <source>A Senha do webservice não está parametrizado!</source>
+        <translation>¡La contraseña del webservice no está configurada!</translation>
+    </message>
+    <message>
+        <source>A resposta do serviço de monitoramento não é um XML válido (linha %1, coluna %2): %3</source>
+        <translation>La respuesta del servicio de monitoreo no es un XML válido (línea %1, columna %2): %3</translation>
+    </message>
+    <message>
+        <source>A série &quot;%1&quot; da nota %2 não é um número.</source>
+        <translation>La serie &quot;%1&quot; de la factura %2 no es un número.</translation>
+    </message>
+    <message>
+        <source>Falha no envio do XML. Erro: </source>
+        <translation>Falla en el envío del XML. Error: </translation>
+    </message>
+    <message>
+        <source>O Usuário do webservice não está parametrizado!</source>
+        <translation>¡El usuario del webservice no está configurado!</translation>
+    </message>
+    <message>
+        <source>O identificador &quot;%1&quot; não é um número de romaneio.</source>
+        <translation>El identificador &quot;%1&quot; no es un número de romaneo.</translation>
+    </message>
+    <message>
+        <source>O serviço de monitoramento recusou a chamada: %1</source>
+        <translation>El servicio de monitoreo rechazó la llamada: %1</translation>
+    </message>
+    <message>
+        <source>O serviço de monitoramento respondeu HTTP %1 sem conteúdo.</source>
+        <translation>El servicio de monitoreo respondió HTTP %1 sin contenido.</translation>
+    </message>
+    <message>
+        <source>O serviço de monitoramento respondeu HTTP %1.</source>
+        <translation>El servicio de monitoreo respondió HTTP %1.</translation>
+    </message>
+    <message>
+        <source>Resposta inesperada do serviço de monitoramento (linha %1, coluna %2): %3</source>
+        <translation>Respuesta inesperada del servicio de monitoreo (línea %1, columna %2): %3</translation>
+    </message>
+    <message>
+        <source>Romaneio %1 não encontrado para gravar o cancelamento.</source>
+        <translation>Romaneo %1 no encontrado para grabar la cancelación.</translation>
+    </message>
+    <message>
+        <source>Romaneio %1 não encontrado para gravar o envio.</source>
+        <translation>Romaneo %1 no encontrado para grabar el envío.</translation>
+    </message>
+    <message>
+        <source>URL do webservice não está parametrizado!</source>
+        <translation>¡La URL del webservice no está configurada!</translation>
+    </message>
+    <message>
+        <source>a resposta não tem Id.</source>
+        <translation>la respuesta no tiene Id.</translation>
+    </message>
+    <message>
+        <source>esperava %1Response e veio %2.</source>
+        <translation>se esperaba %1Response y llegó %2.</translation>
+    </message>
+    <message>
+        <source>esperava %1Result e veio %2.</source>
+        <translation>se esperaba %1Result y llegó %2.</translation>
+    </message>
+    <message>
+        <source>falha sem descrição</source>
+        <translation>falla sin descripción</translation>
+    </message>
+    <message>
+        <source>nenhum elemento.</source>
+        <translation>ningún elemento.</translation>
+    </message>
+    <message>
+        <source>o Id &quot;%1&quot; não é um número inteiro.</source>
+        <translation>el Id &quot;%1&quot; no es un número entero.</translation>
+    </message>
+    <message>
+        <source>o corpo do envelope está vazio.</source>
+        <translation>el cuerpo del sobre está vacío.</translation>
+    </message>
+    <message>
+        <source>o elemento raiz não é um envelope SOAP.</source>
+        <translation>el elemento raíz no es un sobre SOAP.</translation>
+    </message>
+    <message>
+        <source>o envelope não tem corpo.</source>
+        <translation>el sobre no tiene cuerpo.</translation>
+    </message>
+    <message>
+        <source>Romaneio %1 não encontrado com empresa, cidade, região de venda e parâmetros para o monitoramento de viagem.</source>
+        <translation>Romaneo %1 no encontrado con empresa, ciudad, región de venta y parámetros para el monitoreo de viaje.</translation>
+    </message>
+    <message>
+        <source>a viagem %1 foi aceita pelo monitoramento, mas o romaneio %2 não pôde ser gravado: %3</source>
+        <translation>el viaje %1 fue aceptado por el monitoreo, pero el romaneo %2 no pudo ser grabado: %3</translation>
+    </message>
+    <message>
+        <source> Pedido: </source>
+        <translation> Pedido: </translation>
+    </message>
+    <message>
+        <source>%1 tem caracteres fora da página de código da biblioteca.</source>
+        <translation>%1 tiene caracteres fuera de la página de códigos de la biblioteca.</translation>
+    </message>
+    <message>
+        <source>DLLSafeTrace não localizada na raiz da aplicação! Por favor verifique.</source>
+        <translation>¡DLLSafeTrace no encontrada en la raíz de la aplicación! Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Erro ao gerar Notificação. Erro: </source>
+        <translation>Error al generar la notificación. Error: </translation>
+    </message>
+    <message>
+        <source>Erro na geração dos dados de Integração Safe Trace: </source>
+        <translation>Error en la generación de los datos de integración Safe Trace: </translation>
+    </message>
+    <message>
+        <source>Erro na gravação do XML de Integração Safe Trace </source>
+        <translation>Error al grabar el XML de integración Safe Trace </translation>
+    </message>
+    <message>
+        <source>Erro na gravação do XML de Integração Safe Trace - Serialização dos dados - </source>
+        <translation>Error al grabar el XML de integración Safe Trace - Serialización de los datos - </translation>
+    </message>
+    <message>
+        <source>Falha ao enviar o XML de Integração Safe Trace para o romanenio &lt;SEQUENCIAL_ROMANEIO&gt;.</source>
+        <translation>Falla al enviar el XML de integración Safe Trace del romaneo &lt;SEQUENCIAL_ROMANEIO&gt;.</translation>
+    </message>
+    <message>
+        <source>Falha envio/estrutura Integração Safe Trace</source>
+        <translation>Falla de envío/estructura integración Safe Trace</translation>
+    </message>
+    <message>
+        <source>Falha na comunicação com o WebService Safe Trace </source>
+        <translation>Falla en la comunicación con el WebService Safe Trace </translation>
+    </message>
+    <message>
+        <source>O peso %1 não cabe no formato do serviço (até 9,999.999).</source>
+        <translation>El peso %1 no cabe en el formato del servicio (hasta 9,999.999).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não é um número válido para %2.</source>
+        <translation>&quot;%1&quot; no es un número válido para %2.</translation>
+    </message>
+    <message>
+        <source>a biblioteca não exporta envioXML.</source>
+        <translation>la biblioteca no exporta envioXML.</translation>
+    </message>
+    <message>
+        <source>a senha</source>
+        <translation>la contraseña</translation>
+    </message>
+    <message>
+        <source>o CNPJ da propriedade</source>
+        <translation>el CNPJ de la propiedad</translation>
+    </message>
+    <message>
+        <source>o CNPJ do destinatário</source>
+        <translation>el CNPJ del destinatario</translation>
+    </message>
+    <message>
+        <source>o CNPJ do frigorífico</source>
+        <translation>el CNPJ del frigorífico</translation>
+    </message>
+    <message>
+        <source>o código do produto</source>
+        <translation>el código del producto</translation>
+    </message>
+    <message>
+        <source>o endereço</source>
+        <translation>la dirección</translation>
+    </message>
+    <message>
+        <source>o usuário</source>
+        <translation>el usuario</translation>
+    </message>
+    <message>
+        <source>O email do destinatário de Notificação em caso de falha de envio/estrutura não está parametrizado!</source>
+        <translation>¡El e-mail del destinatario de la notificación en caso de falla de envío/estructura no está configurado!</translation>
+    </message>
 </context>
 </TS>
