@@ -3197,8 +3197,8 @@ private slots:
 
     // --- From outside: a look writes nothing, two clerks in their own processes, a lost session -------
 
-    // A look at a title of every kind: opened from the list, every tab gone through, left. No row is
-    // written anywhere, no field of the row changes, and nothing is asked.
+    // A look at a title of every kind: opened from the list, every tab gone through, left, the list
+    // scrolled through. No row is written anywhere, no field of the row changes, nothing is asked.
     void olharNaoEscreve_data() {
         QTest::addColumn<QString>("preparo");
         QTest::addColumn<int>("chave");
@@ -3271,6 +3271,8 @@ private slots:
             }
         });
         brexa::guard([&] { m_nav->B_AlteraClick(); });
+        const QSet<int> listados = chavesListadas(); // the list scrolled through after the look
+        QVERIFY(listados.contains(chave));
         QVERIFY2(abriu, qPrintable(mensagens()));
         QVERIFY2(mudouAoAbrir.isEmpty(), qPrintable(mudouAoAbrir.join(u' ')));
         QVERIFY(!pendenteAoAbrir);
