@@ -11,6 +11,7 @@
 #include "payables/ValoresTituloPagar.h"
 
 #include "boundfixture.h"
+#include "escrivao.h"
 #include "palavraspdf.h"
 #include "quandoabrir.h"
 #include "titulos_fixture.h"
@@ -26,7 +27,9 @@
 #include "report/Report.h"
 #include "widgets/dbcontrols.h"
 #include "widgets/dbgrid.h"
+#include "widgets/fieldlink.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
@@ -34,14 +37,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QRadioButton>
 #include <QSet>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <ctime>
+#include <iostream>
 #include <memory>
 #include <optional>
+#include <string>
 
 using brexa::MsgDlgBtn;
 using brexa::RecordingMessageService;
@@ -173,6 +180,269 @@ const char* const kMsgContrato = "É necessário informar o contrato !";
 const char* const kMsgMatricula = "A matrícula informada não pertence a mesma empresa do título!";
 const char* const kMsgEmpresa = "Empresa não permitida para este usuário!";
 const char* const kMsgHorizonte = "Data vencimento maior que 90 dias!";
+
+// Every row written to the application's tables from here on, one line per row, so a case can say
+// that a look at a title wrote nothing. Added after the case's own rows.
+const char* const kEscritas = R"SQL(
+CREATE TABLE public.escritas (tabela text, operacao text);
+CREATE FUNCTION public.anota_escrita() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER AS $$
+BEGIN
+  INSERT INTO public.escritas VALUES (TG_TABLE_SCHEMA || '.' || TG_TABLE_NAME, TG_OP);
+  RETURN NULL;
+END $$;
+DO $$
+DECLARE t record;
+BEGIN
+  FOR t IN SELECT schemaname, tablename FROM pg_tables WHERE schemaname LIKE 'brexa%' LOOP
+    EXECUTE format('CREATE TRIGGER anota_escrita AFTER INSERT OR UPDATE OR DELETE ON %I.%I '
+                   'FOR EACH ROW EXECUTE FUNCTION public.anota_escrita()', t.schemaname, t.tablename);
+  END LOOP;
+END $$;
+)SQL";
+const char* const kEscritasFeitas =
+    "SELECT coalesce(string_agg(operacao || ' ' || tabela, ', '), '') FROM public.escritas";
+
+// A save of a title that waits, in the middle of its transaction, while the test holds advisory
+// lock 4343: the title's row is being written when it waits.
+const char* const kEsperaNaGravacao = R"SQL(
+CREATE FUNCTION public.espera_gravacao() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER AS $$
+BEGIN
+  PERFORM pg_advisory_lock_shared(4343);
+  PERFORM pg_advisory_unlock_shared(4343);
+  RETURN NEW;
+END $$;
+CREATE TRIGGER espera_gravacao BEFORE UPDATE ON brexa_fin.titulo_pagar
+  FOR EACH ROW EXECUTE FUNCTION public.espera_gravacao();
+)SQL";
+
+const char* const kPerguntaGravar = "Dados alterados. Deseja gravar o registro?";
+
+// The field's value as text: ISO dates, exact decimals, "NULL" when empty.
+QString textoDoCampo(const brexa::db::Field& f) {
+    using brexa::db::FieldType;
+    if (f.isNull()) return QStringLiteral("NULL");
+    if (f.dataType() == FieldType::Date) return f.asDate().toString(Qt::ISODate);
+    if (f.dataType() == FieldType::Decimal || f.dataType() == FieldType::Currency ||
+        brexa::db::isIntegerType(f.dataType()))
+        return f.asDecimal().normalized().toString();
+    return f.asString();
+}
+
+// The row's stored fields as "NAME=value", in the query's order.
+QStringList valoresDaLinha(const brexa::db::DataSet& ds) {
+    QStringList r;
+    for (const brexa::db::Field* f : ds.fieldList())
+        if (f->kind() == brexa::db::FieldKind::Data) r << f->fieldName() + u'=' + textoDoCampo(*f);
+    return r;
+}
+QStringList mudancas(const QStringList& antes, const QStringList& depois) {
+    QStringList r;
+    for (const QString& d : depois)
+        if (!antes.contains(d)) r << d;
+    return r;
+}
+
+// The control where a clerk types a column of the title, and the text it shows.
+QWidget* controleDaColuna(brexa::payables::TF_Titulo_Pagar_Detalhe* f, const QString& coluna) {
+    if (coluna == QLatin1String("DATA_VENCIMENTO")) return f->DBDateEdit3;
+    if (coluna == QLatin1String("VALOR")) return f->DBEdit7;
+    if (coluna == QLatin1String("OBSERVACAO")) return f->edmObservacao;
+    return nullptr;
+}
+QString textoNaTela(QWidget* c) {
+    if (auto* e = qobject_cast<QLineEdit*>(c)) return e->text();
+    if (auto* m = qobject_cast<QPlainTextEdit*>(c)) return m->toPlainText();
+    return {};
+}
+// The text put in the control as a clerk leaves it; false when the field or its exit refused it.
+bool escreveNoControle(QWidget* c, const QString& texto) {
+    if (!c) return false;
+    brexa::widgets::FieldLink::bringToFront(c);
+    c->setFocus();
+    if (auto* e = qobject_cast<QLineEdit*>(c))
+        e->selectAll();
+    else if (auto* m = qobject_cast<QPlainTextEdit*>(c))
+        m->selectAll();
+    QTest::keyClick(c, Qt::Key_Delete);
+    QTest::keyClicks(c, texto);
+    auto* link = brexa::widgets::FieldLink::of(c);
+    return link && link->tryExit();
+}
+
+// What a clerk types for a table's text ("D+n": today plus n days, as dates are typed), and how the
+// server gives it back.
+QString digitado(const QString& t) {
+    if (t.startsWith(QLatin1String("D+")))
+        return QDate::currentDate().addDays(t.mid(2).toInt()).toString(QStringLiteral("dd/MM/yyyy"));
+    return t;
+}
+QString gravado(const QString& t) {
+    if (t.startsWith(QLatin1String("D+")))
+        return QDate::currentDate().addDays(t.mid(2).toInt()).toString(Qt::ISODate);
+    QString ponto = t;
+    ponto.replace(u',', u'.');
+    return Decimal::fromString(ponto) ? ponto : t;
+}
+// The same text, or the same number however many decimals it shows.
+bool mesmoValor(const QString& a, const QString& b) {
+    const auto x = Decimal::fromString(a), y = Decimal::fromString(b);
+    return a == b || (x && y && *x == *y);
+}
+// "texto na tela|valor do campo" against what was typed.
+bool mantemDigitado(const QString& dito, const QString& digitadoNaTabela) {
+    const QStringList p = dito.split(u'|');
+    return p.size() == 2 && p[0] == digitado(digitadoNaTabela) && mesmoValor(p[1], gravado(digitadoNaTabela));
+}
+// The stored columns of the two-clerk cases (due date, value, observation, exchange closing) with
+// some replaced.
+QString comColunas(QStringList linha, const QList<QPair<QString, QString>>& novas) {
+    const QStringList ordem{QStringLiteral("DATA_VENCIMENTO"), QStringLiteral("VALOR"),
+                            QStringLiteral("OBSERVACAO")};
+    for (const auto& [coluna, valor] : novas)
+        linha[ordem.indexOf(coluna)] = valor;
+    return linha.join(u'|');
+}
+// The caption a refusal names a column by.
+QString legenda(const QString& coluna) {
+    if (coluna == QLatin1String("DATA_VENCIMENTO")) return QStringLiteral("Vencimento");
+    if (coluna == QLatin1String("VALOR")) return QStringLiteral("Valor");
+    return QStringLiteral("Observação");
+}
+
+using brexa::test::diz;
+
+// A clerk of a payable title in a process of his own (tests_payables EscrivaoTituloPagar
+// <conninfo> <key> <column> <text>): says "PID <backend>", opens the title from the list, types
+// <text> in the column's control, says "DIGITADO <control's text>|<field's value>" and "PRONTO";
+// then on each line of his input: "GRAVA" (optionally followed by a new text typed first) saves,
+// said as "GRAVADO" when the editor closed or "RECUSA <messages> DIGITADO <control's text>|<field's
+// value>"; "SAI" leaves without saving, said as "FECHOU" or "PRESO <messages>". Errors that reach
+// the handler are said as "ERRO <text>".
+int escrivaoTituloPagar(int argc, char* argv[]) {
+    if (argc < 5) {
+        std::puts("EscrivaoTituloPagar: a clerk of the payable-title editor (not a test of its own)");
+        return 0;
+    }
+    qputenv("TZ", "America/Sao_Paulo");
+    tzset();
+    QApplication app(argc, argv);
+    const qint64 chave = QByteArray(argv[2]).toLongLong();
+    const QString coluna = QString::fromLatin1(argv[3]);
+    const QString texto = QString::fromUtf8(argv[4]);
+    brexa::test::SessaoEscrivao sessao(argv[1]);
+    if (!sessao.ok()) return 1;
+    diz(QStringLiteral("PID %1").arg(PQbackendPID(sessao.conexao())));
+    const auto& mensagens = sessao.mensagens;
+    brexa::payables::TF_Titulo_Pagar navegador;
+    navegador.CheckBox1->setChecked(true);
+    navegador.CheckBox2->setChecked(true);
+    navegador.CheckBox3->setChecked(true);
+    navegador.CheckBox4->setChecked(false);
+    brexa::guard([&] { navegador.B_PesquisaClick(); });
+    auto& titulo = *navegador.Q_TituloPagar;
+    if (!titulo.active() || !titulo.locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), chave)) {
+        diz(QStringLiteral("ERRO título %1 não listado").arg(chave));
+        return 1;
+    }
+    bool abriu = false;
+    quandoAbrir<brexa::payables::TF_Titulo_Pagar_Detalhe>([&](brexa::payables::TF_Titulo_Pagar_Detalhe* f) {
+        abriu = true;
+        QWidget* controle = controleDaColuna(f, coluna);
+        auto novas = [&](qsizetype antes) {
+            return mensagens->texts().mid(antes).join(QStringLiteral(" | "));
+        };
+        if (!escreveNoControle(controle, texto)) diz(QStringLiteral("ERRO digitação recusada: ") + novas(0));
+        diz(QStringLiteral("DIGITADO ") + textoNaTela(controle) + u'|' +
+            textoDoCampo(titulo.fieldByName(coluna)));
+        brexa::test::esperaOrdem();
+        auto grava = [&] {
+            const qsizetype antes = mensagens->texts().size();
+            brexa::guard([f] { f->B_GravaClick(); });
+            if (!f->isVisible()) {
+                diz(QStringLiteral("GRAVADO"));
+                return;
+            }
+            diz(QStringLiteral("RECUSA ") + novas(antes) + QStringLiteral(" DIGITADO ") +
+                textoNaTela(controle) + u'|' + textoDoCampo(titulo.fieldByName(coluna)));
+        };
+        grava();
+        std::string linha;
+        while (f->isVisible() && std::getline(std::cin, linha)) {
+            const QString ordem = QString::fromStdString(linha);
+            if (ordem.startsWith(QLatin1String("GRAVA"))) {
+                const QString outro = ordem.mid(6);
+                if (!outro.isEmpty() && !escreveNoControle(controle, outro))
+                    diz(QStringLiteral("ERRO digitação recusada: ") + novas(0));
+                grava();
+                continue;
+            }
+            const qsizetype antes = mensagens->texts().size();
+            mensagens->answer(MsgDlgBtn::No);
+            brexa::guard([f] { f->B_SairClick(); });
+            diz((f->isVisible() ? QStringLiteral("PRESO ") : QStringLiteral("FECHOU ")) + novas(antes));
+            break;
+        }
+    });
+    brexa::guard([&] { navegador.B_AlteraClick(); });
+    if (!abriu)
+        diz(QStringLiteral("ERRO o editor não abriu: ") + mensagens->texts().join(QStringLiteral(" | ")));
+    return 0;
+}
+
+const brexa::test::TestRegistration registroEscrivaoTituloPagar("EscrivaoTituloPagar", &escrivaoTituloPagar);
+
+// The parent's side of such a clerk: what he said, and the lines sent to him.
+class ProcessoEscrivao {
+public:
+    ProcessoEscrivao(const QString& conninfo, qint64 chave, const QString& coluna, const QString& texto) {
+        m_processo.setProgram(QCoreApplication::applicationFilePath());
+        m_processo.setArguments(
+            {QStringLiteral("EscrivaoTituloPagar"), conninfo, QString::number(chave), coluna, texto});
+        m_processo.start();
+    }
+    ~ProcessoEscrivao() {
+        if (m_processo.state() != QProcess::NotRunning && !m_processo.waitForFinished(30000))
+            m_processo.kill();
+    }
+    // Waits for the first of the words said after what was already read; the word said, or empty
+    // when the process ended or went silent first.
+    QByteArray espera(const QByteArrayList& palavras) {
+        for (;;) {
+            for (const QByteArray& p : palavras) {
+                const qsizetype i = m_saida.indexOf(p, m_lido);
+                if (i >= 0) {
+                    const qsizetype fim = m_saida.indexOf('\n', i);
+                    if (fim < 0) break;
+                    m_ultima = m_saida.mid(m_lido, fim - m_lido);
+                    m_lido = fim + 1;
+                    return p;
+                }
+            }
+            if (!m_processo.waitForReadyRead(120000)) {
+                m_saida += m_processo.readAllStandardError();
+                return {};
+            }
+            m_saida += m_processo.readAllStandardOutput();
+        }
+    }
+    void ordem(const QString& linha) {
+        if (m_processo.state() != QProcess::Running) return;
+        m_processo.write(linha.toUtf8() + '\n');
+        m_processo.waitForBytesWritten(10000);
+    }
+    int pid() const {
+        const qsizetype i = m_saida.indexOf("PID ");
+        return i < 0 ? 0 : m_saida.mid(i + 4, m_saida.indexOf('\n', i) - i - 4).toInt();
+    }
+    // What he said up to the word last waited for (from the one before).
+    QString ultima() const { return QString::fromUtf8(m_ultima); }
+    QString tudo() const { return QString::fromUtf8(m_saida); }
+
+private:
+    QProcess m_processo;
+    QByteArray m_saida, m_ultima;
+    qsizetype m_lido = 0;
+};
 
 } // namespace
 
@@ -2975,6 +3245,252 @@ private slots:
         }
         QCOMPARE(resta, QStringLiteral("1"));
         QVERIFY2(m_msgs->texts().contains(mensagem), qPrintable(mensagens()));
+    }
+
+    // --- From outside: a look writes nothing, two clerks in their own processes, a lost session -------
+
+    // A look at a title of every kind: opened from the list, every tab gone through, left, the list
+    // scrolled through. No row is written anywhere, no field of the row changes, nothing is asked.
+    void olharNaoEscreve_data() {
+        QTest::addColumn<QString>("preparo");
+        QTest::addColumn<int>("chave");
+        const QString fechamento =
+            QStringLiteral("UPDATE brexa_fin.titulo_pagar SET data_fechamento_cambio = DATE '2018-11-04', "
+                           "valor_fechamento_cambio = 5.1234 WHERE sequencial_titulo_pagar = %1;");
+        const QString pagamento =
+            QStringLiteral("INSERT INTO brexa_fin.pagamento_titulo (id_pagamento_titulo, "
+                           "sequencial_titulo_pagar, data_pagamento, "
+                           "valor, codigo_indice) VALUES (1, %1, current_date - 1, %2, %3);");
+        QTest::newRow("national, no closing") << QString() << 11;
+        QTest::newRow("national, closing stored") << fechamento.arg(11) << 11;
+        QTest::newRow("foreign, no closing") << QString() << 17;
+        QTest::newRow("foreign, closing stored") << fechamento.arg(17) << 17;
+        QTest::newRow("foreign, with a payment")
+            << pagamento.arg(17).arg(QStringLiteral("70.00")).arg(2) << 17;
+        QTest::newRow("overdue, fine and daily interest")
+            << QStringLiteral(
+                   "UPDATE brexa_fin.titulo_pagar SET multa = 5, mora_diaria = 0.5, juros_multa = 2.5 "
+                   "WHERE sequencial_titulo_pagar = 12;")
+            << 12;
+        QTest::newRow("paid") << pagamento.arg(13).arg(QStringLiteral("300.00")).arg(1) << 13;
+        QTest::newRow("approved, viewed only") << QString() << 14;
+        QTest::newRow("approved, changeable") << QString() << 15;
+        QTest::newRow("invoice title")
+            << QStringLiteral(
+                   "INSERT INTO brexa_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, "
+                   "nota_entrada, serie, especie, data_emissao, data_entrada, situacao, origem, "
+                   "codigo_fornecedor, codigo_indice) VALUES (50, 1, 50, '1', 'NFE', current_date, "
+                   "current_date, 'F', 'M', 100, 1);"
+                   "UPDATE brexa_fin.titulo_pagar SET sequencial_nota_entrada = 50 WHERE "
+                   "sequencial_titulo_pagar = 16;"
+                   "INSERT INTO brexa_mat.vencimentos_nota (sequencial_nota_entrada, "
+                   "sequencial_titulo_pagar, data_vencimento, valor) VALUES (50, 16, current_date + 30, "
+                   "600);")
+            << 16;
+        QTest::newRow("forecast not yet approved")
+            << QStringLiteral(
+                   "UPDATE brexa_fin.titulo_pagar SET origem = 'P' WHERE sequencial_titulo_pagar = 11;")
+            << 11;
+    }
+    void olharNaoEscreve() {
+        QFETCH(QString, preparo);
+        QFETCH(int, chave);
+        abre(preparo + QString::fromUtf8(kEscritas));
+        QVERIFY2(noTitulo(chave), qPrintable(mensagens()));
+        const QString linha =
+            QStringLiteral("SELECT t::text FROM brexa_fin.titulo_pagar t WHERE sequencial_titulo_pagar = %1")
+                .arg(chave);
+        const QString gravada = banco(linha);
+        const QStringList antes = valoresDaLinha(titulos());
+        m_msgs->clear();
+        bool abriu = false, fechou = false, pendenteAoAbrir = true, pendenteNasAbas = true;
+        QStringList mudouAoAbrir, mudouNasAbas;
+        quandoAbrir<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe* f) {
+            abriu = true;
+            mudouAoAbrir = mudancas(antes, valoresDaLinha(titulos()));
+            pendenteAoAbrir = titulos().hasPendingChanges();
+            for (int i = 0; i < f->PageControl1->count(); ++i)
+                brexa::guard([&] { f->PageControl1->setCurrentIndex(i); });
+            brexa::guard([&] { f->PageControl1->setCurrentIndex(0); });
+            mudouNasAbas = mudancas(antes, valoresDaLinha(titulos()));
+            pendenteNasAbas = titulos().hasPendingChanges();
+            brexa::guard([f] { f->B_SairClick(); }); // an unscripted question is cancelled
+            fechou = !f->isVisible();
+            if (!fechou) {
+                m_msgs->answer(MsgDlgBtn::No);
+                m_msgs->answer(MsgDlgBtn::No);
+                brexa::guard([f] { f->B_SairClick(); });
+            }
+        });
+        brexa::guard([&] { m_nav->B_AlteraClick(); });
+        const QSet<int> listados = chavesListadas(); // the list scrolled through after the look
+        QVERIFY(listados.contains(chave));
+        QVERIFY2(abriu, qPrintable(mensagens()));
+        QVERIFY2(mudouAoAbrir.isEmpty(), qPrintable(mudouAoAbrir.join(u' ')));
+        QVERIFY(!pendenteAoAbrir);
+        QVERIFY2(mudouNasAbas.isEmpty(), qPrintable(mudouNasAbas.join(u' ')));
+        QVERIFY(!pendenteNasAbas);
+        QVERIFY2(fechou, qPrintable(mensagens()));
+        QVERIFY2(m_msgs->texts().isEmpty() && m_erros.isEmpty(), qPrintable(mensagens()));
+        QVERIFY(!titulos().hasPendingChanges());
+        QCOMPARE(banco(QString::fromLatin1(kEscritasFeitas)), QString());
+        QCOMPARE(banco(linha), gravada);
+    }
+
+    // Two clerks on one title, each in a process and session of his own, both with the editor open:
+    // B saves first, then A. Different columns: both stored. The same column: A is refused with the
+    // field named, his typed text stays in the control and the field, B's value stays stored; A's
+    // second save, after typing again, is stored.
+    void doisEscrivaesEmProcessos_data() {
+        QTest::addColumn<int>("chave");
+        QTest::addColumn<QString>("colunaA");
+        QTest::addColumn<QString>("digitaA"); // "D+n": today plus n days as the clerk types it
+        QTest::addColumn<QString>("colunaB");
+        QTest::addColumn<QString>("digitaB");
+        QTest::addColumn<QString>("corrigeA"); // typed again after a refusal
+        QTest::newRow("due date and value, national") << 11 << "DATA_VENCIMENTO"
+                                                      << "D+40"
+                                                      << "VALOR"
+                                                      << "150,00"
+                                                      << "";
+        QTest::newRow("value and observation, national") << 11 << "VALOR"
+                                                         << "123,45"
+                                                         << "OBSERVACAO"
+                                                         << "do outro escrivao"
+                                                         << "";
+        QTest::newRow("due date and value, foreign") << 17 << "DATA_VENCIMENTO"
+                                                     << "D+40"
+                                                     << "VALOR"
+                                                     << "750,00"
+                                                     << "";
+        QTest::newRow("same due date, national") << 11 << "DATA_VENCIMENTO"
+                                                 << "D+40"
+                                                 << "DATA_VENCIMENTO"
+                                                 << "D+20"
+                                                 << "D+45";
+        QTest::newRow("same value, foreign") << 17 << "VALOR"
+                                             << "710,00"
+                                             << "VALOR"
+                                             << "720,00"
+                                             << "730,00";
+    }
+    void doisEscrivaesEmProcessos() {
+        QFETCH(int, chave);
+        QFETCH(QString, colunaA);
+        QFETCH(QString, digitaA);
+        QFETCH(QString, colunaB);
+        QFETCH(QString, digitaB);
+        QFETCH(QString, corrigeA);
+        abre();
+        const QString consulta =
+            QStringLiteral("SELECT concat_ws('|', data_vencimento, valor, coalesce(observacao, 'NULL'), "
+                           "coalesce(data_fechamento_cambio::text, 'NULL'), "
+                           "coalesce(valor_fechamento_cambio::text, 'NULL')) "
+                           "FROM brexa_fin.titulo_pagar WHERE sequencial_titulo_pagar = %1")
+                .arg(chave);
+        const QStringList original = banco(consulta).split(u'|');
+        const QString conninfo = m_f->m_tdb.conninfo();
+        ProcessoEscrivao b(conninfo, chave, colunaB, digitado(digitaB));
+        ProcessoEscrivao a(conninfo, chave, colunaA, digitado(digitaA));
+        QVERIFY2(!b.espera({"PRONTO"}).isEmpty(), qPrintable(b.tudo()));
+        QVERIFY2(!a.espera({"PRONTO"}).isEmpty(), qPrintable(a.tudo()));
+        QVERIFY2(!b.ultima().contains(QLatin1String("ERRO")), qPrintable(b.tudo()));
+        QVERIFY2(!a.ultima().contains(QLatin1String("ERRO")), qPrintable(a.tudo()));
+        b.ordem(QStringLiteral("GRAVA"));
+        QVERIFY2(b.espera({"GRAVADO", "RECUSA"}) == "GRAVADO", qPrintable(b.tudo()));
+        QEXPECT_FAIL("value and observation, national",
+                     "OUTSIDE: the observation typed in the memo is not stored, yet the save closes the "
+                     "editor as done",
+                     Continue);
+        QVERIFY2(banco(consulta) == comColunas(original, {{colunaB, gravado(digitaB)}}),
+                 qPrintable(banco(consulta) + u'\n' + b.tudo()));
+
+        a.ordem(QStringLiteral("GRAVA"));
+        const QByteArray respostaA = a.espera({"GRAVADO", "RECUSA"});
+        if (colunaA != colunaB) {
+            QCOMPARE(respostaA, QByteArray("GRAVADO"));
+            QEXPECT_FAIL(
+                "value and observation, national",
+                "OUTSIDE: the observation typed in the memo is not stored, yet the save closes the editor as "
+                "done",
+                Continue);
+            QCOMPARE(banco(consulta),
+                     comColunas(original, {{colunaB, gravado(digitaB)}, {colunaA, gravado(digitaA)}}));
+        } else {
+            QCOMPARE(respostaA, QByteArray("RECUSA"));
+            const QString recusa = a.ultima();
+            QVERIFY2(recusa.contains(legenda(colunaA), Qt::CaseInsensitive), qPrintable(recusa));
+            const QString digitadoA = recusa.mid(recusa.lastIndexOf(QLatin1String(" DIGITADO ")) + 10);
+            QVERIFY2(mantemDigitado(digitadoA, digitaA), qPrintable(recusa));
+            QCOMPARE(banco(consulta), comColunas(original, {{colunaB, gravado(digitaB)}}));
+            a.ordem(QStringLiteral("GRAVA ") + digitado(corrigeA));
+            QEXPECT_FAIL(
+                "",
+                "OUTSIDE: after a refusal over another clerk's change, saving again is refused for good: "
+                "what the clerk typed can be kept only by closing the editor",
+                Continue);
+            QVERIFY2(a.espera({"GRAVADO", "RECUSA"}) == "GRAVADO", qPrintable(a.ultima()));
+            QEXPECT_FAIL(
+                "",
+                "OUTSIDE: after a refusal over another clerk's change, saving again is refused for good: "
+                "what the clerk typed can be kept only by closing the editor",
+                Continue);
+            QCOMPARE(banco(consulta), comColunas(original, {{colunaA, gravado(corrigeA)}}));
+        }
+        a.ordem(QStringLiteral("SAI"));
+        b.ordem(QStringLiteral("SAI"));
+    }
+
+    // A clerk's session ended while his save writes the title (the save held in the middle of its
+    // transaction): nothing of it is stored, the failure is told, what he typed stays, and he can
+    // still leave the editor.
+    void sessaoPerdidaNaGravacao_data() {
+        QTest::addColumn<int>("chave");
+        QTest::addColumn<QString>("coluna");
+        QTest::addColumn<QString>("digita");
+        QTest::newRow("national, due date") << 11 << "DATA_VENCIMENTO"
+                                            << "D+40";
+        QTest::newRow("foreign, value") << 17 << "VALOR"
+                                        << "777,00";
+    }
+    void sessaoPerdidaNaGravacao() {
+        QFETCH(int, chave);
+        QFETCH(QString, coluna);
+        QFETCH(QString, digita);
+        abre(QString::fromUtf8(kEsperaNaGravacao) + QString::fromUtf8(kEscritas));
+        const QString linha =
+            QStringLiteral("SELECT t::text FROM brexa_fin.titulo_pagar t WHERE sequencial_titulo_pagar = %1")
+                .arg(chave);
+        const QString gravada = banco(linha);
+        ProcessoEscrivao a(m_f->m_tdb.conninfo(), chave, coluna, digitado(digita));
+        QVERIFY2(!a.espera({"PRONTO"}).isEmpty(), qPrintable(a.tudo()));
+        QVERIFY2(a.pid() > 0, qPrintable(a.tudo()));
+        m_f->m_tdb.exec(QStringLiteral("SELECT pg_advisory_lock(4343)"));
+        auto solta = qScopeGuard([&] { m_f->m_tdb.exec(QStringLiteral("SELECT pg_advisory_unlock_all()")); });
+        a.ordem(QStringLiteral("GRAVA"));
+        bool esperou = false;
+        for (int vez = 0; vez < 600 && !esperou; ++vez) {
+            esperou = banco(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE pid = %1 AND "
+                                           "wait_event_type = 'Lock' AND wait_event = 'advisory'")
+                                .arg(a.pid())) == QLatin1String("1");
+            if (!esperou) QTest::qWait(50);
+        }
+        QVERIFY2(esperou, qPrintable(a.tudo()));
+        m_f->m_tdb.exec(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(a.pid()));
+        solta.dismiss();
+        m_f->m_tdb.exec(QStringLiteral("SELECT pg_advisory_unlock_all()"));
+        QCOMPARE(a.espera({"GRAVADO", "RECUSA"}), QByteArray("RECUSA"));
+        const QString recusa = a.ultima();
+        const QString contado = recusa.left(recusa.lastIndexOf(QLatin1String(" DIGITADO ")));
+        QVERIFY2(contado.contains(QLatin1String("ERRO ")) || contado.trimmed() != QLatin1String("RECUSA"),
+                 qPrintable(recusa));
+        QVERIFY2(mantemDigitado(recusa.mid(recusa.lastIndexOf(QLatin1String(" DIGITADO ")) + 10), digita),
+                 qPrintable(recusa));
+        QCOMPARE(banco(linha), gravada);
+        QCOMPARE(banco(QString::fromLatin1(kEscritasFeitas)), QString());
+        a.ordem(QStringLiteral("SAI"));
+        QCOMPARE(a.espera({"FECHOU", "PRESO"}), QByteArray("FECHOU"));
+        QCOMPARE(banco(linha), gravada);
     }
 };
 
