@@ -2412,6 +2412,64 @@ private slots:
                      c.constData());
         }
     }
+
+    // Characters that mean something in a form are carried as data: encoded once, never decoded
+    // on the way, so the manager reads back exactly the stored address.
+    void emailNFeValoresEspeciais_data() {
+        QTest::addColumn<QString>("endereco");
+        QTest::addColumn<QByteArray>("codificado");
+        QTest::newRow("e comercial e igual") << "a&EmailCC=b@x.example" << QByteArray("a%26EmailCC%3Db@x.example");
+        QTest::newRow("escape ja escrito") << "a%0D%0Ab@x.example" << QByteArray("a%250D%250Ab@x.example");
+        QTest::newRow("acento e til") << QStringLiteral("joão~1@x.example") << QByteArray("jo%C3%A3o%7E1@x.example");
+        QTest::newRow("espaco e mais") << "a b+c@x.example" << QByteArray("a+b%2Bc@x.example");
+    }
+    void emailNFeValoresEspeciais() {
+        QFETCH(QString, endereco);
+        QFETCH(QByteArray, codificado);
+        exec(QStringLiteral("DELETE FROM brexa_ven.entidade_email WHERE id_entidade = 504;"
+                            "INSERT INTO brexa_ven.entidade (id_entidade) SELECT 504 WHERE NOT EXISTS "
+                            "(SELECT 1 FROM brexa_ven.entidade WHERE id_entidade = 504);"));
+        {
+            db::Query q(*m_fx.m_db);
+            q.setSQL(QStringLiteral("INSERT INTO brexa_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) "
+                                    "VALUES (9042, 504, 'FA', :email)"));
+            q.paramByName(QStringLiteral("email")).setValue(endereco);
+            q.execSQL();
+        }
+        m_saidas->EnviaEmailNFe(kChave1, QStringLiteral("Especial SA"), QStringLiteral("9"), 504);
+        exec(QStringLiteral("DELETE FROM brexa_ven.entidade_email WHERE id_entidade = 504"));
+        const QByteArray esperado = "EmailDestinatario%3D" + codificado + "%0D%0AChaveNota%3D" + kChave1.toLatin1() +
+                                    "%0D%0AAssunto%3DNOTA+FISCAL+ELETR%C3%94NICA+%3A+9"
+                                    "%0D%0ATexto%3DSegue+em+anexo+o+XML+e+o+PDF+da+Nota+Fiscal+Eletr%C3%B4nica"
+                                    "%0D%0AAnexaPDF%3D1";
+        QCOMPARE(corposPara("/ManagerAPIWeb/nfe/email"), QList<QByteArray>{esperado});
+        QCOMPARE(sf().emails.size(), 1);
+        QCOMPARE(sf().emails.first().value(QStringLiteral("EmailDestinatario")), endereco);
+        QVERIFY(!sf().emails.first().contains(QStringLiteral("EmailCC")));
+    }
+
+    // The manager's download address answers nothing useful (not found): the export fails, is
+    // told, and no file is left in the folder.
+    void exportaXmlNFSeDownloadFalha() {
+        insereNota(1205, 4575, QStringLiteral("24000000000079"));
+        sf().enderecoExportacaoNFSe = "{base}/files/naoexiste.xml";
+        fakes::RegraFake nada;
+        nada.caminho = "/files/naoexiste.xml";
+        nada.exigeCookie = false;
+        nada.resposta.status = 404;
+        nada.resposta.corpo = "not found";
+        m_fake->adicionaRegra(nada);
+        m_saidas->abaNFSe = true;
+        QTemporaryDir pasta;
+        QString erro;
+        try {
+            m_saidas->ExportaXMLNFSe(1205, pasta.path());
+        } catch (const std::exception& e) {
+            erro = textoDe(e);
+        }
+        QVERIFY2(erro.startsWith(QStringLiteral("Problemas ao exportar XML!")), qPrintable(erro));
+        QVERIFY(QDir(pasta.path()).entryList(QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+    }
 };
 
 QTEST_MAIN(TstExternoSaidas)
