@@ -150,6 +150,17 @@ class TstExternoSaidas : public QObject {
             if (q.caminho == "/ManagerAPIWeb/nfse/imprime") r << q;
         return r;
     }
+    // Entity 504 with one billing address, stored as given (control characters included).
+    void enderecoUnico504(const QString& endereco) {
+        exec(QStringLiteral("DELETE FROM brexa_ven.entidade_email WHERE id_entidade = 504;"
+                            "INSERT INTO brexa_ven.entidade (id_entidade) SELECT 504 WHERE NOT EXISTS "
+                            "(SELECT 1 FROM brexa_ven.entidade WHERE id_entidade = 504);"));
+        db::Query q(*m_fx.m_db);
+        q.setSQL(QStringLiteral("INSERT INTO brexa_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) "
+                                "VALUES (9041, 504, 'FA', :email)"));
+        q.paramByName(QStringLiteral("email")).setValue(endereco);
+        q.execSQL();
+    }
     // The manager renders an NFS-e: its image request answers an address of its own serving a PDF.
     void adicionaPdfNFSe() {
         fakes::RegraFake imprime;
@@ -2155,17 +2166,7 @@ private slots:
         QFETCH(bool, cte);
         QFETCH(QString, endereco);
         QFETCH(QString, chave);
-        exec(QStringLiteral("DELETE FROM brexa_ven.entidade_email WHERE id_entidade = 504;"
-                            "INSERT INTO brexa_ven.entidade (id_entidade) SELECT 504 WHERE NOT EXISTS "
-                            "(SELECT 1 FROM brexa_ven.entidade WHERE id_entidade = 504);"));
-        {
-            // The address as the clerk's register holds it, control characters included.
-            db::Query q(*m_fx.m_db);
-            q.setSQL(QStringLiteral("INSERT INTO brexa_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) "
-                                    "VALUES (9041, 504, 'FA', :email)"));
-            q.paramByName(QStringLiteral("email")).setValue(endereco);
-            q.execSQL();
-        }
+        enderecoUnico504(endereco);
         bool levantou = false;
         try {
             if (cte)
@@ -2426,16 +2427,7 @@ private slots:
     void emailNFeValoresEspeciais() {
         QFETCH(QString, endereco);
         QFETCH(QByteArray, codificado);
-        exec(QStringLiteral("DELETE FROM brexa_ven.entidade_email WHERE id_entidade = 504;"
-                            "INSERT INTO brexa_ven.entidade (id_entidade) SELECT 504 WHERE NOT EXISTS "
-                            "(SELECT 1 FROM brexa_ven.entidade WHERE id_entidade = 504);"));
-        {
-            db::Query q(*m_fx.m_db);
-            q.setSQL(QStringLiteral("INSERT INTO brexa_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) "
-                                    "VALUES (9042, 504, 'FA', :email)"));
-            q.paramByName(QStringLiteral("email")).setValue(endereco);
-            q.execSQL();
-        }
+        enderecoUnico504(endereco);
         m_saidas->EnviaEmailNFe(kChave1, QStringLiteral("Especial SA"), QStringLiteral("9"), 504);
         exec(QStringLiteral("DELETE FROM brexa_ven.entidade_email WHERE id_entidade = 504"));
         const QByteArray esperado = "EmailDestinatario%3D" + codificado + "%0D%0AChaveNota%3D" + kChave1.toLatin1() +
