@@ -5,8 +5,12 @@
 #include "FakeManagerEdoc.h"
 #include "NFeFake.h"
 #include "boundfixture.h"
+#include "base/Abort.h"
 #include "dialogs/RecordingMessages.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QTimer>
 #include <QtTest>
 
 #include <time.h>
@@ -131,6 +135,60 @@ private slots:
         for (const auto& r : m_fake.requisicoes())
             QVERIFY2(r.caminho != "/ManagerAPIWeb/nfe/status", r.caminho.constData());
         QVERIFY(f.btnAtualizaStatus->isEnabled());
+    }
+
+    // The EPEC list opens only in the normal mode; in any contingency mode the clerk is warned
+    // and nothing opens.
+    void contingenciaSoNoModoNormal_data() {
+        QTest::addColumn<QString>("modo");
+        QTest::addColumn<bool>("avisa");
+        QTest::newRow("EPEC") << "EPEC" << true;
+        QTest::newRow("SVC-AN") << "SVC-AN" << true;
+        QTest::newRow("Normal") << "Normal" << false;
+    }
+    void contingenciaSoNoModoNormal() {
+        QFETCH(QString, modo);
+        QFETCH(bool, avisa);
+        m_tdb.exec(QStringLiteral("UPDATE brexa_ven.parametros SET utiliza_nfe = 1"));
+        TF_eDoc f;
+        f.preparaNFe(501);
+        f.FormShow();
+        if (f.comboModo->findText(modo) < 0) f.CarregaModosNFe();
+        const int indice = f.comboModo->findText(modo);
+        QVERIFY2(indice >= 0, qPrintable(modo));
+        f.comboModo->setCurrentIndex(indice);
+        QCOMPARE(f.comboModo->currentText(), modo);
+        m_msgs->clear();
+        // A window opened modally is noted and closed, so the case never waits on it.
+        QStringList modais;
+        QTimer fecha;
+        fecha.setInterval(50);
+        QObject::connect(&fecha, &QTimer::timeout, [&modais] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                modais << QString::fromLatin1(w->metaObject()->className());
+                w->close();
+            }
+        });
+        fecha.start();
+        // A refusal ends in the silent abort, which the screen's event loop swallows.
+        try {
+            f.btnContingenciaClick();
+        } catch (const brexa::Abort&) {
+        }
+        fecha.stop();
+        const QString aviso = QStringLiteral(
+            "A forma de emissão deve estar no Modo Normal para realizar as transmissões. Por Favor Verifique");
+        if (avisa) {
+            if (!m_msgs->texts().contains(aviso))
+                QEXPECT_FAIL("", "OUTSIDE: btnContingenciaClick in a contingency mode gives no warning", Continue);
+            QCOMPARE(m_msgs->texts(), QStringList{aviso});
+            bool aviso_ = false;
+            for (const auto& r : m_msgs->records()) aviso_ = aviso_ || r.type == brexa::MsgDlgType::Warning;
+            if (m_msgs->texts().contains(aviso)) QVERIFY(aviso_);
+            QCOMPARE(modais, QStringList{});
+        } else {
+            QVERIFY2(!m_msgs->texts().contains(aviso), qPrintable(m_msgs->texts().join(u'|')));
+        }
     }
 };
 

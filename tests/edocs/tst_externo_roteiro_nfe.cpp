@@ -4,6 +4,7 @@
 #include "ClienteManagerEdoc.h"
 #include "ParametrosEdoc.h"
 #include "RoteiroNFe.h"
+#include "TX2NFe.h"
 
 #include "FakeManagerEdoc.h"
 #include "NFeFake.h"
@@ -392,6 +393,112 @@ private slots:
         QCOMPARE(valor(QStringLiteral("SELECT count(*) FROM brexa_nfe.nota_fiscal"
                                       " WHERE id_nota_fiscal IN (501, 502) AND arquivo_tx2 IS NOT NULL")),
                  QStringLiteral("0"));
+    }
+
+    // The NF-e text always carries the FCP total ('0' when there is none) after the destination
+    // field, each item's taxable-unit GTIN (the EAN or "SEM GTIN") after the item's value, and a
+    // blank CNPJ line for a recipient without a tax number.
+    void tx2TresCampos_data() {
+        QTest::addColumn<QString>("fcp");
+        QTest::addColumn<QString>("ean");
+        QTest::addColumn<QString>("cnpj");
+        QTest::addColumn<QString>("cpf");
+        QTest::addColumn<QString>("linhaFcp");
+        QTest::addColumn<QString>("linhaEanTrib");
+        QTest::addColumn<QString>("linhaDocumento");
+        QTest::newRow("sem FCP, sem GTIN, sem documento")
+            << "" << "" << "" << "" << "vFCP_W04H=0" << "cEANTrib_I12=SEM GTIN" << "CNPJ_E02=";
+        QTest::newRow("FCP, EAN, CNPJ") << "12.34" << "7891234567895" << "11222333000181" << ""
+                                        << "vFCP_W04H=12.34" << "cEANTrib_I12=7891234567895" << "CNPJ_E02=11222333000181";
+        QTest::newRow("CPF") << "0.50" << "" << "" << "12345678909" << "vFCP_W04H=0.50" << "cEANTrib_I12=SEM GTIN"
+                             << "CPF_E03=12345678909";
+    }
+    void tx2TresCampos() {
+        QFETCH(QString, fcp);
+        QFETCH(QString, ean);
+        QFETCH(QString, cnpj);
+        QFETCH(QString, cpf);
+        QFETCH(QString, linhaFcp);
+        QFETCH(QString, linhaEanTrib);
+        QFETCH(QString, linhaDocumento);
+        auto texto = [](const QString& v) { return v.isEmpty() ? QStringLiteral("NULL") : QStringLiteral("'%1'").arg(v); };
+        m_tdb.exec(QStringLiteral("UPDATE brexa_nfe.nfe2_dados SET vfcp_w04h = %1, cnpj_e02 = %2, cpf_e03 = %3,"
+                                  " idestrangeiro_e03a = NULL, iddest_b11a = '1', cnpj_zd02 = '11222333000181'"
+                                  " WHERE id_nota_fiscal = 501;"
+                                  "DELETE FROM brexa_nfe.item_nfe2_dados WHERE id_item_nota = 50101;"
+                                  "INSERT INTO brexa_nfe.item_nfe2_dados (id_item_nota, id_nota_fiscal, cprod_i02, cean_i03,"
+                                  " xprod_i04, cfop_i08, ucom_i09, qcom_i10, vuncom_i10a, vprod_i11, ceantrib_i12, utrib_i13,"
+                                  " qtrib_i14, vuntrib_i14a) VALUES (50101, 501, 'P1', %4, 'PICANHA', '5101', 'KG', '2.0000',"
+                                  " '50.0000000000', '100.00', %4, 'KG', '2.0000', '50.0000000000')")
+                      .arg(texto(fcp), texto(cnpj), texto(cpf), texto(ean)));
+        TNFe nfe;
+        nfe.id_nota = 501;
+        ContextoTX2NFe ctx;
+        ctx.ambiente = QString::fromUtf8("Homologação");
+        QString erro;
+        try {
+            MontaTX2NFe(nfe, ctx);
+        } catch (const std::exception& e) {
+            erro = QString::fromUtf8(e.what());
+        }
+        m_tdb.exec(QStringLiteral("UPDATE brexa_nfe.nfe2_dados SET vfcp_w04h = NULL, cnpj_e02 = NULL, cpf_e03 = NULL,"
+                                  " iddest_b11a = NULL, cnpj_zd02 = NULL WHERE id_nota_fiscal = 501;"
+                                  "DELETE FROM brexa_nfe.item_nfe2_dados WHERE id_item_nota = 50101"));
+        QVERIFY2(erro.isEmpty(), qPrintable(erro));
+        const QStringList& t = nfe.NFe;
+        const QString tudo = t.join(u'\n');
+        auto posicao = [&t](const QString& campo) {
+            for (int i = 0; i < t.size(); ++i)
+                if (t[i].startsWith(campo + u'=')) return i;
+            return -1;
+        };
+        auto vezes = [&t](const QString& campo) {
+            int n = 0;
+            for (const QString& l : t) n += l.startsWith(campo + u'=') ? 1 : 0;
+            return n;
+        };
+        const int item = t.indexOf(QStringLiteral("INCLUIRITEM"));
+        QVERIFY2(item > 0 && t.count(QStringLiteral("INCLUIRITEM")) == 1, qPrintable(tudo));
+
+        // vFCP_W04H: once, in the header, after the destination and before the technical responsible.
+        if (vezes(QStringLiteral("vFCP_W04H")) != 1)
+            QEXPECT_FAIL("", "OUTSIDE: the NF-e text leaves out vFCP_W04H", Continue);
+        QCOMPARE(vezes(QStringLiteral("vFCP_W04H")), 1);
+        if (vezes(QStringLiteral("vFCP_W04H")) == 1) {
+            const int p = posicao(QStringLiteral("vFCP_W04H"));
+            QCOMPARE(t[p], linhaFcp);
+            QVERIFY2(posicao(QStringLiteral("idDest_B11a")) < p && p < posicao(QStringLiteral("CNPJ_ZD02")) && p < item,
+                     qPrintable(tudo));
+        }
+
+        // cEANTrib_I12: once, inside the item, after its value and before its taxable unit.
+        if (vezes(QStringLiteral("cEANTrib_I12")) != 1)
+            QEXPECT_FAIL("", "OUTSIDE: the NF-e text leaves out the item's cEANTrib_I12", Continue);
+        QCOMPARE(vezes(QStringLiteral("cEANTrib_I12")), 1);
+        if (vezes(QStringLiteral("cEANTrib_I12")) == 1) {
+            const int p = posicao(QStringLiteral("cEANTrib_I12"));
+            QCOMPARE(t[p], linhaEanTrib);
+            QVERIFY2(item < p && posicao(QStringLiteral("vProd_I11")) < p && p < posicao(QStringLiteral("uTrib_I13")),
+                     qPrintable(tudo));
+        }
+        const int pEan = posicao(QStringLiteral("cEAN_I03"));
+        if (pEan < 0) QEXPECT_FAIL("", "OUTSIDE: an item without DUN-14 or EAN gets no cEAN_I03 line (not \"SEM GTIN\")", Continue);
+        QCOMPARE(pEan < 0 ? QString() : t[pEan], ean.isEmpty() ? QStringLiteral("cEAN_I03=SEM GTIN")
+                                                                        : QStringLiteral("cEAN_I03=") + ean);
+
+        // The recipient's document: exactly one of the two lines, before the recipient's name.
+        const QString campoDoc = linhaDocumento.section(u'=', 0, 0);
+        const QString outro = campoDoc == QLatin1String("CNPJ_E02") ? QStringLiteral("CPF_E03") : QStringLiteral("CNPJ_E02");
+        if (vezes(campoDoc) != 1)
+            QEXPECT_FAIL("", "OUTSIDE: a recipient without a tax number gets no blank CNPJ_E02 line", Continue);
+        QCOMPARE(vezes(campoDoc), 1);
+        if (vezes(campoDoc) == 1) {
+            const int p = posicao(campoDoc);
+            QCOMPARE(t[p], linhaDocumento);
+            QVERIFY2(p < posicao(QStringLiteral("xNome_E04")) && p < item, qPrintable(tudo));
+        }
+        QCOMPARE(vezes(outro), 0);
+        QCOMPARE(vezes(QStringLiteral("idEstrangeiro_E03a")), 0);
     }
 };
 

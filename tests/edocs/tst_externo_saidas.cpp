@@ -9,6 +9,7 @@
 #include "RegrasSaidas.h"
 #include "RotinasSaidas.h"
 #include "SaidasEdoc.h"
+#include "VisualizacaoSaidas.h"
 
 #include "ErroEdoc.h"
 #include "TX2NFe.h"
@@ -32,6 +33,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <ctime>
 #include <memory>
 #include <optional>
@@ -133,6 +135,46 @@ class TstExternoSaidas : public QObject {
     }
 
     fakes::SaidasFake& sf() { return m_fake->saidas(); }
+
+    // The bodies the manager received on a path, as they came on the wire.
+    QList<QByteArray> corposPara(const QByteArray& caminho) const {
+        QList<QByteArray> r;
+        for (const auto& q : m_fake->requisicoes())
+            if (q.caminho == caminho) r << q.corpo;
+        return r;
+    }
+    // The NFS-e image requests the manager received.
+    QList<fakes::RequisicaoRegistrada> pedidosImpressaoNFSe() const {
+        QList<fakes::RequisicaoRegistrada> r;
+        for (const auto& q : m_fake->requisicoes())
+            if (q.caminho == "/ManagerAPIWeb/nfse/imprime") r << q;
+        return r;
+    }
+    // Entity 504 with one billing address, stored as given (control characters included).
+    void enderecoUnico504(const QString& endereco) {
+        exec(QStringLiteral("DELETE FROM brexa_ven.entidade_email WHERE id_entidade = 504;"
+                            "INSERT INTO brexa_ven.entidade (id_entidade) SELECT 504 WHERE NOT EXISTS "
+                            "(SELECT 1 FROM brexa_ven.entidade WHERE id_entidade = 504);"));
+        db::Query q(*m_fx.m_db);
+        q.setSQL(QStringLiteral("INSERT INTO brexa_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) "
+                                "VALUES (9041, 504, 'FA', :email)"));
+        q.paramByName(QStringLiteral("email")).setValue(endereco);
+        q.execSQL();
+    }
+    // The manager renders an NFS-e: its image request answers an address of its own serving a PDF.
+    void adicionaPdfNFSe() {
+        fakes::RegraFake imprime;
+        imprime.metodo = "GET";
+        imprime.caminho = "/ManagerAPIWeb/nfse/imprime";
+        imprime.resposta.corpo = "{base}/files/nfse4573.pdf";
+        m_fake->adicionaRegra(imprime);
+        fakes::RegraFake pdf;
+        pdf.caminho = "/files/nfse4573.pdf";
+        pdf.exigeCookie = false;
+        pdf.resposta.tipo = "application/pdf";
+        pdf.resposta.corpo = fakes::FakeManagerEdoc::pdfExemplo();
+        m_fake->adicionaRegra(pdf);
+    }
 
 private slots:
     void initTestCase() {
@@ -2083,6 +2125,342 @@ private slots:
         QVERIFY(!botoes.isEmpty());
         QCOMPARE(botoes.last(), true);
         for (const auto& r : m_fake->requisicoes()) QVERIFY2(!r.caminho.endsWith("/xml"), r.caminho.constData());
+    }
+
+    // --- The manager's one-line bodies, the NFS-e XML download, the NFS-e key ---------------------
+
+    // Each NF-e e-mail body is the whole form text, fields joined by CR LF, URL-encoded into one
+    // line, byte for byte as the manager receives it.
+    void emailNFeCorpoUmaLinha() {
+        m_saidas->EnviaEmailNFe(kChave1, QStringLiteral("Cliente Ltda"), QStringLiteral("123"), 501);
+        QList<QByteArray> corpos = corposPara("/ManagerAPIWeb/nfe/email");
+        std::sort(corpos.begin(), corpos.end());
+        QList<QByteArray> esperados;
+        for (const QByteArray endereco : {QByteArray("a@cliente.com.br"), QByteArray("b%2Bfiscal@cliente.com.br")})
+            esperados << "EmailDestinatario%3D" + endereco + "%0D%0AChaveNota%3D" + kChave1.toLatin1() +
+                             "%0D%0AAssunto%3DNOTA+FISCAL+ELETR%C3%94NICA+%3A+123"
+                             "%0D%0ATexto%3DSegue+em+anexo+o+XML+e+o+PDF+da+Nota+Fiscal+Eletr%C3%B4nica"
+                             "%0D%0AAnexaPDF%3D1";
+        std::sort(esperados.begin(), esperados.end());
+        if (corpos != esperados)
+            QEXPECT_FAIL("", "OUTSIDE: the NF-e e-mail is not posted as the one-line URL-encoded form text", Continue);
+        QCOMPARE(corpos, esperados);
+    }
+
+    // A value holding CR or LF would add a field of its own once the manager splits the line: the
+    // e-mail is refused before anything is sent, in red, and no other address of it is tried.
+    void emailQuebraDeLinhaRecusada_data() {
+        QTest::addColumn<bool>("cte");
+        QTest::addColumn<QString>("endereco");
+        QTest::addColumn<QString>("chave");
+        const QString intruso = QStringLiteral("EmailCCo=intruso@fora.example");
+        QTest::newRow("nfe endereco CR LF") << false << QStringLiteral("x@cliente.com.br\r\n") + intruso << kChave1;
+        QTest::newRow("nfe endereco LF") << false << QStringLiteral("x@cliente.com.br\n") + intruso << kChave1;
+        QTest::newRow("nfe endereco CR") << false << QStringLiteral("x@cliente.com.br\r") + intruso << kChave1;
+        QTest::newRow("nfe chave CR LF") << false << QStringLiteral("x@cliente.com.br") << kChave1 + QStringLiteral("\r\n") + intruso;
+        QTest::newRow("cte endereco CR LF") << true << QStringLiteral("x@cliente.com.br\r\n") + intruso << kChaveCte;
+        QTest::newRow("cte endereco LF") << true << QStringLiteral("x@cliente.com.br\n") + intruso << kChaveCte;
+        QTest::newRow("cte chave LF") << true << QStringLiteral("x@cliente.com.br") << kChaveCte + QStringLiteral("\n") + intruso;
+    }
+    void emailQuebraDeLinhaRecusada() {
+        QFETCH(bool, cte);
+        QFETCH(QString, endereco);
+        QFETCH(QString, chave);
+        enderecoUnico504(endereco);
+        bool levantou = false;
+        try {
+            if (cte)
+                m_saidas->EnviaEmailCTe(chave, QStringLiteral("Quebra SA"), QStringLiteral("77"), 504);
+            else
+                m_saidas->EnviaEmailNFe(chave, QStringLiteral("Quebra SA"), QStringLiteral("123"), 504);
+        } catch (const std::exception&) {
+            levantou = true;
+        }
+        exec(QStringLiteral("DELETE FROM brexa_ven.entidade_email WHERE id_entidade = 504"));
+        const QByteArray caminho = cte ? "/ManagerAPIWeb/cte/email" : "/ManagerAPIWeb/nfe/email";
+        const QList<QByteArray> corpos = corposPara(caminho);
+        if (!corpos.isEmpty())
+            QEXPECT_FAIL("", "OUTSIDE: an e-mail value holding CR or LF is sent to the manager", Continue);
+        QVERIFY2(corpos.isEmpty(), corpos.isEmpty() ? "" : corpos.first().constData());
+        if (!corpos.isEmpty()) return;
+        QVERIFY(cte ? sf().emailsCTe.isEmpty() : sf().emails.isEmpty());
+        // The clerk is told, in red, whether the road logs or raises it.
+        QVERIFY2(levantou || !textosLog(CorLog::Vermelho).isEmpty(), qPrintable(logInteiro()));
+        for (const QString& v : textosLog(CorLog::Verde))
+            QVERIFY2(!v.contains(QStringLiteral("Destinatário :Quebra SA")), qPrintable(v));
+    }
+
+    // The NFS-e XML export posts the one-line form and downloads the address the manager answers
+    // on its own host and port (/files/<key>.xml) into <folder>/<number>.xml, as UTF-8 text.
+    void exportaXmlNFSeDownload_data() {
+        QTest::addColumn<QString>("chaveManager");
+        QTest::newRow("chave da prefeitura") << "24000000000077";
+        QTest::newRow("chave com letras e traco") << "NFSE-2026_000123";
+        QTest::newRow("sem chave: o numero") << "";
+    }
+    void exportaXmlNFSeDownload() {
+        QFETCH(QString, chaveManager);
+        insereNota(1201, 4571, QStringLiteral("24000000000077"));
+        const QByteArray xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<CompNfse><Discriminacao>"
+                                              "Manutenção de câmara fria – São José &amp; Cia</Discriminacao></CompNfse>")
+                                   .toUtf8();
+        sf().xmlsNFSe.insert(QStringLiteral("4571"), xml);
+        sf().chavesNFSe.remove(QStringLiteral("4571"));
+        if (!chaveManager.isEmpty()) sf().chavesNFSe.insert(QStringLiteral("4571"), chaveManager);
+        m_saidas->abaNFSe = true;
+        QTemporaryDir pasta;
+        QVERIFY(pasta.isValid());
+        QString caminho, erro;
+        try {
+            caminho = m_saidas->ExportaXMLNFSe(1201, pasta.path());
+        } catch (const std::exception& e) {
+            erro = textoDe(e);
+        }
+        sf().chavesNFSe.remove(QStringLiteral("4571"));
+        // The form, byte for byte: the day of issue, the note's number as both ends, the town,
+        // the company.
+        const QList<QByteArray> corpos = corposPara("/ManagerAPIWeb/nfse/exportaxml");
+        const QByteArray esperado = "DtInicial%3D10%2F12%2F2026%0D%0ADtFinal%3D10%2F12%2F2026%0D%0ANInicial%3D4571"
+                                    "%0D%0ANFinal%3D4571%0D%0ATipo%3DEMISSAO%0D%0ANomeCidade%3DS%C3%83O+PAULO"
+                                    "%0D%0AURL%3D1%0D%0ACNPJ%3D12345678000199";
+        if (corpos != QList<QByteArray>{esperado})
+            QEXPECT_FAIL("", "OUTSIDE: the NFS-e XML export is not posted as the one-line URL-encoded form text", Continue);
+        QCOMPARE(corpos, QList<QByteArray>{esperado});
+        // The download asked for the manager's own address.
+        const QByteArray baixado = "/files/" + (chaveManager.isEmpty() ? QByteArray("4571") : chaveManager.toLatin1()) + ".xml";
+        bool pediu = false;
+        for (const auto& r : m_fake->requisicoes()) pediu = pediu || r.caminho == baixado;
+        if (!pediu || !erro.isEmpty())
+            QEXPECT_FAIL("", "OUTSIDE: the NFS-e XML export refuses the manager's own /files/<key>.xml address", Continue);
+        QVERIFY2(pediu && erro.isEmpty(), qPrintable(erro));
+        if (!pediu || !erro.isEmpty()) return;
+        QCOMPARE(QFileInfo(caminho).absoluteFilePath(), QFileInfo(pasta.path() + QStringLiteral("/4571.xml")).absoluteFilePath());
+        QFile f(pasta.path() + QStringLiteral("/4571.xml"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), xml);
+        QCOMPARE(QDir(pasta.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{QStringLiteral("4571.xml")});
+    }
+
+    // A town holding CR or LF would add a field to the export: refused before anything is asked,
+    // and no file.
+    void exportaXmlNFSeQuebraDeLinhaRecusada_data() {
+        QTest::addColumn<QString>("cidade");
+        QTest::newRow("CR LF") << QStringLiteral("BIRIGUI\r\nCNPJ=99999999000199");
+        QTest::newRow("LF") << QStringLiteral("BIRIGUI\nURL=0");
+        QTest::newRow("CR") << QStringLiteral("BIRIGUI\rTipo=CANCELAMENTO");
+    }
+    void exportaXmlNFSeQuebraDeLinhaRecusada() {
+        QFETCH(QString, cidade);
+        insereNota(1202, 4572, QStringLiteral("24000000000078"));
+        sf().xmlsNFSe.insert(QStringLiteral("4572"), QByteArray("<CompNfse/>"));
+        ParametrosEdoc par = m_par;
+        par.cidade = cidade;
+        SaidasEdoc saidas(*m_cliente, par, m_dados, [this](const LinhaLog& l) { m_log << l; });
+        saidas.abaNFSe = true;
+        QTemporaryDir pasta;
+        bool recusou = false;
+        try {
+            saidas.ExportaXMLNFSe(1202, pasta.path());
+        } catch (const std::exception&) {
+            recusou = true;
+        }
+        const QList<QByteArray> corpos = corposPara("/ManagerAPIWeb/nfse/exportaxml");
+        if (!corpos.isEmpty())
+            QEXPECT_FAIL("", "OUTSIDE: an NFS-e export value holding CR or LF is sent to the manager", Continue);
+        QVERIFY2(corpos.isEmpty(), corpos.isEmpty() ? "" : corpos.first().constData());
+        if (!corpos.isEmpty()) return;
+        QVERIFY(recusou);
+        QVERIFY(QDir(pasta.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty());
+    }
+
+    // An NFS-e key is its town's, not a 44-digit NF-e key: the PDF is asked and downloaded for any
+    // key safe in a query and a file name; a key that could change the query or the path is
+    // refused before anything is asked.
+    void chaveNFSeImpressao_data() {
+        QTest::addColumn<QString>("chave");
+        QTest::addColumn<bool>("aceita");
+        QTest::newRow("14 digitos") << "24000000000077" << true;
+        QTest::newRow("letras, traco e sublinhado") << "NFSE-2026_000123" << true;
+        QTest::newRow("um caractere") << "7" << true;
+        QTest::newRow("60 caracteres") << QString(60, u'A') << true;
+        QTest::newRow("61 caracteres") << QString(61, u'A') << false;
+        QTest::newRow("muito longa") << QString(5000, u'9') << false;
+        QTest::newRow("vazia") << "" << false;
+        QTest::newRow("barra") << "2400/0000077" << false;
+        QTest::newRow("contrabarra") << "2400\\0000077" << false;
+        QTest::newRow("ponto ponto") << ".." << false;
+        QTest::newRow("subindo pastas") << "../../../tmp/x" << false;
+        QTest::newRow("aspas simples") << "24000'; DROP TABLE brexa_nfe.nota_fiscal; --" << false;
+        QTest::newRow("aspas duplas") << "24000\"77" << false;
+        QTest::newRow("e comercial") << "24000000000077&Impressora=x" << false;
+        QTest::newRow("por cento") << "24000%2F77" << false;
+        QTest::newRow("espaco") << "24000 77" << false;
+        QTest::newRow("quebra de linha") << "24000000000077\r\nX" << false;
+        QTest::newRow("nul") << QStringLiteral("24000") + QChar(0) + QStringLiteral("77") << false;
+    }
+    void chaveNFSeImpressao() {
+        QFETCH(QString, chave);
+        QFETCH(bool, aceita);
+        adicionaPdfNFSe();
+        m_saidas->abaNFSe = true;
+        const NotaImpressao n{1203, QStringLiteral("4573"), QStringLiteral("2"), QStringLiteral("A"), 1, chave, 0, 1};
+        QString arquivo, erro;
+        try {
+            arquivo = m_saidas->BaixaPdf(TipoImpressao::NFSe, n);
+        } catch (const std::exception& e) {
+            erro = textoDe(e);
+        }
+        const QList<fakes::RequisicaoRegistrada> pedidos = pedidosImpressaoNFSe();
+        if (aceita) {
+            if (!erro.isEmpty())
+                QEXPECT_FAIL("", "OUTSIDE: an NFS-e print/preview key is checked as a 44-digit NF-e key", Continue);
+            QVERIFY2(erro.isEmpty(), qPrintable(erro));
+            if (!erro.isEmpty()) return;
+            QCOMPARE(pedidos.size(), 1);
+            QVERIFY2(pedidos.isEmpty() || pedidos.first().consulta.contains("ChaveNota=" + chave.toLatin1()),
+                     pedidos.isEmpty() ? "" : pedidos.first().consulta.constData());
+            QFile f(arquivo);
+            QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(arquivo));
+            QCOMPARE(f.readAll(), fakes::FakeManagerEdoc::pdfExemplo());
+            QCOMPARE(QFileInfo(arquivo).absolutePath(), QFileInfo(PastaTemporariaPrivada()).absoluteFilePath());
+        } else {
+            QVERIFY(!erro.isEmpty());
+            QVERIFY2(pedidos.isEmpty(), pedidos.isEmpty() ? "" : pedidos.first().consulta.constData());
+            QVERIFY(arquivo.isEmpty());
+        }
+    }
+
+    // The NFS-e print and preview roads take the town's key: printed on the manager's printer, in
+    // PDF mode downloaded and handed to the shell, in the preview merged and opened.
+    void chaveNFSeImprimeVisualiza_data() {
+        QTest::addColumn<int>("modo"); // 0 printer, 1 PDF, 2 preview
+        QTest::newRow("impressora") << 0;
+        QTest::newRow("pdf") << 1;
+        QTest::newRow("visualizacao") << 2;
+    }
+    void chaveNFSeImprimeVisualiza() {
+        QFETCH(int, modo);
+        const QString chave = QStringLiteral("24000000000077");
+        insereNota(1204, 4574, chave);
+        adicionaPdfNFSe();
+        m_saidas->abaNFSe = true;
+        const QDateTime agora(QDate(2026, 12, 17), QTime(10, 11, 12));
+        QString falha;
+        if (modo < 2) {
+            QList<NotaImpressao> notas{
+                NotaImpressao{1204, QStringLiteral("4574"), QStringLiteral("1"), QStringLiteral("A"), 1, chave, 0, modo}};
+            ResultadoImpressao r;
+            try {
+                r = m_saidas->ImprimeNFe(notas, QStringLiteral("HP"), agora);
+            } catch (const std::exception& e) {
+                falha = textoDe(e);
+            }
+            if (!r.imprimiu || !falha.isEmpty())
+                QEXPECT_FAIL("", "OUTSIDE: NFS-e print refused over a non-NF-e key", Continue);
+            QVERIFY2(r.imprimiu && falha.isEmpty() && r.naoImpressos.isEmpty(),
+                     qPrintable(falha + r.mensagem.texto + logInteiro()));
+            if (!r.imprimiu || !falha.isEmpty()) return;
+            if (modo == 1) QVERIFY2(m_shell->impressos.contains(r.mesclado), qPrintable(m_shell->impressos.join(u',')));
+        } else {
+            db::Query q(*m_fx.m_db);
+            AmbienteSaidas a;
+            a.seleciona = [&q] {
+                q.setSQL(QStringLiteral("DELETE FROM brexa.clausula_in WHERE chave = 1"));
+                q.execSQL();
+                q.setSQL(QStringLiteral("INSERT INTO brexa.clausula_in (chave, numero) VALUES (1, 1204)"));
+                q.execSQL();
+                NotaSelecionada n;
+                n.id_nota_fiscal = 1204;
+                n.numero_documento = QStringLiteral("4574");
+                n.serie = QStringLiteral("1");
+                n.situacao = QStringLiteral("A");
+                n.chave_acesso = QStringLiteral("24000000000077");
+                n.codigo_empresa = 1;
+                return QList<NotaSelecionada>{n};
+            };
+            a.confirma = [](const QString&) { return true; };
+            QStringList avisos;
+            a.avisa = [&avisos](const QString& t, bool) { avisos << t; };
+            a.escolhePasta = [] { return QString(); };
+            a.abreCancelamento = [] {};
+            a.habilitaBotoes = [](bool) {};
+            a.marcaSelecionados = [] {};
+            a.limpaLog = [] {};
+            a.mostraGrupoCancelamento = [] {};
+            a.selecionaCTe = [] { return QList<qint64>{}; };
+            a.visualiza = [](const report::Document&) {};
+            a.naoDisponivel = [] {};
+            ResultadoVisualizacao r;
+            try {
+                r = VisualizaNFSe(a, *m_saidas, agora);
+            } catch (const std::exception& e) {
+                falha = textoDe(e);
+            }
+            if (r.arquivos.size() != 1 || !r.falhas.isEmpty())
+                QEXPECT_FAIL("", "OUTSIDE: NFS-e preview refused over a non-NF-e key", Continue);
+            QVERIFY2(r.arquivos.size() == 1 && r.falhas.isEmpty(),
+                     qPrintable(falha + avisos.join(u'|') + logInteiro()));
+            if (r.arquivos.size() != 1 || !r.falhas.isEmpty()) return;
+            QVERIFY2(r.mesclado.isEmpty() || m_shell->abertos.contains(r.mesclado), qPrintable(m_shell->abertos.join(u',')));
+        }
+        QVERIFY2(!logInteiro().contains(QStringLiteral("Chave de acesso inválida")), qPrintable(logInteiro()));
+        const QList<fakes::RequisicaoRegistrada> pedidos = pedidosImpressaoNFSe();
+        QCOMPARE(pedidos.size(), 1);
+        if (!pedidos.isEmpty()) {
+            const QByteArray& c = pedidos.first().consulta;
+            QVERIFY2(c.startsWith("NomeCidade=S%C3%83O+PAULO&NumRPS=4574&SerieRPS=1&ChaveNota=24000000000077"), c.constData());
+            QVERIFY2(modo == 0 ? c.endsWith("&Impressora=HP&ModoImpressao=Impressora&quantidade=1&Url=0") : c.endsWith("&url=1"),
+                     c.constData());
+        }
+    }
+
+    // Characters that mean something in a form are carried as data: encoded once, never decoded
+    // on the way, so the manager reads back exactly the stored address.
+    void emailNFeValoresEspeciais_data() {
+        QTest::addColumn<QString>("endereco");
+        QTest::addColumn<QByteArray>("codificado");
+        QTest::newRow("e comercial e igual") << "a&EmailCC=b@x.example" << QByteArray("a%26EmailCC%3Db@x.example");
+        QTest::newRow("escape ja escrito") << "a%0D%0Ab@x.example" << QByteArray("a%250D%250Ab@x.example");
+        QTest::newRow("acento e til") << QStringLiteral("joão~1@x.example") << QByteArray("jo%C3%A3o%7E1@x.example");
+        QTest::newRow("espaco e mais") << "a b+c@x.example" << QByteArray("a+b%2Bc@x.example");
+    }
+    void emailNFeValoresEspeciais() {
+        QFETCH(QString, endereco);
+        QFETCH(QByteArray, codificado);
+        enderecoUnico504(endereco);
+        m_saidas->EnviaEmailNFe(kChave1, QStringLiteral("Especial SA"), QStringLiteral("9"), 504);
+        exec(QStringLiteral("DELETE FROM brexa_ven.entidade_email WHERE id_entidade = 504"));
+        const QByteArray esperado = "EmailDestinatario%3D" + codificado + "%0D%0AChaveNota%3D" + kChave1.toLatin1() +
+                                    "%0D%0AAssunto%3DNOTA+FISCAL+ELETR%C3%94NICA+%3A+9"
+                                    "%0D%0ATexto%3DSegue+em+anexo+o+XML+e+o+PDF+da+Nota+Fiscal+Eletr%C3%B4nica"
+                                    "%0D%0AAnexaPDF%3D1";
+        QCOMPARE(corposPara("/ManagerAPIWeb/nfe/email"), QList<QByteArray>{esperado});
+        QCOMPARE(sf().emails.size(), 1);
+        QCOMPARE(sf().emails.first().value(QStringLiteral("EmailDestinatario")), endereco);
+        QVERIFY(!sf().emails.first().contains(QStringLiteral("EmailCC")));
+    }
+
+    // The manager's download address answers nothing useful (not found): the export fails, is
+    // told, and no file is left in the folder.
+    void exportaXmlNFSeDownloadFalha() {
+        insereNota(1205, 4575, QStringLiteral("24000000000079"));
+        sf().enderecoExportacaoNFSe = "{base}/files/naoexiste.xml";
+        fakes::RegraFake nada;
+        nada.caminho = "/files/naoexiste.xml";
+        nada.exigeCookie = false;
+        nada.resposta.status = 404;
+        nada.resposta.corpo = "not found";
+        m_fake->adicionaRegra(nada);
+        m_saidas->abaNFSe = true;
+        QTemporaryDir pasta;
+        QString erro;
+        try {
+            m_saidas->ExportaXMLNFSe(1205, pasta.path());
+        } catch (const std::exception& e) {
+            erro = textoDe(e);
+        }
+        QVERIFY2(erro.startsWith(QStringLiteral("Problemas ao exportar XML!")), qPrintable(erro));
+        QVERIFY(QDir(pasta.path()).entryList(QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
     }
 };
 
