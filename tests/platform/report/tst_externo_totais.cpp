@@ -91,6 +91,23 @@ class TestExternoTotais : public QObject, BoundFixture {
 
     QString pdf(const QString& nome) const { return m_pasta.filePath(nome + QStringLiteral(".pdf")); }
 
+    // A layout whose title holds a word of the elements' default font at full size.
+    static ReportDefinition comReferencia() {
+        ReportDefinition d;
+        d.addBand(BandKind::Title, QStringLiteral("Titulo"), 8)
+            .add(label(QStringLiteral("Referencia"), {0, 0, 60, 5}, QStringLiteral("Referencia")));
+        return d;
+    }
+    // `d` over `dados` printed to a PDF and read back; `cheia` gets that word's height (mm).
+    QList<teste::PalavraDoPdf> imprime(const ReportDefinition& d, db::Query& dados, const QString& nome, double& cheia) {
+        Report r(d);
+        r.setDataSet(&dados);
+        exportPdf(r, pdf(nome));
+        const QList<teste::PalavraDoPdf> palavras = teste::palavrasDoPdf(pdf(nome));
+        cheia = teste::alturaDe(palavras, QStringLiteral("Referencia"));
+        return palavras;
+    }
+
 private slots:
     void initTestCase() {
         qputenv("PGTZ", "America/Sao_Paulo");
@@ -205,10 +222,8 @@ private slots:
         q.setSQL(valores(numeros, QStringLiteral("numeric(15,2)")));
         q.open();
         q.fieldByName(QStringLiteral("V")).setDisplayFormat(QStringLiteral("#,##0.00"));
-        ReportDefinition d;
-        // A word of the same font at full size, for its height; the columns on either side.
-        d.addBand(BandKind::Title, QStringLiteral("Titulo"), 8)
-            .add(label(QStringLiteral("Referencia"), {0, 0, 60, 5}, QStringLiteral("Referencia")));
+        ReportDefinition d = comReferencia();
+        // The amount's column between two others.
         const QRectF coluna(40, 0, largura, 5);
         Band& det = d.addBand(BandKind::Detail, QStringLiteral("Detalhe"), 5);
         det.add(label(QStringLiteral("Antes"), {0, 0, 38, 5}, QStringLiteral("Antes"))).align(Qt::AlignRight);
@@ -220,13 +235,8 @@ private slots:
                              .total(Aggregate::Sum)
                              .align(Qt::Alignment(alinhamento));
         if (minimo > 0) total.shrinkTo(minimo);
-        Report r(d);
-        r.setDataSet(&q);
-        const QString arquivo = pdf(QStringLiteral("largo"));
-        exportPdf(r, arquivo);
-        const QList<teste::PalavraDoPdf> palavras = teste::palavrasDoPdf(arquivo);
-        QVERIFY2(!palavras.isEmpty(), "pdftotext read nothing");
-        const double cheia = teste::alturaDe(palavras, QStringLiteral("Referencia"));
+        double cheia = 0;
+        const QList<teste::PalavraDoPdf> palavras = imprime(d, q, QStringLiteral("largo"), cheia);
         QVERIFY(cheia > 0);
         const double topo = d.page.top + 8;
         for (int i = 0; i < impressos.size(); ++i) {
@@ -244,18 +254,12 @@ private slots:
         q.setSQL(valores({"-9999999999999.99"}, QStringLiteral("numeric(15,2)")));
         q.open();
         q.fieldByName(QStringLiteral("V")).setDisplayFormat(QStringLiteral("#,##0.00"));
-        ReportDefinition d;
-        d.addBand(BandKind::Title, QStringLiteral("Titulo"), 8)
-            .add(label(QStringLiteral("Referencia"), {0, 0, 60, 5}, QStringLiteral("Referencia")));
+        ReportDefinition d = comReferencia();
         d.addBand(BandKind::Detail, QStringLiteral("Detalhe"), 5)
             .add(field(QStringLiteral("Valor"), {60, 0, 4, 5}, QStringLiteral("V")))
             .align(Qt::AlignRight);
-        Report r(d);
-        r.setDataSet(&q);
-        const QString arquivo = pdf(QStringLiteral("minimo"));
-        exportPdf(r, arquivo);
-        const QList<teste::PalavraDoPdf> palavras = teste::palavrasDoPdf(arquivo);
-        const double cheia = teste::alturaDe(palavras, QStringLiteral("Referencia"));
+        double cheia = 0;
+        const QList<teste::PalavraDoPdf> palavras = imprime(d, q, QStringLiteral("minimo"), cheia);
         const double altura = teste::alturaDe(palavras, QStringLiteral("-9.999.999.999.999,99"));
         QVERIFY2(altura > 0, "the amount is not printed whole");
         QVERIFY2(qAbs(altura - cheia * 4 / 8) < 0.1, qPrintable(QStringLiteral("%1 mm high, full size %2 mm").arg(altura).arg(cheia)));
@@ -267,19 +271,13 @@ private slots:
         db::Query q(*m_db);
         q.setSQL(QStringLiteral("SELECT CAST('Distribuidora Paranaense' AS varchar(60)) AS T"));
         q.open();
-        ReportDefinition d;
-        d.addBand(BandKind::Title, QStringLiteral("Titulo"), 8)
-            .add(label(QStringLiteral("Referencia"), {0, 0, 60, 5}, QStringLiteral("Referencia")));
+        ReportDefinition d = comReferencia();
         Band& det = d.addBand(BandKind::Detail, QStringLiteral("Detalhe"), 20);
         det.add(label(QStringLiteral("Rotulo"), {0, 0, 8, 5}, QStringLiteral("Fornecedores")));
         det.add(field(QStringLiteral("Nome"), {20, 0, 8, 5}, QStringLiteral("T")));
         det.add(memoText(QStringLiteral("Nota"), {40, 0, 25, 15}, QStringLiteral("parafusos arruelas porcas e rebites sortidos")));
-        Report r(d);
-        r.setDataSet(&q);
-        const QString arquivo = pdf(QStringLiteral("textos"));
-        exportPdf(r, arquivo);
-        const QList<teste::PalavraDoPdf> palavras = teste::palavrasDoPdf(arquivo);
-        const double cheia = teste::alturaDe(palavras, QStringLiteral("Referencia"));
+        double cheia = 0;
+        const QList<teste::PalavraDoPdf> palavras = imprime(d, q, QStringLiteral("textos"), cheia);
         QVERIFY(cheia > 0);
         // Cut where the box ends: the reader may find only the word's beginning.
         for (const char* t : {"Forn", "Dist"}) {
