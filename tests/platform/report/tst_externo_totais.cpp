@@ -239,13 +239,23 @@ private slots:
         const QList<teste::PalavraDoPdf> palavras = imprime(d, q, QStringLiteral("largo"), cheia);
         QVERIFY(cheia > 0);
         const double topo = d.page.top + 8;
-        for (int i = 0; i < impressos.size(); ++i) {
-            const QString erro = teste::confereValor(palavras, impressos[i], coluna.translated(d.page.left, topo + 5 * i), cheia);
+        QStringList todos = impressos;
+        todos << soma;
+        for (int i = 0; i < todos.size(); ++i) {
+            const QRectF caixa = coluna.translated(d.page.left, topo + 5 * i);
+            const QString erro = teste::confereValor(palavras, todos[i], caixa, cheia);
             QVERIFY2(erro.isEmpty(), qPrintable(erro));
+            // Shrunk or not, it keeps to its side of the column.
+            for (const teste::PalavraDoPdf& p : palavras) {
+                if (p.texto != todos[i] || !caixa.contains(p.caixa.center())) continue;
+                if (alinhamento == int(Qt::AlignRight))
+                    QVERIFY2(caixa.right() - p.caixa.right() < 0.6, qPrintable(todos[i]));
+                else if (alinhamento == int(Qt::AlignLeft))
+                    QVERIFY2(p.caixa.left() - caixa.left() < 0.6, qPrintable(todos[i]));
+                else
+                    QVERIFY2(qAbs(p.caixa.center().x() - caixa.center().x()) < 0.6, qPrintable(todos[i]));
+            }
         }
-        const QString erro =
-            teste::confereValor(palavras, soma, coluna.translated(d.page.left, topo + 5 * impressos.size()), cheia);
-        QVERIFY2(erro.isEmpty(), qPrintable(erro));
     }
 
     // Smaller than its smallest size it would not fit: it still prints whole, at that size.
