@@ -11,6 +11,8 @@
 
 #include "base/Abort.h"
 #include "db/database.h"
+#include "db/decimal.h"
+#include "db/format.h"
 #include "db/query.h"
 #include "dialogs/RecordingMessages.h"
 #include "report/Output.h"
@@ -986,23 +988,50 @@ private slots:
         QVERIFY(texto.indexOf(QStringLiteral("Parafuso")) < texto.indexOf(QStringLiteral("Arruela")));
     }
 
-    // Amounts at their columns' limit, 13 integer digits with cents, positive and negative: each
-    // printed whole inside its own column, the items' and the header's totals alike.
+    // Amounts up to their columns' limit, 13 integer digits with cents, positive, negative and
+    // mixed, zero and a cent: each printed whole inside its own column, touching no other word,
+    // and smaller only where at full size it would not fit, the items' and the header's alike.
     void relatorioValoresNoLimite_data() {
-        QTest::addColumn<QString>("sinal");
-        QTest::newRow("positivos") << "";
-        QTest::newRow("negativos") << "-";
+        QTest::addColumn<QString>("total31"); // the screw's item total, quantity, average cost
+        QTest::addColumn<QString>("qtde31");
+        QTest::addColumn<QString>("custo42");
+        QTest::addColumn<QString>("total32"); // the washer's item total and average cost
+        QTest::addColumn<QString>("custo43");
+        QTest::addColumn<QString>("totalItens"); // the invoice's totals
+        QTest::addColumn<QString>("totalGeral");
+        QTest::addColumn<QString>("qtdeImpressa");
+        QTest::newRow("positive") << "9999999999999.98" << "99999999999.9999" << "9999999999999.99"
+                                  << "9999999999999.99" << "9999999999999.99" << "9999999999999.99"
+                                  << "9999999999999.97" << "100.000.000.000,00";
+        QTest::newRow("negative") << "-9999999999999.98" << "-99999999999.9999" << "-9999999999999.99"
+                                  << "-9999999999999.99" << "-9999999999999.99" << "-9999999999999.99"
+                                  << "-9999999999999.97" << "-100.000.000.000,00";
+        QTest::newRow("mixed rows") << "9999999999999.98" << "10.5" << "0.01" << "-9999999999999.99"
+                                    << "-9999999999999.99" << "-0.01" << "0" << "10,50";
+        QTest::newRow("zero and a cent") << "0" << "0" << "0.01" << "0.01" << "0" << "0.01" << "0" << "0,00";
+        QTest::newRow("twelve digits") << "999999999999.99" << "999999999.99" << "-999999999999.99"
+                                       << "100000000000.00" << "0.01" << "999999999999.99" << "-999999999999.99"
+                                       << "999.999.999,99";
+        QTest::newRow("nine digits, room to spare") << "999999999.99" << "1" << "-999999999.99" << "123456789.01"
+                                                    << "0.01" << "999999999.99" << "-999999999.99" << "1,00";
     }
     void relatorioValoresNoLimite() {
-        QFETCH(QString, sinal);
-        abreBanco(QStringLiteral(
-                      "UPDATE brexa_mat.item_entrada SET valor_total = {s}9999999999999.98,\n"
-                      "       quantidade_und = {s}99999999999.9999 WHERE sequencial_item_entrada = 31;\n"
-                      "UPDATE brexa_mat.item_entrada SET valor_total = {s}9999999999999.99 WHERE sequencial_item_entrada = 32;\n"
-                      "UPDATE brexa_mat.material SET custo_medio = {s}9999999999999.99;\n"
-                      "UPDATE brexa_mat.nota_entrada SET total_produtos = {s}9999999999999.99,\n"
-                      "       valor_total = {s}9999999999999.97 WHERE sequencial_nota_entrada = 3;")
-                      .replace(QStringLiteral("{s}"), sinal));
+        QFETCH(QString, total31);
+        QFETCH(QString, qtde31);
+        QFETCH(QString, custo42);
+        QFETCH(QString, total32);
+        QFETCH(QString, custo43);
+        QFETCH(QString, totalItens);
+        QFETCH(QString, totalGeral);
+        QFETCH(QString, qtdeImpressa);
+        abreBanco(QStringLiteral("UPDATE brexa_mat.item_entrada SET valor_total = %1, quantidade_und = %2\n"
+                                 "  WHERE sequencial_item_entrada = 31;\n"
+                                 "UPDATE brexa_mat.item_entrada SET valor_total = %3 WHERE sequencial_item_entrada = 32;\n"
+                                 "UPDATE brexa_mat.material SET custo_medio = %4 WHERE codigo_material = 42;\n"
+                                 "UPDATE brexa_mat.material SET custo_medio = %5 WHERE codigo_material = 43;\n"
+                                 "UPDATE brexa_mat.nota_entrada SET total_produtos = %6, valor_total = %7\n"
+                                 "  WHERE sequencial_nota_entrada = 3;")
+                      .arg(total31, qtde31, total32, custo42, custo43, totalItens, totalGeral));
         QTemporaryDir pasta;
         const QString arquivo = pasta.filePath(QStringLiteral("nota.pdf"));
         TF_Relatorio_Nota_Entrada_Unica r(3);
@@ -1014,36 +1043,33 @@ private slots:
         // Where the bands fall: the page header, then the header data, then one row per item.
         const report::ReportDefinition& d = r.definition();
         const double cabecalho = d.page.top + d.band(report::BandKind::PageHeader)->height;
-        const auto caixa = [&](const char* nome, double topo) {
-            return d.element(QString::fromLatin1(nome))->rect.translated(d.page.left, topo);
-        };
-        const QString cheio = sinal + QStringLiteral("9.999.999.999.999,");
-        const struct {
-            const char* elemento;
-            QString texto;
-        } cabecalhos[] = {{"TotalItens", cheio + QStringLiteral("99")}, {"TotalGeral", cheio + QStringLiteral("97")}};
-        for (const auto& c : cabecalhos) {
-            const QString erro = teste::confereNaCaixa(palavras, c.texto, caixa(c.elemento, cabecalho));
-            QVERIFY2(erro.isEmpty(), qPrintable(erro));
-        }
         const double itens = cabecalho + d.band(report::BandKind::Title)->height;
         const double linha = d.band(report::BandKind::Detail)->height;
+        // A text of the item row (the washer's name, never shrunk) gives a point's full height.
+        const double porPonto =
+            teste::alturaDe(palavras, QStringLiteral("Arruela")) / d.element(QStringLiteral("ItemMaterialNome"))->font.size;
+        QVERIFY(porPonto > 0);
+        const auto dinheiro = [](const QString& v) {
+            return db::formatDecimal(QStringLiteral("###,##0.00"), *db::Decimal::fromString(v));
+        };
         const struct {
             const char* elemento;
             QString texto;
-        } parafuso[] = {{"ItemQtde", sinal + QStringLiteral("100.000.000.000,00")},
-                        {"ItemTotal", cheio + QStringLiteral("98")},
-                        {"ItemCustoMedio", cheio + QStringLiteral("99")}},
-          arruela[] = {{"ItemQtde", QStringLiteral("2,00")},
-                       {"ItemTotal", cheio + QStringLiteral("99")},
-                       {"ItemCustoMedio", cheio + QStringLiteral("99")}};
-        for (const auto& c : parafuso) {
-            const QString erro = teste::confereNaCaixa(palavras, c.texto, caixa(c.elemento, itens));
-            QVERIFY2(erro.isEmpty(), qPrintable(erro));
-        }
-        for (const auto& c : arruela) {
-            const QString erro = teste::confereNaCaixa(palavras, c.texto, caixa(c.elemento, itens + linha));
-            QVERIFY2(erro.isEmpty(), qPrintable(erro));
+            double topo;
+        } casos[] = {{"TotalItens", dinheiro(totalItens), cabecalho},
+                     {"TotalGeral", dinheiro(totalGeral), cabecalho},
+                     {"ItemQtde", qtdeImpressa, itens},
+                     {"ItemTotal", dinheiro(total31), itens},
+                     {"ItemCustoMedio", dinheiro(custo42), itens},
+                     {"ItemQtde", QStringLiteral("2,00"), itens + linha},
+                     {"ItemTotal", dinheiro(total32), itens + linha},
+                     {"ItemCustoMedio", dinheiro(custo43), itens + linha}};
+        for (const auto& c : casos) {
+            const report::Element* e = d.element(QString::fromLatin1(c.elemento));
+            QVERIFY2(e, c.elemento);
+            const QString erro =
+                teste::confereValor(palavras, c.texto, e->rect.translated(d.page.left, c.topo), porPonto * e->font.size);
+            QVERIFY2(erro.isEmpty(), qPrintable(QLatin1String(c.elemento) + QStringLiteral(": ") + erro));
         }
     }
 };

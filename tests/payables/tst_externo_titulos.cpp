@@ -3075,22 +3075,43 @@ private slots:
                  qPrintable(mensagens()));
     }
 
-    // The listing at the columns' limit (13 integer digits with cents), negative too: read back
-    // from the PDF, every amount of every title and every total is whole and inside its column;
-    // the totals are exact and the print date reads day, month, year.
+    // The listing up to the columns' limit (13 integer digits with cents), negative, mixed, zero
+    // and a cent: read back from the PDF, every amount of every title and every total is whole,
+    // inside its column, touching no other word and smaller only where it must be; the totals
+    // are exact and the print date reads day, month, year.
     void listagem_data() {
-        QTest::addColumn<QString>("sinal");
-        QTest::newRow("positivos") << "";
-        QTest::newRow("negativos") << "-";
+        QTest::addColumn<QString>("valores"); // the changes to the titles
+        QTest::addColumn<QString>("limite");  // an amount that must be printed
+        const QString base = QStringLiteral("UPDATE brexa_fin.titulo_pagar SET valor = 0, valor_pago = 0;");
+        const QString limite = QStringLiteral(
+            "UPDATE brexa_fin.titulo_pagar SET valor = {s}9999999999999.99,"
+            "  valor_pago = {s}9999999999999.99 WHERE sequencial_titulo_pagar = 11;"
+            "UPDATE brexa_fin.titulo_pagar SET valor = {s}9999999999999.98 WHERE sequencial_titulo_pagar = 12;"
+            "UPDATE brexa_fin.titulo_pagar SET valor = 0.01 WHERE sequencial_titulo_pagar = 13;");
+        QTest::newRow("positive") << base + QString(limite).replace(QStringLiteral("{s}"), QString())
+                                  << "9.999.999.999.999,99";
+        QTest::newRow("negative") << base + QString(limite).replace(QStringLiteral("{s}"), QStringLiteral("-"))
+                                  << "-9.999.999.999.999,99";
+        QTest::newRow("mixed signs")
+            << base + QStringLiteral(
+                          "UPDATE brexa_fin.titulo_pagar SET valor = 9999999999999.99, valor_pago = -0.01"
+                          "  WHERE sequencial_titulo_pagar = 11;"
+                          "UPDATE brexa_fin.titulo_pagar SET valor = -9999999999999.99, valor_pago = 9999999999999.99"
+                          "  WHERE sequencial_titulo_pagar = 12;"
+                          "UPDATE brexa_fin.titulo_pagar SET valor = 0.01 WHERE sequencial_titulo_pagar = 13;")
+            << "-9.999.999.999.999,99";
+        QTest::newRow("zero and a cent")
+            << base + QStringLiteral("UPDATE brexa_fin.titulo_pagar SET valor = 0.01 WHERE sequencial_titulo_pagar = 13;")
+            << "0,01";
+        QTest::newRow("twelve digits, several rows")
+            << base + QStringLiteral("UPDATE brexa_fin.titulo_pagar SET valor = 999999999999.99, valor_pago = 1"
+                                     "  WHERE sequencial_titulo_pagar IN (11, 12, 13);")
+            << "999.999.999.999,99";
     }
     void listagem() {
-        QFETCH(QString, sinal);
-        abre(QStringLiteral("UPDATE brexa_fin.titulo_pagar SET valor = 0, valor_pago = 0;"
-                            "UPDATE brexa_fin.titulo_pagar SET valor = {s}9999999999999.99,"
-                            "  valor_pago = {s}9999999999999.99 WHERE sequencial_titulo_pagar = 11;"
-                            "UPDATE brexa_fin.titulo_pagar SET valor = {s}9999999999999.98 WHERE sequencial_titulo_pagar = 12;"
-                            "UPDATE brexa_fin.titulo_pagar SET valor = 0.01 WHERE sequencial_titulo_pagar = 13;")
-                 .replace(QStringLiteral("{s}"), sinal));
+        QFETCH(QString, valores);
+        QFETCH(QString, limite);
+        abre(valores);
         QVERIFY2(chavesListadas().contains(11) && chavesListadas().contains(12), qPrintable(mensagens()));
         QTemporaryDir pasta;
         const QString pdf = pasta.filePath(QStringLiteral("titulos.pdf"));
@@ -3105,7 +3126,7 @@ private slots:
                  }),
                  qPrintable(mensagens()));
         const QString tudo = textos.join(QStringLiteral(" | "));
-        QVERIFY2(textos.contains(sinal + QStringLiteral("9.999.999.999.999,99")), qPrintable(tudo));
+        QVERIFY2(textos.contains(limite), qPrintable(tudo));
         QVERIFY2(tudo.contains(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))),
                  qPrintable(tudo));
         QVERIFY2(!tudo.contains(QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"))),
@@ -3118,7 +3139,17 @@ private slots:
         const double linha = d.band(BandKind::Detail)->height;
         const QList<brexa::teste::PalavraDoPdf> palavras = brexa::teste::palavrasDoPdf(pdf);
         QVERIFY2(!palavras.isEmpty(), "pdftotext read nothing");
-        const QString formato = QStringLiteral("##,##0.00");
+        // The favoured party's name (a text, never shrunk) gives a point's full height.
+        const brexa::report::Element* favorecido = d.element(QStringLiteral("ppDet_RAZAO_SOCIAL_FORNECEDOR"));
+        QVERIFY(favorecido);
+        const double porPonto = brexa::teste::alturaDe(palavras, QStringLiteral("Forn")) / favorecido->font.size;
+        QVERIFY(porPonto > 0);
+        const auto confere = [&](const QString& elemento, const brexa::db::Decimal& v, double topo) {
+            const brexa::report::Element* e = d.element(elemento);
+            if (!e) return elemento + QStringLiteral(" is not in the listing");
+            return brexa::teste::confereValor(palavras, brexa::db::formatDecimal(QStringLiteral("##,##0.00"), v),
+                                              e->rect.translated(d.page.left, topo), porPonto * e->font.size);
+        };
         const QStringList colunas{QStringLiteral("VALOR"), QStringLiteral("VALOR_ABERTO"),
                                   QStringLiteral("VALOR_ATUALIZADO"), QStringLiteral("VALOR_PAGO")};
         std::vector<brexa::db::Decimal> somas(std::size_t(colunas.size()));
@@ -3128,24 +3159,14 @@ private slots:
                 const brexa::db::Field& f = titulos().fieldByName(colunas[c]);
                 if (f.isNull()) continue;
                 somas[std::size_t(c)] += f.asDecimal();
-                const QRectF caixa = d.element(QStringLiteral("ppDet_") + colunas[c])
-                                         ->rect.translated(d.page.left, primeira + k * linha);
-                const QString erro = brexa::teste::confereNaCaixa(
-                    palavras, brexa::db::formatDecimal(formato, f.asDecimal()), caixa);
+                const QString erro = confere(QStringLiteral("ppDet_") + colunas[c], f.asDecimal(), primeira + k * linha);
                 QVERIFY2(erro.isEmpty(), qPrintable(colunas[c] + QStringLiteral(": ") + erro));
             }
         QVERIFY(k >= 3);
         for (int c = 0; c < colunas.size(); ++c) {
-            const QRectF caixa = d.element(QStringLiteral("ppSoma_") + colunas[c])
-                                     ->rect.translated(d.page.left, primeira + k * linha);
-            const QString erro =
-                brexa::teste::confereNaCaixa(palavras, brexa::db::formatDecimal(formato, somas[std::size_t(c)]), caixa);
+            const QString erro = confere(QStringLiteral("ppSoma_") + colunas[c], somas[std::size_t(c)], primeira + k * linha);
             QVERIFY2(erro.isEmpty(), qPrintable(colunas[c] + QStringLiteral(": ") + erro));
         }
-        // Both values at the limit add up to the cent.
-        QVERIFY2(textos.contains(sinal.isEmpty() ? QStringLiteral("19.999.999.999.999,98")
-                                                 : QStringLiteral("-19.999.999.999.999,96")),
-                 qPrintable(tudo));
     }
 
     // The cheque request prints one line per marked title and marks them requested only when printed.

@@ -58,4 +58,29 @@ QString confereNaCaixa(const QList<PalavraDoPdf>& palavras, const QString& texto
         .arg(mm(caixa), achadas.isEmpty() ? QStringLiteral("nowhere") : achadas.join(QStringLiteral("; ")));
 }
 
+QString confereValor(const QList<PalavraDoPdf>& palavras, const QString& texto, const QRectF& caixa,
+                     double alturaCheia) {
+    if (QString erro = confereNaCaixa(palavras, texto, caixa); !erro.isEmpty()) return erro;
+    for (const PalavraDoPdf& p : palavras) {
+        if (p.texto != texto || !caixa.contains(p.caixa.center())) continue;
+        for (const PalavraDoPdf& outra : palavras)
+            if (&outra != &p && outra.caixa.intersects(p.caixa.adjusted(0.05, 0.05, -0.05, -0.05)))
+                return QStringLiteral("\"%1\" runs into \"%2\"").arg(texto, outra.texto);
+        const double altura = p.caixa.height();
+        if (altura < alturaCheia * 0.97 && p.caixa.width() * alturaCheia / altura <= caixa.width())
+            return QStringLiteral("\"%1\" printed %2 mm high for %3, though it fits its %4 mm at full size")
+                .arg(texto)
+                .arg(altura)
+                .arg(alturaCheia)
+                .arg(caixa.width());
+    }
+    return {};
+}
+
+double alturaDe(const QList<PalavraDoPdf>& palavras, const QString& inicio) {
+    for (const PalavraDoPdf& p : palavras)
+        if (p.texto.startsWith(inicio)) return p.caixa.height();
+    return 0;
+}
+
 } // namespace brexa::teste

@@ -24,4 +24,14 @@ bool dentroDe(const QRectF& palavra, const QRectF& caixa, double folga = 0.1);
 // has its centre there and lies inside it. Empty when so; otherwise what was found, to be shown.
 QString confereNaCaixa(const QList<PalavraDoPdf>& palavras, const QString& texto, const QRectF& caixa);
 
+// Checks an amount as the reader sees it: printed once, whole, inside `caixa`, touching no other
+// word, and smaller than its font's full height `alturaCheia` (mm, as pdftotext measures a word
+// of that font) only when at full height it would not have fit the box. Empty when so.
+QString confereValor(const QList<PalavraDoPdf>& palavras, const QString& texto, const QRectF& caixa,
+                     double alturaCheia);
+
+// The height (mm) of the first word that begins with `inicio` (a text cut by its box may show
+// only its beginning); 0 when there is none.
+double alturaDe(const QList<PalavraDoPdf>& palavras, const QString& inicio);
+
 } // namespace brexa::teste

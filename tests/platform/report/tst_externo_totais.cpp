@@ -6,6 +6,7 @@
 
 #include "boundfixture.h"
 #include "db/query.h"
+#include "palavraspdf.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -90,6 +91,23 @@ class TestExternoTotais : public QObject, BoundFixture {
 
     QString pdf(const QString& nome) const { return m_pasta.filePath(nome + QStringLiteral(".pdf")); }
 
+    // A layout whose title holds a word of the elements' default font at full size.
+    static ReportDefinition comReferencia() {
+        ReportDefinition d;
+        d.addBand(BandKind::Title, QStringLiteral("Titulo"), 8)
+            .add(label(QStringLiteral("Referencia"), {0, 0, 60, 5}, QStringLiteral("Referencia")));
+        return d;
+    }
+    // `d` over `dados` printed to a PDF and read back; `cheia` gets that word's height (mm).
+    QList<teste::PalavraDoPdf> imprime(const ReportDefinition& d, db::Query& dados, const QString& nome, double& cheia) {
+        Report r(d);
+        r.setDataSet(&dados);
+        exportPdf(r, pdf(nome));
+        const QList<teste::PalavraDoPdf> palavras = teste::palavrasDoPdf(pdf(nome));
+        cheia = teste::alturaDe(palavras, QStringLiteral("Referencia"));
+        return palavras;
+    }
+
 private slots:
     void initTestCase() {
         qputenv("PGTZ", "America/Sao_Paulo");
@@ -157,6 +175,140 @@ private slots:
         r.setDataSet(&q);
         exportPdf(r, pdf(QStringLiteral("resumo")));
         QCOMPARE(textoPagina(pdf(QStringLiteral("resumo"))).trimmed(), impresso);
+    }
+
+    // A number wider than its column prints whole inside it, smaller, and only as much smaller as
+    // it must; a column of several rows and a sum under it, each at its own size.
+    void numeroLargoNaColuna_data() {
+        QTest::addColumn<QStringList>("numeros"); // server numbers, one per row
+        QTest::addColumn<QStringList>("impressos");
+        QTest::addColumn<QString>("soma");
+        QTest::addColumn<double>("largura"); // mm
+        QTest::addColumn<int>("alinhamento");
+        QTest::addColumn<double>("minimo"); // points; 0: the element's own
+        const int dir = int(Qt::AlignRight), esq = int(Qt::AlignLeft), meio = int(Qt::AlignHCenter);
+        const QStringList limite{"9999999999999.99", "-9999999999999.99", "9999999999999.98"};
+        const QStringList limiteImpresso{"9.999.999.999.999,99", "-9.999.999.999.999,99", "9.999.999.999.999,98"};
+        QTest::newRow("13 digits, right") << limite << limiteImpresso << "9.999.999.999.999,98" << 20.0 << dir << 0.0;
+        QTest::newRow("13 digits, left") << limite << limiteImpresso << "9.999.999.999.999,98" << 20.0 << esq << 0.0;
+        QTest::newRow("13 digits, centred") << limite << limiteImpresso << "9.999.999.999.999,98" << 20.0 << meio << 0.0;
+        QTest::newRow("sum past 13 digits")
+            << QStringList{"9999999999999.99", "9999999999999.99"}
+            << QStringList{"9.999.999.999.999,99", "9.999.999.999.999,99"} << "19.999.999.999.999,98" << 20.0 << dir << 0.0;
+        QTest::newRow("negative sum past 13 digits")
+            << QStringList{"-9999999999999.99", "-0.01"} << QStringList{"-9.999.999.999.999,99", "-0,01"}
+            << "-10.000.000.000.000,00" << 20.0 << dir << 0.0;
+        QTest::newRow("zero and a cent") << QStringList{"0", "0.01"} << QStringList{"0,00", "0,01"} << "0,01" << 20.0
+                                         << dir << 0.0;
+        QTest::newRow("mixed: large beside small")
+            << QStringList{"0.01", "9999999999999.99", "-1234.56", "0"}
+            << QStringList{"0,01", "9.999.999.999.999,99", "-1.234,56", "0,00"} << "9.999.999.998.765,44" << 20.0 << dir
+            << 0.0;
+        QTest::newRow("ten digits in a wide column")
+            << QStringList{"9999999999.99", "1000000000.00"} << QStringList{"9.999.999.999,99", "1.000.000.000,00"}
+            << "10.999.999.999,99" << 40.0 << dir << 0.0;
+        QTest::newRow("very narrow column, small smallest size")
+            << QStringList{"9999999999999.99", "-9999999999999.99", "0.01"}
+            << QStringList{"9.999.999.999.999,99", "-9.999.999.999.999,99", "0,01"} << "0,01" << 9.0 << dir << 2.0;
+    }
+    void numeroLargoNaColuna() {
+        QFETCH(QStringList, numeros);
+        QFETCH(QStringList, impressos);
+        QFETCH(QString, soma);
+        QFETCH(double, largura);
+        QFETCH(int, alinhamento);
+        QFETCH(double, minimo);
+        db::Query q(*m_db);
+        q.setSQL(valores(numeros, QStringLiteral("numeric(15,2)")));
+        q.open();
+        q.fieldByName(QStringLiteral("V")).setDisplayFormat(QStringLiteral("#,##0.00"));
+        ReportDefinition d = comReferencia();
+        // The amount's column between two others.
+        const QRectF coluna(40, 0, largura, 5);
+        Band& det = d.addBand(BandKind::Detail, QStringLiteral("Detalhe"), 5);
+        det.add(label(QStringLiteral("Antes"), {0, 0, 38, 5}, QStringLiteral("Antes"))).align(Qt::AlignRight);
+        Element& valor = det.add(field(QStringLiteral("Valor"), coluna, QStringLiteral("V"))).align(Qt::Alignment(alinhamento));
+        if (minimo > 0) valor.shrinkTo(minimo);
+        det.add(label(QStringLiteral("Depois"), {coluna.right() + 1, 0, 20, 5}, QStringLiteral("Depois")));
+        Band& res = d.addBand(BandKind::Summary, QStringLiteral("Resumo"), 5);
+        Element& total = res.add(field(QStringLiteral("Soma"), coluna, QStringLiteral("V"), QStringLiteral("#,##0.00")))
+                             .total(Aggregate::Sum)
+                             .align(Qt::Alignment(alinhamento));
+        if (minimo > 0) total.shrinkTo(minimo);
+        double cheia = 0;
+        const QList<teste::PalavraDoPdf> palavras = imprime(d, q, QStringLiteral("largo"), cheia);
+        QVERIFY(cheia > 0);
+        const double topo = d.page.top + 8;
+        QStringList todos = impressos;
+        todos << soma;
+        for (int i = 0; i < todos.size(); ++i) {
+            const QRectF caixa = coluna.translated(d.page.left, topo + 5 * i);
+            const QString erro = teste::confereValor(palavras, todos[i], caixa, cheia);
+            QVERIFY2(erro.isEmpty(), qPrintable(erro));
+            // Shrunk or not, it keeps to its side of the column.
+            for (const teste::PalavraDoPdf& p : palavras) {
+                if (p.texto != todos[i] || !caixa.contains(p.caixa.center())) continue;
+                if (alinhamento == int(Qt::AlignRight))
+                    QVERIFY2(caixa.right() - p.caixa.right() < 0.6, qPrintable(todos[i]));
+                else if (alinhamento == int(Qt::AlignLeft))
+                    QVERIFY2(p.caixa.left() - caixa.left() < 0.6, qPrintable(todos[i]));
+                else
+                    QVERIFY2(qAbs(p.caixa.center().x() - caixa.center().x()) < 0.6, qPrintable(todos[i]));
+            }
+        }
+    }
+
+    // Smaller than its smallest size it would not fit: it still prints whole, at that size.
+    void numeroAbaixoDoMinimo() {
+        db::Query q(*m_db);
+        q.setSQL(valores({"-9999999999999.99"}, QStringLiteral("numeric(15,2)")));
+        q.open();
+        q.fieldByName(QStringLiteral("V")).setDisplayFormat(QStringLiteral("#,##0.00"));
+        ReportDefinition d = comReferencia();
+        d.addBand(BandKind::Detail, QStringLiteral("Detalhe"), 5)
+            .add(field(QStringLiteral("Valor"), {60, 0, 4, 5}, QStringLiteral("V")))
+            .align(Qt::AlignRight);
+        double cheia = 0;
+        const QList<teste::PalavraDoPdf> palavras = imprime(d, q, QStringLiteral("minimo"), cheia);
+        const double altura = teste::alturaDe(palavras, QStringLiteral("-9.999.999.999.999,99"));
+        QVERIFY2(altura > 0, "the amount is not printed whole");
+        QVERIFY2(qAbs(altura - cheia * 4 / 8) < 0.1, qPrintable(QStringLiteral("%1 mm high, full size %2 mm").arg(altura).arg(cheia)));
+    }
+
+    // Texts keep their rule: a label and a text column wider than their box are cut at full
+    // size, not shrunk; a memo wraps inside its width.
+    void textoNaoEncolhe() {
+        db::Query q(*m_db);
+        q.setSQL(QStringLiteral("SELECT CAST('Distribuidora Paranaense' AS varchar(60)) AS T"));
+        q.open();
+        ReportDefinition d = comReferencia();
+        Band& det = d.addBand(BandKind::Detail, QStringLiteral("Detalhe"), 20);
+        det.add(label(QStringLiteral("Rotulo"), {0, 0, 8, 5}, QStringLiteral("Fornecedores")));
+        det.add(field(QStringLiteral("Nome"), {20, 0, 8, 5}, QStringLiteral("T")));
+        det.add(memoText(QStringLiteral("Nota"), {40, 0, 25, 15}, QStringLiteral("parafusos arruelas porcas e rebites sortidos")));
+        double cheia = 0;
+        const QList<teste::PalavraDoPdf> palavras = imprime(d, q, QStringLiteral("textos"), cheia);
+        QVERIFY(cheia > 0);
+        // Cut where the box ends: the reader may find only the word's beginning.
+        for (const char* t : {"Forn", "Dist"}) {
+            const double altura = teste::alturaDe(palavras, QString::fromLatin1(t));
+            QVERIFY2(altura > 0, t);
+            QVERIFY2(qAbs(altura - cheia) < 0.05, qPrintable(QStringLiteral("%1: %2 mm high, full size %3 mm").arg(QLatin1String(t)).arg(altura).arg(cheia)));
+        }
+        const QRectF nota = QRectF(40, 0, 25, 15).translated(d.page.left, d.page.top + 8);
+        QSet<int> linhas;
+        for (const char* t : {"parafusos", "arruelas", "porcas", "rebites", "sortidos"}) {
+            bool achou = false;
+            for (const teste::PalavraDoPdf& p : palavras)
+                if (p.texto == QLatin1String(t)) {
+                    achou = true;
+                    QVERIFY2(teste::dentroDe(p.caixa, nota), t);
+                    QVERIFY2(qAbs(p.caixa.height() - cheia) < 0.05, t);
+                    linhas.insert(qRound(p.caixa.top() * 10));
+                }
+            QVERIFY2(achou, t);
+        }
+        QVERIFY2(linhas.size() >= 2, "the memo wraps to more than one line");
     }
 
     // Many pages of details with group footers, page footers and a summary: each group's total is
