@@ -725,17 +725,22 @@ private slots:
     void quedaEntreBoletoELinha_data() {
         QTest::addColumn<QList<int>>("selecao");
         QTest::addColumn<int>("alvo");
-        QTest::newRow("único título") << QList<int>{9111} << 9111;
-        QTest::newRow("segundo título da execução") << QList<int>{9112, 9113} << 9113;
+        QTest::addColumn<bool>("enviar");
+        QTest::newRow("único título") << QList<int>{9111} << 9111 << false;
+        QTest::newRow("segundo título da execução") << QList<int>{9112, 9113} << 9113 << false;
+        QTest::newRow("com e-mail do boleto") << QList<int>{9116} << 9116 << true;
     }
     void quedaEntreBoletoELinha() {
         QFETCH(QList<int>, selecao);
         QFETCH(int, alvo);
+        QFETCH(bool, enviar);
         for (int t : selecao) tituloItau(t);
         titulos(selecao);
         QMap<int, int> slipsAntes;
         for (int t : selecao) slipsAntes[t] = slipsDe(t);
         const QString linhaAntes = linhaDe(alvo);
+        const QString emailsDoAlvo = QStringLiteral("select count(*) from brexa.notificacao where chave = '%1'").arg(alvo);
+        const int emailsAntes = conta(emailsDoAlvo);
         const int pid = PQbackendPID(m_conn);
         armaQueda(alvo);
         bool ok = true;
@@ -743,7 +748,7 @@ private slots:
         {
             TF_eDocImpressaoBoleto f;
             f.Faturamento = 1;
-            ok = roda(f, QStringLiteral("I"), false, false, &erro);
+            ok = roda(f, QStringLiteral("I"), false, enviar, &erro);
         }
         desarmaQueda();
         const QString contado = erro + m_msg->texts().join(QLatin1Char('|'));
@@ -752,6 +757,7 @@ private slots:
         QVERIFY2(!contado.isEmpty(), "the failure was not told");
         QCOMPARE(slipsDe(alvo), slipsAntes[alvo]);
         QCOMPARE(linhaDe(alvo), linhaAntes);
+        QCOMPARE(conta(emailsDoAlvo), emailsAntes);
         for (int t : selecao)
             if (t != alvo) QCOMPARE(slipsDe(t) > slipsAntes[t], !linhaDe(t).isEmpty());
 
@@ -760,11 +766,16 @@ private slots:
         m_msg->clear();
         TF_eDocImpressaoBoleto f;
         f.Faturamento = 1;
-        QVERIFY2(roda(f, QStringLiteral("I"), false, false, &erro), qPrintable(erro + " | " + m_msg->texts().join(" | ")));
+        QVERIFY2(roda(f, QStringLiteral("I"), false, enviar, &erro), qPrintable(erro + " | " + m_msg->texts().join(" | ")));
         for (int t : selecao) {
             QCOMPARE(slipsDe(t), slipsAntes[t] + 1);
             boletoELinhaJuntos(f, t);
         }
+        QCOMPARE(conta(emailsDoAlvo), emailsAntes + (enviar ? 1 : 0));
+        if (enviar)
+            QCOMPARE(m_tdb.value(QStringLiteral("select substr(encode(a.anexo, 'escape'), 1, 5) from brexa.notificacao_anexo a"
+                                                " join brexa.notificacao n using (id_notificacao) where n.chave = '%1'").arg(alvo)),
+                     QStringLiteral("%PDF-"));
     }
 
     // A slip stored by an earlier run whose title never got its digitable line is completed by
