@@ -485,6 +485,12 @@ private slots:
     void componenteNossoNumeroZero_data();
     void componenteNossoNumeroZero();
     void componenteSemBiblioteca();
+
+    // ---- a title without its document date; a 240 return segment without its pair -----------
+    void remessaSemDataDocumento_data();
+    void remessaSemDataDocumento();
+    void retorno240SegmentoSemPar_data();
+    void retorno240SegmentoSemPar();
 };
 
 // ---- remittance files -------------------------------------------------------------------------
@@ -2518,6 +2524,128 @@ void TstExternoCnab::componenteSemBiblioteca() {
                  tudo.contains(QStringLiteral("componente")),
              qPrintable(tudo));
 }
+
+// ---- a title without its document date; a 240 return segment without its pair ----------------
+
+// The bank cannot register a title without the date of its document, so an entry is refused and
+// no file is written; any other instruction goes out with the zero date in the date's place and
+// the file is otherwise the one the same title with its date gives.
+void TstExternoCnab::remessaSemDataDocumento_data() {
+    QTest::addColumn<QString>("banco");
+    QTest::addColumn<TLayoutArquivo>("layout");
+    QTest::addColumn<TTipoOcorrencia>("ocorrencia");
+    QTest::addColumn<bool>("depoisDeOutro"); // the undated title comes second, after a dated entry
+    QTest::addColumn<int>("pos");            // of the date in the title's record; 0: refused
+    QTest::addColumn<QString>("datado");     // the date as the dated title writes it
+    QTest::addColumn<QString>("zero");       // the zero date written instead
+    const QString d6 = QStringLiteral("100424"), z6 = QStringLiteral("301299");
+    const QString d8 = QStringLiteral("10042024"), z8 = QStringLiteral("30121899");
+    QTest::newRow("341 entrada") << "341" << laCNAB400 << toRemessaRegistrar << false << 0 << d6 << z6;
+    QTest::newRow("341 entrada depois de outro") << "341" << laCNAB400 << toRemessaRegistrar << true << 0 << d6 << z6;
+    QTest::newRow("341 baixa") << "341" << laCNAB400 << toRemessaBaixar << false << 151 << d6 << z6;
+    QTest::newRow("341 vencimento depois de outro") << "341" << laCNAB400 << toRemessaAlterarVencimento << true << 151 << d6 << z6;
+    QTest::newRow("341 protesto") << "341" << laCNAB400 << toRemessaProtestar << false << 151 << d6 << z6;
+    QTest::newRow("653 entrada") << "653" << laCNAB400 << toRemessaRegistrar << false << 0 << d6 << z6;
+    QTest::newRow("653 baixa depois de outro") << "653" << laCNAB400 << toRemessaBaixar << true << 151 << d6 << z6;
+    QTest::newRow("653 dispensar juros") << "653" << laCNAB400 << toRemessaDispensarJuros << false << 151 << d6 << z6;
+    QTest::newRow("104 240 entrada") << "104" << laCNAB240 << toRemessaRegistrar << false << 0 << d8 << z8;
+    QTest::newRow("104 240 entrada depois de outro") << "104" << laCNAB240 << toRemessaRegistrar << true << 0 << d8 << z8;
+    QTest::newRow("104 240 baixa") << "104" << laCNAB240 << toRemessaBaixar << false << 110 << d8 << z8;
+    QTest::newRow("104 240 abatimento depois de outro")
+        << "104" << laCNAB240 << toRemessaConcederAbatimento << true << 110 << d8 << z8;
+    QTest::newRow("104 240 nome do sacado") << "104" << laCNAB240 << toRemessaAlterarNomeEnderecoSacado << false << 110 << d8 << z8;
+    // Every 104 CNAB 400 detail goes out as an entry (occurrence 01), whatever the title asks.
+    QTest::newRow("104 400 entrada") << "104" << laCNAB400 << toRemessaRegistrar << false << 0 << d6 << z6;
+    QTest::newRow("104 400 baixa") << "104" << laCNAB400 << toRemessaBaixar << false << 0 << d6 << z6;
+    QTest::newRow("104 400 baixa depois de outro") << "104" << laCNAB400 << toRemessaBaixar << true << 0 << d6 << z6;
+}
+
+void TstExternoCnab::remessaSemDataDocumento() {
+    QFETCH(QString, banco);
+    QFETCH(TLayoutArquivo, layout);
+    QFETCH(TTipoOcorrencia, ocorrencia);
+    QFETCH(bool, depoisDeOutro);
+    QFETCH(int, pos);
+    QFETCH(QString, datado);
+    QFETCH(QString, zero);
+    const QString pasta = m_pasta.path() + QStringLiteral("/sem_data");
+    QVERIFY(QDir().mkpath(pasta));
+    const QString nome = pasta + QStringLiteral("/remessa_") + banco + QStringLiteral(".txt");
+    TgbTitulo semData = tituloBase(banco);
+    semData.TipoOcorrencia = ocorrencia;
+    QList<TgbTitulo> titulos;
+    if (depoisDeOutro) {
+        TgbTitulo outro = tituloBase(banco);
+        outro.NossoNumero = QStringLiteral("11112222");
+        outro.SeuNumero = QStringLiteral("NF100-1");
+        titulos << outro;
+    }
+    const int indice = int(titulos.size());
+    titulos << semData;
+    // The same collection with the date set: the file the undated one is compared with.
+    const Arquivo comData = remessa(banco, layout, tmRemessa, pasta, titulos);
+    QVERIFY2(comData.erro.isEmpty() && !comData.bytes.isEmpty(), qPrintable(comData.erro));
+    QFile::remove(nome);
+    titulos[indice].DataDocumento = QDate();
+    const Arquivo a = remessa(banco, layout, tmRemessa, pasta, titulos);
+
+    const int linha = layout == laCNAB240 ? 2 + 2 * indice : 1 + indice; // segment P / detail
+    if (pos == 0) {
+        QVERIFY2(!a.erro.isEmpty(), "an entry without its document date went out");
+        QVERIFY2(a.erro.contains(QStringLiteral("data do documento"), Qt::CaseInsensitive), qPrintable(a.erro));
+        QVERIFY2(a.erro.contains(QStringLiteral("12345678")), qPrintable(a.erro)); // names the title
+        QVERIFY(!QFile::exists(nome));
+        return;
+    }
+    QCOMPARE(campo(comData.linhas.value(linha), pos, datado.size()), datado);
+    QStringList esperadas = comData.linhas;
+    esperadas[linha].replace(pos - 1, zero.size(), zero);
+    QByteArray esperado;
+    for (const QString& l : esperadas) esperado += l.toLatin1() + "\r\n";
+    QVERIFY2(a.erro.isEmpty(), qPrintable(a.erro));
+    QCOMPARE(a.bytes, esperado);
+}
+
+// A CNAB 240 return whose segment T has no U after it, or whose U has no T before it, is not the
+// shape the bank sends: it is refused naming the line, and no title of it is kept.
+void TstExternoCnab::retorno240SegmentoSemPar_data() {
+    QTest::addColumn<QStringList>("detalhes");
+    QTest::addColumn<QList<int>>("linhas"); // file lines (1-based) the refusal may name
+    const QString t1 = segT(QStringLiteral("06"), QStringLiteral("0000000001"), QStringLiteral("000000000123456"));
+    const QString u1 = segU(QStringLiteral("000000000000041"), QStringLiteral("15052024"));
+    const QString t2 = segT(QStringLiteral("02"), QStringLiteral("0000000002"), QStringLiteral("000000000000100"));
+    const QString u2 = segU(QStringLiteral("000000000000777"), QStringLiteral("16052024"));
+    const QString t3 = segT(QStringLiteral("09"), QStringLiteral("0000000003"), QStringLiteral("000000000000300"));
+    const QString u3 = segU(QStringLiteral("000000000000003"), QStringLiteral("17052024"));
+    // Details start on line 3 (after the file and lot headers).
+    QTest::newRow("U sozinho") << QStringList{u2} << QList<int>{3};
+    QTest::newRow("U sem T no inicio") << QStringList{u2, t1, u1, t3, u3} << QList<int>{3};
+    QTest::newRow("U sem T entre titulos") << QStringList{t1, u1, u2, t3, u3} << QList<int>{5};
+    QTest::newRow("U sem T no fim, antes do rodape do lote") << QStringList{t1, u1, t3, u3, u2} << QList<int>{7};
+    QTest::newRow("U repetido") << QStringList{t1, u1, u1, t3, u3} << QList<int>{5};
+    // A T without its U is named by its own line or by the line that should have been its U.
+    QTest::newRow("T sozinho") << QStringList{t2} << QList<int>{3, 4};
+    QTest::newRow("T sem U no inicio") << QStringList{t2, t1, u1, t3, u3} << QList<int>{3, 4};
+    QTest::newRow("T sem U entre titulos") << QStringList{t1, u1, t2, t3, u3} << QList<int>{5, 6};
+    QTest::newRow("T sem U no fim, antes do rodape do lote") << QStringList{t1, u1, t3, u3, t2} << QList<int>{7, 8};
+}
+
+void TstExternoCnab::retorno240SegmentoSemPar() {
+    QFETCH(QStringList, detalhes);
+    QFETCH(QList<int>, linhas);
+    TgbCobranca c;
+    c.Titulos.Add(tituloBase(QStringLiteral("104"))); // what was there before is gone either way
+    c.NomeArquivo = grava(m_pasta.path(), QStringLiteral("sem_par240.txt"),
+                          QStringList{cabecalho240(), lote240()} + detalhes + QStringList{rodapeLote240(), rodapeArquivo240()});
+    const QString erro = erroDe([&] { c.LerRetorno(); });
+    bool nomeiaLinha = false;
+    for (int n : linhas)
+        nomeiaLinha = nomeiaLinha || erro.contains(QRegularExpression(QStringLiteral("(^|\\D)%1(\\D|$)").arg(n)));
+    QVERIFY2(!erro.isEmpty() && !erro.startsWith(QLatin1String("(outra)")), qPrintable(erro));
+    QVERIFY2(nomeiaLinha, qPrintable(erro));
+    QCOMPARE(c.Titulos.Count(), 0);
+}
+
 
 QTEST_MAIN(TstExternoCnab)
 #include "tst_externo_cnab.moc"

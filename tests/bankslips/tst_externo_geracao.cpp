@@ -2,7 +2,8 @@
 // and of a Caixa account numbered per bank, at the largest amount a slip carries and due on the
 // day the clock skipped midnight; what is stored, queued and printed; the checks of bank and
 // account naming the invoice; "only if missing"; stored slips with hostile names or that are not
-// PDFs; the caller's transaction; the range warning; homologation kept per title and account.
+// PDFs; the caller's transaction; the range warning; homologation kept per title and account;
+// a session ended between a stored slip and its title's digitable line, and old slips without it.
 #include "bankslips/geracao/HomologacaoBoleto.h"
 #include "bankslips/geracao/U_EdocImpressaoBoleto.h"
 #include "bankslips/geracao/U_MensagemNossoNumero.h"
@@ -140,6 +141,70 @@ class TstExternoGeracao : public QObject, BoundFixture {
             }
         });
         relogio->start();
+    }
+
+    // Titles of the Itaú account on the invoice 4321, made here for the cases of a lost session.
+    void tituloItau(int seq) {
+        m_tdb.exec(QStringLiteral("insert into brexa_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local,"
+                                  " id_entidade, codigo_banco, id_especie_cobranca, numero_titulo, data_emissao, data_vencimento, valor)"
+                                  " values (%1, 1, 1, 600, 341, 1, '4321/%1', '2024-03-05', '2024-08-05', 321.09) on conflict do nothing")
+                       .arg(seq));
+        m_tdb.exec(QStringLiteral("insert into brexa_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida,"
+                                  " numero_pedido) select %1, 8001, 71 where not exists (select 1 from"
+                                  " brexa_fin.relacionamento_titulo_receber where sequencial_titulo_receber = %1)").arg(seq));
+    }
+    int slipsDe(int seq) {
+        return conta(QStringLiteral("select count(*) from brexa_fin.titulo_receber_boleto where sequencial_titulo_receber = %1").arg(seq));
+    }
+    QString linhaDe(int seq) {
+        return m_tdb.value(QStringLiteral("select linha_digitavel_boleto from brexa_fin.titulo_receber"
+                                          " where sequencial_titulo_receber = %1").arg(seq));
+    }
+    // The session ends at the second of the two writes of one slip (the stored slip row and the
+    // title's digitable line, in whichever order they come) for the title in teste_queda.
+    void armaQueda(int seq) {
+        m_tdb.exec(QStringLiteral(R"SQL(
+create table if not exists public.teste_queda (titulo bigint);
+delete from public.teste_queda;
+insert into public.teste_queda values (%1);
+create or replace function public.teste_queda_escrita() returns trigger language plpgsql security definer as $$
+begin
+  if not exists (select 1 from public.teste_queda where titulo = new.sequencial_titulo_receber) then return new; end if;
+  if coalesce(current_setting('teste.primeira_escrita', true), '') not in ('', tg_table_name) then
+    perform pg_terminate_backend(pg_backend_pid());
+    perform pg_sleep(10);
+  end if;
+  perform set_config('teste.primeira_escrita', tg_table_name, false);
+  return new;
+end $$;
+drop trigger if exists teste_queda_boleto on brexa_fin.titulo_receber_boleto;
+create trigger teste_queda_boleto after insert on brexa_fin.titulo_receber_boleto
+  for each row execute function public.teste_queda_escrita();
+drop trigger if exists teste_queda_linha on brexa_fin.titulo_receber;
+create trigger teste_queda_linha after update of linha_digitavel_boleto on brexa_fin.titulo_receber
+  for each row when (new.linha_digitavel_boleto is not null and new.linha_digitavel_boleto is distinct from old.linha_digitavel_boleto)
+  execute function public.teste_queda_escrita();
+)SQL").arg(seq));
+    }
+    void desarmaQueda() {
+        m_tdb.exec(QStringLiteral("drop trigger if exists teste_queda_boleto on brexa_fin.titulo_receber_boleto;"
+                                  " drop trigger if exists teste_queda_linha on brexa_fin.titulo_receber;"
+                                  " drop table if exists public.teste_queda"));
+    }
+    // The host hands a new session after the old one ended.
+    void novaSessao() {
+        PGconn* nova = m_tdb.connect();
+        m_db->bind(nova);
+        if (m_conn) PQfinish(m_conn);
+        m_conn = nova;
+    }
+    // The title's stored slip and its digitable line are one: the newest slip prints the line.
+    void boletoELinhaJuntos(TF_eDocImpressaoBoleto& f, int seq) {
+        const QString linha = linhaDe(seq);
+        QCOMPARE(digitos(linha).size(), 47);
+        const QString caminho = f.carregarBoleto(seq);
+        QVERIFY(!caminho.isEmpty());
+        QVERIFY2(textoPdfGeracao(caminho).contains(linha), qPrintable(QString::number(seq) + ": " + linha));
     }
 
 private slots:
@@ -652,6 +717,96 @@ private slots:
         QVERIFY(texto.contains(QStringLiteral(" Limite -> 1000")));
         QVERIFY(texto.endsWith(QStringLiteral("Entre em contato com o Banco CAIXA, para obter uma nova faixa.")));
         QCOMPARE(seq.toInt(), contaSeq);
+    }
+
+    // The session ends between storing a title's slip and writing its digitable line: neither is
+    // left, the run tells the failure, and the same run on the host's new session completes it.
+    // A title done before in the same run is whole either way.
+    void quedaEntreBoletoELinha_data() {
+        QTest::addColumn<QList<int>>("selecao");
+        QTest::addColumn<int>("alvo");
+        QTest::addColumn<bool>("enviar");
+        QTest::newRow("único título") << QList<int>{9111} << 9111 << false;
+        QTest::newRow("segundo título da execução") << QList<int>{9112, 9113} << 9113 << false;
+        QTest::newRow("com e-mail do boleto") << QList<int>{9116} << 9116 << true;
+    }
+    void quedaEntreBoletoELinha() {
+        QFETCH(QList<int>, selecao);
+        QFETCH(int, alvo);
+        QFETCH(bool, enviar);
+        for (int t : selecao) tituloItau(t);
+        titulos(selecao);
+        QMap<int, int> slipsAntes;
+        for (int t : selecao) slipsAntes[t] = slipsDe(t);
+        const QString linhaAntes = linhaDe(alvo);
+        const QString emailsDoAlvo = QStringLiteral("select count(*) from brexa.notificacao where chave = '%1'").arg(alvo);
+        const int emailsAntes = conta(emailsDoAlvo);
+        const int pid = PQbackendPID(m_conn);
+        armaQueda(alvo);
+        bool ok = true;
+        QString erro;
+        {
+            TF_eDocImpressaoBoleto f;
+            f.Faturamento = 1;
+            ok = roda(f, QStringLiteral("I"), false, enviar, &erro);
+        }
+        desarmaQueda();
+        const QString contado = erro + m_msg->texts().join(QLatin1Char('|'));
+        QTRY_COMPARE(conta(QStringLiteral("select count(*) from pg_stat_activity where pid = %1").arg(pid)), 0); // the session ended
+        QVERIFY2(!ok, "a run whose session ended answered true");
+        QVERIFY2(!contado.isEmpty(), "the failure was not told");
+        QCOMPARE(slipsDe(alvo), slipsAntes[alvo]);
+        QCOMPARE(linhaDe(alvo), linhaAntes);
+        QCOMPARE(conta(emailsDoAlvo), emailsAntes);
+        for (int t : selecao)
+            if (t != alvo) QCOMPARE(slipsDe(t) > slipsAntes[t], !linhaDe(t).isEmpty());
+
+        novaSessao();
+        titulos(selecao); // the selection lived in the ended session
+        m_msg->clear();
+        TF_eDocImpressaoBoleto f;
+        f.Faturamento = 1;
+        QVERIFY2(roda(f, QStringLiteral("I"), false, enviar, &erro), qPrintable(erro + " | " + m_msg->texts().join(" | ")));
+        for (int t : selecao) {
+            QCOMPARE(slipsDe(t), slipsAntes[t] + 1);
+            boletoELinhaJuntos(f, t);
+        }
+        QCOMPARE(conta(emailsDoAlvo), emailsAntes + (enviar ? 1 : 0));
+        if (enviar)
+            QCOMPARE(m_tdb.value(QStringLiteral("select substr(encode(a.anexo, 'escape'), 1, 5) from brexa.notificacao_anexo a"
+                                                " join brexa.notificacao n using (id_notificacao) where n.chave = '%1'").arg(alvo)),
+                     QStringLiteral("%PDF-"));
+    }
+
+    // A slip stored by an earlier run whose title never got its digitable line is completed by
+    // running the title again, whether the run reuses the stored slip or sends it again.
+    void boletoSemLinhaCompletado_data() {
+        QTest::addColumn<int>("titulo");
+        QTest::addColumn<QString>("operacao");
+        QTest::addColumn<bool>("enviar");
+        QTest::newRow("reaproveita") << 9114 << QStringLiteral("I") << false;
+        QTest::newRow("reenvia por e-mail") << 9115 << QStringLiteral("N") << true;
+    }
+    void boletoSemLinhaCompletado() {
+        QFETCH(int, titulo);
+        QFETCH(QString, operacao);
+        QFETCH(bool, enviar);
+        tituloItau(titulo);
+        titulos({titulo});
+        QString erro;
+        {
+            TF_eDocImpressaoBoleto f;
+            f.Faturamento = 1;
+            QVERIFY2(roda(f, QStringLiteral("I"), true, false, &erro), qPrintable(erro));
+        }
+        QCOMPARE(digitos(linhaDe(titulo)).size(), 47);
+        m_tdb.exec(QStringLiteral("update brexa_fin.titulo_receber set linha_digitavel_boleto = null"
+                                  " where sequencial_titulo_receber = %1").arg(titulo));
+        m_msg->clear();
+        TF_eDocImpressaoBoleto f;
+        f.Faturamento = 1;
+        QVERIFY2(roda(f, operacao, false, enviar, &erro), qPrintable(erro + " | " + m_msg->texts().join(" | ")));
+        boletoELinhaJuntos(f, titulo);
     }
 
     // Homologation: the key is recorded while the account is under homologation; once homologated,
