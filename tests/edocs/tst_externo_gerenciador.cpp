@@ -179,8 +179,6 @@ private slots:
         const QString aviso = QStringLiteral(
             "A forma de emissão deve estar no Modo Normal para realizar as transmissões. Por Favor Verifique");
         if (avisa) {
-            if (!m_msgs->texts().contains(aviso))
-                QEXPECT_FAIL("", "OUTSIDE: btnContingenciaClick in a contingency mode gives no warning", Continue);
             QCOMPARE(m_msgs->texts(), QStringList{aviso});
             bool aviso_ = false;
             for (const auto& r : m_msgs->records()) aviso_ = aviso_ || r.type == brexa::MsgDlgType::Warning;

@@ -461,8 +461,6 @@ private slots:
         QVERIFY2(item > 0 && t.count(QStringLiteral("INCLUIRITEM")) == 1, qPrintable(tudo));
 
         // vFCP_W04H: once, in the header, after the destination and before the technical responsible.
-        if (vezes(QStringLiteral("vFCP_W04H")) != 1)
-            QEXPECT_FAIL("", "OUTSIDE: the NF-e text leaves out vFCP_W04H", Continue);
         QCOMPARE(vezes(QStringLiteral("vFCP_W04H")), 1);
         if (vezes(QStringLiteral("vFCP_W04H")) == 1) {
             const int p = posicao(QStringLiteral("vFCP_W04H"));
@@ -472,8 +470,6 @@ private slots:
         }
 
         // cEANTrib_I12: once, inside the item, after its value and before its taxable unit.
-        if (vezes(QStringLiteral("cEANTrib_I12")) != 1)
-            QEXPECT_FAIL("", "OUTSIDE: the NF-e text leaves out the item's cEANTrib_I12", Continue);
         QCOMPARE(vezes(QStringLiteral("cEANTrib_I12")), 1);
         if (vezes(QStringLiteral("cEANTrib_I12")) == 1) {
             const int p = posicao(QStringLiteral("cEANTrib_I12"));
@@ -482,15 +478,12 @@ private slots:
                      qPrintable(tudo));
         }
         const int pEan = posicao(QStringLiteral("cEAN_I03"));
-        if (pEan < 0) QEXPECT_FAIL("", "OUTSIDE: an item without DUN-14 or EAN gets no cEAN_I03 line (not \"SEM GTIN\")", Continue);
         QCOMPARE(pEan < 0 ? QString() : t[pEan], ean.isEmpty() ? QStringLiteral("cEAN_I03=SEM GTIN")
                                                                         : QStringLiteral("cEAN_I03=") + ean);
 
         // The recipient's document: exactly one of the two lines, before the recipient's name.
         const QString campoDoc = linhaDocumento.section(u'=', 0, 0);
         const QString outro = campoDoc == QLatin1String("CNPJ_E02") ? QStringLiteral("CPF_E03") : QStringLiteral("CNPJ_E02");
-        if (vezes(campoDoc) != 1)
-            QEXPECT_FAIL("", "OUTSIDE: a recipient without a tax number gets no blank CNPJ_E02 line", Continue);
         QCOMPARE(vezes(campoDoc), 1);
         if (vezes(campoDoc) == 1) {
             const int p = posicao(campoDoc);

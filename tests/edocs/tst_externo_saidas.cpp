@@ -2142,8 +2142,6 @@ private slots:
                              "%0D%0ATexto%3DSegue+em+anexo+o+XML+e+o+PDF+da+Nota+Fiscal+Eletr%C3%B4nica"
                              "%0D%0AAnexaPDF%3D1";
         std::sort(esperados.begin(), esperados.end());
-        if (corpos != esperados)
-            QEXPECT_FAIL("", "OUTSIDE: the NF-e e-mail is not posted as the one-line URL-encoded form text", Continue);
         QCOMPARE(corpos, esperados);
     }
 
@@ -2179,8 +2177,6 @@ private slots:
         exec(QStringLiteral("DELETE FROM brexa_ven.entidade_email WHERE id_entidade = 504"));
         const QByteArray caminho = cte ? "/ManagerAPIWeb/cte/email" : "/ManagerAPIWeb/nfe/email";
         const QList<QByteArray> corpos = corposPara(caminho);
-        if (!corpos.isEmpty())
-            QEXPECT_FAIL("", "OUTSIDE: an e-mail value holding CR or LF is sent to the manager", Continue);
         QVERIFY2(corpos.isEmpty(), corpos.isEmpty() ? "" : corpos.first().constData());
         if (!corpos.isEmpty()) return;
         QVERIFY(cte ? sf().emailsCTe.isEmpty() : sf().emails.isEmpty());
@@ -2223,15 +2219,11 @@ private slots:
         const QByteArray esperado = "DtInicial%3D10%2F12%2F2026%0D%0ADtFinal%3D10%2F12%2F2026%0D%0ANInicial%3D4571"
                                     "%0D%0ANFinal%3D4571%0D%0ATipo%3DEMISSAO%0D%0ANomeCidade%3DS%C3%83O+PAULO"
                                     "%0D%0AURL%3D1%0D%0ACNPJ%3D12345678000199";
-        if (corpos != QList<QByteArray>{esperado})
-            QEXPECT_FAIL("", "OUTSIDE: the NFS-e XML export is not posted as the one-line URL-encoded form text", Continue);
         QCOMPARE(corpos, QList<QByteArray>{esperado});
         // The download asked for the manager's own address.
         const QByteArray baixado = "/files/" + (chaveManager.isEmpty() ? QByteArray("4571") : chaveManager.toLatin1()) + ".xml";
         bool pediu = false;
         for (const auto& r : m_fake->requisicoes()) pediu = pediu || r.caminho == baixado;
-        if (!pediu || !erro.isEmpty())
-            QEXPECT_FAIL("", "OUTSIDE: the NFS-e XML export refuses the manager's own /files/<key>.xml address", Continue);
         QVERIFY2(pediu && erro.isEmpty(), qPrintable(erro));
         if (!pediu || !erro.isEmpty()) return;
         QCOMPARE(QFileInfo(caminho).absoluteFilePath(), QFileInfo(pasta.path() + QStringLiteral("/4571.xml")).absoluteFilePath());
@@ -2265,8 +2257,6 @@ private slots:
             recusou = true;
         }
         const QList<QByteArray> corpos = corposPara("/ManagerAPIWeb/nfse/exportaxml");
-        if (!corpos.isEmpty())
-            QEXPECT_FAIL("", "OUTSIDE: an NFS-e export value holding CR or LF is sent to the manager", Continue);
         QVERIFY2(corpos.isEmpty(), corpos.isEmpty() ? "" : corpos.first().constData());
         if (!corpos.isEmpty()) return;
         QVERIFY(recusou);
@@ -2312,8 +2302,6 @@ private slots:
         }
         const QList<fakes::RequisicaoRegistrada> pedidos = pedidosImpressaoNFSe();
         if (aceita) {
-            if (!erro.isEmpty())
-                QEXPECT_FAIL("", "OUTSIDE: an NFS-e print/preview key is checked as a 44-digit NF-e key", Continue);
             QVERIFY2(erro.isEmpty(), qPrintable(erro));
             if (!erro.isEmpty()) return;
             QCOMPARE(pedidos.size(), 1);
@@ -2355,8 +2343,6 @@ private slots:
             } catch (const std::exception& e) {
                 falha = textoDe(e);
             }
-            if (!r.imprimiu || !falha.isEmpty())
-                QEXPECT_FAIL("", "OUTSIDE: NFS-e print refused over a non-NF-e key", Continue);
             QVERIFY2(r.imprimiu && falha.isEmpty() && r.naoImpressos.isEmpty(),
                      qPrintable(falha + r.mensagem.texto + logInteiro()));
             if (!r.imprimiu || !falha.isEmpty()) return;
@@ -2396,8 +2382,6 @@ private slots:
             } catch (const std::exception& e) {
                 falha = textoDe(e);
             }
-            if (r.arquivos.size() != 1 || !r.falhas.isEmpty())
-                QEXPECT_FAIL("", "OUTSIDE: NFS-e preview refused over a non-NF-e key", Continue);
             QVERIFY2(r.arquivos.size() == 1 && r.falhas.isEmpty(),
                      qPrintable(falha + avisos.join(u'|') + logInteiro()));
             if (r.arquivos.size() != 1 || !r.falhas.isEmpty()) return;
