@@ -366,13 +366,17 @@ bool Database::inTransaction() const {
 }
 
 void Database::raise(const PGresult* res) const {
+    raise(res, m_conn ? PQerrorMessage(m_conn) : "");
+}
+
+void Database::raise(const PGresult* res, const char* sessionMessage) const {
     const char* primary = res ? PQresultErrorField(res, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
     const char* state = res ? PQresultErrorField(res, PG_DIAG_SQLSTATE) : nullptr;
     const char* detail = res ? PQresultErrorField(res, PG_DIAG_MESSAGE_DETAIL) : nullptr;
     QString msg = QString::fromUtf8(primary);
     if (msg.isEmpty()) {
         // libpq's own text: its first line, without the severity the server put before it.
-        msg = QString::fromUtf8(m_conn ? PQerrorMessage(m_conn) : "").trimmed().section(u'\n', 0, 0);
+        msg = QString::fromUtf8(sessionMessage).trimmed().section(u'\n', 0, 0);
         static const QRegularExpression severity(QStringLiteral("^[A-Z]+:\\s+"));
         msg.remove(severity);
     }
@@ -408,6 +412,86 @@ void Database::rollback() {
     simple("ROLLBACK");
 }
 
+namespace {
+
+// What one statement's results came to, read up to the null that ends them.
+struct StatementResults {
+    qint64 count = -1; // rows given to the sink, or the rows the command reports; -1 when none
+    ResultPtr failure;
+    std::exception_ptr sinkError;
+    bool aborted = false; // skipped: an earlier command of the same pipeline failed
+};
+
+// Rows stream to the sink (when there is one); after a failure or an exception of the sink the
+// rest is drained, so the connection is ready for the next command.
+StatementResults readStatement(PGconn* c, RowSink* sink) {
+    StatementResults out;
+    bool described = false;
+    qint64 rows = 0;
+    while (PGresult* raw = PQgetResult(c)) {
+        ResultPtr r(raw);
+        if (out.failure || out.sinkError) continue;
+        const ExecStatusType st = PQresultStatus(raw);
+        try {
+            if (st == PGRES_PIPELINE_ABORTED) {
+                out.aborted = true;
+            } else if (sink && (st == PGRES_SINGLE_TUPLE || st == PGRES_TUPLES_OK)) {
+                if (!described) {
+                    sink->columns(raw);
+                    described = true;
+                }
+                if (st == PGRES_SINGLE_TUPLE) {
+                    sink->row(raw);
+                    ++rows;
+                }
+            } else if (!sink && (st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK)) {
+                const char* t = PQcmdTuples(raw);
+                out.count = (t && *t) ? QByteArray(t).toLongLong() : -1;
+            } else if (st != PGRES_COMMAND_OK && st != PGRES_EMPTY_QUERY) {
+                out.failure = std::move(r);
+            }
+        } catch (...) {
+            out.sinkError = std::current_exception();
+        }
+    }
+    if (sink) out.count = described ? rows : -1;
+    return out;
+}
+
+bool sendCommand(PGconn* c, const char* sql) {
+    return PQsendQueryParams(c, sql, 0, nullptr, nullptr, nullptr, nullptr, 0) != 0;
+}
+
+// Reads what is left of a pipeline up to its sync point and leaves pipeline mode. Two nulls in a
+// row mean nothing more will come (a session lost before the sync); one only ends a command.
+void endPipeline(PGconn* c) {
+    int nulls = 0;
+    while (nulls < 2) {
+        PGresult* raw = PQgetResult(c);
+        if (!raw) {
+            ++nulls;
+            continue;
+        }
+        nulls = 0;
+        const bool sync = PQresultStatus(raw) == PGRES_PIPELINE_SYNC;
+        PQclear(raw);
+        if (sync) break;
+    }
+    PQexitPipelineMode(c);
+}
+
+// A session the caller set to non-blocking, or with a command of its own under way, keeps the
+// one-command-at-a-time form.
+bool enterPipeline(PGconn* c) {
+    return !PQisnonblocking(c) && PQpipelineStatus(c) == PQ_PIPELINE_OFF && PQenterPipelineMode(c);
+}
+
+constexpr const char* kSavepoint = "SAVEPOINT brexa_statement";
+constexpr const char* kRollbackTo = "ROLLBACK TO SAVEPOINT brexa_statement";
+constexpr const char* kRelease = "RELEASE SAVEPOINT brexa_statement";
+
+} // namespace
+
 qint64 Database::runOnce(const QString& pgSql, const std::vector<const Param*>& params, RowSink* sink,
                          bool typed) {
     PGconn* c = checkedHandle();
@@ -429,62 +513,119 @@ qint64 Database::runOnce(const QString& pgSql, const std::vector<const Param*>& 
                            b.formats.data(), 0))
         raise(nullptr);
     PQsetSingleRowMode(c);
-    bool described = false;
-    qint64 rows = 0;
-    ResultPtr failure;
-    std::exception_ptr sinkError;
-    while (PGresult* raw = PQgetResult(c)) {
-        ResultPtr r(raw);
-        if (failure || sinkError) continue; // drain what is left
-        const ExecStatusType st = PQresultStatus(raw);
+    StatementResults res = readStatement(c, sink);
+    if (res.sinkError) std::rethrow_exception(res.sinkError);
+    if (res.failure) {
+        if (!typed && untypedParamFailure(res.failure.get())) return -2;
+        raise(res.failure.get());
+    }
+    return res.count;
+}
+
+void Database::undoStatement() noexcept {
+    if (!inTransaction()) return;
+    try {
+        simple(kRollbackTo);
+        simple(kRelease);
+    } catch (...) {
+    }
+}
+
+qint64 Database::runGuarded(const QString& pgSql, const std::vector<const Param*>& params, RowSink* sink,
+                            bool typed) {
+    // The savepoint (on the typed retry, the return to it), the statement and, without a sink,
+    // the release go in one pipeline: one round trip when all goes well. With a sink the release
+    // waits for the rows, so a sink that refuses them still undoes the statement.
+    PGconn* c = checkedHandle();
+    const QByteArray text = pgSql.toUtf8();
+    Binding b(params, typed);
+    const bool releaseInPipeline = !sink;
+    const bool guardSent = sendCommand(c, typed ? kRollbackTo : kSavepoint);
+    const bool stmtSent = guardSent && PQsendQueryParams(c, text.constData(), int(params.size()), b.types.data(),
+                                                         b.values.data(), b.lengths.data(), b.formats.data(), 0);
+    const bool releaseSent = stmtSent && releaseInPipeline && sendCommand(c, kRelease);
+    QByteArray sendError; // libpq's own words, kept before reading the results replaces them
+    if (!stmtSent || (releaseInPipeline && !releaseSent) || !PQpipelineSync(c)) {
+        sendError = PQerrorMessage(c);
+        if (PQstatus(c) != CONNECTION_BAD) PQpipelineSync(c);
+    }
+    StatementResults guard, stmt, release;
+    if (guardSent) guard = readStatement(c, nullptr);
+    if (stmtSent) {
+        if (sink) PQsetSingleRowMode(c);
+        stmt = readStatement(c, sink);
+    }
+    if (releaseSent) release = readStatement(c, nullptr);
+    endPipeline(c);
+
+    if (!guardSent || guard.failure) {
+        // No savepoint was set (an aborted transaction, a lost session): nothing to undo, as when
+        // it failed on its own; a failed return to it on the retry is undone as any failure.
+        if (typed) undoStatement();
+        if (guard.failure) raise(guard.failure.get());
+        raise(nullptr, sendError.constData());
+    }
+    if (stmt.sinkError) {
+        undoStatement();
+        std::rethrow_exception(stmt.sinkError);
+    }
+    if (stmt.failure) {
+        if (!typed && untypedParamFailure(stmt.failure.get())) return -2;
+        undoStatement();
+        raise(stmt.failure.get());
+    }
+    if (!stmtSent || (releaseInPipeline && !releaseSent) || PQstatus(c) == CONNECTION_BAD) {
+        // A session lost on the way takes the transaction, and this statement's work, with it.
+        undoStatement();
+        raise(release.failure.get(), sendError.isEmpty() ? PQerrorMessage(c) : sendError.constData());
+    }
+    if (releaseInPipeline) {
+        // The statement may itself have ended the transaction (a COMMIT): the release then
+        // failed outside it, and there is nothing left to release.
+        if (release.failure && inTransaction()) {
+            undoStatement();
+            raise(release.failure.get());
+        }
+    } else if (inTransaction()) {
         try {
-            if (st == PGRES_SINGLE_TUPLE || st == PGRES_TUPLES_OK) {
-                if (!described) {
-                    sink->columns(raw);
-                    described = true;
-                }
-                if (st == PGRES_SINGLE_TUPLE) {
-                    sink->row(raw);
-                    ++rows;
-                }
-            } else if (st != PGRES_COMMAND_OK && st != PGRES_EMPTY_QUERY) {
-                failure = std::move(r);
-            }
+            simple(kRelease);
         } catch (...) {
-            sinkError = std::current_exception();
+            undoStatement();
+            throw;
         }
     }
-    if (sinkError) std::rethrow_exception(sinkError);
-    if (failure) {
-        if (!typed && untypedParamFailure(failure.get())) return -2;
-        raise(failure.get());
+    return stmt.count;
+}
+
+qint64 Database::runSerial(const QString& pgSql, const std::vector<const Param*>& params, RowSink* sink,
+                           bool typed) {
+    simple(typed ? kRollbackTo : kSavepoint);
+    try {
+        qint64 n = runOnce(pgSql, params, sink, typed);
+        if (n == -2) {
+            simple(kRollbackTo);
+            n = runOnce(pgSql, params, sink, true);
+        }
+        // The statement may itself have ended the transaction (a COMMIT).
+        if (inTransaction()) simple(kRelease);
+        return n;
+    } catch (...) {
+        undoStatement();
+        throw;
     }
-    return described ? rows : -1;
 }
 
 qint64 Database::run(const QString& pgSql, const std::vector<const Param*>& params, RowSink* sink) {
-    checkedHandle();
-    const bool guarded = inTransaction();
-    if (guarded) simple("SAVEPOINT brexa_statement");
-    try {
-        qint64 n = runOnce(pgSql, params, sink, false);
-        if (n == -2) {
-            if (guarded) simple("ROLLBACK TO SAVEPOINT brexa_statement");
-            n = runOnce(pgSql, params, sink, true);
-        }
-        // The statement may itself have ended the transaction (a COMMIT inside a procedure).
-        if (guarded && inTransaction()) simple("RELEASE SAVEPOINT brexa_statement");
-        return n;
-    } catch (...) {
-        if (guarded && inTransaction()) {
-            try {
-                simple("ROLLBACK TO SAVEPOINT brexa_statement");
-                simple("RELEASE SAVEPOINT brexa_statement");
-            } catch (...) {
-            }
-        }
-        throw;
+    PGconn* c = checkedHandle();
+    if (!inTransaction()) {
+        const qint64 n = runOnce(pgSql, params, sink, false);
+        return n == -2 ? runOnce(pgSql, params, sink, true) : n;
     }
+    if (!enterPipeline(c)) return runSerial(pgSql, params, sink, false);
+    const qint64 n = runGuarded(pgSql, params, sink, false);
+    if (n != -2) return n;
+    // Tried again with the parameters' own types, from the savepoint.
+    return enterPipeline(c) ? runGuarded(pgSql, params, sink, true) : runSerial(pgSql, params, sink, true);
 }
 
 qint64 Database::execute(const QString& sql, const Params& params) {

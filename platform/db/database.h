@@ -100,6 +100,14 @@ private:
     PGconn* checkedHandle() const;
     void simple(const char* sql);
     qint64 runOnce(const QString& pgSql, const std::vector<const Param*>& params, RowSink* sink, bool typed);
+    // Inside a transaction: the statement guarded by its savepoint, in one pipeline, or one
+    // command at a time where a pipeline cannot be used. `typed` starts from the savepoint again.
+    qint64 runGuarded(const QString& pgSql, const std::vector<const Param*>& params, RowSink* sink, bool typed);
+    qint64 runSerial(const QString& pgSql, const std::vector<const Param*>& params, RowSink* sink, bool typed);
+    // Undoes the guarded statement and drops its savepoint; a failure here leaves the one raised.
+    void undoStatement() noexcept;
+    // A failed result; without one, the session's message given (libpq's own text).
+    [[noreturn]] void raise(const PGresult* res, const char* sessionMessage) const;
 
     QString m_name;
     PGconn* m_conn = nullptr;

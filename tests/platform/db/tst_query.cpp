@@ -164,6 +164,7 @@ private slots:
         QTest::newRow("opening a query (rows streamed)") << "open";
         QTest::newRow("a command") << "exec";
         QTest::newRow("a command inside a transaction") << "transaction";
+        QTest::newRow("a query inside a transaction, after work of its own") << "transaction query";
         QTest::newRow("the next statement") << "again";
     }
     void lostConnectionIsToldApart() {
@@ -171,13 +172,16 @@ private slots:
         PGconn* conn = m_tdb.connect();
         Database db("Perdida");
         db.bind(conn);
-        if (statement == "transaction") db.startTransaction();
+        if (statement.startsWith("transaction")) {
+            db.startTransaction();
+            db.execute("UPDATE t_item SET nome = nome WHERE id = 2");
+        }
         // The server ends the session, as an administrator or a crash would.
         m_tdb.exec(QString("SELECT pg_terminate_backend(%1, 5000)").arg(PQbackendPID(conn)));
         Query q(db);
         q.setSQL("SELECT id FROM t_item");
         auto run = [&] {
-            if (statement == "open")
+            if (statement == "open" || statement == "transaction query")
                 q.open();
             else
                 db.execute("UPDATE t_item SET nome = nome WHERE id = 1");
@@ -193,6 +197,99 @@ private slots:
         }
         db.unbind();
         PQfinish(conn);
+    }
+
+    // Inside a transaction every statement undoes only itself: what came before and after it
+    // stays, whether it fails on the server, is tried again with its parameters' types, ends the
+    // transaction itself, or has rows its reader refuses.
+    void statementsInsideATransaction_data() {
+        QTest::addColumn<QString>("how"); // "exec": a command; "open": rows read into the query
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("state");    // SQLSTATE raised; "" the layer's own; "-" none
+        QTest::addColumn<bool>("stillOpen");   // the transaction goes on after the statement
+        QTest::addColumn<QString>("stored");   // t_guarda once the transaction is over
+        QTest::newRow("a failing command") << "exec" << "INSERT INTO t_guarda VALUES (1, 'repetido')"
+                                           << "23505" << true << "1:antes,2:depois";
+        QTest::newRow("a query failing after its first row")
+            << "open" << "SELECT g, 1 / (2 - g) AS q FROM generate_series(1, 3) g" << "22012" << true
+            << "1:antes,2:depois";
+        QTest::newRow("a command tried again with typed parameters")
+            << "exec" << "INSERT INTO t_guarda VALUES (3, nvl(:a, :b))" << "-" << true << "1:antes,2:depois,3:novo";
+        QTest::newRow("a query tried again with typed parameters")
+            << "open" << "INSERT INTO t_guarda VALUES (3, nvl(:a, :b)) RETURNING nome" << "-" << true
+            << "1:antes,2:depois,3:novo";
+        QTest::newRow("a typed retry that fails") << "exec" << "INSERT INTO t_guarda VALUES (1, nvl(:a, :b))"
+                                                  << "23505" << true << "1:antes,2:depois";
+        QTest::newRow("a COMMIT") << "exec" << "COMMIT" << "-" << false << "1:antes,2:depois";
+        QTest::newRow("rows the reader refuses") << "open"
+                                                 << "INSERT INTO t_guarda VALUES (4, 'recusado') "
+                                                    "RETURNING CAST('NaN' AS numeric) AS v"
+                                                 << "" << true << "1:antes,2:depois";
+        QTest::newRow("rows the reader refuses, streamed")
+            << "open"
+            << "WITH n AS (INSERT INTO t_guarda SELECT g, 'lote' FROM generate_series(10, 500) g RETURNING id) "
+               "SELECT id, CASE WHEN id = 400 THEN CAST('NaN' AS numeric) ELSE id END AS v FROM n ORDER BY id"
+            << "" << true << "1:antes,2:depois";
+    }
+    void statementsInsideATransaction() {
+        QFETCH(QString, how);
+        QFETCH(QString, sql);
+        QFETCH(QString, state);
+        QFETCH(bool, stillOpen);
+        QFETCH(QString, stored);
+        m_tdb.exec("DELETE FROM public.t_guarda");
+        m_db->startTransaction();
+        m_db->execute("INSERT INTO t_guarda VALUES (1, 'antes')");
+        Query q(*m_db);
+        q.setSQL(sql);
+        if (Param* a = q.params().findParam("a")) {
+            a->setDataType(FieldType::String);
+            a->setNull();
+            q.paramByName("b").setAsString("novo");
+        }
+        try {
+            how == "open" ? q.open() : q.execSQL();
+            QVERIFY2(state == "-", "no error");
+            if (how == "open" && q.findField("nome")) QCOMPARE(q.fieldByName("nome").asString(), QString("novo"));
+        } catch (const DatabaseError& e) {
+            QVERIFY2(state != "-", qPrintable(e.message()));
+            QCOMPARE(e.sqlState(), state);
+        }
+        QCOMPARE(m_db->inTransaction(), stillOpen);
+        // What is kept so far is the session's own until it commits, unless the statement did.
+        QCOMPARE(m_tdb.value("SELECT count(*) FROM public.t_guarda"), QString(stillOpen ? "0" : "1"));
+        m_db->execute("INSERT INTO t_guarda VALUES (2, 'depois')");
+        if (stillOpen) m_db->commit();
+        QCOMPARE(m_tdb.value("SELECT string_agg(id || ':' || nome, ',' ORDER BY id) FROM public.t_guarda"), stored);
+    }
+
+    // What the server says in passing while a statement runs reaches the session, once, inside a
+    // transaction as outside.
+    void noticesReachTheSession_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("inTransaction");
+        QTest::newRow("a command") << "exec" << false;
+        QTest::newRow("a command inside a transaction") << "exec" << true;
+        QTest::newRow("a query") << "open" << false;
+        QTest::newRow("a query inside a transaction") << "open" << true;
+    }
+    void noticesReachTheSession() {
+        QFETCH(QString, how);
+        QFETCH(bool, inTransaction);
+        QStringList notices;
+        PQnoticeReceiver before = PQsetNoticeReceiver(
+            m_conn,
+            [](void* arg, const PGresult* r) {
+                static_cast<QStringList*>(arg)->append(QString::fromUtf8(PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY)));
+            },
+            &notices);
+        if (inTransaction) m_db->startTransaction();
+        Query q(*m_db);
+        q.setSQL("SELECT avisa('conferido') AS x FROM dual");
+        how == "open" ? q.open() : q.execSQL();
+        if (inTransaction) m_db->commit();
+        PQsetNoticeReceiver(m_conn, before, nullptr);
+        QCOMPARE(notices, QStringList({"conferido"}));
     }
 
     void serverAndLayerErrorsAreNotLostConnections_data() {
@@ -252,7 +349,12 @@ private slots:
             "CREATE PROCEDURE public.dobra(INOUT valor numeric, IN vezes integer) LANGUAGE plpgsql AS"
             " 'BEGIN valor := valor * 2 * vezes; END';"
             "GRANT EXECUTE ON FUNCTION public.divide TO brexa_user;"
-            "GRANT EXECUTE ON PROCEDURE public.dobra TO brexa_user;");
+            "GRANT EXECUTE ON PROCEDURE public.dobra TO brexa_user;"
+            "CREATE TABLE public.t_guarda (id integer PRIMARY KEY, nome text);"
+            "GRANT ALL ON public.t_guarda TO brexa_user;"
+            "CREATE FUNCTION public.avisa(t text) RETURNS integer LANGUAGE plpgsql AS"
+            " 'BEGIN RAISE NOTICE ''%'', t; RETURN 1; END';"
+            "GRANT EXECUTE ON FUNCTION public.avisa TO brexa_user;");
     }
     void cleanupTestCase() { release(); }
     void cleanup() {
