@@ -237,7 +237,7 @@ class TstExternoEditores : public QObject {
         sair->click();
         s.perguntou = m_msgs->texts().contains(kPerguntaFechar);
         s.aberto = e->isVisible();
-        if (s.aberto && resposta != MsgDlgBtn::Cancel) s.gravacao += QStringLiteral(" / after Sair: ") + m_msgs->texts().join(u'|');
+        if (s.aberto && resposta == MsgDlgBtn::No) s.gravacao += QStringLiteral(" / after Sair: ") + m_msgs->texts().join(u'|');
     }
     template <class T> void perdeNoEditor(const std::function<void()>& abre, const std::function<void(T*)>& muda,
                                          MsgDlgBtn resposta, Saida& s) {
@@ -1169,6 +1169,7 @@ private slots:
                                    "item de especie", "item de devolucao"}) {
             QTest::addRow("%s, Nao fecha", editor) << QString::fromLatin1(editor) << int(MsgDlgBtn::No);
             QTest::addRow("%s, Cancelar fica", editor) << QString::fromLatin1(editor) << int(MsgDlgBtn::Cancel);
+            QTest::addRow("%s, Sim falha e fica", editor) << QString::fromLatin1(editor) << int(MsgDlgBtn::Yes);
         }
     }
     void saiAposConexaoPerdida() {
@@ -1288,7 +1289,8 @@ private slots:
         QVERIFY2(s.abriu, qPrintable(QStringLiteral("the editor did not come up: ") + m_msgs->texts().join(u'|') + s.gravacao));
         QVERIFY2(!s.gravacao.isEmpty(), "the failed save was not told");
         QVERIFY2(s.perguntou, qPrintable(QStringLiteral("no close question; told: ") + s.gravacao));
-        QCOMPARE(s.aberto, r == MsgDlgBtn::Cancel);
+        // "No" leaves; Cancel stays; "Yes" saves, which fails on the lost connection and keeps the editor.
+        QCOMPARE(s.aberto, r != MsgDlgBtn::No);
         // Nothing half-written: every table as it was.
         QStringList depois;
         for (const QString& t : tabelas) depois << valor(todas.arg(t));
@@ -1399,12 +1401,22 @@ private slots:
 
     // --- A question inside a return item's save holds no other clerk --------------------------------------
 
+    void perguntaNaGravacaoNaoSeguraOutros_data() {
+        QTest::addColumn<bool>("devolucao");
+        QTest::newRow("item de devolucao") << true;
+        QTest::newRow("item de mercadoria") << false;
+    }
     void perguntaNaGravacaoNaoSeguraOutros() {
+        QFETCH(bool, devolucao);
         abreDemo();
-        const QString chave = valor(QStringLiteral(
+        const QString chave = valor(devolucao ? QStringLiteral(
             "SELECT min(d.sequencial_nota_entrada) FROM brexa_ven.devolucao_cliente d "
             "JOIN brexa_ven.devolucao_cliente_nota n ON n.id_devolucao_cliente = d.id_devolucao_cliente "
-            "JOIN brexa_ven.devolucao_cliente_item i ON i.id_devolucao_cliente_nota = n.id_devolucao_cliente_nota"));
+            "JOIN brexa_ven.devolucao_cliente_item i ON i.id_devolucao_cliente_nota = n.id_devolucao_cliente_nota")
+                                              : QStringLiteral(
+            "SELECT min(n.sequencial_nota_entrada) FROM brexa_mat.nota_entrada n JOIN brexa_mat.item_entrada i "
+            "ON i.sequencial_nota_entrada = n.sequencial_nota_entrada WHERE n.situacao = 'F' AND n.origem = 'M' "
+            "AND i.codigo_material IS NOT NULL"));
         QVERIFY(!chave.isEmpty());
         // The other clerk, on a connection of his own, saves the same invoice's header while this
         // clerk's box is up.
@@ -1442,14 +1454,26 @@ private slots:
             if (cab.state() != db::DataSet::State::Edit) cab.edit();
             cab.fieldByName(QStringLiteral("DATA_ENTRADA"))
                 .setAsDate(cab.fieldByName(QStringLiteral("DATA_EMISSAO")).asDate().addDays(-1));
-            AoAbrir<TF_NotasEntradaDetalheItemDevolucao> aoAbrir([&](TF_NotasEntradaDetalheItemDevolucao* e) {
-                abriu = true;
-                f.Q_Item_Devolucao->fieldByName(QStringLiteral("VALOR_FRETE")).setAsDecimal(*db::Decimal::fromString(QStringLiteral("1.5")));
-                e->findChild<QToolButton*>(QStringLiteral("B_Grava"))->click();
-            });
-            try {
-                f.Listas->b_modifica_item_devolucaoClick();
-            } catch (const Abort&) {
+            if (devolucao) {
+                AoAbrir<TF_NotasEntradaDetalheItemDevolucao> aoAbrir([&](TF_NotasEntradaDetalheItemDevolucao* e) {
+                    abriu = true;
+                    f.Q_Item_Devolucao->fieldByName(QStringLiteral("VALOR_FRETE")).setAsDecimal(*db::Decimal::fromString(QStringLiteral("1.5")));
+                    e->findChild<QToolButton*>(QStringLiteral("B_Grava"))->click();
+                });
+                try {
+                    f.Listas->b_modifica_item_devolucaoClick();
+                } catch (const Abort&) {
+                }
+            } else {
+                AoAbrir<TF_NotasEntradaDetalheItem> aoAbrir([&](TF_NotasEntradaDetalheItem* e) {
+                    abriu = true;
+                    f.Q_Item_Entrada->fieldByName(QStringLiteral("NCM")).setAsString(QStringLiteral("99999999"));
+                    e->findChild<QToolButton*>(QStringLiteral("B_Grava"))->click();
+                });
+                try {
+                    f.itensNota()->b_modifica_itemClick();
+                } catch (const Abort&) {
+                }
             }
         });
         m_passoMsgs->durante = nullptr;
@@ -1469,6 +1493,7 @@ private slots:
         QTest::newRow("Sim na pergunta") << int(MsgDlgBtn::Yes);
         QTest::newRow("Nao na pergunta") << int(MsgDlgBtn::No);
         QTest::newRow("gravar") << -1;
+        QTest::newRow("pelo comando do navegador, Sim") << 100 + int(MsgDlgBtn::Yes);
     }
     void formularioNaListaVazia() {
         QFETCH(int, resposta);
@@ -1487,6 +1512,8 @@ private slots:
             b.b_executaClick();
             QVERIFY(b.Q_Nota_Entrada->active());
             QCOMPARE(b.Q_Nota_Entrada->recordCount(), 0);
+            const bool peloNavegador = resposta >= 100;
+            if (peloNavegador) resposta -= 100;
             TF_NotasEntradaDetalhe form(*b.Q_Nota_Entrada);
             AoAbrir<TF_NotasEntradaDetalhe> aoAbrir([&](TF_NotasEntradaDetalhe* f) {
                 if (resposta < 0) {
@@ -1497,7 +1524,8 @@ private slots:
                 }
             });
             try {
-                form.Abre(false);
+                if (peloNavegador) AbreNotaEntradaDetalhe(*b.Q_Nota_Entrada, false, false);
+                else form.Abre(false);
             } catch (const Abort&) {
             } catch (const std::exception&) {
             }
