@@ -113,6 +113,16 @@ public:
     }
 };
 
+// The first demo invoice with customer-return items, and the first closed one of goods items.
+const char* const kNotaDevolucaoDemo =
+    "SELECT min(d.sequencial_nota_entrada) FROM brexa_ven.devolucao_cliente d "
+    "JOIN brexa_ven.devolucao_cliente_nota n ON n.id_devolucao_cliente = d.id_devolucao_cliente "
+    "JOIN brexa_ven.devolucao_cliente_item i ON i.id_devolucao_cliente_nota = n.id_devolucao_cliente_nota";
+const char* const kNotaMercadoriaDemo =
+    "SELECT min(n.sequencial_nota_entrada) FROM brexa_mat.nota_entrada n JOIN brexa_mat.item_entrada i "
+    "ON i.sequencial_nota_entrada = n.sequencial_nota_entrada WHERE n.situacao = 'F' AND n.origem = 'M' "
+    "AND i.codigo_material IS NOT NULL";
+
 const QString kPerguntaFechar = QStringLiteral("Dados alterados. Deseja gravar o registro?");
 
 } // namespace
@@ -177,31 +187,7 @@ class TstExternoEditores : public QObject {
         const int empresa = valor(QStringLiteral("SELECT codigo_empresa FROM brexa_mat.nota_entrada WHERE sequencial_nota_entrada = %1")
                                       .arg(chave))
                                 .toInt();
-        TF_NotasEntrada b;
-        b.FormShow();
-        b.AdrockDateTimeEdit1->setDate(QDate(2000, 1, 1));
-        b.AdrockDateTimeEdit2->setDate(QDate(2030, 12, 31));
-        b.CkbFechadas->setChecked(true);
-        b.CkbCanceladas->setChecked(true);
-        b.CkbDenegadas->setChecked(true);
-        for (int i = 0; i < b.Combo_Empresa->count(); ++i)
-            if (b.Combo_Empresa->itemData(i).toInt() == empresa) b.Combo_Empresa->setCurrentIndex(i);
-        b.b_executaClick();
-        QVERIFY(b.Q_Nota_Entrada->active());
-        QVERIFY2(b.Q_Nota_Entrada->locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), double(chave)),
-                 qPrintable(QStringLiteral("invoice not listed: ") +
-                            valor(QStringLiteral("SELECT n::text FROM brexa_mat.nota_entrada n WHERE sequencial_nota_entrada = %1").arg(chave))));
-        TF_NotasEntradaDetalhe form(*b.Q_Nota_Entrada);
-        bool rodou = false;
-        AoAbrir<TF_NotasEntradaDetalhe> aoAbrir([&](TF_NotasEntradaDetalhe* f) {
-            rodou = true;
-            passo(*f);
-        });
-        try {
-            form.Abre(false);
-        } catch (const Abort&) {
-        }
-        if (!rodou) passo(form);
+        teste::naNotaDoNavegador(double(chave), false, passo, empresa, QDate(2000, 1, 1), QDate(2030, 12, 31));
     }
 
     // The clerk's session ended by the server, as an administrator's pg_terminate_backend does;
@@ -1182,16 +1168,12 @@ private slots:
         if (demo) {
             abreDemo();
             const char* sql = editor == QLatin1String("item de mercadoria")
-                                  ? "SELECT min(n.sequencial_nota_entrada) FROM brexa_mat.nota_entrada n JOIN brexa_mat.item_entrada i "
-                                    "ON i.sequencial_nota_entrada = n.sequencial_nota_entrada WHERE n.situacao = 'F' AND n.origem = 'M' "
-                                    "AND i.codigo_material IS NOT NULL"
+                                  ? kNotaMercadoriaDemo
                               : editor == QLatin1String("item descrito")
                                   ? "SELECT min(sequencial_nota_entrada) FROM brexa_pec.item_descricao_nota"
                               : editor == QLatin1String("item de especie")
                                   ? "SELECT min(sequencial_nota_entrada) FROM brexa_pec.item_especie_nota"
-                                  : "SELECT min(d.sequencial_nota_entrada) FROM brexa_ven.devolucao_cliente d "
-                                    "JOIN brexa_ven.devolucao_cliente_nota n ON n.id_devolucao_cliente = d.id_devolucao_cliente "
-                                    "JOIN brexa_ven.devolucao_cliente_item i ON i.id_devolucao_cliente_nota = n.id_devolucao_cliente_nota";
+                                  : kNotaDevolucaoDemo;
             chave = valor(QString::fromLatin1(sql));
             QVERIFY2(!chave.isEmpty(), "no such invoice in the demo data");
             // Listed by the browser among the closed invoices.
@@ -1351,10 +1333,7 @@ private slots:
         QFETCH(QString, unitario);
         QFETCH(QString, total);
         abreDemo();
-        const QString chave = valor(QStringLiteral(
-            "SELECT min(d.sequencial_nota_entrada) FROM brexa_ven.devolucao_cliente d "
-            "JOIN brexa_ven.devolucao_cliente_nota n ON n.id_devolucao_cliente = d.id_devolucao_cliente "
-            "JOIN brexa_ven.devolucao_cliente_item i ON i.id_devolucao_cliente_nota = n.id_devolucao_cliente_nota"));
+        const QString chave = valor(QString::fromLatin1(kNotaDevolucaoDemo));
         QVERIFY(!chave.isEmpty());
         QString visto;
         bool abriu = false;
@@ -1409,14 +1388,8 @@ private slots:
     void perguntaNaGravacaoNaoSeguraOutros() {
         QFETCH(bool, devolucao);
         abreDemo();
-        const QString chave = valor(devolucao ? QStringLiteral(
-            "SELECT min(d.sequencial_nota_entrada) FROM brexa_ven.devolucao_cliente d "
-            "JOIN brexa_ven.devolucao_cliente_nota n ON n.id_devolucao_cliente = d.id_devolucao_cliente "
-            "JOIN brexa_ven.devolucao_cliente_item i ON i.id_devolucao_cliente_nota = n.id_devolucao_cliente_nota")
-                                              : QStringLiteral(
-            "SELECT min(n.sequencial_nota_entrada) FROM brexa_mat.nota_entrada n JOIN brexa_mat.item_entrada i "
-            "ON i.sequencial_nota_entrada = n.sequencial_nota_entrada WHERE n.situacao = 'F' AND n.origem = 'M' "
-            "AND i.codigo_material IS NOT NULL"));
+        const QString chave = valor(devolucao ? QString::fromLatin1(kNotaDevolucaoDemo)
+                                              : QString::fromLatin1(kNotaMercadoriaDemo));
         QVERIFY(!chave.isEmpty());
         // The other clerk, on a connection of his own, saves the same invoice's header while this
         // clerk's box is up.
