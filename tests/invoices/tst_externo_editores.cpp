@@ -2,6 +2,10 @@
 // link, the change history and the one-page summary with its print dialog. Rules over plain
 // values are checked by tables; the screens run offscreen on a private copy of the database.
 #include "invoices/EditoresLinhasNota.h"
+#include "invoices/ItensNotaEntrada.h"
+#include "invoices/ListasNotaEntrada.h"
+#include "invoices/TF_NotasEntradaDetalheItem.h"
+#include "invoices/TF_NotasEntradaDetalheItensOutros.h"
 #include "invoices/TF_HistoricoAlteracaoNFEntrada.h"
 #include "invoices/TF_NotasEntrada.h"
 #include "invoices/TF_NotasEntradaDetalhe.h"
@@ -9,6 +13,7 @@
 #include "invoices/TelasNotaEntrada.h"
 #include "invoices/tributos/LinhasNota.h"
 
+#include "U_BREXA.h"
 #include "base/Abort.h"
 #include "db/database.h"
 #include "db/decimal.h"
@@ -100,6 +105,28 @@ QString textoPdfExt(const QString& arquivo) {
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+// The recorded boxes, with a step that runs while a box is up (before it is answered).
+class MensagensComPasso : public RecordingMessageService {
+public:
+    std::function<void(const MessageRequest&)> durante;
+    MsgDlgBtn message(const MessageRequest& request) override {
+        if (durante) durante(request);
+        return RecordingMessageService::message(request);
+    }
+};
+
+// The first demo invoice with customer-return items, and the first closed one of goods items.
+const char* const kNotaDevolucaoDemo =
+    "SELECT min(d.sequencial_nota_entrada) FROM brexa_ven.devolucao_cliente d "
+    "JOIN brexa_ven.devolucao_cliente_nota n ON n.id_devolucao_cliente = d.id_devolucao_cliente "
+    "JOIN brexa_ven.devolucao_cliente_item i ON i.id_devolucao_cliente_nota = n.id_devolucao_cliente_nota";
+const char* const kNotaMercadoriaDemo =
+    "SELECT min(n.sequencial_nota_entrada) FROM brexa_mat.nota_entrada n JOIN brexa_mat.item_entrada i "
+    "ON i.sequencial_nota_entrada = n.sequencial_nota_entrada WHERE n.situacao = 'F' AND n.origem = 'M' "
+    "AND i.codigo_material IS NOT NULL";
+
+const QString kPerguntaFechar = QStringLiteral("Dados alterados. Deseja gravar o registro?");
+
 } // namespace
 
 class TstExternoEditores : public QObject {
@@ -107,6 +134,7 @@ class TstExternoEditores : public QObject {
 
     std::unique_ptr<BoundFixture> m_banco;
     std::shared_ptr<RecordingMessageService> m_msgs;
+    std::shared_ptr<MensagensComPasso> m_passoMsgs;
     std::unique_ptr<ScopedMessageService> m_escopo;
 
     void abreBanco(const QString& extras = {}) {
@@ -145,9 +173,78 @@ class TstExternoEditores : public QObject {
                                     "WHERE sequencial_nota_frete = 1"));
     }
 
+    // A copy of the demo database: invoices of every kind of item, returns included.
+    void abreDemo() {
+        const QString modelo = test::TestDatabase::modelo(QStringLiteral("demo"), [](const test::TestDatabase& b) {
+            return teste::carregaDemo(b);
+        });
+        QVERIFY2(!modelo.isEmpty(), "demo data not loaded");
+        m_banco = std::make_unique<BoundFixture>(modelo);
+        m_banco->bindAfter(QStringLiteral("SELECT 1"));
+    }
+
+    // The invoice form on invoice `chave` reached through the browser, listing its company's
+    // invoices of every situation from 2000 to 2030.
+    void naNotaDemo(qint64 chave, const std::function<void(TF_NotasEntradaDetalhe&)>& passo) {
+        const int empresa = valor(QStringLiteral("SELECT codigo_empresa FROM brexa_mat.nota_entrada WHERE sequencial_nota_entrada = %1")
+                                      .arg(chave))
+                                .toInt();
+        teste::naNotaDoNavegador(double(chave), false, passo, empresa, QDate(2000, 1, 1), QDate(2030, 12, 31));
+    }
+
+    // The clerk's session ended by the server, as an administrator's pg_terminate_backend does;
+    // returns once the server no longer lists it.
+    void perdeConexao() {
+        const int pid = PQbackendPID(m_banco->m_conn);
+        m_banco->m_tdb.exec(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(pid));
+        for (int i = 0; i < 200; ++i) {
+            if (valor(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE pid = %1").arg(pid)) == QLatin1String("0")) return;
+            QTest::qWait(10);
+        }
+    }
+
+    struct Saida {
+        bool abriu = false;
+        QString gravacao;   // what the clerk was told when the save failed
+        bool perguntou = false;
+        bool aberto = true; // the editor still up after the answer
+    };
+    // With the editor `e` up and a change typed: the connection lost, a save tried, then "Sair"
+    // answered with `resposta`.
+    void perdeESai(QDialog* e, MsgDlgBtn resposta, Saida& s) {
+        s.abriu = true;
+        perdeConexao();
+        m_msgs->clear();
+        auto* grava = e->findChild<QToolButton*>(QStringLiteral("B_Grava"));
+        if (grava && grava->isEnabled()) grava->click();
+        s.gravacao = m_msgs->texts().join(u'|');
+        m_msgs->clear();
+        m_msgs->answer(resposta);
+        auto* sair = e->findChild<QToolButton*>(QStringLiteral("B_Sair"));
+        if (!sair) return;
+        sair->click();
+        s.perguntou = m_msgs->texts().contains(kPerguntaFechar);
+        s.aberto = e->isVisible();
+        if (s.aberto && resposta == MsgDlgBtn::No) s.gravacao += QStringLiteral(" / after Sair: ") + m_msgs->texts().join(u'|');
+    }
+    template <class T> void perdeNoEditor(const std::function<void()>& abre, const std::function<void(T*)>& muda,
+                                         MsgDlgBtn resposta, Saida& s) {
+        AoAbrir<T> aoAbrir([&](T* e) {
+            muda(e);
+            perdeESai(e, resposta, s);
+        });
+        try {
+            abre();
+        } catch (const Abort&) {
+        } catch (const std::exception& x) {
+            s.gravacao += QStringLiteral(" / raised: ") + QString::fromUtf8(x.what());
+        }
+    }
+
 private slots:
     void init() {
-        m_msgs = std::make_shared<RecordingMessageService>();
+        m_passoMsgs = std::make_shared<MensagensComPasso>();
+        m_msgs = m_passoMsgs;
         m_escopo = std::make_unique<ScopedMessageService>(m_msgs);
     }
     void cleanup() {
@@ -1071,6 +1168,372 @@ private slots:
                 teste::confereValor(palavras, c.texto, e->rect.translated(d.page.left, c.topo), porPonto * e->font.size);
             QVERIFY2(erro.isEmpty(), qPrintable(QLatin1String(c.elemento) + QStringLiteral(": ") + erro));
         }
+    }
+
+    // --- Leaving every editor after a lost connection -------------------------------------------------
+
+    // The clerk changed something, the server ended the session, a save failed: "Sair" still asks
+    // the close question; "No" leaves without saving, Cancel stays.
+    void saiAposConexaoPerdida_data() {
+        QTest::addColumn<QString>("editor");
+        QTest::addColumn<int>("resposta");
+        for (const char* editor : {"tributacao", "outro imposto", "frete", "item de mercadoria", "nota", "item descrito",
+                                   "item de especie", "item de devolucao"}) {
+            QTest::addRow("%s, Nao fecha", editor) << QString::fromLatin1(editor) << int(MsgDlgBtn::No);
+            QTest::addRow("%s, Cancelar fica", editor) << QString::fromLatin1(editor) << int(MsgDlgBtn::Cancel);
+            QTest::addRow("%s, Sim falha e fica", editor) << QString::fromLatin1(editor) << int(MsgDlgBtn::Yes);
+        }
+    }
+    void saiAposConexaoPerdida() {
+        QFETCH(QString, editor);
+        QFETCH(int, resposta);
+        const auto r = MsgDlgBtn(resposta);
+        Saida s;
+        const bool demo = editor.startsWith(QLatin1String("item "));
+        QString tabela, chave;
+        if (demo) {
+            abreDemo();
+            const char* sql = editor == QLatin1String("item de mercadoria")
+                                  ? kNotaMercadoriaDemo
+                              : editor == QLatin1String("item descrito")
+                                  ? "SELECT min(sequencial_nota_entrada) FROM brexa_pec.item_descricao_nota"
+                              : editor == QLatin1String("item de especie")
+                                  ? "SELECT min(sequencial_nota_entrada) FROM brexa_pec.item_especie_nota"
+                                  : kNotaDevolucaoDemo;
+            chave = valor(QString::fromLatin1(sql));
+            QVERIFY2(!chave.isEmpty(), "no such invoice in the demo data");
+            // Listed by the browser among the closed invoices.
+            m_banco->m_tdb.exec(QStringLiteral("UPDATE brexa_mat.nota_entrada SET situacao = 'F' WHERE sequencial_nota_entrada = %1").arg(chave));
+            tabela = editor == QLatin1String("item de mercadoria") ? QStringLiteral("brexa_mat.item_entrada")
+                     : editor == QLatin1String("item descrito")   ? QStringLiteral("brexa_pec.item_descricao_nota")
+                     : editor == QLatin1String("item de especie") ? QStringLiteral("brexa_pec.item_especie_nota")
+                                                                  : QStringLiteral("brexa_ven.devolucao_cliente_item");
+        } else {
+            abreBanco(QStringLiteral(
+                "INSERT INTO brexa_fis.tipo_imposto (codigo_tipo_imposto, nome_imposto, descricao, entrada, retencao_fonte, "
+                "permitir_todas_categorias, incluir_dirf) VALUES (6, 'ISS Retido', 'ISS Retido', 1, 0, 1, 0);"
+                "INSERT INTO brexa_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada, "
+                "codigo_tipo_imposto, codigo_tipo_tributacao, base_calculo, aliquota, imposto_creditado, origem, observacoes) "
+                "VALUES (904, 1, 1, 1, 100, 12, 12, 'A', 'antes'), (905, 1, 6, 1, 50, 2, 1, 'M', NULL);"
+                "INSERT INTO brexa_mat.frete_nota_entrada (sequencial_nota_frete, sequencial_nota_entrada) VALUES (1, 2);"));
+            chave = QStringLiteral("1");
+        }
+        const QString todas = QStringLiteral(
+            "SELECT md5(coalesce(string_agg(t::text, ';' ORDER BY t::text), '')) FROM %1 t");
+        QStringList tabelas{QStringLiteral("brexa_mat.nota_entrada"), QStringLiteral("brexa_mat.tributacao_entrada"),
+                            QStringLiteral("brexa_mat.frete_nota_entrada"), QStringLiteral("brexa_mat.item_entrada")};
+        if (!tabela.isEmpty()) tabelas << tabela;
+        QStringList antes;
+        for (const QString& t : tabelas) antes << valor(todas.arg(t));
+
+        auto corpo = [&](TF_NotasEntradaDetalhe& f) {
+            if (editor == QLatin1String("tributacao")) {
+                QVERIFY(f.Q_Grid_Tributacao->locate(QStringLiteral("SEQUENCIAL_TRIBUTACAO_ENTRADA"), 904));
+                perdeNoEditor<TF_NotasEntradaDetalheTributacao>(
+                    [&] { EditoresLinhasNota::de(f).b_update_tributacaoClick(); },
+                    [&](TF_NotasEntradaDetalheTributacao* e) {
+                        auto* obs = qobject_cast<QLineEdit*>(e->controle(QStringLiteral("DBEdit9")));
+                        QVERIFY(obs);
+                        obs->setFocus();
+                        obs->selectAll();
+                        QTest::keyClicks(obs, QStringLiteral("perdida"));
+                    },
+                    r, s);
+            } else if (editor == QLatin1String("outro imposto")) {
+                perdeNoEditor<TF_NotasEntradaDetalheOutraTributacao>(
+                    [&] { EditoresLinhasNota::de(f).b_modifica_outros_impostosClick(); },
+                    [&](TF_NotasEntradaDetalheOutraTributacao*) {
+                        f.Q_Outra_Tributacao->fieldByName(QStringLiteral("BASE_CALCULO")).setAsDecimal(*db::Decimal::fromString(QStringLiteral("77")));
+                    },
+                    r, s);
+            } else if (editor == QLatin1String("frete")) {
+                perdeNoEditor<TF_NotasEntradaFrete>(
+                    [&] { EditoresLinhasNota::de(f).b_modifica_freteClick(); },
+                    [&](TF_NotasEntradaFrete* e) {
+                        auto* edit = qobject_cast<QLineEdit*>(e->controle(QStringLiteral("DBEdit2")));
+                        QVERIFY(edit);
+                        edit->setFocus();
+                        edit->selectAll();
+                        QTest::keyClicks(edit, QStringLiteral("3"));
+                    },
+                    r, s);
+            } else if (editor == QLatin1String("item de mercadoria")) {
+                QVERIFY(f.itensNota());
+                perdeNoEditor<TF_NotasEntradaDetalheItem>(
+                    [&] { f.itensNota()->b_modifica_itemClick(); },
+                    [&](TF_NotasEntradaDetalheItem*) {
+                        f.Q_Item_Entrada->fieldByName(QStringLiteral("VALOR_MERCADORIA")).setAsDecimal(*db::Decimal::fromString(QStringLiteral("123.45")));
+                    },
+                    r, s);
+            } else if (editor == QLatin1String("nota")) {
+                f.Q_Nota_Entrada()->fieldByName(QStringLiteral("OBSERVACOES")).setAsString(QStringLiteral("perdida"));
+                perdeESai(&f, r, s);
+            } else if (editor == QLatin1String("item descrito")) {
+                perdeNoEditor<TF_NotasEntradaDetalheItemNota>(
+                    [&] { f.Listas->SpeedButton2Click(); },
+                    [&](TF_NotasEntradaDetalheItemNota*) {
+                        f.Q_ItemNotaServico->fieldByName(QStringLiteral("NCM")).setAsString(QStringLiteral("01029000"));
+                    },
+                    r, s);
+            } else if (editor == QLatin1String("item de especie")) {
+                perdeNoEditor<TF_NotasEntradaDetalheItemEspecie>(
+                    [&] { f.Listas->SpeedButton3Click(); },
+                    [&](TF_NotasEntradaDetalheItemEspecie*) {
+                        f.Q_ItemEspecieNota->fieldByName(QStringLiteral("NCM")).setAsString(QStringLiteral("01029000"));
+                    },
+                    r, s);
+            } else {
+                perdeNoEditor<TF_NotasEntradaDetalheItemDevolucao>(
+                    [&] { f.Listas->b_modifica_item_devolucaoClick(); },
+                    [&](TF_NotasEntradaDetalheItemDevolucao*) {
+                        f.Q_Item_Devolucao->fieldByName(QStringLiteral("NCM")).setAsString(QStringLiteral("02012000"));
+                    },
+                    r, s);
+            }
+        };
+        if (demo) naNotaDemo(chave.toLongLong(), corpo);
+        else naNota(chave.toDouble(), false, corpo);
+
+        QVERIFY2(s.abriu, qPrintable(QStringLiteral("the editor did not come up: ") + m_msgs->texts().join(u'|') + s.gravacao));
+        QVERIFY2(!s.gravacao.isEmpty(), "the failed save was not told");
+        QVERIFY2(s.perguntou, qPrintable(QStringLiteral("no close question; told: ") + s.gravacao));
+        // "No" leaves; Cancel stays; "Yes" saves, which fails on the lost connection and keeps the editor.
+        QCOMPARE(s.aberto, r != MsgDlgBtn::No);
+        // Nothing half-written: every table as it was.
+        QStringList depois;
+        for (const QString& t : tabelas) depois << valor(todas.arg(t));
+        QCOMPARE(depois, antes);
+    }
+
+    // --- The return editor's total: halves to the even cent --------------------------------------------
+
+    void valorTotalDevolucao_data() {
+        QTest::addColumn<QString>("unitario");
+        QTest::addColumn<QString>("quantidade");
+        QTest::addColumn<QString>("peso");
+        QTest::addColumn<QString>("unidade");
+        QTest::addColumn<QString>("ramo");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("0,125 desce ao par") << "0.125" << "1" << "0" << "UN" << "" << "0.12";
+        QTest::newRow("0,135 sobe ao par") << "0.135" << "1" << "0" << "UN" << "" << "0.14";
+        QTest::newRow("0,145 desce ao par") << "0.145" << "1" << "0" << "UN" << "" << "0.14";
+        QTest::newRow("-0,125 sobe ao par") << "-0.125" << "1" << "0" << "UN" << "" << "-0.12";
+        QTest::newRow("-0,135 desce ao par") << "-0.135" << "1" << "0" << "UN" << "" << "-0.14";
+        QTest::newRow("2,675 sobe ao par") << "2.675" << "1" << "0" << "UN" << "" << "2.68";
+        QTest::newRow("1,005 desce ao par") << "1.005" << "1" << "0" << "UN" << "" << "1.00";
+        QTest::newRow("produto de meio centavo") << "0.0125" << "10" << "0" << "UN" << "" << "0.12";
+        QTest::newRow("acima do meio sobe") << "0.1251" << "1" << "0" << "UN" << "" << "0.13";
+        QTest::newRow("abaixo do meio desce") << "0.1349" << "1" << "0" << "UN" << "" << "0.13";
+        QTest::newRow("grande, par") << "12345678901.565" << "1" << "0" << "UN" << "" << "12345678901.56";
+        QTest::newRow("grande, impar") << "99999999999.995" << "1" << "0" << "UN" << "" << "100000000000.00";
+        QTest::newRow("grande por quantidade") << "4503599627.370495" << "1000" << "0" << "UN" << "" << "4503599627370.50";
+        QTest::newRow("FRIG em KG pelo peso") << "0.0125" << "3" << "10" << "KG" << "FRIG" << "0.12";
+        QTest::newRow("FRIG em KG sem peso") << "0.0145" << "10" << "0" << "KG" << "FRIG" << "0.14";
+        QTest::newRow("outro ramo em KG pela quantidade") << "0.0125" << "10" << "7" << "KG" << "SOAP" << "0.12";
+    }
+    void valorTotalDevolucao() {
+        QFETCH(QString, unitario);
+        QFETCH(QString, quantidade);
+        QFETCH(QString, peso);
+        QFETCH(QString, unidade);
+        QFETCH(QString, ramo);
+        QFETCH(QString, total);
+        tb::ItemDevolucao i;
+        i.VALOR_UNITARIO = decExt(unitario.toLatin1().constData());
+        i.QUANTIDADE = decExt(quantidade.toLatin1().constData());
+        i.PESO = decExt(peso.toLatin1().constData());
+        i.CODIGO_UNIDADE_MEDIDA = unidade;
+        QCOMPARE(tb::ValorTotalDevolucao(i, ramo).texto(2), decExt(total.toLatin1().constData()).texto(2));
+    }
+
+    // The same rule through the editor: what the clerk sees in the item's total.
+    void valorTotalNoEditorDevolucao_data() {
+        QTest::addColumn<QString>("unitario");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("0,125") << "0.125" << "0.12";
+        QTest::newRow("0,135") << "0.135" << "0.14";
+        QTest::newRow("2,675") << "2.675" << "2.68";
+        QTest::newRow("-0,125") << "-0.125" << "-0.12";
+    }
+    void valorTotalNoEditorDevolucao() {
+        QFETCH(QString, unitario);
+        QFETCH(QString, total);
+        abreDemo();
+        const QString chave = valor(QString::fromLatin1(kNotaDevolucaoDemo));
+        QVERIFY(!chave.isEmpty());
+        QString visto;
+        bool abriu = false;
+        naNotaDemo(chave.toLongLong(), [&](TF_NotasEntradaDetalhe& f) {
+            AoAbrir<TF_NotasEntradaDetalheItemDevolucao> aoAbrir([&](TF_NotasEntradaDetalheItemDevolucao* e) {
+                abriu = true;
+                db::Query& q = *f.Q_Item_Devolucao;
+                q.fieldByName(QStringLiteral("QUANTIDADE")).setAsDecimal(*db::Decimal::fromString(QStringLiteral("1")));
+                q.fieldByName(QStringLiteral("VALOR_UNITARIO")).setAsDecimal(*db::Decimal::fromString(unitario));
+                e->Valor_Total();
+                visto = q.fieldByName(QStringLiteral("VALOR_TOTAL")).asDecimal().toString();
+            });
+            try {
+                f.Listas->b_modifica_item_devolucaoClick();
+            } catch (const Abort&) {
+            }
+        });
+        QVERIFY(abriu);
+        QCOMPARE(decExt(visto.toLatin1().constData()).texto(2), decExt(total.toLatin1().constData()).texto(2));
+    }
+
+    // --- Sequences above 2^53 -------------------------------------------------------------------------
+
+    void proximoSequencialInteiro_data() {
+        QTest::addColumn<QString>("inicio");
+        QTest::newRow("2^53 + 1") << "9007199254740993";
+        QTest::newRow("2^53 + 3") << "9007199254740995";
+        QTest::newRow("perto do limite") << "9223372036854775806";
+        QTest::newRow("pequeno") << "41";
+    }
+    void proximoSequencialInteiro() {
+        QFETCH(QString, inicio);
+        abreBanco(QStringLiteral("CREATE SEQUENCE brexa.sq_teste_grande START %1;"
+                                 "GRANT USAGE, SELECT ON SEQUENCE brexa.sq_teste_grande TO PUBLIC;")
+                      .arg(inicio));
+        const qint64 v = core::ProximoSequencial(QStringLiteral("brexa.sq_teste_grande"));
+        QCOMPARE(QString::number(v), inicio);
+        // The next value follows it by one, every digit kept.
+        if (inicio != QLatin1String("9223372036854775806")) {
+            const qint64 w = core::ProximoSequencial(QStringLiteral(" brexa.sq_teste_grande "));
+            QCOMPARE(QString::number(w), QString::number(inicio.toLongLong() + 1));
+        }
+    }
+
+    // --- A question inside a return item's save holds no other clerk --------------------------------------
+
+    void perguntaNaGravacaoNaoSeguraOutros_data() {
+        QTest::addColumn<bool>("devolucao");
+        QTest::newRow("item de devolucao") << true;
+        QTest::newRow("item de mercadoria") << false;
+    }
+    void perguntaNaGravacaoNaoSeguraOutros() {
+        QFETCH(bool, devolucao);
+        abreDemo();
+        const QString chave = valor(devolucao ? QString::fromLatin1(kNotaDevolucaoDemo)
+                                              : QString::fromLatin1(kNotaMercadoriaDemo));
+        QVERIFY(!chave.isEmpty());
+        // The other clerk, on a connection of his own, saves the same invoice's header while this
+        // clerk's box is up.
+        PGconn* outro = m_banco->m_tdb.connect();
+        test::execOn(outro, QStringLiteral("SET lock_timeout = '3s'"));
+        const int pidClerk = PQbackendPID(m_banco->m_conn);
+        bool viuPergunta = false, outroGravou = false;
+        QString erroOutro, travasDoClerk;
+        m_passoMsgs->durante = [&](const MessageRequest& m) {
+            if (viuPergunta || !m.text.contains(QStringLiteral("data emissão"))) return;
+            viuPergunta = true;
+            travasDoClerk = valor(QStringLiteral("SELECT count(*) FROM pg_locks l JOIN pg_class c ON c.oid = l.relation "
+                                                 "WHERE l.pid = %1 AND c.relname = 'nota_entrada' AND l.mode = 'RowShareLock'")
+                                      .arg(pidClerk));
+            try {
+                test::execOn(outro, QStringLiteral("BEGIN"));
+                test::execOn(outro, QStringLiteral("UPDATE brexa_mat.nota_entrada SET observacoes = 'do outro' "
+                                                   "WHERE sequencial_nota_entrada = %1")
+                                        .arg(chave));
+                test::execOn(outro, QStringLiteral("COMMIT"));
+                outroGravou = true;
+            } catch (const std::exception& x) {
+                erroOutro = QString::fromUtf8(x.what());
+                try {
+                    test::execOn(outro, QStringLiteral("ROLLBACK"));
+                } catch (...) {
+                }
+            }
+        };
+        bool abriu = false;
+        naNotaDemo(chave.toLongLong(), [&](TF_NotasEntradaDetalhe& f) {
+            // The header now says it entered before it was issued: the header check's box comes
+            // up inside the item's save.
+            db::Query& cab = *f.Q_Nota_Entrada();
+            if (cab.state() != db::DataSet::State::Edit) cab.edit();
+            cab.fieldByName(QStringLiteral("DATA_ENTRADA"))
+                .setAsDate(cab.fieldByName(QStringLiteral("DATA_EMISSAO")).asDate().addDays(-1));
+            if (devolucao) {
+                AoAbrir<TF_NotasEntradaDetalheItemDevolucao> aoAbrir([&](TF_NotasEntradaDetalheItemDevolucao* e) {
+                    abriu = true;
+                    f.Q_Item_Devolucao->fieldByName(QStringLiteral("VALOR_FRETE")).setAsDecimal(*db::Decimal::fromString(QStringLiteral("1.5")));
+                    e->findChild<QToolButton*>(QStringLiteral("B_Grava"))->click();
+                });
+                try {
+                    f.Listas->b_modifica_item_devolucaoClick();
+                } catch (const Abort&) {
+                }
+            } else {
+                AoAbrir<TF_NotasEntradaDetalheItem> aoAbrir([&](TF_NotasEntradaDetalheItem* e) {
+                    abriu = true;
+                    f.Q_Item_Entrada->fieldByName(QStringLiteral("NCM")).setAsString(QStringLiteral("99999999"));
+                    e->findChild<QToolButton*>(QStringLiteral("B_Grava"))->click();
+                });
+                try {
+                    f.itensNota()->b_modifica_itemClick();
+                } catch (const Abort&) {
+                }
+            }
+        });
+        m_passoMsgs->durante = nullptr;
+        PQfinish(outro);
+        QVERIFY(abriu);
+        QVERIFY2(viuPergunta, qPrintable(m_msgs->texts().join(u'|')));
+        QVERIFY2(outroGravou, qPrintable(QStringLiteral("the other clerk's save waited for the box: ") + erroOutro));
+        QCOMPARE(travasDoClerk, QStringLiteral("0"));
+        QCOMPARE(valor(QStringLiteral("SELECT observacoes FROM brexa_mat.nota_entrada WHERE sequencial_nota_entrada = %1").arg(chave)),
+                 QStringLiteral("do outro"));
+    }
+
+    // --- The invoice form on an empty list ------------------------------------------------------------------
+
+    void formularioNaListaVazia_data() {
+        QTest::addColumn<int>("resposta");
+        QTest::newRow("Sim na pergunta") << int(MsgDlgBtn::Yes);
+        QTest::newRow("Nao na pergunta") << int(MsgDlgBtn::No);
+        QTest::newRow("gravar") << -1;
+        QTest::newRow("pelo comando do navegador, Sim") << 100 + int(MsgDlgBtn::Yes);
+    }
+    void formularioNaListaVazia() {
+        QFETCH(int, resposta);
+        abreBanco();
+        const QString todas = QStringLiteral("SELECT count(*) || ':' || md5(coalesce(string_agg(t::text, ';' ORDER BY t::text), '')) FROM %1 t");
+        const QStringList tabelas{QStringLiteral("brexa_mat.nota_entrada"), QStringLiteral("brexa_mat.historico_alteracao_nf_entrada"),
+                                  QStringLiteral("brexa_mat.item_entrada"), QStringLiteral("brexa_mat.tributacao_entrada")};
+        QStringList antes;
+        for (const QString& t : tabelas) antes << valor(todas.arg(t));
+        int linhasDepois = -1;
+        {
+            TF_NotasEntrada b;
+            b.FormShow();
+            b.AdrockDateTimeEdit1->setDate(QDate(2030, 1, 1));
+            b.AdrockDateTimeEdit2->setDate(QDate(2030, 12, 31));
+            b.b_executaClick();
+            QVERIFY(b.Q_Nota_Entrada->active());
+            QCOMPARE(b.Q_Nota_Entrada->recordCount(), 0);
+            const bool peloNavegador = resposta >= 100;
+            if (peloNavegador) resposta -= 100;
+            TF_NotasEntradaDetalhe form(*b.Q_Nota_Entrada);
+            AoAbrir<TF_NotasEntradaDetalhe> aoAbrir([&](TF_NotasEntradaDetalhe* f) {
+                if (resposta < 0) {
+                    f->findChild<QToolButton*>(QStringLiteral("B_Grava"))->click();
+                } else {
+                    m_msgs->answer(MsgDlgBtn(resposta));
+                    f->findChild<QToolButton*>(QStringLiteral("B_Sair"))->click();
+                }
+            });
+            try {
+                if (peloNavegador) AbreNotaEntradaDetalhe(*b.Q_Nota_Entrada, false, false);
+                else form.Abre(false);
+            } catch (const Abort&) {
+            } catch (const std::exception&) {
+            }
+            linhasDepois = b.Q_Nota_Entrada->recordCount();
+        }
+        QCOMPARE(linhasDepois, 0);
+        QStringList depois;
+        for (const QString& t : tabelas) depois << valor(todas.arg(t));
+        QCOMPARE(depois, antes);
     }
 };
 
