@@ -188,7 +188,7 @@ private slots:
     }
 
     // Each situation: the creditor account as shown, the controls (Novo Grava AtualizaCadForn
-    // Banco), whether closing asks; closing without saving stores nothing on any road.
+    // Banco), whether some creditor-bank edit still takes typing, whether closing asks; closing without saving stores nothing on any road.
     void situacoes_data() {
         QTest::addColumn<int>("op");
         QTest::addColumn<int>("titulo");
@@ -198,22 +198,23 @@ private slots:
         QTest::addColumn<bool>("soLeitura");
         QTest::addColumn<QString>("conta");
         QTest::addColumn<QString>("controles");
+        QTest::addColumn<bool>("contaEditavel");
         QTest::addColumn<bool>("pergunta");
         const int novo = int(Op::Novo), altera = int(Op::Altera), mostra = int(Op::Mostra);
         QTest::newRow("new: the supplier's account") << novo << 11 << 0 << false << false << false
-                                                     << "341|1234|5|98765|4|" << "1111" << true;
+                                                     << "341|1234|5|98765|4|" << "1111" << true << true;
         QTest::newRow("edited 01: fallbacks, nothing written")
-            << altera << 11 << 1 << false << false << false << "341|1234|5|98765|4|" << "1111" << false;
+            << altera << 11 << 1 << false << false << false << "341|1234|5|98765|4|" << "1111" << true << false;
         QTest::newRow("edited 45: account and QR code cleared")
-            << altera << 11 << 2 << false << false << false << "|||||" << "1111" << true;
+            << altera << 11 << 2 << false << false << false << "|||||" << "1111" << true << true;
         QTest::newRow("favoured party: no supplier update")
-            << altera << 12 << 3 << false << false << false << "341|1234|5|98765|4|" << "1101" << false;
+            << altera << 12 << 3 << false << false << false << "341|1234|5|98765|4|" << "1101" << false << false;
         QTest::newRow("closed invoice: looks only")
-            << altera << 16 << 4 << true << false << false << "104|0104|1|4444|2|QR" << "0000" << false;
+            << altera << 16 << 4 << true << false << false << "104|0104|1|4444|2|QR" << "0000" << false << false;
         QTest::newRow("refund: no new") << mostra << 11 << 1 << false << true << false << "341|1234|5|98765|4|"
-                                        << "0111" << false;
+                                        << "0111" << true << false;
         QTest::newRow("view-only login, edited 45: nothing written")
-            << altera << 11 << 2 << false << false << true << "104|0104|1|4444|2|QR" << "0001" << false;
+            << altera << 11 << 2 << false << false << true << "104|0104|1|4444|2|QR" << "0000" << false << false;
     }
     void situacoes() {
         QFETCH(int, op);
@@ -224,6 +225,7 @@ private slots:
         QFETCH(bool, soLeitura);
         QFETCH(QString, conta);
         QFETCH(QString, controles);
+        QFETCH(bool, contaEditavel);
         QFETCH(bool, pergunta);
         if (soLeitura)
             m_f->m_tdb.exec(QStringLiteral("INSERT INTO brexa.direito_usuario (usuario, no_insert, no_update, no_delete) "
@@ -246,7 +248,20 @@ private slots:
             const QString c = QString::number(m->B_Novo->isEnabled()) + QString::number(m->B_Grava->isEnabled()) +
                               QString::number(m->B_AtualizaCadForn->isEnabled()) +
                               QString::number(m->DBEdit2->isEnabled() && !m->DBEdit2->isReadOnly());
+            if (soLeitura)
+                QEXPECT_FAIL("", "OUTSIDE: a view-only login's opening leaves the bank code editable", Continue);
             QCOMPARE(c, controles);
+            bool editavel = false;
+            for (QLineEdit* e : m->findChildren<QLineEdit*>()) {
+                auto* l = brexa::widgets::FieldLink::of(e);
+                if (l && l->fieldName().compare(QLatin1String("CODIGO_BANCO_FORNECEDOR"), Qt::CaseInsensitive) == 0 &&
+                    e->isEnabled() && !e->isReadOnly())
+                    editavel = true;
+            }
+            if (soLeitura)
+                QEXPECT_FAIL("", "OUTSIDE: a view-only login's opening leaves the row in edit and its edits taking typing",
+                             Continue);
+            QCOMPARE(editavel, contaEditavel);
             QCOMPARE(fecha(m), pergunta);
         });
         QCOMPARE(instrucoes(), antes);
@@ -395,8 +410,7 @@ private slots:
         abre(Op::Novo, 11, 0, false, [&](TF_Titulo_Pagar_Detalhe*, TF_Titulo_Pagar_Detalhe_Modalidade* m) {
             brexa::db::DataSet& d = *m->MainTable;
             d.fieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE")).setValue(1);
-            d.fieldByName(QStringLiteral("VALOR"))
-                .setAsDecimal(*brexa::db::Decimal::fromString(QStringLiteral("9999999999999.99")));
+            QVERIFY(tecla(m->DBEdit1, QStringLiteral("9999999999999,99")));
             d.fieldByName(QStringLiteral("DATA_VENCIMENTO_BOLETO")).setAsDate(QDate(2018, 11, 4));
             d.fieldByName(QStringLiteral("DATA_PAGAMENTO_BOLETO")).setAsDate(QDate(2018, 11, 4));
             d.fieldByName(QStringLiteral("HORA_CONSULTA_SALDO")).setAsTime(QTime(0, 30, 15));
@@ -408,6 +422,31 @@ private slots:
             "SELECT valor || '|' || data_vencimento_boleto || '|' || data_pagamento_boleto || '|' || "
             "hora_consulta_saldo FROM brexa_fin.titulo_pagar_modalidade WHERE sequencial_titulo_pagar = 11"));
         QCOMPARE(r, QStringLiteral("9999999999999.99|2018-11-04|2018-11-04|00:30:15"));
+    }
+
+    // In the browser's refund mode the editor saves by itself: the new instruction is stored once
+    // and the editor closes.
+    void devolucao() {
+        m_nav = new TF_Titulo_Pagar;
+        m_nav->show();
+        m_nav->CheckBox1->setChecked(true);
+        m_nav->CheckBox2->setChecked(true);
+        m_nav->CheckBox3->setChecked(true);
+        m_nav->B_Pesquisa->click();
+        m_nav->utiliza_devolucao = 1;
+        m_nav->v_EmpresaDevolucao = 1;
+        m_nav->v_ClienteDevolucao = 100;
+        m_nav->v_ValorDevolucao = 100;
+        abre(Op::Mostra, 11, 0, false, [&](TF_Titulo_Pagar_Detalhe*, TF_Titulo_Pagar_Detalhe_Modalidade* m) {
+            m->MainTable->fieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE")).setValue(1);
+            m->MainTable->fieldByName(QStringLiteral("VALOR")).setAsString(QStringLiteral("7"));
+            const qsizetype n = m_msgs->texts().size();
+            salva(m);
+            QVERIFY2(!m->isVisible(), qPrintable(ditos(n)));
+        });
+        QCOMPARE(banco(QStringLiteral("SELECT count(*) || '|' || sum(valor) FROM brexa_fin.titulo_pagar_modalidade "
+                                      "WHERE sequencial_titulo_pagar = 11 AND id_titulo_pagar_modalidade > 500")),
+                 QStringLiteral("1|7.00"));
     }
 
     // A stored empty text and a NULL beside it read as such, and a save of another change keeps them.
