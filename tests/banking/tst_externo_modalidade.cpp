@@ -110,14 +110,7 @@ class TstExternoModalidade : public QObject {
     // gets the title editor's insert defaults.
     void abre(Op op, qint64 titulo, qint64 id, bool fechado,
               const std::function<void(TF_Titulo_Pagar_Detalhe*, TF_Titulo_Pagar_Detalhe_Modalidade*)>& passo) {
-        if (!m_nav) {
-            m_nav = new TF_Titulo_Pagar;
-            m_nav->show();
-            m_nav->CheckBox1->setChecked(true);
-            m_nav->CheckBox2->setChecked(true);
-            m_nav->CheckBox3->setChecked(true);
-            m_nav->B_Pesquisa->click();
-        }
+        navegador();
         QVERIFY(m_nav->Q_TituloPagar->locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), titulo));
         bool abriu = false;
         quandoAbrir<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe* ed) {
@@ -146,6 +139,25 @@ class TstExternoModalidade : public QObject {
         });
         m_nav->B_Altera->click();
         QVERIFY2(abriu, "the instruction editor did not open");
+    }
+    // The title browser, every situation listed.
+    TF_Titulo_Pagar* navegador() {
+        if (!m_nav) {
+            m_nav = new TF_Titulo_Pagar;
+            m_nav->show();
+            m_nav->CheckBox1->setChecked(true);
+            m_nav->CheckBox2->setChecked(true);
+            m_nav->CheckBox3->setChecked(true);
+            m_nav->B_Pesquisa->click();
+        }
+        return m_nav;
+    }
+    // The browser in refund mode: the title editor takes the refund's company, customer and value.
+    void modoDevolucao() {
+        navegador()->utiliza_devolucao = 1;
+        m_nav->v_EmpresaDevolucao = 1;
+        m_nav->v_ClienteDevolucao = 100;
+        m_nav->v_ValorDevolucao = 100;
     }
     // Closes the editor answering No to a save question; whether it asked.
     bool fecha(TF_Titulo_Pagar_Detalhe_Modalidade* m) {
@@ -230,18 +242,7 @@ private slots:
         if (soLeitura)
             m_f->m_tdb.exec(QStringLiteral("INSERT INTO brexa.direito_usuario (usuario, no_insert, no_update, no_delete) "
                                            "VALUES ('OPERADOR', 1, 1, 1)"));
-        if (devolucao) {
-            m_nav = new TF_Titulo_Pagar;
-            m_nav->show();
-            m_nav->CheckBox1->setChecked(true);
-            m_nav->CheckBox2->setChecked(true);
-            m_nav->CheckBox3->setChecked(true);
-            m_nav->B_Pesquisa->click();
-            m_nav->utiliza_devolucao = 1;
-            m_nav->v_EmpresaDevolucao = 1;
-            m_nav->v_ClienteDevolucao = 100;
-            m_nav->v_ValorDevolucao = 100;
-        }
+        if (devolucao) modoDevolucao();
         const QString antes = instrucoes();
         abre(Op(op), titulo, id, fechado, [&](TF_Titulo_Pagar_Detalhe*, TF_Titulo_Pagar_Detalhe_Modalidade* m) {
             QCOMPARE(colunas(*m->MainTable, kConta), conta);
@@ -427,16 +428,7 @@ private slots:
     // In the browser's refund mode the editor saves by itself: the new instruction is stored once
     // and the editor closes.
     void devolucao() {
-        m_nav = new TF_Titulo_Pagar;
-        m_nav->show();
-        m_nav->CheckBox1->setChecked(true);
-        m_nav->CheckBox2->setChecked(true);
-        m_nav->CheckBox3->setChecked(true);
-        m_nav->B_Pesquisa->click();
-        m_nav->utiliza_devolucao = 1;
-        m_nav->v_EmpresaDevolucao = 1;
-        m_nav->v_ClienteDevolucao = 100;
-        m_nav->v_ValorDevolucao = 100;
+        modoDevolucao();
         abre(Op::Mostra, 11, 0, false, [&](TF_Titulo_Pagar_Detalhe*, TF_Titulo_Pagar_Detalhe_Modalidade* m) {
             m->MainTable->fieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE")).setValue(1);
             m->MainTable->fieldByName(QStringLiteral("VALOR")).setAsString(QStringLiteral("7"));
