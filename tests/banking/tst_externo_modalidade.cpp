@@ -368,6 +368,8 @@ private slots:
             salva(m);
             QVERIFY2(!ditos(n).isEmpty(), "the amount beyond the title was not told");
             QVERIFY(m->isVisible());
+            QVERIFY(m->MainTable->state() != brexa::db::DataSet::State::Browse);
+            QCOMPARE(m->MainTable->fieldByName(QStringLiteral("VALOR")).asDecimal().toString(), QStringLiteral("10.00"));
             fecha(m);
         });
         QCOMPARE(banco(QStringLiteral("SELECT sum(valor) FROM brexa_fin.titulo_pagar_modalidade "
