@@ -249,8 +249,6 @@ private slots:
             const QString c = QString::number(m->B_Novo->isEnabled()) + QString::number(m->B_Grava->isEnabled()) +
                               QString::number(m->B_AtualizaCadForn->isEnabled()) +
                               QString::number(m->DBEdit2->isEnabled() && !m->DBEdit2->isReadOnly());
-            if (soLeitura)
-                QEXPECT_FAIL("", "OUTSIDE: a view-only login's opening leaves the bank code editable", Continue);
             QCOMPARE(c, controles);
             bool editavel = false;
             for (QLineEdit* e : m->findChildren<QLineEdit*>()) {
@@ -259,9 +257,6 @@ private slots:
                     e->isEnabled() && !e->isReadOnly())
                     editavel = true;
             }
-            if (soLeitura)
-                QEXPECT_FAIL("", "OUTSIDE: a view-only login's opening leaves the row in edit and its edits taking typing",
-                             Continue);
             QCOMPARE(editavel, contaEditavel);
             QCOMPARE(fecha(m), pergunta);
         });
