@@ -598,8 +598,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow() {
     B_AtualizaCadForn->setEnabled(!temFavorecido);
     // 15
     ConfiguraLeitorCodBar();
-    // 16
-    if (m_titulo.v_nota_entrada_fechado) {
+    // 16: a closed invoice, or a login that may only read, locks every control of the instruction.
+    if (olha) {
         core::HabilitaComponentes(PageControl1, false);
         for (QWidget* w : std::initializer_list<QWidget*>{DBEdit2, SpeedButton6, SpeedButton7, B_Novo, B_Grava,
                                                           B_AtualizaCadForn, B_Leitor})

@@ -301,7 +301,7 @@ private slots:
                                              << "341|1234|5|98765|4|||" << "0111100 1";
         QTest::newRow("no update right: looks only")
             << altera << 11 << 2 << false << false << true << QVariantMap{} << "104|0104|1|4444|2|QR|02|a@b.c"
-            << "0001000 0";
+            << "0000001 0";
     }
     void abertura() {
         QFETCH(int, op);
