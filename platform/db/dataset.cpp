@@ -130,6 +130,23 @@ void DataSet::replaceCurrentRow(const Row& r) {
     notify(Event::DataSetChanged);
 }
 
+void DataSet::takeStoredValues(std::uint32_t id, const std::vector<std::pair<const Field*, QVariant>>& stored) {
+    LogEntry* e = findLog(id);
+    if (!e || e->kind != UpdateKind::Modify || !e->oldRow.isValid()) return;
+    RowBuilder b;
+    b.begin(m_dataColumns);
+    for (int c = 0; c < m_dataColumns; ++c) {
+        const auto it = std::find_if(stored.begin(), stored.end(), [c](const auto& s) {
+            return s.first->kind() == FieldKind::Data && s.first->m_column == c;
+        });
+        if (it == stored.end())
+            b.addColumnOf(e->oldRow, c);
+        else
+            b.addVariant(it->first->convert(it->second), it->first->m_storage);
+    }
+    e->oldRow = b.finish(e->oldRow.id());
+}
+
 // Data fields made by a query at open go; declared calculated and lookup fields stay.
 void DataSet::clearFields() {
     std::vector<std::unique_ptr<Field>> kept;

@@ -206,6 +206,11 @@ protected:
     int columnOf(const Field& f) const { return f.m_column; }
     // Puts a row read again from the server in place of the current record, without a pending change.
     void replaceCurrentRow(const Row& r);
+    // The values another session stored in some fields of a record with a pending change, after a
+    // save refused over them was told: they become the record's values as read, so the next apply
+    // writes this session's values over them (and still catches a newer change). The values the
+    // record holds now stay as they are.
+    void takeStoredValues(std::uint32_t id, const std::vector<std::pair<const Field*, QVariant>>& stored);
     std::uint32_t currentRowId() const {
         return m_cur >= 0 && m_rows[m_cur].isValid() ? m_rows[m_cur].id() : 0;
     }

@@ -604,7 +604,8 @@ bool listed(const QStringList& names, const QString& name) {
 } // namespace
 
 QString Query::guardedModify(const QString& modify, const Row& oldRow, const Row& newRow,
-                             QStringList* checkedColumns, QStringList* checks) const {
+                             QStringList* checkedColumns, QStringList* checks,
+                             QStringList* checkedFields) const {
     const UpdateStatement u = splitUpdate(modify);
     if (!u.ok)
         raiseDataSetError(QStringLiteral("O comando de alteração não é um UPDATE ... SET que a gravação "
@@ -655,6 +656,7 @@ QString Query::guardedModify(const QString& modify, const Row& oldRow, const Row
         if (!f || f->kind() != FieldKind::Data) continue;
         if (const Field* own = ownOf(f)) f = own;
         checkedColumns->append(a.column);
+        checkedFields->append(f->fieldName());
         // An empty text is bound as NULL: a stored '' and a NULL are the same value to the clerk,
         // so a text column is compared with its empty text read as NULL.
         const bool texto = f->dataType() == FieldType::String || f->dataType() == FieldType::FixedChar ||
@@ -674,13 +676,16 @@ QString Query::guardedModify(const QString& modify, const Row& oldRow, const Row
 }
 
 void Query::raiseConflict(const QString& modify, const Row& oldRow, const QStringList& checkedColumns,
-                          const QStringList& checks) {
+                          const QStringList& checks, const QStringList& checkedFields) {
     // The stored row, looked for as the statement looked for it, tells what changed.
     const UpdateStatement u = splitUpdate(modify);
     QString probe = QStringLiteral("SELECT 1");
     for (const QString& c : checks)
         probe += QStringLiteral(", CASE WHEN ") + c + QStringLiteral(" THEN 1 ELSE 0 END");
-    probe += QStringLiteral(" FROM ") + u.target;
+    // Each checked column's value as stored, as its check reads it.
+    for (int i = 0; i < checks.size(); ++i)
+        probe += QStringLiteral(", ") +
+                 checks[i].chopped(QStringLiteral(" IS NOT DISTINCT FROM :OLD_").size() + checkedFields[i].size());    probe += QStringLiteral(" FROM ") + u.target;
     if (!u.condition.isEmpty()) probe += QStringLiteral(" WHERE ") + u.condition;
     Query q(requireDatabase());
     q.setSQL(probe);
@@ -697,8 +702,14 @@ void Query::raiseConflict(const QString& modify, const Row& oldRow, const QStrin
         throw DatabaseError::conflict(
             tr("Outro usuário excluiu este registro depois que ele foi aberto. Nada foi gravado."));
     QStringList outros;
-    for (int i = 0; i < checkedColumns.size(); ++i)
-        if (q.field(i + 1).asInteger() == 0) outros << checkedColumns[i];
+    std::vector<std::pair<const Field*, QVariant>> gravados;
+    for (int i = 0; i < checkedColumns.size(); ++i) {
+        if (q.field(i + 1).asInteger() != 0) continue;
+        outros << checkedColumns[i];
+        if (const Field* f = findField(checkedFields[i]))
+            gravados.emplace_back(f, q.field(1 + int(checks.size()) + i).value());
+    }
+    takeStoredValues(oldRow.id(), gravados);
     throw DatabaseError::conflict(
         tr("Outro usuário alterou este registro depois que ele foi aberto (%1). Nada foi gravado, para não "
            "desfazer a alteração dele: feche e abra o registro novamente para ver o que está gravado.")
@@ -715,9 +726,9 @@ void Query::applyRecord(UpdateKind kind, const Row& oldRow, const Row& newRow) {
         raiseDataSetError(QStringLiteral("O objeto de atualização não tem comando de %1")
                               .arg(QString::fromUtf8(kinds[int(kind)])));
     const bool guarded = kind == UpdateKind::Modify && m_updateObject->changedColumnsOnly();
-    QStringList checkedColumns, checks;
+    QStringList checkedColumns, checks, checkedFields;
     if (guarded) {
-        text = guardedModify(text, oldRow, newRow, &checkedColumns, &checks);
+        text = guardedModify(text, oldRow, newRow, &checkedColumns, &checks, &checkedFields);
         if (text.isEmpty()) return; // nothing of the record changed: nothing to write
     }
     const ParsedSql parsed = parseSql(text);
@@ -737,7 +748,7 @@ void Query::applyRecord(UpdateKind kind, const Row& oldRow, const Row& newRow) {
         bound.push_back(&p);
     }
     const qint64 n = requireDatabase().run(parsed.text, bound);
-    if (guarded && n == 0) raiseConflict(m_updateObject->sql(kind), oldRow, checkedColumns, checks);
+    if (guarded && n == 0) raiseConflict(m_updateObject->sql(kind), oldRow, checkedColumns, checks, checkedFields);
     // A statement that reports a row count must touch exactly the one record.
     if (n >= 0 && n != 1)
         throw DatabaseError(QStringLiteral("Falha na %1 do registro: %2 registros afetados")

@@ -56,7 +56,9 @@ private:
 // all when none did), and each column written must still hold on the server the value read
 // ("c IS NOT DISTINCT FROM :OLD_c"), else nothing is written and the apply raises
 // DatabaseError::conflict naming the columns another session changed (or saying it deleted the
-// record). Fields listed by setRecomputedFields are values the save derives afresh from what is
+// record). Once told, the clerk decides: the values stored in those columns become the record's
+// values as read, so applying again writes what the record holds then, unless a session changed
+// them once more. Fields listed by setRecomputedFields are values the save derives afresh from what is
 // stored (totals summed under the record's lock): written when changed, never checked.
 class UpdateSQL {
 public:
@@ -155,11 +157,12 @@ private:
     Database& requireDatabase() const;
     std::vector<const Param*> boundParams(const ParsedSql& parsed, const Params& params) const;
     // The guarded modify of a record changed from `oldRow` to `newRow`; empty when nothing changed.
+    // Each checked column comes with its check and the field it is compared with.
     QString guardedModify(const QString& modify, const Row& oldRow, const Row& newRow,
-                          QStringList* checkedColumns, QStringList* checks) const;
+                          QStringList* checkedColumns, QStringList* checks, QStringList* checkedFields) const;
     // After a guarded modify touched no row: the conflict to raise, naming what another session did.
-    [[noreturn]] void raiseConflict(const QString& modify, const Row& oldRow,
-                                    const QStringList& checkedColumns, const QStringList& checks);
+    [[noreturn]] void raiseConflict(const QString& modify, const Row& oldRow, const QStringList& checkedColumns,
+                                    const QStringList& checks, const QStringList& checkedFields);
     void takeMasterValues();
     void masterChanged();
     // Whether the master's values at `record` (-1: its current values, -2: a new blank record)

@@ -255,8 +255,12 @@ QString textoNaTela(QWidget* c) {
     return {};
 }
 // The text put in the control as a clerk leaves it; false when the field or its exit refused it.
+// A clerk's keys reach only the focused control of the active window: the editor is made active
+// first, or the keys would land in a control that has no focus (which a memo takes as no typing).
 bool escreveNoControle(QWidget* c, const QString& texto) {
     if (!c) return false;
+    QApplication::setActiveWindow(c->window());
+    if (!QTest::qWaitForWindowActive(c->window())) return false;
     brexa::widgets::FieldLink::bringToFront(c);
     c->setFocus();
     if (auto* e = qobject_cast<QLineEdit*>(c))
@@ -3419,10 +3423,6 @@ private slots:
         QVERIFY2(!a.ultima().contains(QLatin1String("ERRO")), qPrintable(a.tudo()));
         b.ordem(QStringLiteral("GRAVA"));
         QVERIFY2(b.espera({"GRAVADO", "RECUSA"}) == "GRAVADO", qPrintable(b.tudo()));
-        QEXPECT_FAIL("value and observation, national",
-                     "OUTSIDE: the observation typed in the memo is not stored, yet the save closes the "
-                     "editor as done",
-                     Continue);
         QVERIFY2(banco(consulta) == comColunas(original, {{colunaB, gravado(digitaB)}}),
                  qPrintable(banco(consulta) + u'\n' + b.tudo()));
 
@@ -3430,11 +3430,6 @@ private slots:
         const QByteArray respostaA = a.espera({"GRAVADO", "RECUSA"});
         if (colunaA != colunaB) {
             QCOMPARE(respostaA, QByteArray("GRAVADO"));
-            QEXPECT_FAIL(
-                "value and observation, national",
-                "OUTSIDE: the observation typed in the memo is not stored, yet the save closes the editor as "
-                "done",
-                Continue);
             QCOMPARE(banco(consulta),
                      comColunas(original, {{colunaB, gravado(digitaB)}, {colunaA, gravado(digitaA)}}));
         } else {
@@ -3445,17 +3440,7 @@ private slots:
             QVERIFY2(mantemDigitado(digitadoA, digitaA), qPrintable(recusa));
             QCOMPARE(banco(consulta), comColunas(original, {{colunaB, gravado(digitaB)}}));
             a.ordem(QStringLiteral("GRAVA ") + digitado(corrigeA));
-            QEXPECT_FAIL(
-                "",
-                "OUTSIDE: after a refusal over another clerk's change, saving again is refused for good: "
-                "what the clerk typed can be kept only by closing the editor",
-                Continue);
             QVERIFY2(a.espera({"GRAVADO", "RECUSA"}) == "GRAVADO", qPrintable(a.ultima()));
-            QEXPECT_FAIL(
-                "",
-                "OUTSIDE: after a refusal over another clerk's change, saving again is refused for good: "
-                "what the clerk typed can be kept only by closing the editor",
-                Continue);
             QCOMPARE(banco(consulta), comColunas(original, {{colunaA, gravado(corrigeA)}}));
         }
         a.ordem(QStringLiteral("SAI"));
