@@ -130,8 +130,6 @@ public:
     db::Query* qryDestinatario = nullptr;
     db::Query* qryRemetente = nullptr;
     db::Query* qryEntidade = nullptr;
-    db::Query* qryInserirNotificacoes = nullptr;
-    db::Query* qryInserirAnexoNotificacao = nullptr;
     db::Query* qryInserirEmailEntidade = nullptr;
     db::Query* qryLocalizaEmailEntidade = nullptr;
 
