@@ -194,6 +194,33 @@ QString TF_eDocImpressaoBoleto::SqlTitulosBoleto(bool avulso) {
         .arg(documento, cnpjCliente, cobranca, parcela, avulso ? notaPorRelacao : notaPorPedido);
 }
 
+QString TF_eDocImpressaoBoleto::SqlDadosEmail(bool rodada) {
+    // The run's form reads every title of the run at once, one row per title.
+    return QStringLiteral(
+               "SELECT /*PRG# 9070*/ %1p.enviar_email_boleto, p.id_auto_texto, tx.assunto, tx.mensagem,"
+               "       pn.id_processo_notificacao, pn.remetente_default,"
+               "       e.id_entidade, e.nome razao_social, e.cnpj_cpf cliente_cnpj,"
+               "       t.codigo_empresa, t.sequencial_titulo_receber,"
+               "       emp.cgc empresa_cnpj, emp.razao_social empresa_razao_social, emp.endereco empresa_endereco,"
+               "       emp.cep empresa_cep, emp.uf empresa_uf, emp.cidade empresa_cidade,"
+               "       ns.nota_saida, t.data_vencimento"
+               "  FROM brexa_fin.titulo_receber t"
+               "  JOIN brexa_fin.parametros p ON p.codigo_empresa = t.codigo_empresa AND p.enviar_email_boleto = 1"
+               "  LEFT JOIN brexa.auto_texto tx ON tx.id_auto_texto = p.id_auto_texto"
+               "  LEFT JOIN brexa.processo_notificacao pn ON pn.id_processo_notificacao = tx.id_processo_notificacao"
+               "  JOIN brexa_ven.entidade e ON e.id_entidade = t.id_entidade"
+               "  JOIN brexa_fis.empresa emp ON emp.codigo_empresa = t.codigo_empresa"
+               "  LEFT JOIN brexa_fin.relacionamento_titulo_receber r ON r.sequencial_titulo_receber = t.sequencial_titulo_receber"
+               "        AND r.sequencial_nota_saida IS NOT NULL"
+               "  LEFT JOIN brexa_mat.nota_saida ns ON ns.sequencial_nota_saida = r.sequencial_nota_saida"
+               "%2")
+        .arg(rodada ? QStringLiteral("DISTINCT ON (t.sequencial_titulo_receber) ") : QString(),
+             rodada ? QStringLiteral(" WHERE t.sequencial_titulo_receber = ANY (CAST(:TITULOS AS numeric[]))"
+                                     " ORDER BY t.sequencial_titulo_receber")
+                    : QStringLiteral(" WHERE t.sequencial_titulo_receber = :SEQUENCIAL_TITULO_RECEBER"
+                                     " LIMIT 1"));
+}
+
 TF_eDocImpressaoBoleto::TF_eDocImpressaoBoleto(QWidget* parent) : framework::TFilter(parent) {
     setObjectName(QStringLiteral("F_eDocImpressaoBoleto"));
     setWindowTitle(tr("Detalhe Nota Faturada"));
@@ -248,25 +275,8 @@ TF_eDocImpressaoBoleto::TF_eDocImpressaoBoleto(QWidget* parent) : framework::TFi
         "  LEFT JOIN brexa_fin.conta_corrente cr ON cr.sequencial_conta_corrente = :SEQ_CONTA_CORRESPONDENTE"
         "  LEFT JOIN brexa_fin.agencia ar ON ar.sequencial_agencia = cr.sequencial_agencia"
         " WHERE c.sequencial_conta_corrente = :SEQUENCIAL_CONTA_CORRENTE"));
-    qryDadosEmail = consultaBoleto(this, "qryDadosEmail", QStringLiteral(
-        "SELECT /*PRG# 9070*/ p.enviar_email_boleto, p.id_auto_texto, tx.assunto, tx.mensagem,"
-        "       pn.id_processo_notificacao, pn.remetente_default,"
-        "       e.id_entidade, e.nome razao_social, e.cnpj_cpf cliente_cnpj,"
-        "       t.codigo_empresa, t.sequencial_titulo_receber,"
-        "       emp.cgc empresa_cnpj, emp.razao_social empresa_razao_social, emp.endereco empresa_endereco,"
-        "       emp.cep empresa_cep, emp.uf empresa_uf, emp.cidade empresa_cidade,"
-        "       ns.nota_saida, t.data_vencimento"
-        "  FROM brexa_fin.titulo_receber t"
-        "  JOIN brexa_fin.parametros p ON p.codigo_empresa = t.codigo_empresa AND p.enviar_email_boleto = 1"
-        "  LEFT JOIN brexa.auto_texto tx ON tx.id_auto_texto = p.id_auto_texto"
-        "  LEFT JOIN brexa.processo_notificacao pn ON pn.id_processo_notificacao = tx.id_processo_notificacao"
-        "  JOIN brexa_ven.entidade e ON e.id_entidade = t.id_entidade"
-        "  JOIN brexa_fis.empresa emp ON emp.codigo_empresa = t.codigo_empresa"
-        "  LEFT JOIN brexa_fin.relacionamento_titulo_receber r ON r.sequencial_titulo_receber = t.sequencial_titulo_receber"
-        "        AND r.sequencial_nota_saida IS NOT NULL"
-        "  LEFT JOIN brexa_mat.nota_saida ns ON ns.sequencial_nota_saida = r.sequencial_nota_saida"
-        " WHERE t.sequencial_titulo_receber = :SEQUENCIAL_TITULO_RECEBER"
-        " LIMIT 1"));
+    qryDadosEmail = consultaBoleto(this, "qryDadosEmail", SqlDadosEmail(false));
+    qryDadosEmailRodada = consultaBoleto(this, "qryDadosEmailRodada", SqlDadosEmail(true));
     qryEntidade = consultaBoleto(this, "qryEntidade", QStringLiteral(
         "SELECT /*PRG# 9070*/ m.email FROM brexa_ven.entidade_email m"
         " WHERE m.id_entidade = :ID_ENTIDADE AND m.tipo_mail = 'FI' AND m.email IS NOT NULL"
@@ -532,8 +542,14 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
     m_agencias.clear();
     m_observacoes.clear();
     m_emails.clear();
+    m_dadosEmail.clear();
+    m_dadosEmailDaRodada = false;
     m_emRodada = true;
-    const auto fimDaRodada = qScopeGuard([this] { m_emRodada = false; });
+    const auto fimDaRodada = qScopeGuard([this] {
+        m_emRodada = false;
+        m_dadosEmailDaRodada = false;
+        m_dadosEmail.clear();
+    });
     QString sql = UsaTemplateAvulso(Contexto) ? sql_boleto_avulso : sql_boleto_laser;
     const QStringList secoes{QStringLiteral("CRITERIO-00"), QStringLiteral("CRITERIO-01")};
     sql = core::AlternaSecoesTexto(sql, secoes, false);
@@ -555,6 +571,7 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
     // Every title is checked before any is generated: a later title without bank or account would
     // otherwise stop the run after earlier slips were stored and e-mailed.
     ExigeBancoEConta(q, true);
+    if (Enviar) LeDadosEmailDaRodada(q);
     q->first();
     Q_ParametrosFinanceiro->close();
     Q_ParametrosFinanceiro->paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(q->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
@@ -944,38 +961,17 @@ bool TF_eDocImpressaoBoleto::GerarNotificacaoEnvioBoleto(double SequencialTitulo
     return GerarNotificacaoEnvioBoleto(SequencialTitulo, QString(), Enviar);
 }
 
-bool TF_eDocImpressaoBoleto::GerarNotificacaoEnvioBoleto(double SequencialTitulo, const QString& Caminho, bool Enviar) {
-    if (!Enviar) return true;
-    qryDadosEmail->close();
-    qryDadosEmail->paramByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).setAsFloat(SequencialTitulo);
-    qryDadosEmail->open();
-    // The e-mail data are read only where the company sends slips: without them, whether it
-    // does decides between silence and the warning.
-    if (qryDadosEmail->isEmpty()) {
-        db::Query parametro;
-        parametro.setSQL(QStringLiteral(
-            "SELECT /*PRG# 9070*/ count(1) n FROM brexa_fin.titulo_receber t"
-            "  JOIN brexa_fin.parametros p ON p.codigo_empresa = t.codigo_empresa"
-            " WHERE t.sequencial_titulo_receber = :TITULO AND p.enviar_email_boleto = 1"));
-        parametro.paramByName(QStringLiteral("TITULO")).setAsFloat(SequencialTitulo);
-        parametro.open();
-        if (parametro.fieldByName(QStringLiteral("n")).asInteger() == 0) return true;
-    }
-    QStringList destinatarios;
-    if (!qryDadosEmail->isEmpty()) destinatarios = EmailsDaEntidade(qryDadosEmail->fieldByName(QStringLiteral("ID_ENTIDADE")).value());
-    if (qryDadosEmail->isEmpty()) {
-        if (Log)
-            exibeLog(tr("Esta empresa não está com parâmetros de Notificação configurados."), Qt::red);
-        else
-            MessageDlg(tr("ATENÇÃO! Esta empresa não está com parâmetros de Notificação configurados."),
-                       MsgDlgType::Warning, MsgDlgBtn::OK);
-        return true;
-    }
-    const db::Query* d = qryDadosEmail;
+namespace {
+
+QString chaveTitulo(double titulo) {
+    return QString::number(titulo, 'f', 0);
+}
+
+// A row of the e-mail data as the slip's e-mail takes it (without recipients and file).
+DadosEmailBoleto dadosEmailDe(const db::DataSet* d) {
     DadosEmailBoleto dados;
     dados.SequencialTitulo = d->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).value();
     dados.Remetente = textoDe(d, "REMETENTE_DEFAULT");
-    dados.Destinatarios = destinatarios.join(QLatin1Char(';'));
     dados.Assunto = textoDe(d, "ASSUNTO");
     dados.Mensagem = textoDe(d, "MENSAGEM");
     dados.RazaoSocial = textoDe(d, "RAZAO_SOCIAL");
@@ -992,7 +988,65 @@ bool TF_eDocImpressaoBoleto::GerarNotificacaoEnvioBoleto(double SequencialTitulo
     const QDate vencimento = dataDe(d, "DATA_VENCIMENTO");
     dados.DataVencimento = vencimento.isValid() ? vencimento.toString(QStringLiteral("dd/MM/yyyy")) : QString();
     dados.NotaSaida = textoDe(d, "NOTA_SAIDA");
+    return dados;
+}
+
+} // namespace
+
+void TF_eDocImpressaoBoleto::LeDadosEmailDaRodada(db::Query* titulos) {
+    QStringList chaves;
+    for (titulos->first(); !titulos->eof(); titulos->next())
+        chaves << chaveTitulo(titulos->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).asFloat());
+    db::Query* d = qryDadosEmailRodada;
+    d->close();
+    d->paramByName(QStringLiteral("TITULOS")).setAsString(QLatin1Char('{') + chaves.join(QLatin1Char(',')) + QLatin1Char('}'));
+    d->open();
+    for (; !d->eof(); d->next())
+        m_dadosEmail.insert(chaveTitulo(d->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).asFloat()),
+                            dadosEmailDe(d));
+    d->close();
+    m_dadosEmailDaRodada = true;
+}
+
+std::optional<DadosEmailBoleto> TF_eDocImpressaoBoleto::DadosEmailDoTitulo(double SequencialTitulo) {
+    if (m_dadosEmailDaRodada) {
+        const auto achados = m_dadosEmail.constFind(chaveTitulo(SequencialTitulo));
+        if (achados == m_dadosEmail.constEnd()) return std::nullopt;
+        return *achados;
+    }
     qryDadosEmail->close();
+    qryDadosEmail->paramByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).setAsFloat(SequencialTitulo);
+    qryDadosEmail->open();
+    std::optional<DadosEmailBoleto> dados;
+    if (!qryDadosEmail->isEmpty()) dados = dadosEmailDe(qryDadosEmail);
+    qryDadosEmail->close();
+    return dados;
+}
+
+bool TF_eDocImpressaoBoleto::GerarNotificacaoEnvioBoleto(double SequencialTitulo, const QString& Caminho, bool Enviar) {
+    if (!Enviar) return true;
+    // Within a run the e-mail data of its titles were read together when it began.
+    std::optional<DadosEmailBoleto> lidos = DadosEmailDoTitulo(SequencialTitulo);
+    // The e-mail data are read only where the company sends slips: without them, whether it
+    // does decides between silence and the warning.
+    if (!lidos) {
+        db::Query parametro;
+        parametro.setSQL(QStringLiteral(
+            "SELECT /*PRG# 9070*/ count(1) n FROM brexa_fin.titulo_receber t"
+            "  JOIN brexa_fin.parametros p ON p.codigo_empresa = t.codigo_empresa"
+            " WHERE t.sequencial_titulo_receber = :TITULO AND p.enviar_email_boleto = 1"));
+        parametro.paramByName(QStringLiteral("TITULO")).setAsFloat(SequencialTitulo);
+        parametro.open();
+        if (parametro.fieldByName(QStringLiteral("n")).asInteger() == 0) return true;
+        if (Log)
+            exibeLog(tr("Esta empresa não está com parâmetros de Notificação configurados."), Qt::red);
+        else
+            MessageDlg(tr("ATENÇÃO! Esta empresa não está com parâmetros de Notificação configurados."),
+                       MsgDlgType::Warning, MsgDlgBtn::OK);
+        return true;
+    }
+    DadosEmailBoleto dados = *lidos;
+    dados.Destinatarios = EmailsDaEntidade(dados.IdEntidade).join(QLatin1Char(';'));
     dados.Anexo = Caminho.isEmpty() ? carregarBoleto(SequencialTitulo) : Caminho;
 
     if (!dados.Destinatarios.trimmed().isEmpty() && !dados.Remetente.trimmed().isEmpty()) {

@@ -17,6 +17,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 class QToolButton;
@@ -49,6 +50,15 @@ public:
     virtual void exibirLog(const QString& texto, const QColor& cor) = 0;
 };
 
+// What a slip e-mail is made of.
+struct DadosEmailBoleto {
+    QVariant SequencialTitulo, CodigoEmpresa, IdProcesso, IdEntidade;
+    QString Remetente, Destinatarios, Assunto, Mensagem, RazaoSocial;
+    QString EmpresaCnpj, EmpresaRazaoSocial, EmpresaEndereco, EmpresaCep, EmpresaUf, EmpresaCidade;
+    QString ClienteCnpj, DataVencimento, NotaSaida;
+    QString Anexo; // the slip's path; empty when there is none
+};
+
 class TF_eDocImpressaoBoleto : public framework::TFilter {
     Q_OBJECT
 public:
@@ -66,6 +76,7 @@ public:
     db::Query* Q_Observacao_Banco = nullptr;
     db::Query* Q_AgenciaBoleto = nullptr;
     db::Query* qryDadosEmail = nullptr;
+    db::Query* qryDadosEmailRodada = nullptr;
     db::Query* qryEntidade = nullptr;
     db::Query* Q_Duplicata = nullptr;
 
@@ -115,6 +126,9 @@ public:
 
     // The two title-query templates.
     static QString SqlTitulosBoleto(bool avulso);
+    // The e-mail data of a title (:SEQUENCIAL_TITULO_RECEBER), or with rodada of every title
+    // in :TITULOS (an array text, "{1,2}").
+    static QString SqlDadosEmail(bool rodada);
 
 protected:
     // Draws the title's nosso número inside the caller's transaction (a savepoint), never
@@ -163,9 +177,16 @@ private:
 
     // The customer's financial addresses (qryEntidade); within a run read once per customer.
     QStringList EmailsDaEntidade(const QVariant& entidade);
+    // The e-mail data of every title of the run, read once when it begins.
+    void LeDadosEmailDaRodada(db::Query* titulos);
+    // The title's e-mail data (without recipients and file); none where its company sends no
+    // slips by e-mail.
+    std::optional<DadosEmailBoleto> DadosEmailDoTitulo(double SequencialTitulo);
 
     QHash<QString, AgenciaBoleto> m_agencias;
     QHash<QString, QStringList> m_emails;
+    QHash<QString, DadosEmailBoleto> m_dadosEmail;
+    bool m_dadosEmailDaRodada = false;
     bool m_emRodada = false;
     QHash<QString, ObservacaoBanco> m_observacoes;
     int FEnviaBoletoApenasSeNaoExistir = 0;
@@ -175,15 +196,6 @@ private:
 };
 
 extern QPointer<TF_eDocImpressaoBoleto> F_eDocImpressaoBoleto;
-
-// What a slip e-mail is made of.
-struct DadosEmailBoleto {
-    QVariant SequencialTitulo, CodigoEmpresa, IdProcesso, IdEntidade;
-    QString Remetente, Destinatarios, Assunto, Mensagem, RazaoSocial;
-    QString EmpresaCnpj, EmpresaRazaoSocial, EmpresaEndereco, EmpresaCep, EmpresaUf, EmpresaCidade;
-    QString ClienteCnpj, DataVencimento, NotaSaida;
-    QString Anexo; // the slip's path; empty when there is none
-};
 
 // One notification of the title with its tags in order and the slip attached.
 std::shared_ptr<framework::TNotificacoes> MontaNotificacaoBoleto(const DadosEmailBoleto& dados);

@@ -478,6 +478,41 @@ private slots:
         }
     }
 
+    // The e-mail data of a run's titles are read together when it begins: each title's e-mail
+    // still carries its own customer, address and due date.
+    void cadaTituloComSeusDadosDeEmail() {
+        m_tdb.exec("insert into brexa_ven.entidade (id_entidade, codigo_entidade, nome, tipo_pessoa, cnpj_cpf)"
+                   "  values (501, 501, 'Mercado Outro Ltda', 'J', '11.222.333/0001-44') on conflict do nothing;"
+                   "insert into brexa_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email)"
+                   "  values (3, 501, 'FI', 'fin@outro.example') on conflict do nothing;"
+                   "update brexa_fin.titulo_receber set id_entidade = 501 where sequencial_titulo_receber = 9003;"
+                   "update brexa.auto_texto set mensagem = '<CLIENTE_RAZAO_SOCIAL> <TITULO_DATA_VENCIMENTO> <LISTA_ANEXO>'"
+                   " where id_auto_texto = 1;");
+        const QString antes = m_tdb.value("select coalesce(max(id_notificacao), 0) from brexa.notificacao");
+        selecionaNota();
+        bool ok = false;
+        {
+            TF_eDocImpressaoBoleto f;
+            f.Faturamento = 1;
+            ok = f.GerarBoleto("A", "N", 0, QDate::currentDate(), QString(), false, true, false);
+        }
+        const QString enviados = m_tdb.value(
+            "select string_agg(n.chave || '>' || n.destinatario || '>' || n.mensagem, ' | ' order by n.chave)"
+            "  from brexa.notificacao n where n.id_notificacao > " + antes);
+        const QString anexos = m_tdb.value(
+            "select count(*) from brexa.notificacao_anexo a join brexa.notificacao n using (id_notificacao)"
+            " where n.id_notificacao > " + antes + " and a.anexo like '%PDF-%'");
+        m_tdb.exec("update brexa_fin.titulo_receber set id_entidade = 500 where sequencial_titulo_receber = 9003;"
+                   "update brexa.auto_texto set mensagem = 'Segue <LISTA_ANEXO>.' where id_auto_texto = 1;");
+        QVERIFY2(ok, qPrintable(m_msg->texts().join(" | ")));
+        const QRegularExpression forma(QStringLiteral(
+            "^9001>fin@cliente\\.example>Açougue Cliente Ltda 05/04/2024 [^ |]+\\.pdf"
+            " \\| 9002>fin@cliente\\.example>Açougue Cliente Ltda 05/05/2024 [^ |]+\\.pdf"
+            " \\| 9003>fin@outro\\.example>Mercado Outro Ltda 05/06/2024 [^ |]+\\.pdf$"));
+        QVERIFY2(forma.match(enviados).hasMatch(), qPrintable(enviados));
+        QCOMPARE(anexos, QStringLiteral("3"));
+    }
+
 private:
     void quandoAbrirFaixa(QString& texto) {
         auto* relogio = new QTimer;
