@@ -451,7 +451,7 @@ QString TF_eDocImpressaoBoleto::carregarBoleto(double SequencialTitulo, QString*
     }
 }
 
-QString TF_eDocImpressaoBoleto::GeraNossoNumeroTitulo(bool* foraDaFaixa) {
+QString TF_eDocImpressaoBoleto::GeraNossoNumeroTitulo(bool* foraDaFaixa, HomologacaoLida* homologacao) {
     const db::Query* q = Q_Impressao_Boleto_Laser;
     db::Database* banco = q->database();
     const QVariant titulo = q->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).value();
@@ -460,13 +460,24 @@ QString TF_eDocImpressaoBoleto::GeraNossoNumeroTitulo(bool* foraDaFaixa) {
     db::Params p;
     p.add(QStringLiteral("p_sequencial_titulo_receber")).setValue(titulo);
     banco->execute(QStringLiteral("CALL pkg_titulo_receber.geranossonumero(:p_sequencial_titulo_receber)"), p);
-    // The number drawn and the range it came from, read together.
+    // The number drawn and the range it came from, read together; with the homologation of
+    // the slip's account when the slip will be checked.
     const bool correspondente = !Banco_Correspondente.isNull();
+    const QString deTitulo = QStringLiteral("brexa_fin.titulo_receber t LEFT JOIN (") + SqlFaixaNossoNumero() +
+                             QStringLiteral(") f ON 1 = 1");
+    const QString doTitulo = QStringLiteral("t.sequencial_titulo_receber = :TITULO");
     db::Query lido;
-    lido.setSQL(QStringLiteral("SELECT /*PRG# 9070*/ t.numero_titulo_banco, f.* FROM brexa_fin.titulo_receber t"
-                               "  LEFT JOIN (") +
-                SqlFaixaNossoNumero() +
-                QStringLiteral(") f ON 1 = 1 WHERE t.sequencial_titulo_receber = :TITULO"));
+    if (homologacao) {
+        lido.setSQL(SqlLeHomologacaoBoleto(QStringLiteral("/*PRG# 9070*/ t.numero_titulo_banco, f.*"), deTitulo, doTitulo));
+        const db::Field& contaCorrespondente = q->fieldByName(QStringLiteral("SEQ_CONTA_CORRESPONDENTE"));
+        lido.paramByName(QStringLiteral("CONTA")).setValue(
+            contaCorrespondente.isNull() ? q->fieldByName(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT")).value()
+                                         : contaCorrespondente.value());
+        lido.paramByName(QStringLiteral("ESPECIE")).setValue(q->fieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).value());
+    } else {
+        lido.setSQL(QStringLiteral("SELECT /*PRG# 9070*/ t.numero_titulo_banco, f.* FROM ") + deTitulo +
+                    QStringLiteral(" WHERE ") + doTitulo);
+    }
     lido.paramByName(QStringLiteral("TITULO")).setValue(titulo);
     lido.paramByName(QStringLiteral("CODIGO_BANCO")).setValue(correspondente ? Banco_Correspondente : QVariant(Codigo_Banco));
     const QVariant conta = q->fieldByName(correspondente ? QStringLiteral("SEQ_CONTA_CORRESPONDENTE")
@@ -474,6 +485,7 @@ QString TF_eDocImpressaoBoleto::GeraNossoNumeroTitulo(bool* foraDaFaixa) {
     lido.paramByName(QStringLiteral("SEQ_NUMERO_CONTA")).setValue(conta);
     lido.open();
     const QString numero = lido.isEmpty() ? QString() : lido.fieldByName(QStringLiteral("numero_titulo_banco")).asString();
+    if (homologacao) *homologacao = HomologacaoDe(lido);
     if (foraDaFaixa) VerificaFaixaNossoNumeroLida(lido, conta, foraDaFaixa);
     return numero;
 }
@@ -840,7 +852,14 @@ bool TF_eDocImpressaoBoleto::GeraBoletoTitulo(const QString& Origem, int OpcaoVa
     // G2, G3: a number drawn past the range's end would be refused by the bank. A title whose
     // number was already drawn for its stored slip keeps it.
     bool foraDaFaixa = false;
-    NumeroBoletoTitulo = nossoNumero.isEmpty() ? GeraNossoNumeroTitulo(&foraDaFaixa) : nossoNumero;
+    const bool componente = inteiroDe(q, "UTILIZA_COBREBEMX") == 1;
+    // The homologation the slip is checked against is read with the draw (a slip of the outside
+    // component is not checked).
+    std::optional<HomologacaoLida> homologacao;
+    if (nossoNumero.isEmpty() && !componente) homologacao.emplace();
+    NumeroBoletoTitulo = nossoNumero.isEmpty()
+                             ? GeraNossoNumeroTitulo(&foraDaFaixa, homologacao ? &*homologacao : nullptr)
+                             : nossoNumero;
     const bool correspondente = !Banco_Correspondente.isNull();
     if (foraDaFaixa) {
         MessageDlg(tr("O nosso-número %1 do título %2 está fora da faixa da conta corrente: o boleto não foi gerado.")
@@ -850,7 +869,7 @@ bool TF_eDocImpressaoBoleto::GeraBoletoTitulo(const QString& Origem, int OpcaoVa
     }
     // G4: an account whose slips the outside component prints. The component prints this title
     // and the run goes on with the next one (this title gets no stored slip to merge).
-    if (inteiroDe(q, "UTILIZA_COBREBEMX") == 1) {
+    if (componente) {
         AbreAgenciaBoleto();
         ImprimeTituloCobreBemX();
         return true;
@@ -871,6 +890,7 @@ bool TF_eDocImpressaoBoleto::GeraBoletoTitulo(const QString& Origem, int OpcaoVa
     vh.Observacao = V_ObservacaoBoleto;
     vh.PostoAgencia = V_PostoAgencia;
     vh.DadosAgencia = V_DadosAgenciaBoleto;
+    vh.Lida = homologacao;
     std::exception_ptr erroVerificacao;
     bool divergencias = true;
     try {

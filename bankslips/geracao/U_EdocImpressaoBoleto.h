@@ -6,6 +6,7 @@
 // with its printed texts, queues the slip e-mail, and at the end merges and prints the run.
 
 #include "bankslips/engine/gbcobranca.h"
+#include "bankslips/geracao/HomologacaoBoleto.h"
 #include "bankslips/geracao/RegrasBoleto.h"
 #include "filtro/TFilter.h"
 
@@ -134,7 +135,9 @@ protected:
     // Draws the title's nosso número inside the caller's transaction (a savepoint), never
     // committing the caller's work. With foraDaFaixa, the account's range is checked on the
     // number drawn (VerificaFaixaNossoNumero), read with it.
-    QString GeraNossoNumeroTitulo(bool* foraDaFaixa = nullptr);
+    // With homologacao, the homologation of the title's slip is read with the number (and the
+    // title's divergences of an earlier check cleared), as VerificaChaveHomologacaoBoleto takes it.
+    QString GeraNossoNumeroTitulo(bool* foraDaFaixa = nullptr, HomologacaoLida* homologacao = nullptr);
     // G4: hands the current title (its nosso número drawn) to the outside slip component, which
     // prints it; the title gets no stored slip.
     void ImprimeTituloCobreBemX();

@@ -259,6 +259,9 @@ private slots:
         m_tdb.exec("update brexa_fin.banco set observacao_boleto = 'Receber até 60 dias.' where codigo_banco = 104");
         m_tdb.exec("insert into brexa_fin.divergencia_homologacao_boleto (sequencial_conta_corrente, sequencial_titulo_receber,"
                    " campo_alterado) values (10, 9001, 'de outra estação')");
+        // A row of this title's earlier check goes with the new check.
+        m_tdb.exec("insert into brexa_fin.divergencia_homologacao_boleto (sequencial_conta_corrente, sequencial_titulo_receber,"
+                   " campo_alterado) values (20, 9003, 'de um exame anterior')");
         m_msg->clear();
         const int slips = conta("select count(*) from brexa_fin.titulo_receber_boleto");
         core::LimpaClausulaIn(10);
@@ -289,6 +292,7 @@ private slots:
         QCOMPARE(m_tdb.value("select campo_alterado || '|' || valor_antigo || '|' || valor_novo"
                              " from brexa_fin.divergencia_homologacao_boleto where sequencial_titulo_receber = 9003"),
                  QString::fromUtf8("Observação|Não receber após 30 dias.|Receber até 60 dias."));
+        QCOMPARE(conta("select count(*) from brexa_fin.divergencia_homologacao_boleto where sequencial_titulo_receber = 9003"), 1);
         // Another station's row is neither removed nor counted.
         QCOMPARE(conta("select count(*) from brexa_fin.divergencia_homologacao_boleto where sequencial_titulo_receber = 9001"), 1);
         QVERIFY(!ExistemDivergenciasHomologacao(9001, 20));
