@@ -490,53 +490,118 @@ QString TF_eDocImpressaoBoleto::GeraNossoNumeroTitulo(bool* foraDaFaixa, Homolog
     return numero;
 }
 
+namespace {
+
+// The stored slip and the title's digitable line stand or fall together: one statement, so a
+// session lost on the way leaves neither (inside the caller's transaction the layer's
+// savepoint, committing nothing of the caller's). Its two parts, the slip's row as a WITH part
+// and the title's line after it.
+const char* kBoletoGravado =
+    "boleto AS ("
+    "INSERT /*PRG# 9070*/ INTO brexa_fin.titulo_receber_boleto (id_titulo_receber_boleto, sequencial_titulo_receber,"
+    "  nome_arquivo, boleto_impresso, usuario_criacao, data_criacao, origem, valor_boleto, linha_instrucao_1,"
+    "  linha_instrucao_2, linha_instrucao_3, linha_instrucao_4, linha_instrucao_5, linha_instrucao_6,"
+    "  linha_instrucao_7, linha_instrucao_8, mensagem_completa, justificativa)"
+    " VALUES (nextval('brexa_fin.sq_titulo_receber_boleto'), :TITULO, :NOME, :BOLETO, upper(session_user),"
+    "  brexa.sysdate(), :ORIGEM, :VALOR, :L1, :L2, :L3, :L4, :L5, :L6, :L7, :L8, :MENSAGEM, :JUSTIFICATIVA)"
+    " RETURNING sequencial_titulo_receber)";
+const char* kLinhaDoTitulo =
+    "UPDATE /*PRG# 9070*/ brexa_fin.titulo_receber SET linha_digitavel_boleto = :LINHA"
+    " WHERE sequencial_titulo_receber = (SELECT sequencial_titulo_receber FROM boleto)";
+
+QByteArray leBoletoGerado(const QString& caminho) {
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        throw EgbErro(TF_eDocImpressaoBoleto::tr("Não foi possível ler o boleto gerado %1.").arg(caminho));
+    return arquivo.readAll();
+}
+
+} // namespace
+
+void TF_eDocImpressaoBoleto::ParametrosBoletoGerado(db::Params& p, const QByteArray& bytes, const QString& caminho,
+                                                    const QString& Origem, const QStringList& mensagens,
+                                                    const QStringList& linhas, const QString& linhaDigitavel,
+                                                    const QString& Justificativa, const QVariant& valor,
+                                                    double titulo) {
+    p.add(QStringLiteral("TITULO")).setAsFloat(titulo);
+    p.add(QStringLiteral("NOME")).setAsString(QFileInfo(caminho).fileName());
+    p.add(QStringLiteral("BOLETO")).setAsBlob(bytes);
+    p.add(QStringLiteral("LINHA")).setAsString(linhaDigitavel);
+    p.add(QStringLiteral("ORIGEM")).setAsString(Origem);
+    p.add(QStringLiteral("VALOR")).setValue(valor);
+    p.add(QStringLiteral("MENSAGEM")).setAsString(mensagens.join(QLatin1Char('\n')));
+    p.add(QStringLiteral("JUSTIFICATIVA")).setAsString(Justificativa);
+    for (int i = 0; i < 8; ++i)
+        p.add(QStringLiteral("L%1").arg(i + 1)).setAsString(linhas.value(i));
+}
+
 void TF_eDocImpressaoBoleto::GravaBoletoGerado(const QString& caminho, const QString& Origem,
                                                const QStringList& mensagens, const QString& localPagamento,
                                                const QStringList& linhas, const QString& linhaDigitavel,
                                                const QString& Justificativa, const QVariant& valor, double titulo) {
-    QFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::ReadOnly))
-        throw EgbErro(tr("Não foi possível ler o boleto gerado %1.").arg(caminho));
-    const QByteArray bytes = arquivo.readAll();
-    const QString nome = QFileInfo(caminho).fileName();
+    const QByteArray bytes = leBoletoGerado(caminho);
     db::Query q;
-    if (ID_SERASA_PEFIN_ITEM != 0) {
-        q.setSQL(QStringLiteral(
-            "UPDATE /*PRG# 9070*/ brexa_fin.serasa_pefin_item SET boleto_impresso = :BOLETO, nome_arquivo = :NOME,"
-            "       linha_digitavel = :LINHA, linha_instrucao_1 = :L1, linha_instrucao_2 = :L2, linha_instrucao_3 = :L3,"
-            "       linha_instrucao_4 = :L4, linha_instrucao_5 = :L5, linha_instrucao_6 = :L6, linha_instrucao_7 = :L7,"
-            "       linha_instrucao_8 = :L8, local_pagamento = :LOCAL"
-            " WHERE id_serasa_pefin_item = :ID"));
-        q.paramByName(QStringLiteral("ID")).setAsFloat(ID_SERASA_PEFIN_ITEM);
-        q.paramByName(QStringLiteral("LINHA")).setAsString(linhaDigitavel);
-        q.paramByName(QStringLiteral("LOCAL")).setAsString(localPagamento.left(70));
-    } else {
-        // The stored slip and the title's digitable line stand or fall together: one statement,
-        // so a session lost on the way leaves neither (inside the caller's transaction the
-        // layer's savepoint, committing nothing of the caller's).
-        q.setSQL(QStringLiteral(
-            "WITH boleto AS ("
-            "INSERT /*PRG# 9070*/ INTO brexa_fin.titulo_receber_boleto (id_titulo_receber_boleto, sequencial_titulo_receber,"
-            "  nome_arquivo, boleto_impresso, usuario_criacao, data_criacao, origem, valor_boleto, linha_instrucao_1,"
-            "  linha_instrucao_2, linha_instrucao_3, linha_instrucao_4, linha_instrucao_5, linha_instrucao_6,"
-            "  linha_instrucao_7, linha_instrucao_8, mensagem_completa, justificativa)"
-            " VALUES (nextval('brexa_fin.sq_titulo_receber_boleto'), :TITULO, :NOME, :BOLETO, upper(session_user),"
-            "  brexa.sysdate(), :ORIGEM, :VALOR, :L1, :L2, :L3, :L4, :L5, :L6, :L7, :L8, :MENSAGEM, :JUSTIFICATIVA)"
-            " RETURNING sequencial_titulo_receber)"
-            "UPDATE /*PRG# 9070*/ brexa_fin.titulo_receber SET linha_digitavel_boleto = :LINHA"
-            " WHERE sequencial_titulo_receber = (SELECT sequencial_titulo_receber FROM boleto)"));
-        q.paramByName(QStringLiteral("TITULO")).setAsFloat(titulo);
-        q.paramByName(QStringLiteral("LINHA")).setAsString(linhaDigitavel);
-        q.paramByName(QStringLiteral("ORIGEM")).setAsString(Origem);
-        q.paramByName(QStringLiteral("VALOR")).setValue(valor);
-        q.paramByName(QStringLiteral("MENSAGEM")).setAsString(mensagens.join(QLatin1Char('\n')));
-        q.paramByName(QStringLiteral("JUSTIFICATIVA")).setAsString(Justificativa);
+    if (ID_SERASA_PEFIN_ITEM == 0) {
+        db::Params p;
+        ParametrosBoletoGerado(p, bytes, caminho, Origem, mensagens, linhas, linhaDigitavel, Justificativa, valor,
+                               titulo);
+        q.database()->execute(QStringLiteral("WITH ") + QString::fromLatin1(kBoletoGravado) + QLatin1Char(' ') +
+                                  QString::fromLatin1(kLinhaDoTitulo),
+                              p);
+        return;
     }
-    q.paramByName(QStringLiteral("NOME")).setAsString(nome);
+    q.setSQL(QStringLiteral(
+        "UPDATE /*PRG# 9070*/ brexa_fin.serasa_pefin_item SET boleto_impresso = :BOLETO, nome_arquivo = :NOME,"
+        "       linha_digitavel = :LINHA, linha_instrucao_1 = :L1, linha_instrucao_2 = :L2, linha_instrucao_3 = :L3,"
+        "       linha_instrucao_4 = :L4, linha_instrucao_5 = :L5, linha_instrucao_6 = :L6, linha_instrucao_7 = :L7,"
+        "       linha_instrucao_8 = :L8, local_pagamento = :LOCAL"
+        " WHERE id_serasa_pefin_item = :ID"));
+    q.paramByName(QStringLiteral("ID")).setAsFloat(ID_SERASA_PEFIN_ITEM);
+    q.paramByName(QStringLiteral("LINHA")).setAsString(linhaDigitavel);
+    q.paramByName(QStringLiteral("LOCAL")).setAsString(localPagamento.left(70));
+    q.paramByName(QStringLiteral("NOME")).setAsString(QFileInfo(caminho).fileName());
     q.paramByName(QStringLiteral("BOLETO")).setAsBlob(bytes);
     for (int i = 0; i < 8; ++i)
         q.paramByName(QStringLiteral("L%1").arg(i + 1)).setAsString(linhas.value(i));
     q.execSQL();
+}
+
+bool TF_eDocImpressaoBoleto::GravaBoletoComEnvio(const QString& caminho, const QString& Origem,
+                                                 const QStringList& mensagens, const QStringList& linhas,
+                                                 const QString& linhaDigitavel, const QString& Justificativa,
+                                                 const QVariant& valor, double titulo) {
+    // Only within a run, whose e-mail data are at hand, and only a slip of a title whose e-mail
+    // goes: every other case (and its warnings) takes the road of the slip, then its e-mail.
+    if (ID_SERASA_PEFIN_ITEM != 0 || !m_dadosEmailDaRodada) return false;
+    std::optional<DadosEmailBoleto> lidos = DadosEmailDoTitulo(titulo);
+    if (!lidos) return false;
+    DadosEmailBoleto dados = *lidos;
+    dados.Destinatarios = EmailsDaEntidade(dados.IdEntidade).join(QLatin1Char(';'));
+    if (dados.Destinatarios.trimmed().isEmpty() || dados.Remetente.trimmed().isEmpty()) return false;
+    dados.Anexo = caminho;
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bytes = arquivo.readAll();
+    arquivo.close();
+    const std::shared_ptr<framework::TNotificacoes> n = MontaNotificacaoBoleto(dados);
+    const std::vector<const framework::TAnexo*> anexos = framework::TF_Notify::AnexosQueVao(*n);
+    // The slip's e-mail goes with the slip just written (its only file).
+    std::vector<QByteArray> conteudos(anexos.size(), bytes);
+    db::Params p;
+    ParametrosBoletoGerado(p, bytes, caminho, Origem, mensagens, linhas, linhaDigitavel, Justificativa, valor, titulo);
+    framework::TF_Notify::ParametrosNotificacao(*n, anexos, conteudos, p);
+    const QString partes = QString::fromLatin1(kBoletoGravado) + QStringLiteral(", linha AS (") +
+                           QString::fromLatin1(kLinhaDoTitulo) + QLatin1Char(')');
+    db::Query q;
+    try {
+        q.database()->execute(framework::TF_Notify::SqlNotificacao(int(anexos.size()), partes), p);
+    } catch (const db::DatabaseError& e) {
+        // A lost session leaves neither and is told; a refusal goes the separate road, where the
+        // clerk is told which of the two the server refused.
+        if (e.isConnectionLost()) throw;
+        return false;
+    }
+    return true;
 }
 
 bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& Operacao, int OpcaoValor,
@@ -911,8 +976,12 @@ bool TF_eDocImpressaoBoleto::GeraBoletoTitulo(const QString& Origem, int OpcaoVa
     // G29
     QStringList mensagens;
     caminho = GerarPDF(gbBoleto, QStringLiteral("X"), Origem, mensagens);
-    GravaBoletoGerado(caminho, Origem, mensagens, localPagamento, linhas, linhaDigitavel, Justificativa,
-                      q->fieldByName(QStringLiteral("VALOR")).value(), titulo);
+    const QVariant valor = q->fieldByName(QStringLiteral("VALOR")).value();
+    // The slip, the title's line and the slip's e-mail are one unit where the e-mail goes.
+    if (flags.Envia &&
+        GravaBoletoComEnvio(caminho, Origem, mensagens, linhas, linhaDigitavel, Justificativa, valor, titulo))
+        return true;
+    GravaBoletoGerado(caminho, Origem, mensagens, localPagamento, linhas, linhaDigitavel, Justificativa, valor, titulo);
     // The slip just stored is the file just written: it is attached as it is, not read back.
     if (Origem == QLatin1String("A")) return GerarNotificacaoEnvioBoleto(titulo, caminho, flags.Envia);
     GerarNotificacaoEnvioBoleto(titulo, caminho, flags.Envia);

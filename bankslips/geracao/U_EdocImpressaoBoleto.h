@@ -24,6 +24,7 @@
 class QToolButton;
 
 namespace brexa::db {
+class Params;
 class Query;
 }
 
@@ -144,6 +145,16 @@ protected:
     void GravaBoletoGerado(const QString& caminho, const QString& Origem, const QStringList& mensagens,
                            const QString& localPagamento, const QStringList& linhas, const QString& linhaDigitavel,
                            const QString& Justificativa, const QVariant& valor, double titulo);
+    // The slip, the title's line and the slip's e-mail in one statement: true when all three were
+    // written; false, writing nothing, where the e-mail does not go this way (outside a run, no
+    // e-mail data, recipients or sender, or a refusal of the server). A lost session raises.
+    bool GravaBoletoComEnvio(const QString& caminho, const QString& Origem, const QStringList& mensagens,
+                             const QStringList& linhas, const QString& linhaDigitavel, const QString& Justificativa,
+                             const QVariant& valor, double titulo);
+    static void ParametrosBoletoGerado(db::Params& p, const QByteArray& bytes, const QString& caminho,
+                                       const QString& Origem, const QStringList& mensagens, const QStringList& linhas,
+                                       const QString& linhaDigitavel, const QString& Justificativa,
+                                       const QVariant& valor, double titulo);
 
 private:
     void FormCreate();

@@ -267,27 +267,26 @@ void TF_Notify::FormShow() {
 
 // --- Writing the queue --------------------------------------------------------------------------
 
-namespace {
-
-// The notification row and its files' rows as one statement: the outside sender sees a
-// notification whole or not at all, and the queue costs one exchange with the server. The
-// files' keys follow their order in the list.
-QString sqlNotificacao(int anexos) {
-    QString sql = QStringLiteral(
+QString TF_Notify::SqlNotificacao(int anexos, const QString& antes) {
+    // The notification row and its files' rows as one statement: the outside sender sees a
+    // notification whole or not at all, and the queue costs one exchange with the server. The
+    // files' keys follow their order in the list.
+    const QString linha = QStringLiteral(
         "INSERT INTO BREXA.NOTIFICACAO\n"
         "  (ID_NOTIFICACAO, ID_PROCESSO_NOTIFICACAO, DATA_CRIACAO, USUARIO_CRIACAO, TIPO,\n"
         "   REMETENTE, DESTINATARIO, ASSUNTO, MENSAGEM, ENVIADO, TABELA, CHAVE, CODIGO_EMPRESA)\n"
         "VALUES\n"
         "  (nextval('brexa.sq_notificacao'), :ID_PROCESSO_NOTIFICACAO, BREXA.SYSDATE(), TRIM(UPPER(SESSION_USER)), "
         ":TIPO,\n"
-        "   :REMETENTE, :DESTINATARIO, :ASSUNTO, :MENSAGEM, 0, :TABELA, :CHAVE, :CODIGO_EMPRESA)");
-    if (anexos == 0) return sql;
+        "   :REMETENTE, :DESTINATARIO, :ASSUNTO, :MENSAGEM_NOTIFICACAO, 0, :TABELA, :CHAVE, :CODIGO_EMPRESA)");
+    const QString partes = antes.isEmpty() ? QString() : antes + QStringLiteral(",\n");
+    if (anexos == 0) return antes.isEmpty() ? linha : QStringLiteral("WITH ") + antes + QLatin1Char('\n') + linha;
     QStringList linhas;
     for (int i = 1; i <= anexos; ++i)
         linhas << QStringLiteral("(nextval('brexa.sq_notificacao_anexo'), CAST(:ANEXO_%1 AS bytea), "
                                  "CAST(:NOME_ARQUIVO_%1 AS varchar))")
                       .arg(i);
-    return QStringLiteral("WITH N AS (") + sql +
+    return QStringLiteral("WITH ") + partes + QStringLiteral("N AS (") + linha +
            QStringLiteral(" RETURNING ID_NOTIFICACAO)\n"
                           "INSERT INTO BREXA.NOTIFICACAO_ANEXO (ID_NOTIFICACAO_ANEXO, ID_NOTIFICACAO, ANEXO, "
                           "NOME_ARQUIVO)\n"
@@ -295,7 +294,36 @@ QString sqlNotificacao(int anexos) {
            linhas.join(QStringLiteral(", ")) + QStringLiteral(") A (ID, ANEXO, NOME)");
 }
 
-} // namespace
+std::vector<const TAnexo*> TF_Notify::AnexosQueVao(const TNotificacoes& n) {
+    std::vector<const TAnexo*> vao;
+    QStringList nomes;
+    for (const auto& a : n.ListaAnexos)
+        if (anexoVai(*a.objeto, *n.Entidade)) {
+            vao.push_back(a.objeto.get());
+            nomes << a.objeto->nomeArquivo.toString();
+        }
+    const int tag = n.Entidade->ListaTags.indexOf(kListaAnexo);
+    if (tag >= 0) n.Entidade->ListaTags.objeto(tag)->valor = nomes.join(QStringLiteral("; "));
+    return vao;
+}
+
+void TF_Notify::ParametrosNotificacao(const TNotificacoes& n, const std::vector<const TAnexo*>& anexos,
+                                      const std::vector<QByteArray>& conteudos, db::Params& p) {
+    p.add(QStringLiteral("ID_PROCESSO_NOTIFICACAO")).setValue(n.idProcesso);
+    p.add(QStringLiteral("TIPO")).setAsString(QStringLiteral("E"));
+    p.add(QStringLiteral("REMETENTE")).setAsString(n.remetente.toString());
+    p.add(QStringLiteral("DESTINATARIO")).setAsString(n.destinatario.toString());
+    p.add(QStringLiteral("TABELA")).setAsString(n.tabela.toString());
+    p.add(QStringLiteral("CHAVE")).setAsString(n.chave.toString());
+    p.add(QStringLiteral("CODIGO_EMPRESA")).setValue(n.codigoEmpresa);
+    p.add(QStringLiteral("MENSAGEM_NOTIFICACAO"))
+        .setAsMemo(SubstituiVariavelMensagem(n.Entidade->ListaTags, n.mensagem.toString()));
+    p.add(QStringLiteral("ASSUNTO")).setAsString(SubstituiVariavelMensagem(n.Entidade->ListaTags, n.assunto.toString()));
+    for (std::size_t i = 0; i < anexos.size() && i < conteudos.size(); ++i) {
+        p.add(QStringLiteral("ANEXO_%1").arg(i + 1)).setAsBlob(conteudos[i]);
+        p.add(QStringLiteral("NOME_ARQUIVO_%1").arg(i + 1)).setAsString(anexos[i]->nomeArquivo.toString());
+    }
+}
 
 bool TF_Notify::notificar(const ListaNotificacoes& pListaNotificacoes, QStringList* gravadas) {
     bool todas = !pListaNotificacoes.isEmpty();
@@ -305,16 +333,7 @@ bool TF_Notify::notificar(const ListaNotificacoes& pListaNotificacoes, QStringLi
             db::Database* base = db::Database::find(QStringLiteral("Data_Base"));
             if (!base)
                 throw db::DatabaseError(QObject::tr("O banco de dados \"Data_Base\" não está aberto."));
-
-            std::vector<const TAnexo*> vao;
-            QStringList nomes;
-            for (const auto& a : n.ListaAnexos)
-                if (anexoVai(*a.objeto, *n.Entidade)) {
-                    vao.push_back(a.objeto.get());
-                    nomes << a.objeto->nomeArquivo.toString();
-                }
-            const int tag = n.Entidade->ListaTags.indexOf(kListaAnexo);
-            if (tag >= 0) n.Entidade->ListaTags.objeto(tag)->valor = nomes.join(QStringLiteral("; "));
+            const std::vector<const TAnexo*> vao = AnexosQueVao(n);
 
             // The files are read before anything is written: one that cannot be read leaves
             // nothing of its notification.
@@ -333,33 +352,16 @@ bool TF_Notify::notificar(const ListaNotificacoes& pListaNotificacoes, QStringLi
             }
 
             db::Params p;
-            const auto linha = [&p, &n] {
-                p.add(QStringLiteral("ID_PROCESSO_NOTIFICACAO")).setValue(n.idProcesso);
-                p.add(QStringLiteral("TIPO")).setAsString(QStringLiteral("E"));
-                p.add(QStringLiteral("REMETENTE")).setAsString(n.remetente.toString());
-                p.add(QStringLiteral("DESTINATARIO")).setAsString(n.destinatario.toString());
-                p.add(QStringLiteral("TABELA")).setAsString(n.tabela.toString());
-                p.add(QStringLiteral("CHAVE")).setAsString(n.chave.toString());
-                p.add(QStringLiteral("CODIGO_EMPRESA")).setValue(n.codigoEmpresa);
-                p.add(QStringLiteral("MENSAGEM"))
-                    .setAsMemo(SubstituiVariavelMensagem(n.Entidade->ListaTags, n.mensagem.toString()));
-                p.add(QStringLiteral("ASSUNTO"))
-                    .setAsString(SubstituiVariavelMensagem(n.Entidade->ListaTags, n.assunto.toString()));
-            };
-            linha();
-            for (std::size_t i = 0; i < vao.size(); ++i) {
-                p.add(QStringLiteral("ANEXO_%1").arg(i + 1)).setAsBlob(conteudos[i]);
-                p.add(QStringLiteral("NOME_ARQUIVO_%1").arg(i + 1)).setAsString(vao[i]->nomeArquivo.toString());
-            }
+            ParametrosNotificacao(n, vao, conteudos, p);
             try {
-                base->execute(sqlNotificacao(int(vao.size())), p);
+                base->execute(SqlNotificacao(int(vao.size())), p);
             } catch (const db::DatabaseError& e) {
                 if (vao.empty() || e.isConnectionLost()) throw;
                 // Which row the server refused: the notification's alone, tried and undone.
                 bool linhaAceita = false;
                 try {
                     db::Database::Unit prova(*base);
-                    base->execute(sqlNotificacao(0), p);
+                    base->execute(SqlNotificacao(0), p);
                     linhaAceita = true;
                 } catch (const db::DatabaseError&) {
                 }

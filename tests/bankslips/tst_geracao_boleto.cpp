@@ -517,6 +517,71 @@ private slots:
         QCOMPARE(anexos, QStringLiteral("3"));
     }
 
+    // A slip, its title's line and its e-mail are one unit: a session lost while they are
+    // written leaves none of them for that title and is told; an e-mail the server refuses is
+    // told, and the slip and its line stay, as does the rest of the run.
+    void boletoEEmailNumaUnidade_data() {
+        QTest::addColumn<bool>("sessaoPerdida");
+        QTest::newRow("sessao perdida ao enfileirar o e-mail") << true;
+        QTest::newRow("e-mail recusado pelo servidor") << false;
+    }
+    void boletoEEmailNumaUnidade() {
+        QFETCH(bool, sessaoPerdida);
+        m_tdb.exec(QStringLiteral(
+                       "create function brexa.recusa_notificacao_teste() returns trigger language plpgsql as $f$"
+                       " begin %1; return new; end $f$;"
+                       "create trigger recusa_notificacao_teste before insert on brexa.notificacao"
+                       " for each row when (new.chave = '9002') execute function brexa.recusa_notificacao_teste();")
+                       .arg(sessaoPerdida ? QStringLiteral("perform pg_terminate_backend(pg_backend_pid())")
+                                          : QStringLiteral("raise exception 'notificação recusada'")));
+        const auto estado = [this](const char* titulo) {
+            return m_tdb.value(QStringLiteral(
+                "select (select count(*) from brexa_fin.titulo_receber_boleto where sequencial_titulo_receber = %1)"
+                " || ':' || (select count(*) from brexa.notificacao where chave = '%1')"
+                " || ':' || (select linha_digitavel_boleto from brexa_fin.titulo_receber where sequencial_titulo_receber = %1)")
+                                   .arg(QString::fromLatin1(titulo)));
+        };
+        const QString antes1 = estado("9001"), antes2 = estado("9002"), antes3 = estado("9003");
+        selecionaNota();
+        bool ok = true, perdida = false;
+        {
+            TF_eDocImpressaoBoleto f;
+            f.Faturamento = 1;
+            try {
+                ok = f.GerarBoleto("A", "I", 0, QDate::currentDate(), QString(), true, true, false);
+            } catch (const db::DatabaseError& e) {
+                perdida = e.isConnectionLost();
+            }
+        }
+        m_tdb.exec("drop trigger recusa_notificacao_teste on brexa.notificacao;"
+                   "drop function brexa.recusa_notificacao_teste();");
+        if (sessaoPerdida) {
+            PQfinish(m_conn);
+            m_conn = m_tdb.connect();
+            m_db->bind(m_conn);
+        }
+        const auto partes = [](const QString& e) { return e.split(QLatin1Char(':')); };
+        // The first title: a new slip, its e-mail and a new line.
+        QCOMPARE(partes(estado("9001")).value(0).toInt(), partes(antes1).value(0).toInt() + 1);
+        QCOMPARE(partes(estado("9001")).value(1).toInt(), partes(antes1).value(1).toInt() + 1);
+        QVERIFY(partes(estado("9001")).value(2) != partes(antes1).value(2));
+        if (sessaoPerdida) {
+            QVERIFY2(perdida, "the run reports the lost session");
+            QCOMPARE(estado("9002"), antes2);
+            QCOMPARE(estado("9003"), antes3);
+        } else {
+            QVERIFY(!perdida);
+            QVERIFY(!ok);
+            QVERIFY2(m_msg->texts().join(" | ").contains(QString::fromUtf8("Erro ao gerar Notificação. Erro: notificação recusada")),
+                     qPrintable(m_msg->texts().join(" | ")));
+            QCOMPARE(partes(estado("9002")).value(0).toInt(), partes(antes2).value(0).toInt() + 1);
+            QCOMPARE(partes(estado("9002")).value(1), partes(antes2).value(1));
+            QVERIFY(partes(estado("9002")).value(2) != partes(antes2).value(2));
+            QCOMPARE(partes(estado("9003")).value(0).toInt(), partes(antes3).value(0).toInt() + 1);
+            QCOMPARE(partes(estado("9003")).value(1).toInt(), partes(antes3).value(1).toInt() + 1);
+        }
+    }
+
 private:
     void quandoAbrirFaixa(QString& texto) {
         auto* relogio = new QTimer;
