@@ -140,7 +140,6 @@ void TF_Titulo_Pagar_DataPagamento::setDataPagamento(const QDate& data) {
 }
 
 void TF_Titulo_Pagar_DataPagamento::B_OKClick() {
-    TFilter::B_OKClick();
     if (!dataPagamento().isValid()) {
         MessageDlg(tr("Informe uma data válida !"), MsgDlgType::Error, MsgDlgBtn::OK);
         done(QDialog::Rejected);
@@ -449,7 +448,7 @@ void ConfereValores(TF_Titulo_Pagar_DataPagamento& f, LayoutRecibo layout) {
                            "O campo \"%1\" do recibo de %2 (%3) passa do que o recibo imprime: nada foi impresso.")
                            .arg(campo,
                                 q.fieldByName(QStringLiteral("RAZAO_SOCIAL_FORNECEDOR")).asString(),
-                                db::decimalToText(valor)),
+                                db::formatDecimal(kValor, valor)),
                        MsgDlgType::Error, MsgDlgBtn::OK);
             throw Abort();
         }
@@ -476,8 +475,10 @@ void ImprimeRecibos(TF_Titulo_Pagar& nav, TF_Titulo_Pagar_DataPagamento& f, bool
     try {
         core::LimpaClausulaIn(0);
         for (int r : marcadas)
-            core::InsereClausulaIn(0, lista.valueAt(r, chave));
+            core::InsereClausulaIn(0, QVariant::fromValue(*db::decimalOf(lista.valueAt(r, chave))));
     } catch (const db::DatabaseError& e) {
+        // The server refused the marks (a read-only login, a lost session): said, nothing printed.
+        if (e.isLayerError()) throw;
         MessageDlg(TF_Titulo_Pagar_DataPagamento::tr("Os títulos marcados não puderam ser passados ao recibo, "
                                                      "e nada foi impresso:\n%1")
                        .arg(e.message()),

@@ -14,6 +14,9 @@ INSERT INTO brexa.config_brexa (ativa_log_auditoria, moeda_nacional, moeda_estra
   recibo_titulo_pagar, imprime_recibo_pagar) VALUES (0, 1, 2, 0, 1, 'LAYOUT_B');
 INSERT INTO brexa_fin.indice (codigo_indice, descricao, mascara, cifra) VALUES (1, 'Real', '###,###,##0.00', 'R$');
 INSERT INTO brexa_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) VALUES (1, 'DUP', 'Duplicata');
+INSERT INTO brexa_fin.especie_titulo_usuario (id_especie_titulo, usuario) VALUES (1, 'OPERADOR'), (1, 'LEITOR');
+INSERT INTO brexa_rh.funcionario (username, visualizar_titulo_pagar) VALUES ('OPERADOR', 1), ('LEITOR', 1);
+INSERT INTO brexa_fin.parametros (codigo_empresa, altera_titulo_pagar, codigo_empresa_local_tit_pagar) VALUES (1, 0, 1);
 INSERT INTO brexa_fin.tipo_baixa (codigo_tipo_baixa, descricao, pagar, tipo) VALUES
   (1, 'Cheque', 1, 'B'), (2, 'Dinheiro', 1, 'C'), (29, 'PIX', 1, 'B'), (9, 'Compensação', 1, 'X'), (5, 'Recebimento', 0, 'B');
 INSERT INTO brexa_fin.banco (codigo_banco, nome) VALUES (237, 'Bradesco');
