@@ -264,6 +264,38 @@ private slots:
         QCOMPARE(m_msgs->texts(), QStringList{QStringLiteral("Não existe Pagamento nesta data!")});
     }
 
+    // Two clerks on their own sessions mark titles at the same time: each receipt holds only
+    // the titles its own clerk marked.
+    void doisEscriturarios() {
+        PGconn* outro = m_f->m_tdb.connect(QStringLiteral("operador2"));
+        brexa::test::execOn(outro, QStringLiteral("DELETE FROM brexa.clausula_in WHERE chave = 0"));
+        brexa::test::execOn(outro, QStringLiteral("INSERT INTO brexa.clausula_in (chave, numero) VALUES (0, 21), (0, 22)"));
+        const QString t = simples(recibo(QStringLiteral("LAYOUT_B"), {11, 12}));
+        QVERIFY2(t.contains(QStringLiteral("NF-11, NF-12")), qPrintable(t));
+        QVERIFY(!t.contains(QStringLiteral("RC-21")) && !t.contains(QStringLiteral("Maria da Silva")));
+        // The other clerk's marks are still his, and the run's stay until the next run.
+        QCOMPARE(brexa::test::queryValue(outro, QStringLiteral("SELECT string_agg(CAST(numero AS text), ',' ORDER BY numero) "
+                                                               "FROM brexa.clausula_in WHERE chave = 0")),
+                 QStringLiteral("21,22"));
+        QCOMPARE(brexa::test::queryValue(m_f->m_conn, QStringLiteral("SELECT string_agg(CAST(numero AS text), ',' ORDER BY numero) "
+                                                                     "FROM brexa.clausula_in WHERE chave = 0")),
+                 QStringLiteral("11,12"));
+        PQfinish(outro);
+    }
+
+    // The clerk's session ended by the server: the marks cannot be written, it is said, and
+    // nothing prints.
+    void sessaoEncerrada() {
+        recibo(QStringLiteral("LAYOUT_B"), {11});
+        m_msgs->clear();
+        const QString pid = brexa::test::queryValue(m_f->m_conn, QStringLiteral("SELECT pg_backend_pid()"));
+        m_f->m_tdb.exec(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(pid));
+        QCOMPARE(recibo(QStringLiteral("LAYOUT_B"), {11}), QString());
+        QCOMPARE(m_msgs->texts().size(), 1);
+        QVERIFY2(m_msgs->texts().first().startsWith(QStringLiteral("Os títulos marcados não puderam ser passados ao recibo")),
+                 qPrintable(m_msgs->texts().first()));
+    }
+
     // The login that may not write: the receipt's titles cannot be marked, and it says so.
     void leitor() {
         m_f->release();
