@@ -213,6 +213,16 @@ private slots:
         }
     }
 
+    // A payment on a day the clerks' clock skipped midnight (DST start) is dated that day.
+    void diaDeInicioDoHorarioDeVerao() {
+        m_f->m_tdb.exec(QStringLiteral("INSERT INTO brexa_fin.pagamento_titulo (id_pagamento_titulo, sequencial_titulo_pagar, "
+                                       "data_pagamento, valor, codigo_indice) VALUES (50, 12, DATE '2018-11-04', 12.34, 1)"));
+        const QString t = simples(recibo(QStringLiteral("LAYOUT_C"), {12}, QDate(2018, 11, 4)));
+        QVERIFY2(t.contains(QStringLiteral("Campo Grande , 4 de NOVEMBRO de 2018")), qPrintable(t));
+        QVERIFY(t.contains(QStringLiteral("R$ 12,34")));
+        QVERIFY(t.contains(QStringLiteral("(doze reais e trinta e quatro centavos)")));
+    }
+
     // The receipt with one copy and every payment of the date.
     void layoutD() {
         const QString t = simples(recibo(QStringLiteral("LAYOUT_D"), {11, 12}, QDate(2026, 3, 10)));
