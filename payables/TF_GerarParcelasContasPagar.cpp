@@ -239,8 +239,8 @@ qint64 GeracaoParcelas::grava(int i) {
     p.add(QStringLiteral("VALOR")).setAsDecimal(c.valor);
     p.add(QStringLiteral("NUMERO")).setAsString(c.numero);
     p.add(QStringLiteral("ORIGEM")).setAsString(m_origem);
-    p.add(QStringLiteral("CODIGO_USUARIO")).setAsInteger(core::CodigoUsuarioBanco());
-    p.add(QStringLiteral("USUARIO")).setAsString(core::UsuarioBanco());
+    p.add(QStringLiteral("CODIGO_USUARIO")).setAsInteger(m_pedido.codigoUsuario);
+    p.add(QStringLiteral("USUARIO")).setAsString(m_pedido.usuario);
     p.add(QStringLiteral("CODIGO_EMPRESA_LOCAL")).setValue(m_local);
     m_banco.execute(QString::fromUtf8(kInsereCopia), p);
     TF_GerarParcelasContasPagar::CopiaCustosParcela(m_banco, c.valor, novo, m_idsLinhas, m_valoresLinhas);
@@ -479,6 +479,8 @@ void TF_GerarParcelasContasPagar::B_OKClick() {
             recusa(Edit2, tr("\"%1\" deve ser um número inteiro: %2").arg(tr("Prazo"), Edit2->text()));
         p.prazo = int(*prazo);
     }
+    p.codigoUsuario = core::CodigoUsuarioBanco();
+    p.usuario = core::UsuarioBanco();
     p.previsao = previsao();
     if (p.previsao) {
         if (EditEmpresaLocal->text().trimmed().isEmpty())

@@ -40,6 +40,8 @@ struct PedidoParcelas {
     bool previsao = false;
     QVariant empresaLocal; // of forecast copies
     QDate emissao;         // of forecast copies
+    int codigoUsuario = 0; // who creates the copies (CodigoUsuarioBanco, UsuarioBanco)
+    QString usuario;
 };
 
 struct CopiaParcela {
