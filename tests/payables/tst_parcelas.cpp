@@ -412,13 +412,20 @@ private slots:
         QTest::newRow("emitted before the start") << "DATE '2025-01-03'" << false << "10=400.00";
         QTest::newRow("generated") << "DATE '2025-01-01'" << false << "10=600.00;20=200.00";
         QTest::newRow("routine fails") << "DATE '2025-01-01'" << true << "10=400.00";
+        QTest::newRow("session lost") << "DATE '2025-01-01'" << true << "10=400.00";
     }
     void geracaoCusto() {
         QFETCH(QString, inicio);
         QFETCH(bool, falha);
         QFETCH(QString, linhas);
         m_f->m_tdb.exec(QStringLiteral("UPDATE brexa.config_brexa SET data_sistema_custo_ne = %1").arg(inicio));
-        if (falha) m_f->m_tdb.exec("INSERT INTO brexa_mat.falha_rotina (rotina) VALUES ('GERA_CUSTO_TITULO_PAGAR')");
+        if (QString::fromLatin1(QTest::currentDataTag()) == u"session lost")
+            m_f->m_tdb.exec("CREATE FUNCTION brexa_fin.derruba() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER AS "
+                            "$$ BEGIN PERFORM pg_terminate_backend(pg_backend_pid()); RETURN NEW; END $$;"
+                            "CREATE TRIGGER derruba BEFORE INSERT ON brexa_fin.custo_titulo_pagar FOR EACH ROW "
+                            "EXECUTE FUNCTION brexa_fin.derruba()");
+        else if (falha)
+            m_f->m_tdb.exec("INSERT INTO brexa_mat.falha_rotina (rotina) VALUES ('GERA_CUSTO_TITULO_PAGAR')");
         abreNavegador();
         abreTitulo(52, [&](TF_Titulo_Pagar_Detalhe* f) {
             titulos().fieldByName(QStringLiteral("VALOR")).setAsDecimal(*Decimal::fromString(QStringLiteral("800.00")));
@@ -426,7 +433,8 @@ private slots:
             brexa::guard([f] { f->GeraCustoTituloPagar(); });
             QCOMPARE(banco("SELECT coalesce(observacao, '-') FROM brexa_fin.titulo_pagar WHERE sequencial_titulo_pagar = 52"),
                      QStringLiteral("-"));
-            QCOMPARE(f->Q_Custo_Titulo_Pagar->recordCount(), int(linhas.count(u';') + 1));
+            if (!falha) QCOMPARE(f->Q_Custo_Titulo_Pagar->recordCount(), int(linhas.count(u';') + 1));
+            QCOMPARE(m_msgs->texts().join(u'|').contains(QStringLiteral("não foi gerada")), falha);
             if (!falha) {
                 // The clerk's other change is still pending, and his save is not taken for a conflict.
                 QCOMPARE(titulos().fieldByName(QStringLiteral("OBSERVACAO")).asString(), QStringLiteral("não gravada"));
@@ -441,6 +449,40 @@ private slots:
         QCOMPARE(banco("SELECT string_agg(codigo_objeto_custo || '=' || valor, ';' ORDER BY id_custo_titulo_pagar) "
                        "FROM brexa_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = 52"),
                  linhas);
+    }
+
+    // Registering a contract: the generator opens with the contract's count, in contract mode; a
+    // contract that the value does not divide is told and nothing opens.
+    void contratoAbreGerador_data() {
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("contagem");
+        QTest::newRow("1,000 / 250") << "250.00" << "4";
+        QTest::newRow("1,000 / 300") << "300.00" << "";
+    }
+    void contratoAbreGerador() {
+        QFETCH(QString, valor);
+        QFETCH(QString, contagem);
+        m_f->m_tdb.exec(QStringLiteral("UPDATE brexa_fin.titulo_pagar SET valor = %1 WHERE sequencial_titulo_pagar = 53")
+                            .arg(valor));
+        abreNavegador();
+        m_nav->v_CadastroContrato = true;
+        m_nav->v_ValorContrato = 1000.0;
+        QString vista;
+        bool contrato = false;
+        abreTitulo(53, [&](TF_Titulo_Pagar_Detalhe* f) {
+            AoAbrir<TF_GerarParcelasContasPagar> gerador([&](TF_GerarParcelasContasPagar* g) {
+                vista = g->Edit1->text();
+                contrato = g->modoContrato() && g->modo() == 0;
+                g->B_Sair->click();
+            });
+            f->b_parcela->click();
+            if (f->isVisible()) fecha(f);
+        });
+        m_nav->v_CadastroContrato = false;
+        QCOMPARE(vista, contagem);
+        QCOMPARE(contrato, !contagem.isEmpty());
+        QCOMPARE(m_msgs->texts().join(u'|').contains(QStringLiteral("não é um múltiplo")), contagem.isEmpty());
+        QCOMPARE(banco(QString::fromLatin1(kCopias)), QString());
     }
 
     // The apportionment table applied to the title; a table id that is not a number runs nothing.
