@@ -51,16 +51,16 @@ const char* const kLinhasOrigem =
 const char* const kMeses =
     "SELECT /*PRG#6123*/ ADD_MONTHS(CAST(:DATA AS date), G) DATA_VENCIMENTO\n"
     "  FROM GENERATE_SERIES(1, CAST(:PARCELAS AS integer)) G ORDER BY G";
-const char* const kTravaOrigem =
-    "SELECT /*PRG#6123*/ SEQUENCIAL_TITULO_PAGAR FROM BREXA_FIN.TITULO_PAGAR\n"
-    " WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL FOR UPDATE";
-const char* const kDuplicado =
-    "select /*PRG#6123*/ count(1) contador \n"
-    "from   brexa_fin.titulo_pagar \n"
-    "where  numero_titulo             = :numero\n"
-    "and    codigo_empresa            = :empresa\n"
-    "and    sequencial_especie_titulo = :especie\n"
-    "and    codigo_fornecedor = :fornecedor";
+// The source locked, then the copies of the same number, company, species and supplier counted.
+const char* const kTravaDuplicado =
+    "SELECT /*PRG#6123*/ (select count(1)\n"
+    "          from   brexa_fin.titulo_pagar d\n"
+    "          where  d.numero_titulo             = :numero\n"
+    "          and    d.codigo_empresa            = t.codigo_empresa\n"
+    "          and    d.sequencial_especie_titulo = t.sequencial_especie_titulo\n"
+    "          and    d.codigo_fornecedor = t.codigo_fornecedor) contador\n"
+    "  FROM BREXA_FIN.TITULO_PAGAR T\n"
+    " WHERE T.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL FOR UPDATE";
 const char* const kInsereCopia =
     "INSERT /*PRG#6123*/ INTO BREXA_FIN.TITULO_PAGAR\n"
     "  (SEQUENCIAL_TITULO_PAGAR, DATA_EMISSAO, DATA_VENCIMENTO_ORIGINAL, DATA_VENCIMENTO, VALOR, NUMERO_TITULO,\n"
@@ -71,7 +71,7 @@ const char* const kInsereCopia =
     "   MODALIDADE_PAGAMENTO, CAMPO_LIVRE, CODIGO_AGENCIA_FORNECEDOR, DIGITO_AGENCIA_FORNECEDOR,\n"
     "   CODIGO_BANCO_FORNECEDOR, CONTA_CORRENTE_FORNECEDOR, DIGITO_CONTA_FORNECEDOR, TIPO_DOCUMENTO,\n"
     "   FINALIDADE_DOC, TIPO_CONTA, INSTRUCAO, CARTEIRA, FATOR_VENCIMENTO, DIGITO_CODIGO_BARRA, NOSSO_NUMERO)\n"
-    "SELECT :NOVO, CAST(:DATA_EMISSAO AS date), CAST(:VENCIMENTO AS date), CAST(:VENCIMENTO AS date), :VALOR,\n"
+    "SELECT NEXTVAL('BREXA_FIN.SQ_TITULO_PAGAR'), CAST(:DATA_EMISSAO AS date), CAST(:VENCIMENTO AS date), CAST(:VENCIMENTO AS date), :VALOR,\n"
     "       :NUMERO, :ORIGEM, :CODIGO_USUARIO, :USUARIO, :CODIGO_EMPRESA_LOCAL, CODIGO_EMPENHO, CODIGO_FORNECEDOR,\n"
     "       MULTA, MORA_DIARIA, DESCONTO, TIPO_DESCONTO, DATA_DESCONTO, SEQUENCIAL_ESPECIE_TITULO, ABATIMENTO,\n"
     "       DESPESAS, CODIGO_EMPRESA, CODIGO_INDICE, NUMERO_TITULO_BANCO, CODIGO_OBJETO_CUSTO, CODIGO_BANCO,\n"
@@ -80,7 +80,8 @@ const char* const kInsereCopia =
     "       CODIGO_BANCO_FORNECEDOR, CONTA_CORRENTE_FORNECEDOR, DIGITO_CONTA_FORNECEDOR, TIPO_DOCUMENTO,\n"
     "       FINALIDADE_DOC, TIPO_CONTA, INSTRUCAO, CARTEIRA, FATOR_VENCIMENTO, DIGITO_CODIGO_BARRA, NOSSO_NUMERO\n"
     "  FROM BREXA_FIN.TITULO_PAGAR\n"
-    " WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL";
+    " WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL\n"
+    "RETURNING SEQUENCIAL_TITULO_PAGAR";
 // Every line of the source with its new value, only while the copy has none.
 const char* const kCopiaCustos =
     "INSERT /*PRG#6123*/ INTO BREXA_FIN.CUSTO_TITULO_PAGAR\n"
@@ -123,9 +124,6 @@ void GeracaoParcelas::planeja(const PedidoParcelas& pedido) {
                                                 "Nenhuma parcela foi gerada.")
                                  .arg(pedido.titulo)};
     const auto campo = [&t](const char* n) -> const db::Field& { return t.fieldByName(QString::fromLatin1(n)); };
-    m_empresa = campo("CODIGO_EMPRESA").value();
-    m_especie = campo("SEQUENCIAL_ESPECIE_TITULO").value();
-    m_fornecedor = campo("CODIGO_FORNECEDOR").value();
     m_nota = campo("SEQUENCIAL_NOTA_ENTRADA").value();
     m_origem = pedido.previsao ? QStringLiteral("P") : campo("ORIGEM").asString();
     m_emissao = pedido.previsao ? QVariant(pedido.emissao) : campo("DATA_EMISSAO").value();
@@ -195,22 +193,16 @@ qint64 GeracaoParcelas::grava(int i) {
     CopiaParcela& c = m_copias[i];
     db::Database::Unit unidade(m_banco);
     db::Query trava(m_banco);
-    trava.setSQL(QString::fromUtf8(kTravaOrigem));
+    trava.setSQL(QString::fromUtf8(kTravaDuplicado));
     trava.paramByName(QStringLiteral("SEQUENCIAL")).setValue(m_pedido.titulo);
+    trava.paramByName(QStringLiteral("numero")).setAsString(c.numero);
     trava.open();
     if (trava.eof())
         throw RecusaParcelas{TextosParcelas::tr("O título %1 foi excluído por outro usuário; a parcela %2 não foi "
                                                 "gerada.")
                                  .arg(m_pedido.titulo)
                                  .arg(c.numero)};
-    db::Query d(m_banco);
-    d.setSQL(QString::fromUtf8(kDuplicado));
-    d.paramByName(QStringLiteral("numero")).setAsString(c.numero);
-    d.paramByName(QStringLiteral("empresa")).setValue(m_empresa);
-    d.paramByName(QStringLiteral("especie")).setValue(m_especie);
-    d.paramByName(QStringLiteral("fornecedor")).setValue(m_fornecedor);
-    d.open();
-    if (d.field(0).asInteger() > 0)
+    if (trava.field(0).asInteger() > 0)
         throw RecusaParcelas{TextosParcelas::tr("Operação não permitida! Já existe um título a pagar com este mesmo "
                                                 "número, fornecedor, espécie e empresa!"),
                              true};
@@ -227,22 +219,23 @@ qint64 GeracaoParcelas::grava(int i) {
                                      .arg(ValorParcelaTexto(n.field(0).asDecimal()), ValorParcelaTexto(n.field(1).asDecimal()), c.numero)};
         c.valor = restante;
     }
-    const qint64 novo = m_banco.nextValue(QStringLiteral("BREXA_FIN.SQ_TITULO_PAGAR"));
-    db::Params p;
-    p.add(QStringLiteral("NOVO")).setAsInteger(novo);
-    p.add(QStringLiteral("SEQUENCIAL")).setAsInteger(m_pedido.titulo);
+    db::Query insere(m_banco);
+    insere.setSQL(QString::fromUtf8(kInsereCopia));
+    db::Params& p = insere.params();
+    p.paramByName(QStringLiteral("SEQUENCIAL")).setAsInteger(m_pedido.titulo);
     if (m_emissao.isNull())
-        p.add(QStringLiteral("DATA_EMISSAO")).setDataType(db::FieldType::Date);
+        p.paramByName(QStringLiteral("DATA_EMISSAO")).setDataType(db::FieldType::Date);
     else
-        p.add(QStringLiteral("DATA_EMISSAO")).setAsDate(m_emissao.toDate());
-    p.add(QStringLiteral("VENCIMENTO")).setAsDate(c.vencimento);
-    p.add(QStringLiteral("VALOR")).setAsDecimal(c.valor);
-    p.add(QStringLiteral("NUMERO")).setAsString(c.numero);
-    p.add(QStringLiteral("ORIGEM")).setAsString(m_origem);
-    p.add(QStringLiteral("CODIGO_USUARIO")).setAsInteger(m_pedido.codigoUsuario);
-    p.add(QStringLiteral("USUARIO")).setAsString(m_pedido.usuario);
-    p.add(QStringLiteral("CODIGO_EMPRESA_LOCAL")).setValue(m_local);
-    m_banco.execute(QString::fromUtf8(kInsereCopia), p);
+        p.paramByName(QStringLiteral("DATA_EMISSAO")).setAsDate(m_emissao.toDate());
+    p.paramByName(QStringLiteral("VENCIMENTO")).setAsDate(c.vencimento);
+    p.paramByName(QStringLiteral("VALOR")).setAsDecimal(c.valor);
+    p.paramByName(QStringLiteral("NUMERO")).setAsString(c.numero);
+    p.paramByName(QStringLiteral("ORIGEM")).setAsString(m_origem);
+    p.paramByName(QStringLiteral("CODIGO_USUARIO")).setAsInteger(m_pedido.codigoUsuario);
+    p.paramByName(QStringLiteral("USUARIO")).setAsString(m_pedido.usuario);
+    p.paramByName(QStringLiteral("CODIGO_EMPRESA_LOCAL")).setValue(m_local);
+    insere.open();
+    const qint64 novo = insere.field(0).asInteger();
     TF_GerarParcelasContasPagar::CopiaCustosParcela(m_banco, c.valor, novo, m_idsLinhas, m_valoresLinhas);
     unidade.finish(true);
     return novo;

@@ -75,7 +75,7 @@ private:
     QVariant m_nota;
     db::Decimal m_totalNota;
     QString m_origem;
-    QVariant m_empresa, m_especie, m_fornecedor, m_emissao, m_local;
+    QVariant m_emissao, m_local;
     QList<qint64> m_idsLinhas;
     QList<db::Decimal> m_valoresLinhas;
 };
