@@ -51,16 +51,19 @@ const char* const kLinhasOrigem =
 const char* const kMeses =
     "SELECT /*PRG#6123*/ ADD_MONTHS(CAST(:DATA AS date), G) DATA_VENCIMENTO\n"
     "  FROM GENERATE_SERIES(1, CAST(:PARCELAS AS integer)) G ORDER BY G";
-// The source locked, then the copies of the same number, company, species and supplier counted.
-const char* const kTravaDuplicado =
-    "SELECT /*PRG#6123*/ (select count(1)\n"
-    "          from   brexa_fin.titulo_pagar d\n"
-    "          where  d.numero_titulo             = :numero\n"
-    "          and    d.codigo_empresa            = t.codigo_empresa\n"
-    "          and    d.sequencial_especie_titulo = t.sequencial_especie_titulo\n"
-    "          and    d.codigo_fornecedor = t.codigo_fornecedor) contador\n"
-    "  FROM BREXA_FIN.TITULO_PAGAR T\n"
-    " WHERE T.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL FOR UPDATE";
+// The source locked first: the count that follows reads what a clerk who held the lock committed.
+const char* const kTravaOrigem =
+    "SELECT /*PRG#6123*/ SEQUENCIAL_TITULO_PAGAR FROM BREXA_FIN.TITULO_PAGAR\n"
+    " WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL FOR UPDATE";
+// The copies of the same number, company, species and supplier.
+const char* const kDuplicado =
+    "select /*PRG#6123*/ count(1) contador \n"
+    "from   brexa_fin.titulo_pagar d, brexa_fin.titulo_pagar t \n"
+    "where  d.numero_titulo             = :numero\n"
+    "and    t.sequencial_titulo_pagar   = :SEQUENCIAL\n"
+    "and    d.codigo_empresa            = t.codigo_empresa\n"
+    "and    d.sequencial_especie_titulo = t.sequencial_especie_titulo\n"
+    "and    d.codigo_fornecedor = t.codigo_fornecedor";
 const char* const kInsereCopia =
     "INSERT /*PRG#6123*/ INTO BREXA_FIN.TITULO_PAGAR\n"
     "  (SEQUENCIAL_TITULO_PAGAR, DATA_EMISSAO, DATA_VENCIMENTO_ORIGINAL, DATA_VENCIMENTO, VALOR, NUMERO_TITULO,\n"
@@ -193,16 +196,20 @@ qint64 GeracaoParcelas::grava(int i) {
     CopiaParcela& c = m_copias[i];
     db::Database::Unit unidade(m_banco);
     db::Query trava(m_banco);
-    trava.setSQL(QString::fromUtf8(kTravaDuplicado));
+    trava.setSQL(QString::fromUtf8(kTravaOrigem));
     trava.paramByName(QStringLiteral("SEQUENCIAL")).setValue(m_pedido.titulo);
-    trava.paramByName(QStringLiteral("numero")).setAsString(c.numero);
     trava.open();
     if (trava.eof())
         throw RecusaParcelas{TextosParcelas::tr("O título %1 foi excluído por outro usuário; a parcela %2 não foi "
                                                 "gerada.")
                                  .arg(m_pedido.titulo)
                                  .arg(c.numero)};
-    if (trava.field(0).asInteger() > 0)
+    db::Query d(m_banco);
+    d.setSQL(QString::fromUtf8(kDuplicado));
+    d.paramByName(QStringLiteral("SEQUENCIAL")).setValue(m_pedido.titulo);
+    d.paramByName(QStringLiteral("numero")).setAsString(c.numero);
+    d.open();
+    if (d.field(0).asInteger() > 0)
         throw RecusaParcelas{TextosParcelas::tr("Operação não permitida! Já existe um título a pagar com este mesmo "
                                                 "número, fornecedor, espécie e empresa!"),
                              true};

@@ -19,6 +19,7 @@
 #include "dialogs/Guard.h"
 #include "dialogs/RecordingMessages.h"
 #include "pesquisa/Pesquisas.h"
+#include "pesquisa/TF_PesquisaGlobal2.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -68,6 +69,11 @@ INSERT INTO brexa_fin.contrato (id_contrato, id_tipo_contrato, codigo_fornecedor
 INSERT INTO brexa_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, codigo_objeto_custo,
   codigo_empenho, valor) VALUES (1, 70, 10, 'E1', 750.00), (2, 70, 20, 'E2', 250.00);
 INSERT INTO brexa_ger.tabela_rateio (id_tabela_rateio, descricao) VALUES (5, 'Meio a meio');
+INSERT INTO brexa_acad.curso (id_curso, codigo_empresa) VALUES (1, 1), (2, 2);
+INSERT INTO brexa_acad.serie (id_serie, id_curso) VALUES (1, 1), (2, 2);
+INSERT INTO brexa_acad.pessoa (id_pessoa, nome) VALUES (1, 'Ana Souza'), (2, 'Bruno Lima');
+INSERT INTO brexa_acad.matricula (id_matricula, id_serie, ano, id_pessoa_matriculada, situacao)
+  VALUES (31, 1, 2025, 1, 'Ativa'), (32, 2, 2025, 2, 'Ativa');
 INSERT INTO brexa_ger.tabela_rateio_item (id_tabela_rateio_item, id_tabela_rateio, codigo_objeto_custo,
   codigo_empenho, percentual) VALUES (1, 5, 10, 'E1', 50), (2, 5, 20, 'E2', 50);
 )SQL";
@@ -483,6 +489,41 @@ private slots:
         QCOMPARE(contrato, !contagem.isEmpty());
         QCOMPARE(m_msgs->texts().join(u'|').contains(QStringLiteral("não é um múltiplo")), contagem.isEmpty());
         QCOMPARE(banco(QString::fromLatin1(kCopias)), QString());
+    }
+
+    // The contract, enrolment and table searches list what fits the title; the choice goes into its field.
+    void pesquisas_data() {
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<QStringList>("listados");
+        QTest::addColumn<QString>("campo");
+        QTest::newRow("contracts of the supplier") << "b_Contrato" << QStringList{"900", "902"} << "ID_CONTRATO";
+        QTest::newRow("enrolments of the company") << "b_Matricula" << QStringList{"31"} << "DOCUMENTO";
+        QTest::newRow("tables") << "SpeedButton4" << QStringList{"5"} << "";
+    }
+    void pesquisas() {
+        QFETCH(QString, botao);
+        QFETCH(QStringList, listados);
+        QFETCH(QString, campo);
+        abreNavegador();
+        QStringList vistos;
+        abreTitulo(53, [&](TF_Titulo_Pagar_Detalhe* f) {
+            AoAbrir<brexa::framework::TF_PesquisaGlobal5> pesquisa([&](brexa::framework::TF_PesquisaGlobal5* d) {
+                brexa::db::Query& q = *d->Query;
+                if (!q.active()) q.open();
+                const brexa::db::Field& r = q.field(d->ResultField - 1);
+                for (q.first(); !q.eof(); q.next())
+                    vistos << r.asString().trimmed();
+                q.first();
+                d->B_OK->click();
+            });
+            f->findChild<QToolButton*>(botao)->click();
+            if (!campo.isEmpty())
+                QCOMPARE(titulos().fieldByName(campo).asString(), listados.first());
+            else
+                QCOMPARE(f->Label44->text(), QStringLiteral("Meio a meio"));
+            fecha(f);
+        });
+        QCOMPARE(vistos, listados);
     }
 
     // The apportionment table applied to the title; a table id that is not a number runs nothing.
