@@ -29,22 +29,37 @@ ALTER TABLE brexa_acad.matricula
   ADD COLUMN IF NOT EXISTS situacao              varchar(20);
 GRANT SELECT ON brexa_acad.pessoa TO brexa_user;
 
--- The title's cost lines from its invoice's distribution, prorated to the title's stored value;
--- the last line takes what the rounding of the others left. A title not stored yet gets none.
--- The lines it had go. No commit: the caller's unit of work decides. Raises when a test names
--- GERA_CUSTO_TITULO_PAGAR in BREXA_MAT.FALHA_ROTINA.
+-- A total split by weights: each part its weight's share rounded to the cent, the last part what
+-- the rounding of the others left, so the parts add up to the total.
+CREATE OR REPLACE FUNCTION pkg_nota_entrada_custo.reparte(p_total numeric, p_pesos numeric[])
+  RETURNS numeric[] LANGUAGE plpgsql IMMUTABLE AS $$
+DECLARE
+  v_soma     numeric := 0;
+  v_restante numeric := coalesce(p_total, 0);
+  v_partes   numeric[] := '{}';
+  i          integer;
+BEGIN
+  SELECT coalesce(sum(x), 0) INTO v_soma FROM unnest(p_pesos) x;
+  FOR i IN 1 .. coalesce(array_length(p_pesos, 1), 0) LOOP
+    IF i = array_length(p_pesos, 1) THEN
+      v_partes := v_partes || v_restante;
+    ELSE
+      v_partes := v_partes || CASE WHEN v_soma = 0 THEN 0 ELSE round(coalesce(p_total, 0) * p_pesos[i] / v_soma, 2) END;
+      v_restante := v_restante - v_partes[i];
+    END IF;
+  END LOOP;
+  RETURN v_partes;
+END $$;
+
+-- The title's cost lines from its invoice's distribution, prorated to the title's stored value.
+-- A title not stored yet gets none; the lines it had go. No commit: the caller's unit of work
+-- decides. Raises when a test names GERA_CUSTO_TITULO_PAGAR in BREXA_MAT.FALHA_ROTINA.
 CREATE OR REPLACE PROCEDURE pkg_nota_entrada_custo.gera_custo_titulo_pagar(p_sequencial_nota_entrada numeric,
                                                                          p_sequencial_titulo_pagar numeric,
                                                                          p_data_vencimento date)
   LANGUAGE plpgsql AS $$
 DECLARE
-  v_valor    numeric;
-  v_total    numeric;
-  v_restante numeric;
-  v_linha    numeric;
-  v_quantos  integer;
-  v_n        integer := 0;
-  r          record;
+  v_valor numeric;
 BEGIN
   PERFORM brexa_mat.verifica_falha_rotina('GERA_CUSTO_TITULO_PAGAR');
   SELECT valor INTO v_valor FROM brexa_fin.titulo_pagar
@@ -53,67 +68,47 @@ BEGIN
     RETURN;
   END IF;
   DELETE FROM brexa_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = p_sequencial_titulo_pagar;
-  SELECT coalesce(sum(valor), 0), count(*) INTO v_total, v_quantos
-    FROM brexa_mat.nota_entrada_custo WHERE sequencial_nota_entrada = p_sequencial_nota_entrada;
-  IF v_quantos = 0 OR v_total = 0 THEN
-    RETURN;
-  END IF;
-  v_restante := coalesce(v_valor, 0);
-  FOR r IN SELECT * FROM brexa_mat.nota_entrada_custo
-            WHERE sequencial_nota_entrada = p_sequencial_nota_entrada ORDER BY id_nota_entrada_custo LOOP
-    v_n := v_n + 1;
-    IF v_n = v_quantos THEN
-      v_linha := v_restante;
-    ELSE
-      v_linha := round(coalesce(v_valor, 0) * r.valor / v_total, 2);
-    END IF;
-    v_restante := v_restante - v_linha;
-    INSERT INTO brexa_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, codigo_empenho,
-                                              codigo_objeto_custo, valor, origem)
-    VALUES (nextval('brexa_fin.sq_custo_titulo_pagar'), p_sequencial_titulo_pagar, r.codigo_empenho,
-            r.codigo_objeto_custo, v_linha, 'N');
-  END LOOP;
+  INSERT INTO brexa_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, codigo_empenho,
+                                            codigo_objeto_custo, valor, origem)
+  SELECT nextval('brexa_fin.sq_custo_titulo_pagar'), p_sequencial_titulo_pagar, l.codigo_empenho,
+         l.codigo_objeto_custo, v.parte, 'N'
+    FROM (SELECT c.*, row_number() OVER (ORDER BY c.id_nota_entrada_custo) n,
+                 pkg_nota_entrada_custo.reparte(v_valor, array_agg(c.valor) OVER (ORDER BY c.id_nota_entrada_custo
+                   ROWS BETWEEN UNBOUNDED PRECEDING AND UNBOUNDED FOLLOWING)) partes
+            FROM brexa_mat.nota_entrada_custo c WHERE c.sequencial_nota_entrada = p_sequencial_nota_entrada) l
+   CROSS JOIN LATERAL (SELECT l.partes[l.n] parte) v
+   WHERE EXISTS (SELECT 1 FROM brexa_mat.nota_entrada_custo x WHERE x.sequencial_nota_entrada = p_sequencial_nota_entrada
+                  GROUP BY x.sequencial_nota_entrada HAVING sum(x.valor) <> 0)
+   ORDER BY l.n;
 END $$;
 
--- The title's cost lines from an apportionment table's shares of its value, with origin 'T'; the
--- last share takes what the rounding of the others left. The table is read under its lock. No
--- commit. Raises when a test names INCLUIR_CUSTO_TITULO_PAGAR in BREXA_MAT.FALHA_ROTINA.
+-- The title's cost lines from an apportionment table's shares of its value, with origin 'T'. The
+-- table is read under its lock. No commit. Raises when a test names INCLUIR_CUSTO_TITULO_PAGAR in
+-- BREXA_MAT.FALHA_ROTINA.
 CREATE OR REPLACE PROCEDURE pkg_tabela_rateio_item.incluir_custo_titulo_pagar(p_id_tabela_rateio numeric,
                                                                              p_sequencial_titulo_pagar numeric)
   LANGUAGE plpgsql AS $$
 DECLARE
-  v_total    numeric;
-  v_restante numeric;
-  v_valor    numeric;
-  v_quantos  integer;
-  v_n        integer := 0;
-  r          record;
+  v_valor numeric;
 BEGIN
   PERFORM 1 FROM brexa_ger.tabela_rateio WHERE id_tabela_rateio = p_id_tabela_rateio FOR SHARE;
   IF NOT FOUND THEN
     RAISE EXCEPTION 'Tabela de rateio % não cadastrada', p_id_tabela_rateio;
   END IF;
   PERFORM brexa_mat.verifica_falha_rotina('INCLUIR_CUSTO_TITULO_PAGAR');
-  SELECT coalesce(valor, 0) INTO v_total
-    FROM brexa_fin.titulo_pagar WHERE sequencial_titulo_pagar = p_sequencial_titulo_pagar;
-  SELECT count(*) INTO v_quantos FROM brexa_ger.tabela_rateio_item WHERE id_tabela_rateio = p_id_tabela_rateio;
-  v_restante := coalesce(v_total, 0);
-  FOR r IN SELECT * FROM brexa_ger.tabela_rateio_item
-            WHERE id_tabela_rateio = p_id_tabela_rateio ORDER BY id_tabela_rateio_item LOOP
-    v_n := v_n + 1;
-    IF v_n = v_quantos THEN
-      v_valor := v_restante;
-    ELSE
-      v_valor := round(coalesce(v_total, 0) * r.percentual / 100, 2);
-    END IF;
-    v_restante := v_restante - v_valor;
-    INSERT INTO brexa_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, codigo_empenho,
-                                              codigo_objeto_custo, valor, origem)
-    VALUES (nextval('brexa_fin.sq_custo_titulo_pagar'), p_sequencial_titulo_pagar, r.codigo_empenho,
-            r.codigo_objeto_custo, v_valor, 'T');
-  END LOOP;
+  SELECT valor INTO v_valor FROM brexa_fin.titulo_pagar WHERE sequencial_titulo_pagar = p_sequencial_titulo_pagar;
+  INSERT INTO brexa_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, codigo_empenho,
+                                            codigo_objeto_custo, valor, origem)
+  SELECT nextval('brexa_fin.sq_custo_titulo_pagar'), p_sequencial_titulo_pagar, l.codigo_empenho,
+         l.codigo_objeto_custo, l.partes[l.n], 'T'
+    FROM (SELECT i.*, row_number() OVER (ORDER BY i.id_tabela_rateio_item) n,
+                 pkg_nota_entrada_custo.reparte(v_valor, array_agg(i.percentual) OVER (ORDER BY i.id_tabela_rateio_item
+                   ROWS BETWEEN UNBOUNDED PRECEDING AND UNBOUNDED FOLLOWING)) partes
+            FROM brexa_ger.tabela_rateio_item i WHERE i.id_tabela_rateio = p_id_tabela_rateio) l
+   ORDER BY l.n;
 END $$;
 
 GRANT EXECUTE ON ALL PROCEDURES IN SCHEMA pkg_nota_entrada_custo TO brexa_user;
+GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA pkg_nota_entrada_custo TO brexa_user;
 GRANT EXECUTE ON ALL PROCEDURES IN SCHEMA pkg_tabela_rateio_item TO brexa_user;
 RESET ROLE;
