@@ -52,6 +52,8 @@ struct GanchosTituloPagar {
     // (DBComboBox1) focused for a refused check.
     std::function<QString(TF_Titulo_Pagar_Detalhe&)> leiautePagforModalidade;
     std::function<void(TF_Titulo_Pagar_Detalhe&, const char* controle)> focaModalidade;
+    // The cost distribution's check before each installment is written (false: the run stops).
+    std::function<bool(TF_Titulo_Pagar_Detalhe&)> verificaRateio;
 };
 GanchosTituloPagar& ganchosTituloPagar();
 
