@@ -41,7 +41,7 @@ public:
 
     // --- Selection (IN-list key 1) ---
     static QString SqlCTeSelecionado();
-    QList<CTeSelecionado> selecionarCTe(const QList<qint64>& ids);
+    static QList<CTeSelecionado> selecionarCTe(const QList<qint64>& ids);
     // Send ("E": every CT-e in typing) and resolve ("R": in processing) checks; the refusal.
     static std::optional<QString> ValidaSelecaoEnvioCTe(const QString& operacao, const QList<CTeSelecionado>& ctes);
 

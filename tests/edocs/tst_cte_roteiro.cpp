@@ -3,7 +3,9 @@
 // checks for is not sent; resolve with a lost handle and with the authority paused; a
 // cancellation recorded inside the replication switch; a read-only login; the CT-e text of the
 // layouts 3.00 and 2.00, a complement and previous documents, read back by the fake.
+#include "AverbacaoSeguroCTe.h"
 #include "CTeFake.h"
+#include "FakeSeguradora.h"
 #include "ErroEdoc.h"
 #include "FakeManagerEdoc.h"
 #include "ParametrosEdoc.h"
@@ -14,10 +16,13 @@
 
 #include <QtTest>
 
+#include <thread>
+
 using namespace brexa;
 using namespace brexa::edocs;
 using brexa::fakes::DesfechoCTe;
 using brexa::fakes::FakeManagerEdoc;
+using brexa::fakes::FakeSeguradora;
 
 namespace {
 
@@ -82,6 +87,29 @@ QString fixtureRoteiroCTe(quint16 porta) {
         "valor_carga) VALUES (1, 8106, 1, 4, 'AP-77', 0);"
         "INSERT INTO brexa_fis.cte_vale_pedagio (id_cte, ordem, cnpj_fornecedor, numero_compra, cnpj_pagador) VALUES "
         "(8106, 1, '1.234.567/0001-00', 'VP-1', '12.345.678/0001-95');");
+    // Authorised CT-e insured by their issuer (responsible 4) with an insurer on the web service,
+    // a trip order's insurance and an MDF-e insurance row each.
+    sql += QStringLiteral("INSERT INTO brexa_fis.seguradora (id_seguradora, nome, utiliza_web_service, codigo_atm, "
+                          "usuario_web_service, senha_web_service, bo_enviar_averbacao_pendente, numero_dia_envio) VALUES "
+                          "(2, 'Seguradora ATM', 1, 'ATM-9', 'usuario.atm', 'Segr3do!ATM', 1, 7), "
+                          "(3, 'Sem web service', 0, NULL, NULL, NULL, 0, 0);");
+    for (int i = 0; i < 5; ++i) {
+        const int id = 8110 + i;
+        sql += cteRoteiro(id, 110 + i, QStringLiteral("3.00"));
+        sql += QStringLiteral(
+                   "UPDATE brexa_fis.cte SET situacao = 'A', arquivo_cte = '<cteProc><chCTe>%2</chCTe></cteProc>', "
+                   "xml_cancelamento = '<procEventoCTe><chCTe>%2</chCTe></procEventoCTe>' WHERE id_cte = %1;"
+                   "INSERT INTO brexa_fis.cte_seguro (id_cte_seguro, id_cte, id_seguradora, responsavel_seguro) VALUES "
+                   "(%1, %1, %3, 4);"
+                   "INSERT INTO brexa_fis.mdfe_documento (id_mdfe, id_cte) VALUES (%1, %1);"
+                   "INSERT INTO brexa_fis.mdfe_seguro (id_mdfe_seguro, id_mdfe) VALUES (%1, %1);"
+                   "INSERT INTO brexa_fis.cte_viagem_pedido (id_cte_viagem, sequencial_pedido, id_cte, "
+                   "id_cte_viagem_pedido) VALUES (1, %1, %1, %1);"
+                   "INSERT INTO brexa_fis.cte_viagem_pedido_seguro (id_cte_viagem_pedido, id_seguradora) VALUES (%1, %3);")
+                   .arg(id)
+                   .arg(chaveCTeRoteiro(110 + i))
+                   .arg(i == 4 ? 3 : 2);
+    }
     return sql;
 }
 
@@ -90,6 +118,7 @@ QString fixtureRoteiroCTe(quint16 porta) {
 class TstCteRoteiro : public QObject, BoundFixture {
     Q_OBJECT
     FakeManagerEdoc m_fake;
+    FakeSeguradora m_seguradora;
     ClienteManagerEdoc m_cliente;
     QList<LinhaLog> m_log;
 
@@ -122,6 +151,8 @@ private slots:
         m_cliente.configura(p);
         m_fake.defineCookie(MontaCookie(p, p.cnpj));
         m_fake.cte().delimitador = QStringLiteral("#|#");
+        QVERIFY(m_seguradora.inicia() != 0);
+        m_seguradora.senhaEsperada = QStringLiteral("Segr3do!ATM");
     }
     void cleanupTestCase() { release(); }
     void init() { m_log.clear(); }
@@ -401,6 +432,183 @@ private slots:
         cte.id_cte = 8102;
         MontaTX2CTe(cte, r.contextoTX2);
         QVERIFY2(cte.CTe.contains(dhEmi), qPrintable(cte.CTe.filter("dhEmi").join(',')));
+    }
+
+    // --- Cargo-insurance registration ---
+    QUrl enderecoSeguradora() const { return QUrl(QString::fromLatin1(m_seguradora.base()) + QStringLiteral("/index.soap")); }
+    QString seguro(int id, const QString& coluna) {
+        return valor(QStringLiteral("SELECT %1 FROM brexa_fis.cte_seguro WHERE id_cte = %2").arg(coluna).arg(id));
+    }
+    QString averbacoesMDFe(int id) {
+        return valor(QStringLiteral("SELECT string_agg(numero_averbacao, ',') FROM brexa_fis.mdfe_seguro_averbacao "
+                                    "WHERE id_mdfe_seguro = %1").arg(id));
+    }
+    void averbaCTes(const QList<qint64>& ids) {
+        ATMWebSvrPortType servico(enderecoSeguradora());
+        AverbacaoSeguroCTe a(servico, [this](const LinhaLog& l) { m_log << l; });
+        a.AverbaCTes(RoteiroCTe::selecionarCTe(ids));
+    }
+
+    void averbaECancela() {
+        averbaCTes({8110});
+        const QString protocolo = m_seguradora.protocolos.last();
+        QCOMPARE(seguro(8110, "situacao_averbacao || '/' || numero_averbacao || '/' || origem_averbacao || '/' || "
+                              "usuario_averbacao || '/' || to_char(data_averbacao, 'DD/MM/YYYY HH24:MI:SS')"),
+                 QStringLiteral("A/%1/A/operador/06/03/2024 14:05:06").arg(protocolo));
+        QVERIFY(seguro(8110, "xml_retorno_averbacao").contains(protocolo));
+        QCOMPARE(valor("SELECT numero_averbacao FROM brexa_fis.cte_viagem_pedido_seguro WHERE id_cte_viagem_pedido = 8110"),
+                 protocolo);
+        QCOMPARE(averbacoesMDFe(8110), protocolo);
+        QVERIFY(registrou({QStringLiteral("Averbação Seguro. CTe 110 Averbado com Sucesso! Protocolo Averbação: ") + protocolo,
+                           CorLog::Verde}));
+        // What the insurer received: the envelope's parts and action; the recording masks the password.
+        const FakeSeguradora::Envio& e = m_seguradora.envios.last();
+        QCOMPARE(e.usuario, QStringLiteral("usuario.atm"));
+        QCOMPARE(e.codatm, QStringLiteral("ATM-9"));
+        QVERIFY(e.senhaConfere);
+        QCOMPARE(e.xmlCTe, valor("SELECT arquivo_cte FROM brexa_fis.cte WHERE id_cte = 8110"));
+        QCOMPARE(e.acao, QStringLiteral("\"urn:ATMWebSvr#averbaCTe20\""));
+        QVERIFY(!m_seguradora.requisicoes().last().corpo.contains("Segr3do"));
+        for (const LinhaLog& l : m_log) QVERIFY(!l.texto.contains(QLatin1String("Segr3do")));
+        QVERIFY(!seguro(8110, "xml_retorno_averbacao").contains(QLatin1String("Segr3do")));
+        // The cancellation: the cancellation XML goes, the number stays and the MDF-e row goes.
+        m_tdb.exec(QStringLiteral("UPDATE brexa_fis.cte SET situacao = 'C' WHERE id_cte = 8110"));
+        m_log.clear();
+        averbaCTes({8110});
+        QCOMPARE(m_seguradora.envios.last().xmlCTe, valor("SELECT xml_cancelamento FROM brexa_fis.cte WHERE id_cte = 8110"));
+        QCOMPARE(seguro(8110, "situacao_averbacao || '/' || numero_averbacao || '/' || usuario_cancelamento"),
+                 QStringLiteral("C/%1/operador").arg(protocolo));
+        QVERIFY(seguro(8110, "xml_retorno_cancelamento").contains(m_seguradora.protocolos.last()));
+        QCOMPARE(averbacoesMDFe(8110), QString());
+        QVERIFY(registrou({QStringLiteral("Averbação Seguro. CTe 110 Cancelamento Averbação com Sucesso! Protocolo "
+                                          "Averbação: ") + m_seguradora.protocolos.last(),
+                           CorLog::Verde}));
+    }
+
+    void respostasSeguradora_data() {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("situacao");
+        QTest::addColumn<bool>("numero");
+        QTest::addColumn<QString>("linha");
+        QTest::newRow("teste") << int(FakeSeguradora::Tipo::Teste) << "A" << true << "Averbado com Sucesso!";
+        QTest::newRow("minusculo") << int(FakeSeguradora::Tipo::AverbadoMinusculo) << "A" << true << "Averbado com Sucesso!";
+        QTest::newRow("erro 001") << int(FakeSeguradora::Tipo::Erro001) << "A" << true << "Averbado com Sucesso!";
+        QTest::newRow("erro") << int(FakeSeguradora::Tipo::Erro) << "P" << false << "Averbação Seguro. CTe 111. Erro: 920 | Valor acima do limite";
+        QTest::newRow("fault") << int(FakeSeguradora::Tipo::Fault) << "" << false << "Averbação Seguro. CTe 111: Falha da seguradora: Erro interno da seguradora";
+        QTest::newRow("nao xml") << int(FakeSeguradora::Tipo::NaoXML) << "" << false << "Averbação Seguro. CTe 111: Resposta da seguradora não é um XML válido";
+    }
+    void respostasSeguradora() {
+        QFETCH(int, tipo);
+        QFETCH(QString, situacao);
+        QFETCH(bool, numero);
+        QFETCH(QString, linha);
+        m_tdb.exec(QStringLiteral("UPDATE brexa_fis.cte_seguro SET situacao_averbacao = NULL, numero_averbacao = NULL "
+                                  "WHERE id_cte = 8111"));
+        m_seguradora.defineResposta(chaveCTeRoteiro(111), FakeSeguradora::Tipo(tipo));
+        averbaCTes({8111});
+        QCOMPARE(seguro(8111, "situacao_averbacao"), situacao);
+        QCOMPARE(seguro(8111, "numero_averbacao"), numero ? m_seguradora.protocolos.last() : QString());
+        QVERIFY2(std::any_of(m_log.cbegin(), m_log.cend(), [&](const LinhaLog& l) { return l.texto.contains(linha); }),
+                 qPrintable(linha));
+    }
+
+    void semWebServiceNadaEnvia() {
+        const qsizetype antes = m_seguradora.envios.size();
+        averbaCTes({8114});
+        QCOMPARE(m_seguradora.envios.size(), antes);
+        QVERIFY(m_log.isEmpty());
+        QCOMPARE(seguro(8114, "coalesce(situacao_averbacao, '-')"), QStringLiteral("-"));
+    }
+
+    void pendentesHorarioDeVerao_data() {
+        QTest::addColumn<QString>("hoje");
+        QTest::addColumn<bool>("pendente");
+        // Emitted on 10/02/2019; daylight saving ended at midnight of 17/02/2019.
+        QTest::newRow("sete dias") << "2019-02-17 23:30:00" << true;
+        QTest::newRow("oito dias") << "2019-02-18 00:30:00" << false;
+    }
+    void pendentesHorarioDeVerao() {
+        QFETCH(QString, hoje);
+        QFETCH(bool, pendente);
+        m_tdb.exec(QStringLiteral("UPDATE brexa_fis.cte SET situacao = 'C', data_emissao = '2019-02-10 22:00:00' "
+                                  "WHERE id_cte = 8112;"
+                                  "UPDATE brexa_fis.cte_seguro SET situacao_averbacao = 'P', xml_retorno_averbacao = '<r/>' "
+                                  "WHERE id_cte = 8112;"
+                                  "DELETE FROM brexa.relogio_servidor; INSERT INTO brexa.relogio_servidor (fixo) VALUES ('%1');")
+                       .arg(hoje));
+        QList<qint64> ids;
+        for (const CTeSelecionado& c : AverbacaoSeguroCTe::selecionarCTeAverbacaoPendente()) ids << c.id_cte;
+        m_tdb.exec(QStringLiteral("DELETE FROM brexa.relogio_servidor"));
+        QCOMPARE(ids.contains(8112), pendente);
+    }
+
+    void doisAtendentesUmRegistroMDFe() {
+        // Clerk 2 records the same registration of CT-e 8113 and holds it uncommitted; clerk 1's
+        // recording waits for the CT-e and then finds the MDF-e row there.
+        TXMLAverbacao r = LeRetornoAverbacao(QStringLiteral(
+            "<Response><AVERBADO><NUMDOC>113</NUMDOC><PROTOCOLO><DATA>06/03/2024</DATA><HORA>14:05:06</HORA>"
+            "<PROTOCOLONUMERO>0600999999</PROTOCOLONUMERO></PROTOCOLO></AVERBADO></Response>"));
+        PGconn* outro = m_tdb.connect(QStringLiteral("operador2"));
+        test::execOn(outro, QStringLiteral("BEGIN"));
+        test::execOn(outro, QStringLiteral("SELECT id_cte FROM brexa_fis.cte WHERE id_cte = 8113 FOR UPDATE"));
+        test::execOn(outro, QStringLiteral("INSERT INTO brexa_fis.mdfe_seguro_averbacao VALUES "
+                                           "(nextval('brexa_fis.sq_mdfe_seguro_averbacao'), 8113, '0600999999')"));
+        std::thread segundo([outro] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            test::execOn(outro, QStringLiteral("COMMIT"));
+        });
+        AverbacaoSeguroCTe::GravaRetornoAverbacao(*m_db, r, false, 8113);
+        segundo.join();
+        PQfinish(outro);
+        QCOMPARE(valor("SELECT count(*) FROM brexa_fis.mdfe_seguro_averbacao WHERE id_mdfe_seguro = 8113"),
+                 QStringLiteral("1"));
+        QCOMPARE(seguro(8113, "situacao_averbacao"), QStringLiteral("A"));
+    }
+
+    void leituraNaoEnvia() {
+        // A login that may only read: the first setter is refused and nothing reaches the manager.
+        m_tdb.exec(QStringLiteral(
+            "DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'leitor_cte') THEN "
+            "CREATE ROLE leitor_cte LOGIN; END IF; END $$;"
+            "GRANT USAGE ON SCHEMA brexa, brexa_fis, brexa_nfe, brexa_ven, oracle TO leitor_cte;"
+            "GRANT SELECT ON ALL TABLES IN SCHEMA brexa_fis, brexa_nfe, brexa_ven TO leitor_cte;"
+            "GRANT SELECT, INSERT, DELETE ON brexa.clausula_in TO leitor_cte;"
+            "GRANT SELECT ON ALL TABLES IN SCHEMA brexa TO leitor_cte;"
+            "GRANT USAGE ON ALL SEQUENCES IN SCHEMA brexa_fis TO leitor_cte;"
+            "UPDATE brexa_fis.cte SET situacao = 'D' WHERE id_cte = 8103;"));
+        PGconn* leitor = m_tdb.connect(QStringLiteral("leitor_cte"));
+        m_db.reset();
+        {
+            db::Database d;
+            d.bind(leitor);
+            const int antes = envios();
+            RoteiroCTe r = roteiro();
+            r.EnviaCTe(r.selecionarCTe({8103}));
+            QCOMPARE(envios(), antes);
+            QVERIFY(registrouVermelho(QStringLiteral("Problemas ao setar a forma de Emissão do CTe!")));
+        }
+        PQfinish(leitor);
+        m_db = std::make_unique<db::Database>();
+        m_db->bind(m_conn);
+        QCOMPARE(situacao(8103), QStringLiteral("D"));
+    }
+
+    void sessaoEncerradaNaGravacao() {
+        // The session ends while the registration is recorded: nothing of it stays, a red line.
+        m_tdb.exec(QStringLiteral(
+            "CREATE FUNCTION brexa_fis.encerra_sessao() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER AS $$ "
+            "BEGIN PERFORM pg_terminate_backend(pg_backend_pid()); RETURN NEW; END $$;"
+            "CREATE TRIGGER encerra BEFORE INSERT ON brexa_fis.mdfe_seguro_averbacao FOR EACH ROW "
+            "EXECUTE FUNCTION brexa_fis.encerra_sessao();"
+            "UPDATE brexa_fis.cte_seguro SET situacao_averbacao = NULL, numero_averbacao = NULL WHERE id_cte = 8111;"
+            "UPDATE brexa_fis.cte_viagem_pedido_seguro SET numero_averbacao = NULL WHERE id_cte_viagem_pedido = 8111;"
+            "UPDATE brexa_fis.cte SET situacao = 'A' WHERE id_cte = 8111;"));
+        m_seguradora.defineResposta(chaveCTeRoteiro(111), FakeSeguradora::Tipo::Averbado);
+        averbaCTes({8111});
+        QCOMPARE(seguro(8111, "coalesce(situacao_averbacao, '-') || coalesce(numero_averbacao, '-')"), QStringLiteral("--"));
+        QCOMPARE(valor("SELECT numero_averbacao FROM brexa_fis.cte_viagem_pedido_seguro WHERE id_cte_viagem_pedido = 8111"),
+                 QString());
+        QVERIFY(registrouVermelho(QStringLiteral("Averbação Seguro. CTe 111: ")));
     }
 };
 
