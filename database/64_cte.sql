@@ -272,14 +272,6 @@ SELECT
   FROM brexa_fis.cte c;
 
 -- --- Sources of the text's blocks ------------------------------------------------------------------
-CREATE TABLE IF NOT EXISTS brexa_fis.cte_documento (
-  id_cte              numeric NOT NULL,
-  ordem               numeric NOT NULL,
-  nfe_chave_acesso    varchar(44),
-  documento_descricao varchar(100),
-  cpf_emitente        varchar(18),
-  PRIMARY KEY (id_cte, ordem)
-);
 -- tipo: 'NFE' (key and PIN), 'NF' (paper invoice, model in modelo), 'OUTROS' (other documents).
 ALTER TABLE brexa_fis.cte_documento
   ADD COLUMN IF NOT EXISTS tipo            varchar(6) DEFAULT 'NFE',
@@ -353,12 +345,6 @@ ALTER TABLE brexa_fis.cte_seguro
   ADD COLUMN IF NOT EXISTS data_averbacao           timestamp(0),
   ADD COLUMN IF NOT EXISTS usuario_cancelamento     varchar(30),
   ADD COLUMN IF NOT EXISTS data_cancelamento        timestamp(0);
-CREATE TABLE IF NOT EXISTS brexa_fis.cte_viagem_pedido (
-  id_cte_viagem      numeric(10) NOT NULL,
-  sequencial_pedido  numeric(10) NOT NULL,
-  id_cte             numeric(10),
-  PRIMARY KEY (id_cte_viagem, sequencial_pedido)
-);
 ALTER TABLE brexa_fis.cte_viagem_pedido ADD COLUMN IF NOT EXISTS id_cte_viagem_pedido numeric UNIQUE;
 CREATE TABLE IF NOT EXISTS brexa_fis.cte_viagem_pedido_seguro (
   id_cte_viagem_pedido numeric NOT NULL, id_seguradora numeric NOT NULL, numero_averbacao varchar(40),

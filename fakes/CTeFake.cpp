@@ -118,34 +118,14 @@ QString CTeFake::linhaConsulta(const QString& chave, const QStringList& campos) 
     QStringList valores;
     for (const QString& c : campos) {
         const QString n = c.trimmed().toLower();
-        if (n == QLatin1String("nprotenvio"))
-            valores << e.protocolo;
-        else if (n == QLatin1String("chave"))
-            valores << chave;
-        else if (n == QLatin1String("cstat"))
-            valores << e.cStat;
-        else if (n == QLatin1String("xmotivo") || n == QLatin1String("motivo"))
-            valores << e.motivo;
-        else if (n == QLatin1String("situacao"))
-            valores << e.situacao;
-        else if (n == QLatin1String("envemail"))
-            valores << QStringLiteral("0");
-        else if (n == QLatin1String("dtautorizacao"))
-            valores << e.dataAutorizacao;
-        else if (n == QLatin1String("dtcancelamento"))
+        if (n == QLatin1String("dtcancelamento"))
             valores << e.dataCancelamento;
         else if (n == QLatin1String("nprotcanc"))
             valores << e.protocoloCancelamento;
-        else if (n == QLatin1String("nct") || n == QLatin1String("numero"))
-            valores << e.numero;
-        else if (n == QLatin1String("serie"))
-            valores << e.serie;
-        else if (n == QLatin1String("xmlcteautorizado"))
-            valores << (e.xml.isEmpty() ? QString() : QStringLiteral("<![CDATA[") + e.xml + QStringLiteral("]]>"));
         else if (n == QLatin1String("xmlctecancelamento"))
             valores << e.xmlCancelamento;
         else
-            valores << QString();
+            valores << NFeFake::CampoConsulta(e, chave, c);
     }
     return valores.join(delimitador);
 }
@@ -243,10 +223,7 @@ bool CTeFake::trata(const QByteArray& metodo, const QByteArray& caminho, const Q
         return true;
     }
     if (operacao == "status" && metodo == "GET") {
-        *resposta = (QStringLiteral("AMBIENTE=") + ambiente + QStringLiteral("|MODOATUAL=") + QString(modo).remove(QLatin1Char('-')) +
-                     QStringLiteral("|SCAN=107|Serviço SVC em Operação") + QStringLiteral("|NORMAL=107|Serviço em Operação") +
-                     QStringLiteral("\r\n[Estatística]\r\nEnviadas=%1").arg(lotes.size()))
-                        .toUtf8();
+        *resposta = NFeFake::TextoStatus(ambiente, QString(modo).remove(QLatin1Char('-')), lotes.size()).toUtf8();
         return true;
     }
     if (operacao == "modo" && metodo == "GET") {

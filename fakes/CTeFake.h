@@ -56,20 +56,10 @@ public:
     void cancela(const QString& chave);
 
     QList<LoteCTe> lotes;
-    struct Estado {
-        QString lote;
-        QString situacao;
-        QString cStat;
-        QString motivo;
-        QString protocolo;
-        QString dataAutorizacao;
-        QString numero;
-        QString serie;
-        QString xml;
+    struct Estado : NFeFake::Estado {
         QString protocoloCancelamento;
         QString dataCancelamento;
         QString xmlCancelamento;
-        bool handle = true;
     };
     QHash<QString, Estado> documentos;
     QStringList modosPedidos;

@@ -4,6 +4,7 @@
 #include "TX2CTe.h"
 
 #include "db/database.h"
+#include "LibpqBruto.h"
 #include "testdatabase.h"
 
 #include <benchmark/benchmark.h>
@@ -16,20 +17,11 @@ namespace {
 constexpr int kDocumentosCTe = 990;
 PGconn* g_conexaoCTe = nullptr;
 
-void linhasCTe(PGresult* r, int linha, QStringList& tx2) {
-    const int colunas = PQnfields(r);
-    for (int c = 0; c < colunas - 1; ++c) {
-        if (PQgetisnull(r, linha, c)) continue;
-        tx2 << QString::fromUtf8(PQfname(r, c)) + QLatin1Char('=') +
-                   QString::fromUtf8(PQgetvalue(r, linha, c), PQgetlength(r, linha, c)).trimmed();
-    }
-}
-
 void BM_RawLibpqCTe(benchmark::State& state) {
     for (auto _ : state) {
         QStringList tx2{QStringLiteral("incluirCTe")};
         PGresult* h = PQexec(g_conexaoCTe, "SELECT * FROM brexa_fis.v_cte WHERE id_cte = 9001");
-        linhasCTe(h, 0, tx2);
+        brexa::bench::linhasTX2Bruto(h, 0, tx2);
         PQclear(h);
         tx2 << QStringLiteral("salvarCTe");
         PGresult* d = PQexec(g_conexaoCTe,
@@ -37,7 +29,7 @@ void BM_RawLibpqCTe(benchmark::State& state) {
                              "WHERE id_cte = 9001 ORDER BY ordem");
         for (int l = 0; l < PQntuples(d); ++l) {
             tx2 << QStringLiteral("incluirInfNFe");
-            linhasCTe(d, l, tx2);
+            brexa::bench::linhasTX2Bruto(d, l, tx2);
             tx2 << QStringLiteral("salvarInfNFe");
         }
         PQclear(d);
