@@ -1,5 +1,6 @@
 #include "FakeManagerEdoc.h"
 #include "NFeFake.h"
+#include "CTeFake.h"
 #include "FakeManagerEdocInutilizacao.h"
 
 #include <QHttpServerRequest>
@@ -73,6 +74,11 @@ QByteArray RequisicaoRegistrada::cabecalho(const QByteArray& nome) const {
 FakeManagerEdoc::FakeManagerEdoc(QObject* parent) : QAbstractHttpServer(parent) {}
 FakeManagerEdoc::~FakeManagerEdoc() = default;
 
+CTeFake& FakeManagerEdoc::cte() {
+    if (!m_cte) m_cte = std::make_unique<CTeFake>();
+    return *m_cte;
+}
+
 NFeFake& FakeManagerEdoc::nfe() {
     if (!m_nfe) m_nfe = std::make_unique<NFeFake>();
     return *m_nfe;
@@ -137,6 +143,7 @@ bool FakeManagerEdoc::carregaRoteiro(const QByteArray& json, QString* erro) {
     const QJsonObject raiz = doc.object();
     m_cookie = raiz.value(QLatin1String("cookie")).toString().toUtf8();
     if (raiz.contains(QLatin1String("nfe"))) nfe().carrega(raiz.value(QLatin1String("nfe")).toObject());
+    if (raiz.contains(QLatin1String("cte"))) cte().carrega(raiz.value(QLatin1String("cte")).toObject());
     for (const QJsonValue v : raiz.value(QLatin1String("regras")).toArray()) {
         const QJsonObject o = v.toObject();
         RegraFake r;
@@ -204,6 +211,14 @@ bool FakeManagerEdoc::handleRequest(const QHttpServerRequest& request, QTcpSocke
         RespostaFake concedida;
         concedida.corpo = texto;
         responde(socket, concedida);
+        return true;
+    }
+    if (m_cte && r.caminho.startsWith("/ManagerAPIWeb/cte/") &&
+        (m_cookie.isEmpty() || r.cabecalho("Cookie") == m_cookie) &&
+        m_cte->trata(r.metodo, r.caminho, r.consulta, r.corpo, &texto)) {
+        RespostaFake resposta;
+        resposta.corpo = texto;
+        responde(socket, resposta);
         return true;
     }
     if (m_nfe && r.caminho.startsWith("/ManagerAPIWeb/nfe/")) {
