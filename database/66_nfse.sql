@@ -64,3 +64,8 @@ BEGIN
   RETURN r;
 END $$;
 RESET ROLE;
+
+-- The protocol of a key typed by hand carries the key, the date and the service's tail.
+SET ROLE brexa;
+ALTER TABLE brexa_nfe.nota_fiscal ALTER COLUMN numero_protocolo TYPE varchar(100);
+RESET ROLE;

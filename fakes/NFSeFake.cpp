@@ -30,6 +30,7 @@ QString cnpjDoCookie(const QByteArray& cookie) {
 QString coluna(const QString& campo) {
     static const QHash<QString, QString> c{
         {"nprotocolo", "nprotocolo"},
+        {"cnpj", "cnpj"},
         {"idintegracao", "idintegracao"},
         {"motivo", "motivo"},
         {"situacao", "situacao"},
@@ -132,13 +133,15 @@ QString NFSeFake::insere(const QString& cnpj, const QString& idIntegracao, const
                          const QString& situacao) {
     const bool autorizada = situacao == QLatin1String("AUTORIZADA");
     return exec(QStringLiteral(
+                    "WITH v AS (SELECT CAST($1 AS varchar) cnpj, CAST($2 AS varchar) id, CAST($3 AS varchar) nrps,\n"
+                    "  CAST($4 AS varchar) serie, CAST($5 AS varchar) situacao, CAST($6 AS varchar) = 't' autorizada)\n"
                     "INSERT INTO \"TspdNFSe\" (cnpj, idintegracao, nrps, serie, situacao, motivo, nprotocolo,\n"
                     "  dtautorizacao, nnota, codverificacao)\n"
-                    "VALUES ($1, $2, $3, $4, $5, CASE WHEN $6 = 't' THEN 'NFS-e autorizada pela prefeitura'\n"
-                    "  ELSE 'Prefeitura não retornou a chave' END,\n"
-                    "  CASE WHEN $6 = 't' THEN 'PROT' || $3 END,\n"
-                    "  CASE WHEN $6 = 't' THEN timestamp '2024-03-05 10:00:00' END,\n"
-                    "  CASE WHEN $6 = 't' THEN $3 END, CASE WHEN $6 = 't' THEN 'ABCD-1234' END)\n"
+                    "SELECT cnpj, nullif(id, ''), nrps, serie, situacao,\n"
+                    "  CASE WHEN autorizada THEN 'NFS-e autorizada pela prefeitura' ELSE 'Prefeitura não retornou a chave' END,\n"
+                    "  CASE WHEN autorizada THEN 'PROT' || nrps END,\n"
+                    "  CASE WHEN autorizada THEN timestamp '2024-03-05 10:00:00' END,\n"
+                    "  CASE WHEN autorizada THEN nrps END, CASE WHEN autorizada THEN 'ABCD-1234' END FROM v\n"
                     "RETURNING handle"),
                 {cnpj, idIntegracao, nrps, serie, situacao, autorizada ? "t" : "f"});
 }
@@ -173,6 +176,19 @@ QString NFSeFake::linhas(const QString& condicao, const QStringList& valores, co
 bool NFSeFake::trata(const RequisicaoRegistrada& r, QByteArray* resposta) {
     static const QByteArray prefixo = "/ManagerAPIWeb/nfse/";
     if (!r.caminho.startsWith(prefixo) || !m_conn) return false;
+    // A failure of the service's own database is its exception answer, as the service gives it.
+    try {
+        return responde(r, resposta);
+    } catch (const std::exception& e) {
+        *resposta = (QStringLiteral("EXCEPTION") + delimitador + QStringLiteral("EspdManErroInterno") + delimitador +
+                     QString::fromUtf8(e.what()).simplified())
+                        .toUtf8();
+        return true;
+    }
+}
+
+bool NFSeFake::responde(const RequisicaoRegistrada& r, QByteArray* resposta) {
+    static const QByteArray prefixo = "/ManagerAPIWeb/nfse/";
     const QByteArray operacao = r.caminho.mid(prefixo.size());
     const auto q = CamposFormulario(r.consulta);
     const auto f = CamposFormulario(r.corpo);

@@ -64,6 +64,7 @@ public:
                    const QString& situacao);
 
 private:
+    bool responde(const RequisicaoRegistrada& r, QByteArray* resposta);
     QString linhas(const QString& condicao, const QStringList& valores, const QStringList& campos) const;
     QString exec(const QString& sql, const QStringList& valores) const;
 

@@ -6,6 +6,7 @@
 #include "ErroEdoc.h"
 #include "FakeManagerEdoc.h"
 #include "NFSeFake.h"
+#include "NFeFake.h"
 #include "ParametrosEdoc.h"
 #include "RoteiroNFSe.h"
 #include "TF_eDocSetaChaveNFSe.h"
@@ -14,6 +15,8 @@
 #include "boundfixture.h"
 #include "dialogs/RecordingMessages.h"
 #include "testdatabase.h"
+
+#include <algorithm>
 
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -347,6 +350,176 @@ private slots:
         QVERIFY(n.NFe.contains(QStringLiteral("VALORCOFINS=100000000000")));
         QVERIFY(n.NFe.contains(QStringLiteral("QUANTIDADESERVICOS=1000")));
         QVERIFY(n.NFe.contains(QStringLiteral("VALORUNITARIOSERVICO=9999999999,99999")));
+    }
+
+    // A batch of two: the town returns the key of 301; 302 comes back rejected, the clerk types
+    // its key in the dialog (asked for 302 alone), and the resolve that follows reads it.
+    void loteDeDoisComChaveDigitada() {
+        auto& servico = m_fake.nfse();
+        servico.desfechoPorRps.insert(QStringLiteral("302"), QStringLiteral("REJEITADA"));
+        auto r = roteiro();
+        const QList<NotaNFSe> notas = r->selecionarNFSe({8102, 8101});
+        QCOMPARE(notas.size(), 2);
+        r->enviarNFSe(notas);
+
+        QCOMPARE(m_chavesPedidas, QStringList{QStringLiteral("302")});
+        QCOMPARE(m_mensagens.texts(), QStringList{QStringLiteral("Ok, chave aplicada!")});
+        QCOMPARE(situacao(8101), QStringLiteral("A"));
+        QCOMPARE(situacao(8102), QStringLiteral("A"));
+        const QString protocolo302 =
+            valor("SELECT numero_protocolo FROM brexa_nfe.nota_fiscal WHERE id_nota_fiscal = 8102");
+        QCOMPARE(protocolo302,
+                 QStringLiteral("ABCD-XYZW_") + QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) +
+                     QStringLiteral(" 00:00:00_1_2705101"));
+        QCOMPARE(valor("SELECT numero_protocolo FROM brexa_nfe.nota_fiscal WHERE id_nota_fiscal = 8101"),
+                 QStringLiteral("PROT301"));
+        QVERIFY(registrou(QStringLiteral("NFS-e: 301 : NFS-e autorizada"), CorLog::Verde));
+        QVERIFY(registrou(QStringLiteral("NFS-e: 302 : NFS-e autorizada"), CorLog::Verde));
+        // The fake read the batch back: the header of the town and each RPS as stored on its invoice.
+        QCOMPARE(servico.lotes.size(), 1);
+        const fakes::LoteNFSe& lote = servico.lotes.first();
+        QCOMPARE(lote.cabecalho, (QStringList{"formato=tx2", "nomecidade=BIRIGUI"}));
+        QCOMPARE(lote.rps.size(), 2);
+        QCOMPARE(lote.rps.at(0).numero, QStringLiteral("301"));
+        QCOMPARE(lote.rps.at(0).linhas.join(QStringLiteral("\r\n")),
+                 valor("SELECT arquivo_tx2 FROM brexa_nfe.nota_fiscal WHERE id_nota_fiscal = 8101"));
+        QCOMPARE(lote.rps.at(1).linhas.join(QStringLiteral("\r\n")),
+                 valor("SELECT arquivo_tx2 FROM brexa_nfe.nota_fiscal WHERE id_nota_fiscal = 8102"));
+        // A second OK for the same number finds no rejected row: nothing changes, the clerk is told.
+        m_mensagens.clear();
+        digitaChave(QStringLiteral("302"), QStringLiteral("wxyz-abcd"));
+        QCOMPARE(m_mensagens.texts().size(), 1);
+        QVERIFY(m_mensagens.texts().first().startsWith(QStringLiteral("Nenhuma NFSe rejeitada com o número 302")));
+        QCOMPARE(valor(QStringLiteral("SELECT numero_protocolo FROM brexa_nfe.nota_fiscal WHERE id_nota_fiscal = 8102")),
+                 protocolo302);
+    }
+
+    void chaveCurta() {
+        const QString handle = m_fake.nfse().insere(kCnpj, QStringLiteral("8177"), QStringLiteral("399"),
+                                                    QStringLiteral("1"), QStringLiteral("REJEITADA"));
+        digitaChave(QStringLiteral("399"), QStringLiteral("abcdxyz"));
+        QCOMPARE(m_mensagens.texts(), QStringList{QStringLiteral("Informe a chave!")});
+        QCOMPARE(m_fake.nfse().registro(handle).value(QStringLiteral("situacao")), QStringLiteral("REJEITADA"));
+        QCOMPARE(m_fake.nfse().registro(handle).value(QStringLiteral("nprotocolo")), QString());
+        digitaChave(QStringLiteral("399"), QStringLiteral("abcd-xyzw"));
+        QCOMPARE(m_fake.nfse().registro(handle).value(QStringLiteral("situacao")), QStringLiteral("ENVIADA"));
+        QCOMPARE(m_fake.nfse().registro(handle).value(QStringLiteral("nnota")), QStringLiteral("399"));
+    }
+
+    // The service already holds the RPS: it is resolved by number and series, without the dialog.
+    void rpsExistente() {
+        m_fake.nfse().insere(kCnpj, QStringLiteral("8103"), QStringLiteral("303"), QStringLiteral("1"),
+                             QStringLiteral("AUTORIZADA"));
+        auto r = roteiro();
+        r->enviarNFSe(r->selecionarNFSe({8103}));
+        QCOMPARE(situacao(8103), QStringLiteral("A"));
+        QVERIFY(m_chavesPedidas.isEmpty());
+        QVERIFY(registrou(QStringLiteral("NFS-e: 303 : NFS-e autorizada pela prefeitura"), CorLog::Verde));
+        const auto& req = m_fake.requisicoes();
+        QVERIFY(std::any_of(req.cbegin(), req.cend(), [](const fakes::RequisicaoRegistrada& x) {
+            return x.consulta.contains("Filtro=cnpj=12345678000195+and+nrps=303+and+serie=1");
+        }));
+    }
+
+    // Resolve: found by integration id; found only by RPS; not found, back to typing.
+    void resolve() {
+        auto& servico = m_fake.nfse();
+        servico.insere(kCnpj, QStringLiteral("8105"), QStringLiteral("305"), QStringLiteral("1"),
+                       QStringLiteral("AUTORIZADA"));
+        servico.insere(kCnpj, QString(), QStringLiteral("306"), QStringLiteral("1"), QStringLiteral("AUTORIZADA"));
+        auto r = roteiro();
+        r->resolverNFSe(r->selecionarNFSe({8105, 8106, 8107}));
+        QCOMPARE(situacao(8105), QStringLiteral("A"));
+        QCOMPARE(situacao(8106), QStringLiteral("A"));
+        QCOMPARE(situacao(8107), QStringLiteral("D"));
+        QVERIFY(registrou(QStringLiteral("  NFSe não localizada, envie-a novamente..."), CorLog::Preto));
+        QCOMPARE(int(std::count(m_log.cbegin(), m_log.cend(),
+                                LinhaLog{QStringLiteral("Consultando segunda tentativa......"), CorLog::Preto})),
+                 2);
+    }
+
+    void descarte() {
+        auto& servico = m_fake.nfse();
+        const QString handle = servico.insere(kCnpj, QStringLiteral("8108"), QStringLiteral("308"),
+                                              QStringLiteral("1"), QStringLiteral("REJEITADA"));
+        auto r = roteiro();
+        r->descartarNFSe(8108);
+        QVERIFY(servico.descartados.contains(handle));
+        QVERIFY(servico.registro(handle).isEmpty());
+        try {
+            r->descartarNFSe(8199);
+            QFAIL("discarded a note the service does not hold");
+        } catch (const ErroEdoc& e) {
+            QCOMPARE(e.mensagem(), QStringLiteral("Problemas ao descartar NFse do Manager e-Doc!NFSe não encontrada no "
+                                                  "Manager e-Doc! CNPJ 12345678000195Código Integração: 8199"));
+        }
+    }
+
+    // Two billing addresses: two posts, each carrying its own address only.
+    void emailDoisEnderecos() {
+        auto& servico = m_fake.nfse();
+        servico.emails.clear();
+        auto r = roteiro();
+        r->enviarEmailNFSe(8101, 500, QStringLiteral("301"), QStringLiteral("Oficina Tomadora Ltda"));
+        QCOMPARE(servico.emails.size(), 2);
+        const QStringList enderecos{QStringLiteral("contas@tomadora.com.br"), QStringLiteral("fiscal@tomadora.com.br")};
+        for (int i = 0; i < 2; ++i) {
+            const auto& campos = servico.emails.at(i);
+            QCOMPARE(fakes::CampoFormulario(campos, QStringLiteral("EmailTomador")), enderecos.at(i));
+            // The handle of the invoice's own record at the service.
+            QCOMPARE(servico.registro(fakes::CampoFormulario(campos, QStringLiteral("Handle")))
+                         .value(QStringLiteral("idintegracao")),
+                     QStringLiteral("8101"));
+            QCOMPARE(fakes::CampoFormulario(campos, QStringLiteral("CNPJ")), kCnpj);
+            QCOMPARE(fakes::CampoFormulario(campos, QStringLiteral("NomeCidade")), QStringLiteral("BIRIGUI"));
+            QCOMPARE(fakes::CampoFormulario(campos, QStringLiteral("Assunto")),
+                     QStringLiteral("Envio de Nota de Serviço Eletronica - 301"));
+            QVERIFY(registrou(QStringLiteral("Email enviado para ") + enderecos.at(i) +
+                                  QStringLiteral("! Nota: 301 ! Destinatário :Oficina Tomadora Ltda"),
+                              CorLog::Verde));
+        }
+    }
+
+    // Another clerk's batch took the invoice first (his own session, committed): this batch
+    // leaves it out and posts nothing.
+    void doisEscriturarios() {
+        m_tdb.exec(QStringLiteral("UPDATE brexa_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 8104"));
+        auto r = roteiro();
+        const QList<NotaNFSe> notas = r->selecionarNFSe({8104});
+        PGconn* outro = m_tdb.connect(QStringLiteral("operador2"));
+        test::execOn(outro, QStringLiteral("UPDATE brexa_nfe.nota_fiscal SET situacao = 'P', usuario_transmissao = "
+                                           "USER WHERE id_nota_fiscal = 8104 AND situacao = 'D'"));
+        PQfinish(outro);
+        const auto lotes = m_fake.nfse().lotes.size();
+        r->enviarLoteNFSe(notas);
+        QCOMPARE(m_fake.nfse().lotes.size(), lotes);
+        QCOMPARE(valor("SELECT usuario_transmissao FROM brexa_nfe.nota_fiscal WHERE id_nota_fiscal = 8104"),
+                 QStringLiteral("operador2"));
+        QVERIFY(registrouComeco(QStringLiteral("NFSe 304 já não está em digitação"), CorLog::Vermelho));
+    }
+
+    // A login that may only read: the claim is refused, nothing is posted, the invoice stays.
+    void loginSomenteLeitura() {
+        m_tdb.exec(QStringLiteral("UPDATE brexa_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 8104"));
+        // The selection is the operator's; the send is the reader's.
+        const QList<NotaNFSe> notas = roteiro()->selecionarNFSe({8104});
+        release();
+        m_conn = m_tdb.connect(QStringLiteral("leitor"));
+        m_db = std::make_unique<db::Database>();
+        m_db->bind(m_conn);
+        const auto lotes = m_fake.nfse().lotes.size();
+        {
+            auto r = roteiro();
+            r->enviarNFSe(notas);
+        }
+        release();
+        m_conn = m_tdb.connect();
+        m_db = std::make_unique<db::Database>();
+        m_db->bind(m_conn);
+        QCOMPARE(m_fake.nfse().lotes.size(), lotes);
+        QCOMPARE(situacao(8104), QStringLiteral("D"));
+        QVERIFY(m_chavesPedidas.isEmpty());
+        QVERIFY(registrouComeco(QStringLiteral("Problemas ao setar a NFe em processamento"), CorLog::Vermelho));
     }
 };
 
