@@ -11,6 +11,8 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace brexa::edocs {
 
 namespace {
@@ -120,14 +122,44 @@ void RoteiroNFSe::atualizaNumeracao(NotaNFSe& n) {
     n.serie = q.field(1).asString();
 }
 
+namespace {
+// The billing steps see the service invoices as the NF-e road's selection.
+QList<NotaSelecionada> comoSelecao(const QList<NotaNFSe>& notas) {
+    QList<NotaSelecionada> s;
+    for (const NotaNFSe& n : notas) {
+        NotaSelecionada x;
+        x.id_nota_fiscal = n.id_nota_fiscal;
+        x.numero_documento = n.numero_documento;
+        x.serie = n.serie;
+        x.situacao = n.situacao;
+        s << x;
+    }
+    return s;
+}
+} // namespace
+
 void RoteiroNFSe::enviarNFSe(const QList<NotaNFSe>& notas) {
     try {
         if (const auto recusa = validaSelecao(QStringLiteral("E"), notas)) throw ErroEdoc(*recusa);
-        enviarLoteNFSe(notas);
+    } catch (const std::exception& e) {
+        log(TextoErro(e), CorLog::Vermelho);
+        return;
+    }
+    EtapaFaturamento etapa{baseDados(), comoSelecao(notas), m_log};
+    ExecutaEtapasFaturamento(etapasFaturamentoNFe().antesEnvio, etapa);
+    if (etapa.notas.isEmpty()) return;
+    QList<NotaNFSe> restantes;
+    for (const NotaNFSe& n : notas)
+        if (std::any_of(etapa.notas.cbegin(), etapa.notas.cend(),
+                        [&](const NotaSelecionada& x) { return x.id_nota_fiscal == n.id_nota_fiscal; }))
+            restantes << n;
+    try {
+        enviarLoteNFSe(restantes);
         log(QString());
     } catch (const std::exception& e) {
         log(TextoErro(e), CorLog::Vermelho);
     }
+    ExecutaEtapasFaturamento(etapasFaturamentoNFe().aposEnvio, etapa);
 }
 
 void RoteiroNFSe::enviarLoteNFSe(const QList<NotaNFSe>& notas) {
@@ -247,7 +279,10 @@ void RoteiroNFSe::resolverNFSe(const QList<NotaNFSe>& notas) {
         log(QString());
     } catch (const std::exception& e) {
         log(TextoErro(e), CorLog::Vermelho);
+        return;
     }
+    EtapaFaturamento etapa{baseDados(), comoSelecao(notas), m_log};
+    ExecutaEtapasFaturamento(etapasFaturamentoNFe().aposResolucao, etapa);
 }
 
 void RoteiroNFSe::resolverLoteNFSe(const QList<NotaNFSe>& notas) {
@@ -369,6 +404,8 @@ void RoteiroNFSe::gerenciaReenvioemailsNFSe(const QList<NotaNFSe>& apartirDaAtua
     if (pergunta && !pergunta(trRot(QT_TRANSLATE_NOOP("brexa::edocs::RoteiroNFSe", "Deseja reenviar o email da NFS-e?"))))
         return;
     gerenciaEnvioemailsNFSe(apartirDaAtual);
+    EtapaFaturamento etapa{baseDados(), comoSelecao(apartirDaAtual), m_log};
+    ExecutaEtapasFaturamento(etapasFaturamentoNFe().aposReenvioEmail, etapa);
 }
 
 void RoteiroNFSe::gerenciaEnvioemailsNFSe(const QList<NotaNFSe>& notas) {

@@ -357,10 +357,19 @@ private slots:
     void loteDeDoisComChaveDigitada() {
         auto& servico = m_fake.nfse();
         servico.desfechoPorRps.insert(QStringLiteral("302"), QStringLiteral("REJEITADA"));
+        // The after-send step of billing sees the batch's invoices once they are authorised.
+        const EtapasFaturamento antes = etapasFaturamentoNFe();
+        QStringList aposEnvio;
+        etapasFaturamentoNFe().aposEnvio << [&](EtapaFaturamento& e) {
+            for (const NotaSelecionada& n : e.notas)
+                aposEnvio << QString::number(n.id_nota_fiscal) + situacao(int(n.id_nota_fiscal));
+        };
         auto r = roteiro();
         const QList<NotaNFSe> notas = r->selecionarNFSe({8102, 8101});
         QCOMPARE(notas.size(), 2);
         r->enviarNFSe(notas);
+        etapasFaturamentoNFe() = antes;
+        QCOMPARE(aposEnvio, (QStringList{"8101A", "8102A"}));
 
         QCOMPARE(m_chavesPedidas, QStringList{QStringLiteral("302")});
         QCOMPARE(m_mensagens.texts(), QStringList{QStringLiteral("Ok, chave aplicada!")});
