@@ -45,3 +45,4 @@ INSERT INTO brexa_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa,
          (96203, 3, '502-2', '2024-05-05', 450.00, 96101);
 INSERT INTO brexa_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida)
   VALUES (96201, 96201), (96202, 96202), (96203, 96202);
+INSERT INTO brexa_ven.parametros (codigo_empresa, utiliza_nfe) VALUES (3, 1);
