@@ -212,7 +212,10 @@ bool FakeManagerEdoc::handleRequest(const QHttpServerRequest& request, QTcpSocke
         responde(socket, concedida);
         return true;
     }
-    if (m_nfse && r.caminho.startsWith("/ManagerAPIWeb/nfse/")) {
+    // The stateful services answer their own paths, behind the same cookie.
+    const bool nfse = m_nfse && r.caminho.startsWith("/ManagerAPIWeb/nfse/");
+    const bool nfe = m_nfe && r.caminho.startsWith("/ManagerAPIWeb/nfe/");
+    if (nfse || nfe) {
         RespostaFake resposta;
         if (!m_cookie.isEmpty() && r.cabecalho("Cookie") != m_cookie) {
             resposta.status = 401;
@@ -220,21 +223,7 @@ bool FakeManagerEdoc::handleRequest(const QHttpServerRequest& request, QTcpSocke
             responde(socket, resposta);
             return true;
         }
-        if (m_nfse->trata(r, &texto)) {
-            resposta.corpo = texto;
-            responde(socket, resposta);
-            return true;
-        }
-    }
-    if (m_nfe && r.caminho.startsWith("/ManagerAPIWeb/nfe/")) {
-        RespostaFake resposta;
-        if (!m_cookie.isEmpty() && r.cabecalho("Cookie") != m_cookie) {
-            resposta.status = 401;
-            resposta.corpo = "Cookie ManagerAPIWeb inválido";
-            responde(socket, resposta);
-            return true;
-        }
-        if (m_nfe->trata(r.metodo, r.caminho, r.consulta, r.corpo, &texto)) {
+        if (nfse ? m_nfse->trata(r, &texto) : m_nfe->trata(r.metodo, r.caminho, r.consulta, r.corpo, &texto)) {
             resposta.corpo = texto;
             responde(socket, resposta);
             return true;

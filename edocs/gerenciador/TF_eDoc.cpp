@@ -792,7 +792,7 @@ void TF_eDoc::btnResolveClick() {
 
 void TF_eDoc::EnviaDocumentos() {
     if (AbaNFSeAtiva()) {
-        enviaNFSe();
+        comandoNFSe(true);
         return;
     }
     // The CT-e and MDF-e roads come later; the other sheets send NF-e.
@@ -820,7 +820,7 @@ void TF_eDoc::resolve(const QList<NotaSelecionada>& notas) {
 
 void TF_eDoc::ResolveDocumentos() {
     if (AbaNFSeAtiva()) {
-        resolveNFSe();
+        comandoNFSe(false);
         return;
     }
     if (AbaMDFeAtiva() || AbaCTeAtiva()) {

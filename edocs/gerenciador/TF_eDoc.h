@@ -243,8 +243,7 @@ private:
     void montaAbasGrade();
     void montaAbaNFSe();
     QList<qint64> SelecionaNFSe();
-    void enviaNFSe();
-    void resolveNFSe();
+    void comandoNFSe(bool enviar);
     void mostraSomente(QWidget* aba);
     void abreParametrosVendas(const QVariant& empresa);
     void remarcaAba(const QList<qint64>& ids);

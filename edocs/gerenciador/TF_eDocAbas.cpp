@@ -603,33 +603,23 @@ QList<qint64> TF_eDoc::SelecionaNFSe() {
     return ids;
 }
 
-void TF_eDoc::enviaNFSe() {
+// Send ('E') or resolve ('R') of the ticked service invoices; the list is read again after.
+void TF_eDoc::comandoNFSe(bool enviar) {
     RoteiroNFSe r(cliente(), m_parametros, [this](const LinhaLog& l) { exibirLog(l.texto, l.cor); });
     r.informaChave = [this](const QString& numero) {
         if (dialogoChaveNFSe()) dialogoChaveNFSe()(this, m_parametros.cnpj, numero);
     };
     r.impressoraNaPrimeira = ComboBoxImpressoras->currentIndex() <= 0;
     const QList<NotaNFSe> notas = r.selecionarNFSe(SelecionaNFSe());
-    if (const auto aviso = r.validaSelecao(QStringLiteral("E"), notas)) {
+    if (const auto aviso = r.validaSelecao(enviar ? QStringLiteral("E") : QStringLiteral("R"), notas)) {
         MessageDlg(*aviso, MsgDlgType::Warning, MsgDlgBtn::OK);
         return;
     }
     RichProgresso->clear();
-    r.enviarNFSe(notas);
-    Q_NFSe->cancelUpdates();
-    Q_NFSe->close();
-    Q_NFSe->open();
-}
-
-void TF_eDoc::resolveNFSe() {
-    RoteiroNFSe r(cliente(), m_parametros, [this](const LinhaLog& l) { exibirLog(l.texto, l.cor); });
-    const QList<NotaNFSe> notas = r.selecionarNFSe(SelecionaNFSe());
-    if (const auto aviso = r.validaSelecao(QStringLiteral("R"), notas)) {
-        MessageDlg(*aviso, MsgDlgType::Warning, MsgDlgBtn::OK);
-        return;
-    }
-    RichProgresso->clear();
-    r.resolverNFSe(notas);
+    if (enviar)
+        r.enviarNFSe(notas);
+    else
+        r.resolverNFSe(notas);
     Q_NFSe->cancelUpdates();
     Q_NFSe->close();
     Q_NFSe->open();
