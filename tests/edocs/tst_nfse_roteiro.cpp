@@ -530,6 +530,30 @@ private slots:
         QVERIFY(m_chavesPedidas.isEmpty());
         QVERIFY(registrouComeco(QStringLiteral("Problemas ao setar a NFe em processamento"), CorLog::Vermelho));
     }
+
+    // The clerk's session ends between the claim ('P', committed) and the answer: the invoice
+    // stays in processing with a red line, and a resolve on a new session brings its answer.
+    void sessaoEncerradaNoLote() {
+        m_tdb.exec(QStringLiteral("UPDATE brexa_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 8104"));
+        const int pid = PQbackendPID(m_conn);
+        auto r = std::make_unique<RoteiroNFSe>(m_cliente, m_parametros, [this, pid](const LinhaLog& l) {
+            m_log << l;
+            if (l.texto == QLatin1String("NFSe 304 adicionada ao lote."))
+                m_tdb.exec(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(pid));
+        });
+        r->enviarNFSe(r->selecionarNFSe({8104}));
+        QCOMPARE(situacao(8104), QStringLiteral("P"));
+        QVERIFY(std::any_of(m_log.cbegin(), m_log.cend(), [](const LinhaLog& l) {
+            return l.cor == CorLog::Vermelho && l.texto.startsWith(QStringLiteral("Problemas ao setar a NFe para Autorizada"));
+        }));
+        release();
+        m_conn = m_tdb.connect();
+        m_db = std::make_unique<db::Database>();
+        m_db->bind(m_conn);
+        auto novo = roteiro();
+        novo->resolverNFSe(novo->selecionarNFSe({8104}));
+        QCOMPARE(situacao(8104), QStringLiteral("A"));
+    }
 };
 
 QTEST_MAIN(TstNFSeRoteiro)
