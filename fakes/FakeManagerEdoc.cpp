@@ -1,6 +1,7 @@
 #include "FakeManagerEdoc.h"
 #include "NFeFake.h"
 #include "CTeFake.h"
+#include "NFSeFake.h"
 #include "FakeManagerEdocInutilizacao.h"
 
 #include <QHttpServerRequest>
@@ -77,6 +78,11 @@ FakeManagerEdoc::~FakeManagerEdoc() = default;
 CTeFake& FakeManagerEdoc::cte() {
     if (!m_cte) m_cte = std::make_unique<CTeFake>();
     return *m_cte;
+}
+
+NFSeFake& FakeManagerEdoc::nfse() {
+    if (!m_nfse) m_nfse = std::make_unique<NFSeFake>();
+    return *m_nfse;
 }
 
 NFeFake& FakeManagerEdoc::nfe() {
@@ -221,7 +227,10 @@ bool FakeManagerEdoc::handleRequest(const QHttpServerRequest& request, QTcpSocke
         responde(socket, resposta);
         return true;
     }
-    if (m_nfe && r.caminho.startsWith("/ManagerAPIWeb/nfe/")) {
+    // The stateful services answer their own paths, behind the same cookie.
+    const bool nfse = m_nfse && r.caminho.startsWith("/ManagerAPIWeb/nfse/");
+    const bool nfe = m_nfe && r.caminho.startsWith("/ManagerAPIWeb/nfe/");
+    if (nfse || nfe) {
         RespostaFake resposta;
         if (!m_cookie.isEmpty() && r.cabecalho("Cookie") != m_cookie) {
             resposta.status = 401;
@@ -229,7 +238,7 @@ bool FakeManagerEdoc::handleRequest(const QHttpServerRequest& request, QTcpSocke
             responde(socket, resposta);
             return true;
         }
-        if (m_nfe->trata(r.metodo, r.caminho, r.consulta, r.corpo, &texto)) {
+        if (nfse ? m_nfse->trata(r, &texto) : m_nfe->trata(r.metodo, r.caminho, r.consulta, r.corpo, &texto)) {
             resposta.corpo = texto;
             responde(socket, resposta);
             return true;

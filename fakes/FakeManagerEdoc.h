@@ -20,6 +20,7 @@ namespace brexa::fakes {
 
 class NFeFake;
 class CTeFake;
+class NFSeFake;
 class SaidasFake;
 
 // One request as the server received it.
@@ -92,6 +93,9 @@ public:
     NFeFake& nfe();
     // The stateful CT-e service, made on first use or by a script's "cte" object.
     CTeFake& cte();
+    // The NFS-e service (its documents in "TspdNFSe" of its own database), made on first use;
+    // it answers once connected (NFSeFake::conecta).
+    NFSeFake& nfse();
     // The output routes (cancellation, e-mail, print, certificate, unit), made on first use.
     SaidasFake& saidas();
 
@@ -127,6 +131,7 @@ private:
     QList<RequisicaoRegistrada> m_requisicoes;
     std::unique_ptr<NFeFake> m_nfe;
     std::unique_ptr<CTeFake> m_cte;
+    std::unique_ptr<NFSeFake> m_nfse;
     std::shared_ptr<SaidasFake> m_saidas;
 };
 
