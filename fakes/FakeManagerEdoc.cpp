@@ -1,5 +1,6 @@
 #include "FakeManagerEdoc.h"
 #include "NFeFake.h"
+#include "MDFeFake.h"
 #include "FakeManagerEdocInutilizacao.h"
 
 #include <QHttpServerRequest>
@@ -73,6 +74,11 @@ QByteArray RequisicaoRegistrada::cabecalho(const QByteArray& nome) const {
 FakeManagerEdoc::FakeManagerEdoc(QObject* parent) : QAbstractHttpServer(parent) {}
 FakeManagerEdoc::~FakeManagerEdoc() = default;
 
+MDFeFake& FakeManagerEdoc::mdfe() {
+    if (!m_mdfe) m_mdfe = std::make_unique<MDFeFake>();
+    return *m_mdfe;
+}
+
 NFeFake& FakeManagerEdoc::nfe() {
     if (!m_nfe) m_nfe = std::make_unique<NFeFake>();
     return *m_nfe;
@@ -137,6 +143,7 @@ bool FakeManagerEdoc::carregaRoteiro(const QByteArray& json, QString* erro) {
     const QJsonObject raiz = doc.object();
     m_cookie = raiz.value(QLatin1String("cookie")).toString().toUtf8();
     if (raiz.contains(QLatin1String("nfe"))) nfe().carrega(raiz.value(QLatin1String("nfe")).toObject());
+    if (raiz.contains(QLatin1String("mdfe"))) mdfe().carrega(raiz.value(QLatin1String("mdfe")).toObject());
     for (const QJsonValue v : raiz.value(QLatin1String("regras")).toArray()) {
         const QJsonObject o = v.toObject();
         RegraFake r;
@@ -205,6 +212,27 @@ bool FakeManagerEdoc::handleRequest(const QHttpServerRequest& request, QTcpSocke
         concedida.corpo = texto;
         responde(socket, concedida);
         return true;
+    }
+    if (m_mdfe && r.caminho.startsWith("/mdfe-pdf/")) {
+        RespostaFake pdf;
+        pdf.tipo = "application/pdf";
+        pdf.corpo = pdfExemplo();
+        responde(socket, pdf);
+        return true;
+    }
+    if (m_mdfe && r.caminho.startsWith("/ManagerAPIWeb/mdfe/")) {
+        RespostaFake resposta;
+        if (!m_cookie.isEmpty() && r.cabecalho("Cookie") != m_cookie) {
+            resposta.status = 401;
+            resposta.corpo = "Cookie ManagerAPIWeb inválido";
+            responde(socket, resposta);
+            return true;
+        }
+        if (m_mdfe->trata(r.metodo, r.caminho, r.consulta, r.corpo, &texto)) {
+            resposta.corpo = texto;
+            responde(socket, resposta);
+            return true;
+        }
     }
     if (m_nfe && r.caminho.startsWith("/ManagerAPIWeb/nfe/")) {
         RespostaFake resposta;
