@@ -3,6 +3,7 @@
 // lot ending authorised, rejected and in contingency; resolve; cancellation accepted and refused
 // and a session lost in the middle; closing; drivers added; e-mail per address; the XML as
 // received; the DAMDFE downloaded; two clerks sending one manifest; a read-only login.
+#include "EmailTransportadora.h"
 #include "ErroEdoc.h"
 #include "FakeManagerEdoc.h"
 #include "MDFeFake.h"
@@ -370,6 +371,69 @@ private slots:
         QFile pdf(pdfs.first());
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QVERIFY(pdf.readAll().startsWith("%PDF"));
+    }
+
+    // After the send, each romaneio of a ticked authorised invoice: its authorised invoices, ten per mail,
+    // per carrier address, each with its own company.
+    void notificacoesTransportadora() {
+        QString sql = QStringLiteral(
+            "UPDATE brexa_fis.empresa SET mail_faturamento_saida = 'nfe@frigorifico.example' WHERE codigo_empresa = 1;"
+            "INSERT INTO brexa_ven.romaneio (sequencial_romaneio, codigo_empresa, sequencial_transportadora, placa_veiculo) "
+            "VALUES (65901, 1, 6512, 'QWE4R56');");
+        const auto nota = [&](int id, int romaneio, const char* situacao) {
+            sql += QStringLiteral("INSERT INTO brexa_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, numero_documento, "
+                                  "chave_acesso, situacao, data_emissao, valor_total, peso_bruto) VALUES (%1, 1, %1, "
+                                  "'3524031234567800019555001000%1', '%3', '2024-03-05', 10.5, 2);"
+                                  "INSERT INTO brexa_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, "
+                                  "sequencial_romaneio, id_nota_fiscal, sequencial_pedido) VALUES (%1, 1, %1, %2, %1, 7);")
+                       .arg(id)
+                       .arg(romaneio)
+                       .arg(QLatin1String(situacao));
+        };
+        for (int i = 0; i < 22; ++i)
+            nota(7000000 + i, 65900, "A");
+        nota(7000100, 65900, "D");
+        nota(7000101, 65900, "C");
+        for (int i = 0; i < 3; ++i)
+            nota(7000200 + i, 65901, "A");
+        m_tdb.exec(sql);
+        RegistraEmailTransportadora([] { return true; });
+        QList<NotaSelecionada> sel;
+        NotaSelecionada a;
+        a.id_nota_fiscal = 65901;
+        a.situacao = QStringLiteral("A");
+        NotaSelecionada b = a;
+        b.id_nota_fiscal = 7000201;
+        NotaSelecionada digitada = a;
+        digitada.id_nota_fiscal = 7000100;
+        digitada.situacao = QStringLiteral("D");
+        EtapaFaturamento etapa{*m_db, {a, b, digitada}, [this](const LinhaLog& l) { m_log << l; }};
+        ExecutaEtapasFaturamento(etapasFaturamentoNFe().aposEnvio, etapa);
+        QCOMPARE(valor("SELECT string_agg(destinatario || '/' || remetente || '/' || codigo_empresa || '/' || tipo || '/' "
+                       "|| enviado, ',') FROM brexa.notificacao"),
+                 QStringLiteral("logistica@rapidos.example/nfe@frigorifico.example/1/E/0,").repeated(4).chopped(1));
+        const QStringList mensagens = valor("SELECT string_agg(mensagem, '#' ORDER BY id_notificacao) FROM brexa.notificacao")
+                                          .split(QLatin1Char('#'));
+        QCOMPARE(mensagens.size(), 4);
+        const QList<int> notasPorMail{3, 10, 10, 3};
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(int(mensagens[i].count(QStringLiteral("     Nota: "))), notasPorMail[i]);
+            QCOMPARE(mensagens[i].endsWith(QStringLiteral("CONTINUE...")), i == 1 || i == 2);
+            QVERIFY(mensagens[i].startsWith(QStringLiteral("Prezados Transportes Rápidos Ltda,\r\n")));
+            QVERIFY(!mensagens[i].contains(QStringLiteral("Nota: 7000100")));
+            QVERIFY(!mensagens[i].contains(QStringLiteral("Nota: 7000101")));
+        }
+        QVERIFY(mensagens[0].contains(QStringLiteral("veículo QWE4R56")));
+        QVERIFY(mensagens[1].contains(QStringLiteral("     Valor Total: R$ 9999999999999.99\r\n")));
+        QCOMPARE(valor("SELECT assunto FROM brexa.notificacao ORDER BY id_notificacao DESC LIMIT 1"),
+                 QStringLiteral("Romaneio 65900 - Frigorífico Demonstração Ltda"));
+        QVERIFY(registrou({QStringLiteral("E-mail do Romaneio (65900) enviado para Transportadora (6512)."), CorLog::Preto}));
+        QCOMPARE(m_log.last().texto, QStringLiteral("Envio de email para Transportadora finalizado."));
+        // No authorised invoice in the selection: no line at all.
+        m_log.clear();
+        EtapaFaturamento nenhuma{*m_db, {digitada}, [this](const LinhaLog& l) { m_log << l; }};
+        ExecutaEtapasFaturamento(etapasFaturamentoNFe().aposReenvioEmail, nenhuma);
+        QVERIFY(m_log.isEmpty());
     }
 
     // Two clerks send one manifest at once: one lot carries it, the other is refused.
