@@ -24,7 +24,7 @@ qsizetype marcadorMDFe(const QString& texto, const QString& m, qsizetype de = 0)
     const qsizetype i = texto.indexOf(m, de);
     if (i < 0)
         throw ErroEdoc(trM(QT_TRANSLATE_NOOP("brexa::edocs::RetornoMDFe",
-                                             "Resposta de status do Manager eDoc sem o marcadorMDFe \"%1\"."))
+                                             "Resposta de status do Manager eDoc sem o marcador \"%1\"."))
                            .arg(m));
     return i;
 }
