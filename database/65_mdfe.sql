@@ -76,6 +76,21 @@ ALTER TABLE brexa_fis.mdfe
   ADD COLUMN IF NOT EXISTS data_encerramento              timestamp(0),
   ADD COLUMN IF NOT EXISTS numero_protocolo_encerramento  varchar(20),
   ADD COLUMN IF NOT EXISTS usuario_encerramento           varchar(30);
+-- The list reads SITUACAO, the road SITUACAO_MDFE: one value, whichever is written.
+CREATE OR REPLACE FUNCTION brexa_fis.mdfe_situacao_unica() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+  IF TG_OP = 'INSERT' THEN
+    NEW.situacao_mdfe := coalesce(NEW.situacao_mdfe, NEW.situacao);
+  ELSIF NEW.situacao IS DISTINCT FROM OLD.situacao AND NEW.situacao_mdfe IS NOT DISTINCT FROM OLD.situacao_mdfe THEN
+    NEW.situacao_mdfe := NEW.situacao;
+  END IF;
+  NEW.situacao := NEW.situacao_mdfe;
+  RETURN NEW;
+END $$;
+DROP TRIGGER IF EXISTS mdfe_situacao_unica ON brexa_fis.mdfe;
+CREATE TRIGGER mdfe_situacao_unica BEFORE INSERT OR UPDATE ON brexa_fis.mdfe
+  FOR EACH ROW EXECUTE FUNCTION brexa_fis.mdfe_situacao_unica();
+
 -- Vehicle 1 pulls, 2 to 4 are trailers; each may belong to another owner.
 DO $$
 DECLARE v int;

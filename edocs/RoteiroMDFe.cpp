@@ -419,13 +419,13 @@ void RoteiroMDFe::enviarLoteMDFe(const QList<MDFeSelecionado>& sel) {
 void RoteiroMDFe::enviarMDFe(const QList<MDFeSelecionado>& sel) {
     // Every manifest's romaneio is looked at, not the first one's only.
     for (const MDFeSelecionado& m : sel)
-        if (const auto aviso = NotasPendentesRomaneio(m)) {
-            log(*aviso);
+        if (const auto pendente = NotasPendentesRomaneio(m)) {
+            avisa(*pendente);
             return;
         }
     const QStringList avisos = ValidaSelecaoMDFe(QLatin1Char('E'), linhas(sel), forma.codigo, forma.MotivoContingencia);
     for (const QString& a : avisos)
-        log(a);
+        avisa(a);
     if (!avisos.isEmpty()) return;
     try {
         consultarStatusMDFe();
@@ -479,13 +479,13 @@ void RoteiroMDFe::resolverUmMDFe(qint64 id, const QString& chave) {
 
 void RoteiroMDFe::resolverMDFe(const QList<MDFeSelecionado>& sel) {
     if (forma.codigo != 1) {
-        log(trRotM(QT_TRANSLATE_NOOP("brexa::edocs::RoteiroMDFe",
-                                    "Atenção! Somente é possível utilizar o Resolve no modo Normal!")));
+        avisa(trRotM(QT_TRANSLATE_NOOP("brexa::edocs::RoteiroMDFe",
+                                      "Atenção! Somente é possível utilizar o Resolve no modo Normal!")));
         return;
     }
     const QStringList avisos = ValidaSelecaoMDFe(QLatin1Char('R'), linhas(sel), forma.codigo, forma.MotivoContingencia);
     for (const QString& a : avisos)
-        log(a);
+        avisa(a);
     if (!avisos.isEmpty()) return;
     try {
         consultarStatusMDFe();

@@ -36,6 +36,8 @@ public:
 
     // The mode chosen in the list and its reason.
     TFormaEmissao forma = FormaEmissaoMDFe(0);
+    // The warnings of the checks (a dialog on the form); without one they go to the log.
+    std::function<void(const QString&)> aviso;
     // The technical-note switches and hash settings of one manifest (the form fills them).
     std::function<ContextoTX2MDFe(qint64 idMDFe)> contextoTX2;
 
@@ -89,6 +91,12 @@ public:
 private:
     void exec(const QString& sql, const std::function<void(db::Query&)>& binds, const QString& prefixoErro,
               qint64* linhas = nullptr);
+    void avisa(const QString& texto) const {
+        if (aviso)
+            aviso(texto);
+        else
+            log(texto);
+    }
     void log(const QString& texto, CorLog cor = CorLog::Preto) const {
         if (m_log) m_log({texto, cor});
     }

@@ -295,6 +295,33 @@
     </message>
 </context>
 <context>
+    <name>brexa::edocs::TF_eDoc</name>
+    <message>
+        <source>Nenhum documento eletrônico (Próprio) a ser gerenciado</source>
+        <translation>No (own) electronic document to manage</translation>
+    </message>
+    <message>
+        <source>O texto TX2 não foi gravado no MDFe: </source>
+        <translation>The TX2 text was not stored on the MDFe: </translation>
+    </message>
+    <message>
+        <source>Deseja realmente Encerrar esta(s) MDFe(s)?</source>
+        <translation>Do you really want to Close this/these MDFe(s)?</translation>
+    </message>
+    <message>
+        <source>Ocorreu um erro durante o Encerramento da MDFe.<byte value="xd"/>Verifique a mensagem destacada em vermelho no campo &quot;Progresso&quot; !</source>
+        <translation>An error occurred while Closing the MDFe.<byte value="xd"/>Check the message in red in the &quot;Progress&quot; field!</translation>
+    </message>
+    <message>
+        <source>Nenhum Documento Selecionado para ser Impresso!</source>
+        <translation>No Document Selected to be Printed!</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o arquivo %1</source>
+        <translation>The file %1 could not be opened</translation>
+    </message>
+</context>
+<context>
     <name>brexa::edocs::TX2MDFe</name>
     <message>
         <source>Atenção! A Chave de acesso não foi gerada corretamente!</source>

@@ -295,6 +295,33 @@
     </message>
 </context>
 <context>
+    <name>brexa::edocs::TF_eDoc</name>
+    <message>
+        <source>Nenhum documento eletrônico (Próprio) a ser gerenciado</source>
+        <translation>Ningún documento electrónico (Propio) para gestionar</translation>
+    </message>
+    <message>
+        <source>O texto TX2 não foi gravado no MDFe: </source>
+        <translation>El texto TX2 no fue grabado en el MDFe: </translation>
+    </message>
+    <message>
+        <source>Deseja realmente Encerrar esta(s) MDFe(s)?</source>
+        <translation>¿Desea realmente Cerrar este(os) MDFe?</translation>
+    </message>
+    <message>
+        <source>Ocorreu um erro durante o Encerramento da MDFe.<byte value="xd"/>Verifique a mensagem destacada em vermelho no campo &quot;Progresso&quot; !</source>
+        <translation>Ocurrió un error durante el Cierre del MDFe.<byte value="xd"/>¡Verifique el mensaje destacado en rojo en el campo &quot;Progreso&quot;!</translation>
+    </message>
+    <message>
+        <source>Nenhum Documento Selecionado para ser Impresso!</source>
+        <translation>¡Ningún Documento Seleccionado para Imprimir!</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o arquivo %1</source>
+        <translation>No fue posible abrir el archivo %1</translation>
+    </message>
+</context>
+<context>
     <name>brexa::edocs::TX2MDFe</name>
     <message>
         <source>Atenção! A Chave de acesso não foi gerada corretamente!</source>

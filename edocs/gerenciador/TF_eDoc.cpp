@@ -341,9 +341,10 @@ void TF_eDoc::montaTela() {
     liga(btnReenvia, &QPushButton::clicked, &TF_eDoc::reenviarEmailFacade);
     liga(btnExporta, &QPushButton::clicked, &TF_eDoc::exportarXmlFacade);
     liga(btnInutiliza, &QPushButton::clicked, &TF_eDoc::inutilizarFacade);
+    liga(btnEncerra, &QPushButton::clicked, &TF_eDoc::encerrarFacade);
     for (QPushButton* b :
          {btnDocumentos,
-          BtnCertificados, btnComprovante, btnEncerra, BtnMonitoramento, btnTermoCompromisso,
+          BtnCertificados, btnComprovante, BtnMonitoramento, btnTermoCompromisso,
           btnExportaRomaneioExcel, btnObservacoesRomaneio, btnObservacoesCompraGado, btnImprimeNota,
           BtnCancelaIntegral, BtnCancelaFormulario, btnDesfazer, btnDesfazerFaturamentoCTe, btnObservacoesViagem,
           btnAverbarSeguro, btnAverbarSeguroManual, btnObservacaoMDFe, btnInserirCondutor})
@@ -792,8 +793,12 @@ void TF_eDoc::btnResolveClick() {
 }
 
 void TF_eDoc::EnviaDocumentos() {
-    // The CT-e, MDF-e and NFS-e roads come later; the other sheets send NF-e.
-    if (AbaMDFeAtiva() || AbaCTeAtiva() || AbaNFSeAtiva()) {
+    if (AbaMDFeAtiva()) {
+        enviarMDFe();
+        return;
+    }
+    // The CT-e and NFS-e roads come later; the other sheets send NF-e.
+    if (AbaCTeAtiva() || AbaNFSeAtiva()) {
         naoDisponivel();
         return;
     }
@@ -816,7 +821,11 @@ void TF_eDoc::resolve(const QList<NotaSelecionada>& notas) {
 }
 
 void TF_eDoc::ResolveDocumentos() {
-    if (AbaMDFeAtiva() || AbaCTeAtiva() || AbaNFSeAtiva()) {
+    if (AbaMDFeAtiva()) {
+        resolverMDFe();
+        return;
+    }
+    if (AbaCTeAtiva() || AbaNFSeAtiva()) {
         naoDisponivel();
         return;
     }
@@ -837,7 +846,11 @@ void TF_eDoc::ResolveDocumentos() {
 }
 
 void TF_eDoc::btnAtualizaStatusClick() {
-    if (AbaMDFeAtiva() || AbaCTeAtiva() || AbaNFSeAtiva()) {
+    if (AbaMDFeAtiva()) {
+        consultarStatusMDFe();
+        return;
+    }
+    if (AbaCTeAtiva() || AbaNFSeAtiva()) {
         naoDisponivel();
         return;
     }
