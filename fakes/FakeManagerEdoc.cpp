@@ -2,6 +2,7 @@
 #include "NFeFake.h"
 #include "CTeFake.h"
 #include "NFSeFake.h"
+#include "MDFeFake.h"
 #include "FakeManagerEdocInutilizacao.h"
 
 #include <QHttpServerRequest>
@@ -85,6 +86,11 @@ NFSeFake& FakeManagerEdoc::nfse() {
     return *m_nfse;
 }
 
+MDFeFake& FakeManagerEdoc::mdfe() {
+    if (!m_mdfe) m_mdfe = std::make_unique<MDFeFake>();
+    return *m_mdfe;
+}
+
 NFeFake& FakeManagerEdoc::nfe() {
     if (!m_nfe) m_nfe = std::make_unique<NFeFake>();
     return *m_nfe;
@@ -150,6 +156,7 @@ bool FakeManagerEdoc::carregaRoteiro(const QByteArray& json, QString* erro) {
     m_cookie = raiz.value(QLatin1String("cookie")).toString().toUtf8();
     if (raiz.contains(QLatin1String("nfe"))) nfe().carrega(raiz.value(QLatin1String("nfe")).toObject());
     if (raiz.contains(QLatin1String("cte"))) cte().carrega(raiz.value(QLatin1String("cte")).toObject());
+    if (raiz.contains(QLatin1String("mdfe"))) mdfe().carrega(raiz.value(QLatin1String("mdfe")).toObject());
     for (const QJsonValue v : raiz.value(QLatin1String("regras")).toArray()) {
         const QJsonObject o = v.toObject();
         RegraFake r;
@@ -218,6 +225,27 @@ bool FakeManagerEdoc::handleRequest(const QHttpServerRequest& request, QTcpSocke
         concedida.corpo = texto;
         responde(socket, concedida);
         return true;
+    }
+    if (m_mdfe && r.caminho.startsWith("/mdfe-pdf/")) {
+        RespostaFake pdf;
+        pdf.tipo = "application/pdf";
+        pdf.corpo = pdfExemplo();
+        responde(socket, pdf);
+        return true;
+    }
+    if (m_mdfe && r.caminho.startsWith("/ManagerAPIWeb/mdfe/")) {
+        RespostaFake resposta;
+        if (!m_cookie.isEmpty() && r.cabecalho("Cookie") != m_cookie) {
+            resposta.status = 401;
+            resposta.corpo = "Cookie ManagerAPIWeb inválido";
+            responde(socket, resposta);
+            return true;
+        }
+        if (m_mdfe->trata(r.metodo, r.caminho, r.consulta, r.corpo, &texto)) {
+            resposta.corpo = texto;
+            responde(socket, resposta);
+            return true;
+        }
     }
     if (m_cte && r.caminho.startsWith("/ManagerAPIWeb/cte/") &&
         (m_cookie.isEmpty() || r.cabecalho("Cookie") == m_cookie) &&

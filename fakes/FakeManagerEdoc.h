@@ -21,6 +21,7 @@ namespace brexa::fakes {
 class NFeFake;
 class CTeFake;
 class NFSeFake;
+class MDFeFake;
 class SaidasFake;
 
 // One request as the server received it.
@@ -96,6 +97,9 @@ public:
     // The NFS-e service (its documents in "TspdNFSe" of its own database), made on first use;
     // it answers once connected (NFSeFake::conecta).
     NFSeFake& nfse();
+    // The stateful MDF-e service, made on first use or by a script's "mdfe" object; the DAMDFE it
+    // prints is fetched from /mdfe-pdf/ on the fake.
+    MDFeFake& mdfe();
     // The output routes (cancellation, e-mail, print, certificate, unit), made on first use.
     SaidasFake& saidas();
 
@@ -132,6 +136,7 @@ private:
     std::unique_ptr<NFeFake> m_nfe;
     std::unique_ptr<CTeFake> m_cte;
     std::unique_ptr<NFSeFake> m_nfse;
+    std::unique_ptr<MDFeFake> m_mdfe;
     std::shared_ptr<SaidasFake> m_saidas;
 };
 

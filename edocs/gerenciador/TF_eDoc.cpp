@@ -340,9 +340,10 @@ void TF_eDoc::montaTela() {
     liga(btnReenvia, &QPushButton::clicked, &TF_eDoc::reenviarEmailFacade);
     liga(btnExporta, &QPushButton::clicked, &TF_eDoc::exportarXmlFacade);
     liga(btnInutiliza, &QPushButton::clicked, &TF_eDoc::inutilizarFacade);
+    liga(btnEncerra, &QPushButton::clicked, &TF_eDoc::encerrarFacade);
     for (QPushButton* b :
          {btnDocumentos,
-          BtnCertificados, btnComprovante, btnEncerra, BtnMonitoramento, btnTermoCompromisso,
+          BtnCertificados, btnComprovante, BtnMonitoramento, btnTermoCompromisso,
           btnExportaRomaneioExcel, btnObservacoesRomaneio, btnObservacoesCompraGado, btnImprimeNota,
           BtnCancelaIntegral, BtnCancelaFormulario, btnDesfazer, btnDesfazerFaturamentoCTe, btnObservacoesViagem,
           btnAverbarSeguro, btnAverbarSeguroManual, btnObservacaoMDFe, btnInserirCondutor})
@@ -795,8 +796,12 @@ void TF_eDoc::EnviaDocumentos() {
         comandoNFSe(true);
         return;
     }
-    // The CT-e and MDF-e roads come later; the other sheets send NF-e.
-    if (AbaMDFeAtiva() || AbaCTeAtiva()) {
+    if (AbaMDFeAtiva()) {
+        enviarMDFe();
+        return;
+    }
+    // The CT-e road comes later; the other sheets send NF-e.
+    if (AbaCTeAtiva()) {
         naoDisponivel();
         return;
     }
@@ -823,7 +828,11 @@ void TF_eDoc::ResolveDocumentos() {
         comandoNFSe(false);
         return;
     }
-    if (AbaMDFeAtiva() || AbaCTeAtiva()) {
+    if (AbaMDFeAtiva()) {
+        resolverMDFe();
+        return;
+    }
+    if (AbaCTeAtiva()) {
         naoDisponivel();
         return;
     }
@@ -844,7 +853,11 @@ void TF_eDoc::ResolveDocumentos() {
 }
 
 void TF_eDoc::btnAtualizaStatusClick() {
-    if (AbaMDFeAtiva() || AbaCTeAtiva() || AbaNFSeAtiva()) {
+    if (AbaMDFeAtiva()) {
+        consultarStatusMDFe();
+        return;
+    }
+    if (AbaCTeAtiva() || AbaNFSeAtiva()) {
         naoDisponivel();
         return;
     }

@@ -5,6 +5,7 @@
 // group, the communication-failure panel, the EPEC alert bar and the progress log. The NF-e road
 // itself is RoteiroNFe; the form gives it the chosen mode and its log.
 #include "GerenciadorEdoc.h"
+#include "RoteiroMDFe.h"
 
 #include "forms/TF_Single_Form.h"
 
@@ -63,6 +64,10 @@ public:
     // there is nothing to manage (the form is then not shown).
     bool preparaOrdemCompra(qint64 idOrdemCompra);
     bool preparaRomaneio();
+    // The MDF-e listed under IN-list key 16 on the MDF-e sheet; preparaMDFe is its work before
+    // the form shows (false when there is nothing to manage).
+    void gerenciarMDFe();
+    bool preparaMDFe();
 
     // GerenciadorEdoc
     QList<NotaSelecionada> selecao() override { return selecionarNFe(); }
@@ -194,6 +199,14 @@ public:
     void DBText4Click();
     void CopiarChaveAcesso1Click();
     void naoDisponivel();
+    // The MDF-e sheet's commands (its road).
+    RoteiroMDFe roteiroMDFe();
+    QList<MDFeSelecionado> selecionarMDFe();
+    void consultarStatusMDFe();
+    void enviarMDFe();
+    void resolverMDFe();
+    void encerrarFacade();
+    void previewMDFe();
     // Output commands of the NF-e sheet (edocs/saidas).
     void cancelarFacade();
     void exportarXmlFacade();
