@@ -12,6 +12,7 @@
 
 #include "boundfixture.h"
 #include "testdatabase.h"
+#include "db/query.h"
 
 #include <QFile>
 #include <QTemporaryDir>
