@@ -6,6 +6,8 @@
 // serial reader are the virtual steps below, which do nothing until their screens come.
 #include "forms/TF_DetailGrid2.h"
 
+#include "CodigoBarrasPagamento.h"
+
 #include "db/query.h"
 
 #include <QMap>
@@ -104,13 +106,44 @@ public:
     virtual void edBancoExit() {}
     virtual void DBEdit13Exit() {}
     virtual void DBEdit19Exit() {}
-    virtual void SetaModoEntradaContaTributo(const QString& modo) { Q_UNUSED(modo); }
-    virtual void MontaGridCampoBoleto() {}
+    virtual void SetaModoEntradaContaTributo(const QString& modo);
+    virtual void MontaGridCampoBoleto();
     virtual void FechaGridCampoBoleto() {}
-    virtual void SetaValorCampoBoleto(bool gravando) { Q_UNUSED(gravando); }
+    virtual void SetaValorCampoBoleto(bool todosCampos);
     virtual void DBM_chave_pixExit() {}
     virtual void ConfiguraLeitorCodBar() {}
-    virtual void rg_Linha_BarraClick() {}
+    virtual void rg_Linha_BarraClick();
+
+    // --- Bar codes and digitable lines ----------------------------------------------------------------
+    // The slip entry edit of a bank tab: its exit (the checks; the map on a digitable line) and
+    // Enter (the checks, then the map).
+    void entradaBoletoExit(const EntradaBoleto& e);
+    void entradaBoletoEnter(const EntradaBoleto& e);
+    // Enter in a slip entry edit runs its Enter step before the form moves on; a refusal keeps
+    // the clerk in the edit.
+    bool FormKeyPress(QWidget* foco, QKeyEvent* tecla) override;
+    // The tax tabs of banks 33, 41, 237, 637 and 756: the bar-code edit and the block edits left.
+    void codBarraTributoExit(int banco);
+    void blocoTributoExit(int banco, int bloco);
+    // The clear buttons of the Banco do Brasil, Banrisul and Sofisa entries and of the two
+    // tax tabs' blocks.
+    void limpaEntradaBoleto(const char* edit);
+    void limpaBlocosTributo(int banco);
+    // The configured field map applied to the entry of the modality bank's tab.
+    void SetarCodBarraBoleto();
+    // The bank's default bar-code type, 0 when it has none.
+    int TipoCodBarPadraoBanco(int banco);
+    // The entry of the modality bank's tab (nullptr for other banks).
+    const EntradaBoleto* entradaAtual() const;
+    // The field grid: caption, value shown (and as first shown) and column, one per map column.
+    struct CampoGrade {
+        QString descricao;
+        QString valor;
+        QString mostrado;
+        QString nomeCampo;
+    };
+    const QList<CampoGrade>& gradeCampos() const { return m_grade; }
+    int linhaGrade() const { return m_linhaGrade; }
 
     // The layout groups FormShow puts back on "Código de Barra", in its order.
     static const QStringList& GruposLayoutReiniciados();
@@ -122,6 +155,11 @@ public:
 private:
     void monta();
     void montaAbas();
+    void montaEntradasCodigoBarra();
+    void montaContasTributo();
+    void mostraGrade();
+    QDate emissaoTitulo() const;
+    bool editando() const;
     // The title's row (the title editor's), its supplier and favoured party.
     db::DataSet& tituloLinha() const;
     QVariant campoTitulo(const char* nome) const;
@@ -135,6 +173,8 @@ private:
     payables::TF_Titulo_Pagar_Detalhe& m_titulo;
     QMap<QString, QWidget*> m_paginas;
     QMap<widgets::DBRadioGroup*, std::function<void()>> m_cliques;
+    QList<CampoGrade> m_grade;
+    int m_linhaGrade = 0;
 };
 
 } // namespace brexa::banking

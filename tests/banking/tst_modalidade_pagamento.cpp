@@ -21,6 +21,7 @@
 #include "dialogs/RecordingMessages.h"
 #include "widgets/dbcontrols.h"
 #include "widgets/fieldlink.h"
+#include "text/Rotinas.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,6 +31,7 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QToolButton>
 #include <QtTest>
 
@@ -793,6 +795,161 @@ private slots:
         if (outro.state() != QProcess::NotRunning) QVERIFY(outro.waitForFinished(20000));
         QCOMPARE(outro.exitCode(), 0);
         QCOMPARE(banco(QStringLiteral("SELECT count(*) FROM brexa_fin.titulo_pagar_modalidade")), QStringLiteral("6"));
+    }
+
+    // A slip typed into the Santander entry: the checks first (a mistyped amount, factor or digit
+    // of a line is refused and nothing is stored), then the code and, on Enter or on leaving a
+    // line, the bank's field map into the row and its grid.
+    void entradaBoleto_data() {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<bool>("enter"); // Enter pressed instead of leaving the edit
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<QString>("codigo");   // CODIGO_BARRA_BOLETO after
+        QTest::addColumn<QString>("documento"); // VALOR_DOCUMENTO after
+        const QString codigo = QStringLiteral("03394561400000178329632964000000000012520102");
+        const QString linha = QStringLiteral("03399632906400000000600125201020456140000017832");
+        const QString linhaErrada = QStringLiteral("Atenção! Linha Digitável Incorreta!\rDac´s da Linha Digitável não conferem!");
+        const QString codigoErrado =
+            QStringLiteral("Atenção! Código de Barra Incorreto!\rDígito verificador do Código de Barras não confere!");
+        QTest::newRow("published Santander line: code and the line's map")
+            << 1 << linha << false << QString() << codigo << "178.32";
+        QTest::newRow("published Santander code left: the code, no map") << 0 << codigo << false << QString() << codigo << "1";
+        QTest::newRow("published Santander code, Enter: the code's map, then the exit")
+            << 0 << codigo << true << QString() << codigo << "178.32";
+        QString amount = linha;
+        amount[44] = amount[44] == u'9' ? u'0' : QChar(amount[44].unicode() + 1);
+        QTest::newRow("line with a mistyped amount") << 1 << amount << false << linhaErrada << "ANTIGO" << "1";
+        QString fator = linha;
+        fator[34] = fator[34] == u'9' ? u'0' : QChar(fator[34].unicode() + 1);
+        QTest::newRow("line with a mistyped factor") << 1 << fator << false << linhaErrada << "ANTIGO" << "1";
+        QTest::newRow("line with a wrong field digit")
+            << 1 << linha.left(9) + u'5' + linha.mid(10) << false << linhaErrada << "ANTIGO" << "1";
+        QTest::newRow("line one digit short") << 1 << linha.left(46) << false
+                                              << "Atenção! Quantidade de dígitos da Linha Digitável Incorreta!" << "ANTIGO" << "1";
+        QTest::newRow("Enter on a code with a wrong digit: no map")
+            << 0 << codigo.left(4) + u'0' + codigo.mid(5) << true << codigoErrado << "ANTIGO" << "1";
+        QTest::newRow("Enter on \"!\": no map; the exit refuses its length")
+            << 0 << "!" << true << "Atenção! Quantidade de dígitos do Código de Barra Incorreta!" << "ANTIGO" << "1";
+    }
+    void entradaBoleto() {
+        QFETCH(int, layout);
+        QFETCH(QString, texto);
+        QFETCH(bool, enter);
+        QFETCH(QString, mensagem);
+        QFETCH(QString, codigo);
+        QFETCH(QString, documento);
+        m_f->m_tdb.exec(QStringLiteral(
+            "INSERT INTO brexa_fin.banco (codigo_banco, nome) VALUES (33, 'Santander') ON CONFLICT DO NOTHING;"
+            "INSERT INTO brexa_fin.tipo_codbar VALUES (7001, 33, 'Santander', 1);"
+            "INSERT INTO brexa_fin.config_boleto VALUES (1, 33, 7001, 0, 1, 'Valor', 'VALOR_DOCUMENTO', 10, 10),"
+            " (2, 33, 7001, 1, 2, 'Valor', 'VALOR_DOCUMENTO', 38, 10), (3, 33, 7001, 1, 3, 'Banco', 'CODIGO_BANCO', 1, 3);"
+            "INSERT INTO brexa_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, valor,"
+            " modalidade_pagamento, descricao_modalidade, codigo_banco_modalidade, pagamento_fgts, codigo_indice,"
+            " codigo_barra_boleto, valor_documento, id_tipo_codbar)"
+            " VALUES (7, 11, 30.00, '30', 'Liquidação de Títulos', 33, 0, 1, 'ANTIGO', 1, 7001)"));
+        abre({OperacaoModalidade::Altera, 11, 7, false, {}}, [&](TF_Titulo_Pagar_Detalhe*, TF_Titulo_Pagar_Detalhe_Modalidade* m) {
+            m->posicionaGrupo(m->grupo(QStringLiteral("rgTipoLayoutSantander")), layout);
+            auto* e = m->findChild<QLineEdit*>(QStringLiteral("edtCodBarSantander"));
+            QVERIFY(e);
+            const qsizetype antes = m_msgs->texts().size();
+            e->setFocus();
+            e->setText(texto);
+            if (enter) QTest::keyClick(e, Qt::Key_Return);
+            else QCOMPARE(brexa::widgets::FieldLink::of(e)->tryExit(), mensagem.isEmpty());
+            QCOMPARE(ditos(antes), mensagem);
+            const brexa::db::DataSet& d = *m->MainTable;
+            QCOMPARE(d.fieldByName(QStringLiteral("CODIGO_BARRA_BOLETO")).asString(), codigo);
+            QCOMPARE(d.fieldByName(QStringLiteral("VALOR_DOCUMENTO")).asDecimal(), *brexa::db::Decimal::fromString(documento));
+            QCOMPARE(d.fieldByName(QStringLiteral("VALOR")).asDecimal(), brexa::db::Decimal(30));
+            // The grid shows the map of the layout in use, with the row's values.
+            QStringList grade;
+            for (const auto& c : m->gradeCampos())
+                grade << c.descricao + u'=' + c.valor;
+            if (documento != u"1")
+                QCOMPARE(grade.join(u'|'), layout == 1 ? QStringLiteral("Valor=178,32|Banco=033") : QStringLiteral("Valor=178,32"));
+            fecha(m);
+        });
+        QVERIFY2(m_erros.isEmpty(), qPrintable(m_erros.join(u'|')));
+        QCOMPARE(instrucao(7, QStringLiteral("codigo_barra_boleto || '|' || valor_documento::text")),
+                 QStringLiteral("ANTIGO|1.00"));
+    }
+    // A grid value the clerk changes goes back into the row; one only shown never does.
+    void gradeCampos() {
+        m_f->m_tdb.exec(QStringLiteral(
+            "INSERT INTO brexa_fin.tipo_codbar VALUES (7002, 341, 'Itaú', 1);"
+            "INSERT INTO brexa_fin.config_boleto VALUES (1, 341, 7002, 0, 1, 'Valor', 'VALOR_DOCUMENTO', 10, 10),"
+            " (2, 341, 7002, 0, 2, 'Nosso Número', 'NOSSO_NUMERO', 23, 9);"
+            "UPDATE brexa_fin.titulo_pagar_modalidade SET id_tipo_codbar = 7002 WHERE id_titulo_pagar_modalidade = 3"));
+        abre({OperacaoModalidade::Altera, 11, 3, false, {}}, [&](TF_Titulo_Pagar_Detalhe*, TF_Titulo_Pagar_Detalhe_Modalidade* m) {
+            QCOMPARE(m->TipoCodBarPadraoBanco(341), 7002);
+            QCOMPARE(m->TipoCodBarPadraoBanco(1), 0);
+            m->MontaGridCampoBoleto();
+            auto* g = m->findChild<QTableWidget*>(QStringLiteral("grdCampoBoleto_TabDupBancariaItau"));
+            QVERIFY(g);
+            QCOMPARE(g->rowCount(), 2);
+            QCOMPARE(g->item(0, 1)->text(), QStringLiteral("0"));
+            QCOMPARE(g->item(1, 1)->text(), QStringLiteral(" "));
+            g->item(1, 1)->setText(QStringLiteral("12345"));
+            m->SetaValorCampoBoleto(true);
+            const brexa::db::DataSet& d = *m->MainTable;
+            QCOMPARE(d.fieldByName(QStringLiteral("NOSSO_NUMERO")).asString(), QStringLiteral("12345"));
+            QVERIFY(d.fieldByName(QStringLiteral("VALOR_DOCUMENTO")).isNull());
+            fecha(m);
+        });
+        QVERIFY2(m_erros.isEmpty(), qPrintable(m_erros.join(u'|')));
+    }
+    // A collection code on the Bradesco tax tab: blocks, line, value and due date into the row; a
+    // code without a value keeps the amount; a due date before the issue is not taken.
+    void contaTributo_data() {
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<QString>("linha");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("vencimento");
+        QTest::newRow("Febraban collection layout 8461... (published)")
+            << "84610000000246100291100054603390069589506108" << QString()
+            << "846100000005246100291102005460339004695895061080" << "24.61" << "2001-01-01";
+        const auto codigo = [](const QString& sem) {
+            return sem.left(3) + QString::number(brexa::DigitoModulo(sem, 11)) + sem.mid(3);
+        };
+        const QString futuro = codigo(QStringLiteral("8280000001234500012099123100000000000000000"));
+        QTest::newRow("due 2099-12-31 taken") << futuro << QString() << QString() << "123.45" << "2099-12-31";
+        const QString passado = codigo(QStringLiteral("8280000001234500012018110400000000000000000"));
+        QTest::newRow("due 2018-11-04 before the issue: kept as it was")
+            << passado << QString() << QString() << "123.45" << "2001-01-01";
+        const QString zero = codigo(QStringLiteral("8280000000000000012099123100000000000000000"));
+        QTest::newRow("no value: the amount kept") << zero << QString() << QString() << "30" << "2099-12-31";
+        QTest::newRow("43 digits refused") << futuro.left(43) << "Atenção! Quantidade de dígitos do Código de Barra Incorreta!"
+                                           << "" << "30" << "2001-01-01";
+    }
+    void contaTributo() {
+        QFETCH(QString, codigo);
+        QFETCH(QString, mensagem);
+        QFETCH(QString, linha);
+        QFETCH(QString, valor);
+        QFETCH(QString, vencimento);
+        m_f->m_tdb.exec(QStringLiteral(
+            "INSERT INTO brexa_fin.banco (codigo_banco, nome) VALUES (237, 'Bradesco') ON CONFLICT DO NOTHING;"
+            "INSERT INTO brexa_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, valor,"
+            " modalidade_pagamento, descricao_modalidade, codigo_banco_modalidade, pagamento_fgts, codigo_indice,"
+            " data_vencimento_boleto) VALUES (8, 11, 30.00, '11', 'Tributos', 237, 0, 1, DATE '2001-01-01')"));
+        abre({OperacaoModalidade::Altera, 11, 8, false, {}}, [&](TF_Titulo_Pagar_Detalhe*, TF_Titulo_Pagar_Detalhe_Modalidade* m) {
+            auto* e = m->findChild<QLineEdit*>(QStringLiteral("edtCodBarraBradescoCtaTriComCodigoBarra"));
+            QVERIFY(e);
+            const qsizetype antes = m_msgs->texts().size();
+            QCOMPARE(digita(e, codigo), mensagem.isEmpty());
+            QCOMPARE(ditos(antes), mensagem);
+            const brexa::db::DataSet& d = *m->MainTable;
+            if (!linha.isEmpty()) QCOMPARE(d.fieldByName(QStringLiteral("LINHA_DIGITAVEL_BOLETO")).asString(), linha);
+            QCOMPARE(d.fieldByName(QStringLiteral("LINHA_DIGITAVEL_BOLETO")).asString().size(), mensagem.isEmpty() ? 48 : 0);
+            QCOMPARE(d.fieldByName(QStringLiteral("VALOR")).asDecimal(), *brexa::db::Decimal::fromString(valor));
+            QCOMPARE(d.fieldByName(QStringLiteral("DATA_VENCIMENTO_BOLETO")).asDate(), QDate::fromString(vencimento, Qt::ISODate));
+            auto* v = m->findChild<QLineEdit*>(QStringLiteral("edtDataVencimentoCtaTriComCodigoBarra"));
+            QCOMPARE(v->isReadOnly(), mensagem.isEmpty() && vencimento != u"2001-01-01");
+            fecha(m);
+        });
+        QVERIFY2(m_erros.isEmpty(), qPrintable(m_erros.join(u'|')));
     }
 
     // The session ended by the server while the instruction is written: nothing stored, the editor

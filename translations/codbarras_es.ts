@@ -1,0 +1,55 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="pt_BR">
+<context>
+    <name>TF_Titulo_Pagar_Detalhe_Modalidade</name>
+    <message>
+        <source>Atenção! Quantidade de dígitos da Linha Digitável Incorreta!</source>
+        <translation>¡Atención! ¡Cantidad de dígitos de la Línea Digitable incorrecta!</translation>
+    </message>
+    <message>
+        <source>Atenção! Linha Digitável Incorreta!&#13;Dac´s da Linha Digitável não conferem!</source>
+        <translation>¡Atención! ¡Línea Digitable incorrecta!&#13;¡Los dígitos verificadores de la Línea Digitable no coinciden!</translation>
+    </message>
+    <message>
+        <source>Atenção! Quantidade de dígitos do Código de Barra Incorreta!</source>
+        <translation>¡Atención! ¡Cantidad de dígitos del Código de Barras incorrecta!</translation>
+    </message>
+    <message>
+        <source>Atenção! Código de Barra Incorreto!&#13;Dígito verificador do Código de Barras não confere!</source>
+        <translation>¡Atención! ¡Código de Barras incorrecto!&#13;¡El dígito verificador del Código de Barras no coincide!</translation>
+    </message>
+    <message>
+        <source>Atenção! Dígito Verificador não confere!</source>
+        <translation>¡Atención! ¡El Dígito Verificador no coincide!</translation>
+    </message>
+    <message>
+        <source>Atenção! O Bloco da Linha digitável deverá conter 12 dígitos. Por favor verifique.</source>
+        <translation>¡Atención! El Bloque de la Línea digitable debe tener 12 dígitos. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Atenção! O Bloco 1 deve ser preenchido antes de preencher os demais blocos. Por favor verifique.</source>
+        <translation>¡Atención! El Bloque 1 debe llenarse antes de los demás bloques. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Atenção! Dígito Verificardo não confere!</source>
+        <translation>¡Atención! ¡El Dígito Verificador no coincide!</translation>
+    </message>
+    <message>
+        <source>Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a parametrização desse banco!&#13;Existem campos parametrizados que vão até a posição %1 e o código de barras informado possui apenas %2 posições.</source>
+        <translation>¡Atención! ¡La cantidad de dígitos del Código de Barras es insuficiente para la configuración de este banco!&#13;Hay campos configurados hasta la posición %1 y el código de barras informado tiene solo %2 posiciones.</translation>
+    </message>
+    <message>
+        <source>'%1' não é um valor de ponto flutuante válido</source>
+        <translation>'%1' no es un valor de punto flotante válido</translation>
+    </message>
+    <message>
+        <source>Informe o banco do fornecedor/pagamento para continuar!</source>
+        <translation>¡Informe el banco del proveedor/pago para continuar!</translation>
+    </message>
+    <message>
+        <source>Limpar</source>
+        <translation>Limpiar</translation>
+    </message>
+</context>
+</TS>
