@@ -441,6 +441,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaAbas() {
         clique(g, [this, g] { rgTipoLayoutTributoClick(g); });
     }
     montaContasTributo();
+    montaPix();
     for (const auto& [nome, onde] : kCaixasFgts) {
         QWidget* p = pagina(QString::fromLatin1(onde));
         auto* c = new widgets::DBCheckBox(tr("Pagamento de FGTS"), ds, QStringLiteral("PAGAMENTO_FGTS"), p);

@@ -110,7 +110,7 @@ public:
     virtual void MontaGridCampoBoleto();
     virtual void FechaGridCampoBoleto() {}
     virtual void SetaValorCampoBoleto(bool todosCampos);
-    virtual void DBM_chave_pixExit() {}
+    virtual void DBM_chave_pixExit();
     virtual void ConfiguraLeitorCodBar() {}
     virtual void rg_Linha_BarraClick();
 
@@ -145,6 +145,16 @@ public:
     const QList<CampoGrade>& gradeCampos() const { return m_grade; }
     int linhaGrade() const { return m_linhaGrade; }
 
+    // --- PIX keys and the supplier's bank data ----------------------------------------------------------
+    // A key type chosen: the key's limit (the Itaú tab also empties the key).
+    void tipoChavePixChange(const char* grupo, const char* chave, bool limpa);
+    // Leaving a key: an e-mail needs "@", a CPF/CNPJ 11 or 14 digits; the key kept in capitals.
+    void chavePixExit(const char* grupo, const char* chave);
+    void ckb_Banrisul_tipo_chave_pixClick();
+    // The supplier's bank data, or its PIX key, written back into the title's supplier.
+    void B_AtualizaCadFornClick();
+    void AtualizaContaFornecedor();
+
     // The layout groups FormShow puts back on "Código de Barra", in its order.
     static const QStringList& GruposLayoutReiniciados();
     // Sets a group's item as a click does: its click handler runs when the item changes.
@@ -157,6 +167,7 @@ private:
     void montaAbas();
     void montaEntradasCodigoBarra();
     void montaContasTributo();
+    void montaPix();
     void mostraGrade();
     QDate emissaoTitulo() const;
     bool editando() const;

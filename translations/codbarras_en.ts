@@ -51,5 +51,25 @@
         <source>Limpar</source>
         <translation>Clear</translation>
     </message>
+    <message>
+        <source>O padrão do Tipo Chave E-mail está incorreto&#13;&#10;Favor verificar.</source>
+        <translation>The E-mail key is not well formed&#13;&#10;Please check.</translation>
+    </message>
+    <message>
+        <source>Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!&#13;&#10;Favor verificar.</source>
+        <translation>A CPF/CNPJ key must have 11 or 14 characters!&#13;&#10;Please check.</translation>
+    </message>
+    <message>
+        <source>Confirma a atualização dos dados referente &#13; a banco, agência e conta-corrente no cadastro do fornecedor?</source>
+        <translation>Confirm updating the &#13; bank, branch and current account in the supplier's record?</translation>
+    </message>
+    <message>
+        <source>Não foi possível atualizar os dados no cad. do forncedor!</source>
+        <translation>The supplier's record could not be updated!</translation>
+    </message>
+    <message>
+        <source>Dados atualizados!</source>
+        <translation>Data updated!</translation>
+    </message>
 </context>
 </TS>

@@ -51,5 +51,25 @@
         <source>Limpar</source>
         <translation>Limpiar</translation>
     </message>
+    <message>
+        <source>O padrão do Tipo Chave E-mail está incorreto&#13;&#10;Favor verificar.</source>
+        <translation>El formato del Tipo de Clave E-mail es incorrecto&#13;&#10;Favor verificar.</translation>
+    </message>
+    <message>
+        <source>Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!&#13;&#10;Favor verificar.</source>
+        <translation>¡La clave CPF/CNPJ debe tener 11 o 14 caracteres!&#13;&#10;Favor verificar.</translation>
+    </message>
+    <message>
+        <source>Confirma a atualização dos dados referente &#13; a banco, agência e conta-corrente no cadastro do fornecedor?</source>
+        <translation>¿Confirma la actualización de los datos de &#13; banco, agencia y cuenta corriente en el registro del proveedor?</translation>
+    </message>
+    <message>
+        <source>Não foi possível atualizar os dados no cad. do forncedor!</source>
+        <translation>¡No fue posible actualizar los datos en el registro del proveedor!</translation>
+    </message>
+    <message>
+        <source>Dados atualizados!</source>
+        <translation>¡Datos actualizados!</translation>
+    </message>
 </context>
 </TS>

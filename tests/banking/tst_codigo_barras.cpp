@@ -2,6 +2,7 @@
 // check per bank, layout and modality; the line turned into its code (against the slip engine,
 // which makes the line from the code); collection codes cut into blocks, value and due date; the
 // block checks of the tax tabs; the configured field map.
+#include "ChavePix.h"
 #include "CodigoBarrasPagamento.h"
 
 #include "bankslips/engine/gbcobranca.h"
@@ -75,6 +76,11 @@ private slots:
     void blocos();
     void mapa_data();
     void mapa();
+    void chavePix_data();
+    void chavePix();
+    // A CPF/CNPJ key pasted (no key filter on a paste) is checked on leaving it.
+    void chaveColada_data();
+    void chaveColada();
 };
 
 void TstCodigoBarras::verificaEntrada_data() {
@@ -384,6 +390,61 @@ void TstCodigoBarras::mapa() {
     for (const ValorMapa& v : r.valores)
         obtidos << v.nomeCampo + u'=' + (v.numero ? u'#' + v.numero->toString() : v.texto);
     QCOMPARE(obtidos, valores);
+}
+
+// A PIX key typed key by key (a typed text of one key per character), then left.
+void TstCodigoBarras::chavePix_data() {
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<QString>("teclas");
+    QTest::addColumn<QString>("chave");   // after typing (before the limit, which the edit applies)
+    QTest::addColumn<int>("limite");
+    QTest::addColumn<QString>("recusa");  // on leaving it
+    const QString email = QStringLiteral("O padrão do Tipo Chave E-mail está incorreto\r\nFavor verificar.");
+    const QString cpf = QStringLiteral("Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\r\nFavor verificar.");
+    QTest::newRow("phone digits get +55 at the second key") << 0 << "11988887777" << "+5511988887777" << 14 << QString();
+    QTest::newRow("phone: letters and signs dropped") << 0 << "1a1-9" << "+55119" << 14 << QString();
+    QTest::newRow("phone: a single digit stays as typed") << 0 << "1" << "1" << 14 << QString();
+    QTest::newRow("e-mail with @") << 1 << "a@b.c" << "a@b.c" << 77 << QString();
+    QTest::newRow("e-mail without @") << 1 << "ab.c" << "ab.c" << 77 << email;
+    QTest::newRow("empty e-mail passes") << 1 << "" << "" << 77 << QString();
+    QTest::newRow("CPF of 11 digits") << 2 << "12345678901" << "12345678901" << 14 << QString();
+    QTest::newRow("CNPJ of 14 digits") << 2 << "11222333000181" << "11222333000181" << 14 << QString();
+    QTest::newRow("12 digits") << 2 << "123456789012" << "123456789012" << 14 << cpf;
+    QTest::newRow("13 digits") << 2 << "1234567890123" << "1234567890123" << 14 << cpf;
+    QTest::newRow("CPF typed with dots: only digits reach it") << 2 << "123.456.789-01" << "12345678901" << 14 << QString();
+    QTest::newRow("random key") << 3 << "abc-123" << "abc-123" << 36 << QString();
+    QTest::newRow("bank data (Banrisul)") << 4 << "x" << "x" << 36 << QString();
+}
+
+void TstCodigoBarras::chaveColada_data() {
+    QTest::addColumn<QString>("chave");
+    QTest::addColumn<bool>("aceita");
+    QTest::newRow("11 digits") << "12345678901" << true;
+    QTest::newRow("eleven characters with letters") << "1234567890A" << false;
+    QTest::newRow("fourteen characters with dots") << "123.456.789-0" << false;
+    QTest::newRow("blanks around 14 digits") << " 11222333000181 " << true;
+}
+
+void TstCodigoBarras::chaveColada() {
+    QFETCH(QString, chave);
+    QFETCH(bool, aceita);
+    QCOMPARE(!VerificaChavePix(2, chave).has_value(), aceita);
+}
+
+void TstCodigoBarras::chavePix() {
+    QFETCH(int, tipo);
+    QFETCH(QString, teclas);
+    QFETCH(QString, chave);
+    QFETCH(int, limite);
+    QFETCH(QString, recusa);
+    QString texto;
+    for (const QChar c : teclas) {
+        if (!TeclaChavePixAceita(tipo, c)) continue;
+        texto = ChavePixAntesDaTecla(tipo, texto, c) + c;
+    }
+    QCOMPARE(texto, chave);
+    QCOMPARE(LimiteChavePix(tipo), limite);
+    QCOMPARE(mensagem(VerificaChavePix(tipo, texto)), recusa);
 }
 
 QTEST_APPLESS_MAIN(TstCodigoBarras)

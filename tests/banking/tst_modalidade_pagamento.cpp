@@ -952,6 +952,82 @@ private slots:
         QVERIFY2(m_erros.isEmpty(), qPrintable(m_erros.join(u'|')));
     }
 
+    // "Atualizar Fornecedor": the instruction's PIX key (banks 41, 237, 341, 637 with 45 or 47) or
+    // else its bank account into the title's supplier, in a unit of its own; inside an open unit
+    // of the caller it commits nothing; answered No, nothing.
+    void atualizaFornecedor_data() {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("resposta"); // Y or N
+        QTest::addColumn<bool>("unidadeAberta");
+        QTest::addColumn<QString>("fornecedor"); // banco|agência|dígito|conta|dígito|tipo|chave after
+        QTest::addColumn<QString>("mensagens");
+        const QString antes = QStringLiteral("341|1234|5|98765|4|03|11111111000111");
+        const QString pergunta =
+            QStringLiteral("Confirma a atualização dos dados referente \r a banco, agência e conta-corrente no cadastro do fornecedor?");
+        QTest::newRow("Banrisul 45: the key, in capitals") << 2 << "Y" << false << "341|1234|5|98765|4|02|A@B.C"
+                                                           << pergunta;
+        QTest::newRow("BB 01: the account") << 1 << "Y" << false << "237|0002|8|66666|2|03|11111111000111"
+                                            << pergunta + QStringLiteral("|Dados atualizados!");
+        QTest::newRow("answered No") << 1 << "N" << false << antes << pergunta;
+        QTest::newRow("inside the caller's open unit: its commit is the caller's")
+            << 1 << "Y" << true << antes << pergunta + QStringLiteral("|Dados atualizados!");
+    }
+    void atualizaFornecedor() {
+        QFETCH(int, id);
+        QFETCH(QString, resposta);
+        QFETCH(bool, unidadeAberta);
+        QFETCH(QString, fornecedor);
+        QFETCH(QString, mensagens);
+        abre({OperacaoModalidade::Altera, 11, id, false, {}}, [&](TF_Titulo_Pagar_Detalhe*, TF_Titulo_Pagar_Detalhe_Modalidade* m) {
+            brexa::db::DataSet& d = *m->MainTable;
+            if (id == 1) {
+                d.fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).setValue(237);
+                d.fieldByName(QStringLiteral("CODIGO_AGENCIA_FORNECEDOR")).setAsString(QStringLiteral("0002"));
+                d.fieldByName(QStringLiteral("DIGITO_AGENCIA_FORNECEDOR")).setAsString(QStringLiteral("8"));
+                d.fieldByName(QStringLiteral("CONTA_CORRENTE_FORNECEDOR")).setAsString(QStringLiteral("66666"));
+                d.fieldByName(QStringLiteral("DIGITO_CONTA_FORNECEDOR")).setAsString(QStringLiteral("2"));
+            }
+            brexa::db::Database& base = *brexa::db::Database::find(QStringLiteral("Data_Base"));
+            if (unidadeAberta) base.startTransaction();
+            const qsizetype antes = m_msgs->texts().size();
+            m_msgs->answer(resposta == u"Y" ? MsgDlgBtn::Yes : MsgDlgBtn::No);
+            m->B_AtualizaCadForn->click();
+            QCOMPARE(ditos(antes), mensagens);
+            if (unidadeAberta) {
+                QVERIFY(base.inTransaction());
+                base.rollback();
+            }
+            fecha(m);
+        });
+        QVERIFY2(m_erros.isEmpty(), qPrintable(m_erros.join(u'|')));
+        QCOMPARE(banco(QStringLiteral("SELECT concat_ws('|', codigo_banco, codigo_agencia, digito_agencia, "
+                                      "conta_corrente_fornecedor, digito_conta_corrente, tipo_chave, chave_pix) "
+                                      "FROM brexa_mat.fornecedor WHERE codigo_fornecedor = 100")),
+                 fornecedor);
+    }
+    // A key refused on leaving it: the clerk is told and the row keeps the key as typed.
+    void chavePixSaida() {
+        abre({OperacaoModalidade::Altera, 11, 2, false, {}}, [&](TF_Titulo_Pagar_Detalhe*, TF_Titulo_Pagar_Detalhe_Modalidade* m) {
+            auto* chave = m->findChild<QLineEdit*>(QStringLiteral("edt_Sofisa_chave_pix"));
+            QVERIFY(chave);
+            m->grupo(QStringLiteral("ckb_Sofisa_tipo_chave_pix"))->button(2)->click();
+            const qsizetype antes = m_msgs->texts().size();
+            QVERIFY(!digita(chave, QStringLiteral("123456789012")));
+            QCOMPARE(ditos(antes), QStringLiteral("Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\r\nFavor verificar."));
+            QCOMPARE(m->MainTable->fieldByName(QStringLiteral("CHAVE_PIX")).asString(), QStringLiteral("123456789012"));
+            m->grupo(QStringLiteral("ckb_Sofisa_tipo_chave_pix"))->button(1)->click();
+            QVERIFY(digita(chave, QStringLiteral("fin@forn.example")));
+            QCOMPARE(m->MainTable->fieldByName(QStringLiteral("CHAVE_PIX")).asString(), QStringLiteral("FIN@FORN.EXAMPLE"));
+            // The phone type: digits only, "+55" in front.
+            m->grupo(QStringLiteral("ckb_Sofisa_tipo_chave_pix"))->button(0)->click();
+            QVERIFY(digita(chave, QStringLiteral("11a98887777")));
+            QCOMPARE(m->MainTable->fieldByName(QStringLiteral("CHAVE_PIX")).asString(), QStringLiteral("+551198887777"));
+            QCOMPARE(chave->maxLength(), 14);
+            fecha(m);
+        });
+        QVERIFY2(m_erros.isEmpty(), qPrintable(m_erros.join(u'|')));
+    }
+
     // The session ended by the server while the instruction is written: nothing stored, the editor
     // in edit, nothing typed lost, the clerk told.
     void conexaoPerdida() {
