@@ -30,9 +30,10 @@ QString ChavePixAntesDaTecla(int tipo, const QString& chave, QChar tecla) {
 std::optional<RecusaCodigo> VerificaChavePix(int tipo, const QString& chave) {
     const QString c = chave.trimmed();
     if (tipo == 1 && !c.isEmpty() && !c.contains(u'@'))
-        return RecusaCodigo{QCoreApplication::translate("TF_Titulo_Pagar_Detalhe_Modalidade",
-                                                        "O padrão do Tipo Chave E-mail está incorreto\r\nFavor verificar."),
-                            false};
+        return RecusaCodigo{
+            QCoreApplication::translate("TF_Titulo_Pagar_Detalhe_Modalidade",
+                                        "O padrão do Tipo Chave E-mail está incorreto\r\nFavor verificar."),
+            false};
     if (tipo == 2 && !c.isEmpty()) {
         // Digits only: a pasted key with letters or punctuation is no CPF or CNPJ.
         bool digitos = true;
@@ -40,8 +41,9 @@ std::optional<RecusaCodigo> VerificaChavePix(int tipo, const QString& chave) {
             digitos = digitos && x >= u'0' && x <= u'9';
         if (!digitos || (c.size() != 11 && c.size() != 14))
             return RecusaCodigo{
-                QCoreApplication::translate("TF_Titulo_Pagar_Detalhe_Modalidade",
-                                            "Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\r\nFavor verificar."),
+                QCoreApplication::translate(
+                    "TF_Titulo_Pagar_Detalhe_Modalidade",
+                    "Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\r\nFavor verificar."),
                 false};
     }
     return std::nullopt;

@@ -26,7 +26,8 @@ RecusaCodigo aviso(const char* texto) {
 }
 
 const char* const kQuantidadeLinha = "Atenção! Quantidade de dígitos da Linha Digitável Incorreta!";
-const char* const kLinhaIncorreta = "Atenção! Linha Digitável Incorreta!\rDac´s da Linha Digitável não conferem!";
+const char* const kLinhaIncorreta =
+    "Atenção! Linha Digitável Incorreta!\rDac´s da Linha Digitável não conferem!";
 const char* const kQuantidadeCodigo = "Atenção! Quantidade de dígitos do Código de Barra Incorreta!";
 const char* const kCodigoIncorreto =
     "Atenção! Código de Barra Incorreto!\rDígito verificador do Código de Barras não confere!";
@@ -56,23 +57,80 @@ const QList<EntradaBoleto>& EntradasBoleto() {
     static const QStringList trinta{QStringLiteral("30"), QStringLiteral("31")};
     static const QList<EntradaBoleto> e{
         {1, false, "edtCodBarBB", "rgTipoLayoutBB", "TabDupBancariaBB", nullptr, trinta, false},
-        {33, false, "edtCodBarSantander", "rgTipoLayoutSantander", "TabDupBancariaSantander", nullptr,
-         {QStringLiteral("11"), QStringLiteral("30"), QStringLiteral("31")}, false},
-        {41, false, "edtBanrisulCodBarraTT", "rgpBanrisulTipoLayout", "tabBanrisulTT", "edtBanrisulBancoFornecedorTT",
-         {}, true},
-        {237, false, "ed_Codigo_Barra", "rg_Linha_Barra", "TabSheet_terceiro", nullptr, {QStringLiteral("31")}, false},
-        {237, true, "edtCodBarBradesco", "rgTipoLayoutBradesco", "TabDupBancariaBradesco", nullptr,
-         {QStringLiteral("19"), QStringLiteral("30"), QStringLiteral("31")}, false},
-        {341, false, "edtCodBarItau", "rgTipoLayoutItau", "TabDupBancariaItau", nullptr,
-         {QStringLiteral("13"), QStringLiteral("19"), QStringLiteral("28"), QStringLiteral("30"), QStringLiteral("31")},
+        {33,
+         false,
+         "edtCodBarSantander",
+         "rgTipoLayoutSantander",
+         "TabDupBancariaSantander",
+         nullptr,
+         {QStringLiteral("11"), QStringLiteral("30"), QStringLiteral("31")},
+         false},
+        {41,
+         false,
+         "edtBanrisulCodBarraTT",
+         "rgpBanrisulTipoLayout",
+         "tabBanrisulTT",
+         "edtBanrisulBancoFornecedorTT",
+         {},
+         true},
+        {237,
+         false,
+         "ed_Codigo_Barra",
+         "rg_Linha_Barra",
+         "TabSheet_terceiro",
+         nullptr,
+         {QStringLiteral("31")},
+         false},
+        {237,
+         true,
+         "edtCodBarBradesco",
+         "rgTipoLayoutBradesco",
+         "TabDupBancariaBradesco",
+         nullptr,
+         {QStringLiteral("19"), QStringLiteral("30"), QStringLiteral("31")},
+         false},
+        {341,
+         false,
+         "edtCodBarItau",
+         "rgTipoLayoutItau",
+         "TabDupBancariaItau",
+         nullptr,
+         {QStringLiteral("13"), QStringLiteral("19"), QStringLiteral("28"), QStringLiteral("30"),
+          QStringLiteral("31")},
          false},
         {356, false, "edtCodBarReal", "rgTipoLayoutReal", "TabDupBancariaReal", nullptr, trinta, false},
-        {399, false, "edtCodBarHSBC", "rgTipoLayoutHSBC", "TabSheet2", nullptr, {QStringLiteral("31")}, false},
+        {399,
+         false,
+         "edtCodBarHSBC",
+         "rgTipoLayoutHSBC",
+         "TabSheet2",
+         nullptr,
+         {QStringLiteral("31")},
+         false},
         {409, false, "edtCodBarUnb", "rgTipoLayoutUnb", "TabDupBancariaUnb", nullptr, trinta, false},
-        {637, false, "edtSofisaCodBarraTT", "rgpSofisaTipoLayout", "tabSofisaTT", "edtSofisaBancoFornecedorTT", {},
+        {637,
+         false,
+         "edtSofisaCodBarraTT",
+         "rgpSofisaTipoLayout",
+         "tabSofisaTT",
+         "edtSofisaBancoFornecedorTT",
+         {},
          true},
-        {745, false, "edtCodBarCtb", "rgTipoLayoutCtb", "TabDupBancariaCtb", nullptr, {QStringLiteral("081")}, false},
-        {756, false, "EdtCodBarraSicoob", "RdGTipoLayoutSicoob", "TbSDupBancariaSicoob", "DBEdtCodBancoFornSicoob", {},
+        {745,
+         false,
+         "edtCodBarCtb",
+         "rgTipoLayoutCtb",
+         "TabDupBancariaCtb",
+         nullptr,
+         {QStringLiteral("081")},
+         false},
+        {756,
+         false,
+         "EdtCodBarraSicoob",
+         "RdGTipoLayoutSicoob",
+         "TbSDupBancariaSicoob",
+         "DBEdtCodBancoFornSicoob",
+         {},
          true},
     };
     return e;
@@ -90,8 +148,8 @@ bool ModalidadeVerificada(const EntradaBoleto& e, const QString& modalidade) {
     return e.modalidades.contains(modalidade);
 }
 
-std::optional<RecusaCodigo> VerificaEntradaBoleto(const EntradaBoleto& e, const QString& modalidade, int layout,
-                                                  const QString& texto) {
+std::optional<RecusaCodigo> VerificaEntradaBoleto(const EntradaBoleto& e, const QString& modalidade,
+                                                  int layout, const QString& texto) {
     if (texto.isEmpty() || !ModalidadeVerificada(e, modalidade)) return std::nullopt;
     return VerificaBoleto(texto, layout);
 }
@@ -146,14 +204,16 @@ ResultadoBloco VerificaBlocoArrecadacao(int bloco, const QStringList& blocos, bo
     const QString b = blocos.value(bloco - 1);
     if (b.isEmpty()) return r;
     if (b.size() != 12) {
-        r.recusa = aviso("Atenção! O Bloco da Linha digitável deverá conter 12 dígitos. Por favor verifique.");
+        r.recusa =
+            aviso("Atenção! O Bloco da Linha digitável deverá conter 12 dígitos. Por favor verifique.");
         r.foco = bloco;
         return r;
     }
     const QString primeiro = blocos.value(0);
     if (primeiro.size() < 12) {
-        r.recusa = aviso("Atenção! O Bloco 1 deve ser preenchido antes de preencher os demais blocos. Por favor "
-                         "verifique.");
+        r.recusa =
+            aviso("Atenção! O Bloco 1 deve ser preenchido antes de preencher os demais blocos. Por favor "
+                  "verifique.");
         r.foco = focoBloco1 ? 0 : bloco;
         return r;
     }
@@ -180,25 +240,30 @@ ResultadoMapa AplicaMapa(const QList<CampoMapa>& campos, const QString& texto) {
     for (const CampoMapa& c : campos)
         maxima = std::max(maxima, c.posicao + c.tamanho - 1);
     if (texto.size() < maxima) {
-        r.recusa = erro("Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a parametrização "
-                        "desse banco!\rExistem campos parametrizados que vão até a posição %1 e o código de "
-                        "barras informado possui apenas %2 posições.");
+        r.recusa =
+            erro("Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a parametrização "
+                 "desse banco!\rExistem campos parametrizados que vão até a posição %1 e o código de "
+                 "barras informado possui apenas %2 posições.");
         r.recusa->mensagem = r.recusa->mensagem.arg(maxima).arg(texto.size());
         return r;
     }
     for (const CampoMapa& c : campos) {
         if (c.nomeCampo.isEmpty() || ColunaChaveModalidade(c.nomeCampo)) continue;
-        const QString pedaco = c.posicao >= 1 && c.tamanho > 0 ? texto.mid(c.posicao - 1, c.tamanho) : QString();
+        const QString pedaco =
+            c.posicao >= 1 && c.tamanho > 0 ? texto.mid(c.posicao - 1, c.tamanho) : QString();
         auto it = std::find_if(r.valores.begin(), r.valores.end(),
                                [&](const ValorMapa& v) { return v.nomeCampo == c.nomeCampo; });
-        if (it == r.valores.end()) r.valores.append(ValorMapa{c.nomeCampo, pedaco, std::nullopt});
-        else it->texto += pedaco;
+        if (it == r.valores.end())
+            r.valores.append(ValorMapa{c.nomeCampo, pedaco, std::nullopt});
+        else
+            it->texto += pedaco;
     }
     for (ValorMapa& v : r.valores) {
         if (v.nomeCampo != u"VALOR_DOCUMENTO") continue;
         const std::optional<db::Decimal> centavos =
-            soDigitos(v.texto) && !v.texto.isEmpty() && v.texto.size() <= 36 ? db::Decimal::fromString(v.texto)
-                                                                              : std::nullopt;
+            soDigitos(v.texto) && !v.texto.isEmpty() && v.texto.size() <= 36
+                ? db::Decimal::fromString(v.texto)
+                : std::nullopt;
         if (!centavos) {
             r.recusa = RecusaCodigo{tr("'%1' não é um valor de ponto flutuante válido").arg(v.texto), false};
             r.valores.clear();

@@ -46,13 +46,13 @@ std::optional<RecusaCodigo> VerificaBoleto(const QString& texto, int layout);
 // One slip entry edit of a bank tab.
 struct EntradaBoleto {
     int banco;
-    bool cnab240;            // bank 237: the CNAB 240 tab (else the PagFor tab)
-    const char* edit;        // the entry edit
-    const char* grupo;       // its layout group
-    const char* pagina;      // the page holding both
+    bool cnab240;                // bank 237: the CNAB 240 tab (else the PagFor tab)
+    const char* edit;            // the entry edit
+    const char* grupo;           // its layout group
+    const char* pagina;          // the page holding both
     const char* bancoFornecedor; // the supplier-bank edit tested first, or nullptr
-    QStringList modalidades; // modalities that are checked
-    bool porTrecho;          // a modality passes when it is a part of "30, 31"
+    QStringList modalidades;     // modalities that are checked
+    bool porTrecho;              // a modality passes when it is a part of "30, 31"
 };
 const QList<EntradaBoleto>& EntradasBoleto();
 // The entry of a bank (and, for 237, of its payment-file layout); nullptr for other banks.
@@ -61,8 +61,8 @@ const EntradaBoleto* EntradaDoBanco(int banco, const QString& leiautePagfor);
 bool ModalidadeVerificada(const EntradaBoleto& e, const QString& modalidade);
 // The slip check of a bank's entry: nothing unless the modality is checked and the text is not
 // empty.
-std::optional<RecusaCodigo> VerificaEntradaBoleto(const EntradaBoleto& e, const QString& modalidade, int layout,
-                                                  const QString& texto);
+std::optional<RecusaCodigo> VerificaEntradaBoleto(const EntradaBoleto& e, const QString& modalidade,
+                                                  int layout, const QString& texto);
 
 // The collection code cut into blocks, value and due date. A due date before the title's issue
 // is discarded. Refuses a code that is not 44 digits or whose general digit fails.

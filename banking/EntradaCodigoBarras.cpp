@@ -149,7 +149,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaEntradasCodigoBarra() {
             });
         });
         connect(g, &QTableWidget::itemChanged, this, [this, g](QTableWidgetItem* it) {
-            if (it->column() != 1 || it->row() < 0 || it->row() >= m_grade.size() || g->signalsBlocked()) return;
+            if (it->column() != 1 || it->row() < 0 || it->row() >= m_grade.size() || g->signalsBlocked())
+                return;
             m_grade[it->row()].valor = it->text();
             m_linhaGrade = it->row();
             guard([&] { SetaValorCampoBoleto(false); });
@@ -160,7 +161,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaEntradasCodigoBarra() {
         r->setObjectName(QStringLiteral("lb_Linha_Barra"));
         p->layout()->addWidget(r);
     }
-    const auto botao = [this](const char* pag, const char* nome, const QString& dica, std::function<void()> h) {
+    const auto botao = [this](const char* pag, const char* nome, const QString& dica,
+                              std::function<void()> h) {
         QWidget* p = pagina(QString::fromLatin1(pag));
         auto* b = new QToolButton(p);
         b->setObjectName(QString::fromLatin1(nome));
@@ -169,10 +171,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaEntradasCodigoBarra() {
         p->layout()->addWidget(b);
         connect(b, &QToolButton::clicked, this, [h] { guard(h); });
     };
-    botao("TabDupBancariaBB", "btnApagaCodBarBB", tr("Limpar"), [this] { limpaEntradaBoleto("edtCodBarBB"); });
+    botao("TabDupBancariaBB", "btnApagaCodBarBB", tr("Limpar"),
+          [this] { limpaEntradaBoleto("edtCodBarBB"); });
     botao("tabBanrisulTT", "btnBanrisulCodBarraLimpa", tr("Limpar"),
           [this] { limpaEntradaBoleto("edtBanrisulCodBarraTT"); });
-    botao("tabSofisaTT", "btnSofisaCodBarraLimpa", tr("Limpar"), [this] { limpaEntradaBoleto("edtSofisaCodBarraTT"); });
+    botao("tabSofisaTT", "btnSofisaCodBarraLimpa", tr("Limpar"),
+          [this] { limpaEntradaBoleto("edtSofisaCodBarraTT"); });
     botao("tabBanrisulContasTributosComCodigoBarras", "btnBanrisulCodBrrasLimpaLinhaDigitavel", tr("Limpar"),
           [this] { limpaBlocosTributo(41); });
     botao("tabSofisaContasTributosComCodigoBarras", "btnSofisaCodBrrasLimpaLinhaDigitavel", tr("Limpar"),
@@ -205,7 +209,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaContasTributo() {
 }
 
 const EntradaBoleto* TF_Titulo_Pagar_Detalhe_Modalidade::entradaAtual() const {
-    const db::Field* b = MainTable ? MainTable->findField(QStringLiteral("CODIGO_BANCO_MODALIDADE")) : nullptr;
+    const db::Field* b =
+        MainTable ? MainTable->findField(QStringLiteral("CODIGO_BANCO_MODALIDADE")) : nullptr;
     if (!b || b->isNull()) return nullptr;
     return EntradaDoBanco(int(b->asInteger()), leiaute_pagfor);
 }
@@ -279,7 +284,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::codBarraTributoExit(int banco) {
     }
     if (!editando()) return;
     db::Query& q = *MainTable;
-    if (r.DataVencimento.isValid()) q.fieldByName(QStringLiteral("DATA_VENCIMENTO_BOLETO")).setAsDate(r.DataVencimento);
+    if (r.DataVencimento.isValid())
+        q.fieldByName(QStringLiteral("DATA_VENCIMENTO_BOLETO")).setAsDate(r.DataVencimento);
     q.fieldByName(QStringLiteral("LINHA_DIGITAVEL_BLOCO1")).setAsString(r.linhaDigitavelBloco1);
     q.fieldByName(QStringLiteral("LINHA_DIGITAVEL_BLOCO2")).setAsString(r.linhaDigitavelBloco2);
     q.fieldByName(QStringLiteral("LINHA_DIGITAVEL_BLOCO3")).setAsString(r.linhaDigitavelBloco3);
@@ -303,10 +309,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::blocoTributoExit(int banco, int bloco) 
         blocos << MainTable->fieldByName(QStringLiteral("LINHA_DIGITAVEL_BLOCO%1").arg(k)).asString();
     const ResultadoBloco r = VerificaBlocoArrecadacao(bloco, blocos, c->focoBloco1);
     if (r.recusa) {
-        if (r.recusa->aviso) MessageDlg(r.recusa->mensagem, MsgDlgType::Warning, MsgDlgBtn::OK);
-        else MessageDlg(r.recusa->mensagem, MsgDlgType::Error, MsgDlgBtn::OK);
+        if (r.recusa->aviso)
+            MessageDlg(r.recusa->mensagem, MsgDlgType::Warning, MsgDlgBtn::OK);
+        else
+            MessageDlg(r.recusa->mensagem, MsgDlgType::Error, MsgDlgBtn::OK);
         if (r.foco != bloco)
-            focaDepois(findChild<QWidget*>(QString::fromLatin1(r.foco == 0 ? c->codBarra : c->blocos[r.foco - 1])));
+            focaDepois(
+                findChild<QWidget*>(QString::fromLatin1(r.foco == 0 ? c->codBarra : c->blocos[r.foco - 1])));
         throw Abort();
     }
     if (r.codigoBarra.isEmpty() || !editando()) return;
@@ -325,7 +334,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::limpaBlocosTributo(int banco) {
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::SetaModoEntradaContaTributo(const QString& modo) {
-    const db::Field* b = MainTable ? MainTable->findField(QStringLiteral("CODIGO_BANCO_MODALIDADE")) : nullptr;
+    const db::Field* b =
+        MainTable ? MainTable->findField(QStringLiteral("CODIGO_BANCO_MODALIDADE")) : nullptr;
     const ContaTributo* c = b && !b->isNull() ? contaTributo(int(b->asInteger())) : nullptr;
     if (!c) return;
     using widgets::FieldState;
@@ -347,17 +357,21 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::rg_Linha_BarraClick() {
     DBRadioGroup* g = grupo(QStringLiteral("rg_Linha_Barra"));
     if (auto* r = findChild<QLabel*>(QStringLiteral("lb_Linha_Barra")))
         r->setText(g->itemIndex() >= 0 ? g->button(g->itemIndex())->text() : QString());
-    const db::Field* f = MainTable ? MainTable->findField(QStringLiteral("CODIGO_BANCO_FORNECEDOR")) : nullptr;
-    if (!f || f->isNull()) MontaGridCampoBoleto();
-    else DBEdit19Exit();
+    const db::Field* f =
+        MainTable ? MainTable->findField(QStringLiteral("CODIGO_BANCO_FORNECEDOR")) : nullptr;
+    if (!f || f->isNull())
+        MontaGridCampoBoleto();
+    else
+        DBEdit19Exit();
 }
 
 // --- The configured field map ----------------------------------------------------------------------
 
 int TF_Titulo_Pagar_Detalhe_Modalidade::TipoCodBarPadraoBanco(int banco) {
     db::Query q(QStringLiteral("Data_Base"));
-    q.setSQL(QStringLiteral("SELECT /*PRG #6018 */ ID_TIPO_CODBAR FROM BREXA_FIN.TIPO_CODBAR WHERE CODIGO_BANCO = "
-                            ":CODIGO_BANCO AND CODIGO_BARRA_PADRAO = 1"));
+    q.setSQL(
+        QStringLiteral("SELECT /*PRG #6018 */ ID_TIPO_CODBAR FROM BREXA_FIN.TIPO_CODBAR WHERE CODIGO_BANCO = "
+                       ":CODIGO_BANCO AND CODIGO_BARRA_PADRAO = 1"));
     q.paramByName(QStringLiteral("CODIGO_BANCO")).setValue(banco);
     q.open();
     return q.eof() ? 0 : int(q.fieldByName(QStringLiteral("ID_TIPO_CODBAR")).asInteger());
@@ -403,8 +417,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetarCodBarraBoleto() {
     try {
         for (qsizetype i = 0; i < r.valores.size(); ++i) {
             const ValorMapa& v = r.valores[i];
-            if (v.numero) alvos[i]->setAsDecimal(*v.numero);
-            else alvos[i]->setAsString(v.texto);
+            if (v.numero)
+                alvos[i]->setAsDecimal(*v.numero);
+            else
+                alvos[i]->setAsString(v.texto);
         }
     } catch (...) {
         for (qsizetype i = 0; i < alvos.size(); ++i)
@@ -419,9 +435,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaGridCampoBoleto() {
     const db::Field& tipo = MainTable->fieldByName(QStringLiteral("ID_TIPO_CODBAR"));
     if (tipo.isNull()) return;
     db::Query q(QStringLiteral("Data_Base"));
-    q.setSQL(QStringLiteral("Select /*PRG #6018 */ C.DESCRICAO, C.NOME_CAMPO   From brexa_fin.V_Config_Boleto C"
-                            "  Where NVL(C.Id_Tipo_CodBar,0) = :Id_Tipo_CodBar    and C.Tipo = :Tipo"
-                            "  Group By C.DESCRICAO, C.NOME_CAMPO Order By MIN(C.Ordem)"));
+    q.setSQL(
+        QStringLiteral("Select /*PRG #6018 */ C.DESCRICAO, C.NOME_CAMPO   From brexa_fin.V_Config_Boleto C"
+                       "  Where NVL(C.Id_Tipo_CodBar,0) = :Id_Tipo_CodBar    and C.Tipo = :Tipo"
+                       "  Group By C.DESCRICAO, C.NOME_CAMPO Order By MIN(C.Ordem)"));
     q.paramByName(QStringLiteral("Id_Tipo_CodBar")).setValue(tipo.asInteger());
     q.paramByName(QStringLiteral("Tipo")).setValue(grupo(QString::fromLatin1(e->grupo))->itemIndex());
     q.open();
@@ -432,7 +449,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaGridCampoBoleto() {
         const db::Field& f = MainTable->fieldByName(nome);
         QString valor;
         if (f.dataType() == db::FieldType::Decimal || f.dataType() == db::FieldType::Float)
-            valor = f.isNull() ? QStringLiteral("0") : db::formatDecimal(QStringLiteral("0.##"), f.asDecimal());
+            valor =
+                f.isNull() ? QStringLiteral("0") : db::formatDecimal(QStringLiteral("0.##"), f.asDecimal());
         else
             valor = f.asString().isEmpty() ? QStringLiteral(" ") : f.asString();
         m_grade << CampoGrade{q.fieldByName(QStringLiteral("DESCRICAO")).asString(), valor, valor, nome};
@@ -451,7 +469,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::mostraGrade() {
             d->setFlags(d->flags() & ~Qt::ItemIsEditable);
             g->setItem(i, 0, d);
             auto* v = new QTableWidgetItem(m_grade[i].valor);
-            v->setFlags(somenteLeitura() ? v->flags() & ~Qt::ItemIsEditable : v->flags() | Qt::ItemIsEditable);
+            v->setFlags(somenteLeitura() ? v->flags() & ~Qt::ItemIsEditable
+                                         : v->flags() | Qt::ItemIsEditable);
             g->setItem(i, 1, v);
         }
     }
@@ -464,8 +483,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetaValorCampoBoleto(bool todosCampos) 
         // never goes back as data.
         if (c.nomeCampo.isEmpty() || c.valor == c.mostrado) return;
         db::Field& f = MainTable->fieldByName(c.nomeCampo);
-        if (c.valor.trimmed().isEmpty()) f.clear();
-        else f.setAsString(c.valor);
+        if (c.valor.trimmed().isEmpty())
+            f.clear();
+        else
+            f.setAsString(c.valor);
         c.mostrado = c.valor;
     };
     if (todosCampos) {

@@ -113,10 +113,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaPix() {
         b->setToolTip(tr("Pesquisa Banco"));
         p->layout()->addWidget(b);
     }
-    connect(B_AtualizaCadForn, &QToolButton::clicked, this, [this] { guard([this] { B_AtualizaCadFornClick(); }); });
+    connect(B_AtualizaCadForn, &QToolButton::clicked, this,
+            [this] { guard([this] { B_AtualizaCadFornClick(); }); });
 }
 
-void TF_Titulo_Pagar_Detalhe_Modalidade::tipoChavePixChange(const char* nomeGrupo, const char* nomeChave, bool limpa) {
+void TF_Titulo_Pagar_Detalhe_Modalidade::tipoChavePixChange(const char* nomeGrupo, const char* nomeChave,
+                                                            bool limpa) {
     auto* chave = findChild<QLineEdit*>(QString::fromLatin1(nomeChave));
     chave->setMaxLength(LimiteChavePix(grupo(QString::fromLatin1(nomeGrupo))->itemIndex()));
     if (limpa && editando()) MainTable->fieldByName(QStringLiteral("CHAVE_PIX")).clear();
@@ -146,7 +148,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ckb_Banrisul_tipo_chave_pixClick() {
         Q_UNUSED(campo);
         core::HabilitaEdicaoCampo(findChild<QWidget*>(QString::fromLatin1(nome)), habilita);
     }
-    if (auto* b = findChild<QToolButton*>(QStringLiteral("btnBanrisulBancoFornecedor"))) b->setEnabled(habilita);
+    if (auto* b = findChild<QToolButton*>(QStringLiteral("btnBanrisulBancoFornecedor")))
+        b->setEnabled(habilita);
 }
 
 namespace {
@@ -170,7 +173,8 @@ void executaUnidade(const QString& sql, const std::function<void(db::Query&)>& b
 } // namespace
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::B_AtualizaCadFornClick() {
-    if (MessageDlg(tr("Confirma a atualização dos dados referente \r a banco, agência e conta-corrente no cadastro do "
+    if (MessageDlg(tr("Confirma a atualização dos dados referente \r a banco, agência e conta-corrente no "
+                      "cadastro do "
                       "fornecedor?"),
                    MsgDlgType::Information, MsgDlgBtn::Yes | MsgDlgBtn::No) != MsgDlgBtn::Yes)
         return;
@@ -183,15 +187,17 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::B_AtualizaCadFornClick() {
     try {
         if ((banco == 41 || banco == 237 || banco == 341 || banco == 637) && (mod == u"45" || mod == u"47")) {
             DBM_chave_pixExit();
-            executaUnidade(QStringLiteral("UPDATE /*PRG #6018 */ BREXA_MAT.FORNECEDOR SET TIPO_CHAVE = :TIPO_CHAVE, "
-                                          "CHAVE_PIX = :CHAVE_PIX WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR"),
-                           [this](db::Query& q) {
-                               q.paramByName(QStringLiteral("TIPO_CHAVE"))
-                                   .setValue(MainTable->fieldByName(QStringLiteral("TIPO_CHAVE")).asString());
-                               q.paramByName(QStringLiteral("CHAVE_PIX"))
-                                   .setValue(MainTable->fieldByName(QStringLiteral("CHAVE_PIX")).asString());
-                               q.paramByName(QStringLiteral("CODIGO_FORNECEDOR")).setValue(campoTitulo("CODIGO_FORNECEDOR"));
-                           });
+            executaUnidade(
+                QStringLiteral("UPDATE /*PRG #6018 */ BREXA_MAT.FORNECEDOR SET TIPO_CHAVE = :TIPO_CHAVE, "
+                               "CHAVE_PIX = :CHAVE_PIX WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR"),
+                [this](db::Query& q) {
+                    q.paramByName(QStringLiteral("TIPO_CHAVE"))
+                        .setValue(MainTable->fieldByName(QStringLiteral("TIPO_CHAVE")).asString());
+                    q.paramByName(QStringLiteral("CHAVE_PIX"))
+                        .setValue(MainTable->fieldByName(QStringLiteral("CHAVE_PIX")).asString());
+                    q.paramByName(QStringLiteral("CODIGO_FORNECEDOR"))
+                        .setValue(campoTitulo("CODIGO_FORNECEDOR"));
+                });
         } else {
             AtualizaContaFornecedor();
         }
@@ -213,7 +219,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AtualizaContaFornecedor() {
                        "CONTA_CORRENTE_FORNECEDOR = :CONTA_CORRENTE, DIGITO_CONTA_CORRENTE = :DIGITO_CONTA "
                        "WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR"),
         [this](db::Query& q) {
-            const auto campo = [this](const char* n) { return MainTable->fieldByName(QString::fromLatin1(n)).value(); };
+            const auto campo = [this](const char* n) {
+                return MainTable->fieldByName(QString::fromLatin1(n)).value();
+            };
             q.paramByName(QStringLiteral("CODIGO_BANCO")).setValue(campo("CODIGO_BANCO_FORNECEDOR"));
             q.paramByName(QStringLiteral("CODIGO_AGENCIA")).setValue(campo("CODIGO_AGENCIA_FORNECEDOR"));
             q.paramByName(QStringLiteral("DIGITO_AGENCIA")).setValue(campo("DIGITO_AGENCIA_FORNECEDOR"));

@@ -1,5 +1,6 @@
 #include "TF_Titulo_Pagar_Detalhe_Modalidade.h"
 
+#include "LeitorCodBar.h"
 #include "ModalidadeSql.h"
 #include "VocabulariosModalidade.h"
 
@@ -442,6 +443,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaAbas() {
     }
     montaContasTributo();
     montaPix();
+    montaLeitor();
     for (const auto& [nome, onde] : kCaixasFgts) {
         QWidget* p = pagina(QString::fromLatin1(onde));
         auto* c = new widgets::DBCheckBox(tr("Pagamento de FGTS"), ds, QStringLiteral("PAGAMENTO_FGTS"), p);

@@ -15,8 +15,10 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 
 class QLabel;
+class QSerialPort;
 class QLineEdit;
 class QTabWidget;
 class QToolButton;
@@ -33,6 +35,9 @@ class TF_Titulo_Pagar_Detalhe;
 }
 
 namespace brexa::banking {
+
+class SeparadorPacotes;
+struct ConfigLeitor;
 
 class TF_Titulo_Pagar_Detalhe_Modalidade : public framework::TF_DetailGrid2 {
     Q_OBJECT
@@ -111,7 +116,7 @@ public:
     virtual void FechaGridCampoBoleto() {}
     virtual void SetaValorCampoBoleto(bool todosCampos);
     virtual void DBM_chave_pixExit();
-    virtual void ConfiguraLeitorCodBar() {}
+    virtual void ConfiguraLeitorCodBar();
     virtual void rg_Linha_BarraClick();
 
     // --- Bar codes and digitable lines ----------------------------------------------------------------
@@ -155,6 +160,13 @@ public:
     void B_AtualizaCadFornClick();
     void AtualizaContaFornecedor();
 
+    // --- The serial bar-code reader -----------------------------------------------------------------
+    QSerialPort* ComPortLeitor = nullptr;
+    // A line the reader sent, into the entry edit of the modality bank's tab.
+    void ComDataPacketLeitorPacket(const QString& pacote);
+    void B_LeitorClick();
+    bool leitorConectado() const;
+
     // The layout groups FormShow puts back on "Código de Barra", in its order.
     static const QStringList& GruposLayoutReiniciados();
     // Sets a group's item as a click does: its click handler runs when the item changes.
@@ -168,6 +180,9 @@ private:
     void montaEntradasCodigoBarra();
     void montaContasTributo();
     void montaPix();
+    void montaLeitor();
+    // The LEDs follow the port; with `mudou` their labels say it too.
+    void ledsLeitor(bool mudou = true);
     void mostraGrade();
     QDate emissaoTitulo() const;
     bool editando() const;
@@ -185,6 +200,8 @@ private:
     QMap<QString, QWidget*> m_paginas;
     QMap<widgets::DBRadioGroup*, std::function<void()>> m_cliques;
     QList<CampoGrade> m_grade;
+    std::unique_ptr<SeparadorPacotes> m_separador;
+    std::unique_ptr<ConfigLeitor> m_configLeitor;
     int m_linhaGrade = 0;
 };
 

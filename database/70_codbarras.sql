@@ -36,3 +36,13 @@ SELECT c.sequencial_config_boleto, c.codigo_banco, c.id_tipo_codbar, c.tipo, c.o
 
 GRANT SELECT, INSERT, UPDATE, DELETE ON brexa_fin.tipo_codbar, brexa_fin.config_boleto TO brexa_user;
 GRANT SELECT ON brexa_fin.v_config_boleto TO brexa_user;
+
+-- The station's optical reader on a serial port.
+ALTER TABLE brexa_pcp.parametro_balanca
+  ADD COLUMN IF NOT EXISTS porta_leitor          varchar(60),
+  ADD COLUMN IF NOT EXISTS bits_segundos_leitor  numeric(6),
+  ADD COLUMN IF NOT EXISTS bits_dados_leitor     numeric(1),
+  ADD COLUMN IF NOT EXISTS bits_parada_leitor    numeric(2,1),
+  ADD COLUMN IF NOT EXISTS paridade_leitor       varchar(10),
+  ADD COLUMN IF NOT EXISTS controle_fluxo_leitor varchar(10);
+RESET ROLE;

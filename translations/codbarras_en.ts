@@ -71,5 +71,37 @@
         <source>Dados atualizados!</source>
         <translation>Data updated!</translation>
     </message>
+    <message>
+        <source>Leitor CodBar</source>
+        <translation>Bar-code reader</translation>
+    </message>
+    <message>
+        <source>Leitor CodBar ativado</source>
+        <translation>Bar-code reader on</translation>
+    </message>
+    <message>
+        <source>Leitor CodBar desativado</source>
+        <translation>Bar-code reader off</translation>
+    </message>
+    <message>
+        <source>Problemas ao abrir conexão com o leitor de CodBar!&#13;Verifique as suas configurações no cadastro de parâmetros ou no botão &quot;Leitor&quot; desta Tela!</source>
+        <translation>Could not connect to the bar-code reader!&#13;Check its settings in the parameters or with the &quot;Reader&quot; button of this screen!</translation>
+    </message>
+    <message>
+        <source>Atenção!&#13;Informe o Banco da Modalidade para Ler o Codbar!</source>
+        <translation>Attention!&#13;Enter the instruction's bank to read the bar code!</translation>
+    </message>
+    <message>
+        <source>Porta</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Bits por segundo</source>
+        <translation>Bits per second</translation>
+    </message>
+    <message>
+        <source>Bits de dados</source>
+        <translation>Data bits</translation>
+    </message>
 </context>
 </TS>

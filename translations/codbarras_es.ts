@@ -71,5 +71,37 @@
         <source>Dados atualizados!</source>
         <translation>¡Datos actualizados!</translation>
     </message>
+    <message>
+        <source>Leitor CodBar</source>
+        <translation>Lector CodBar</translation>
+    </message>
+    <message>
+        <source>Leitor CodBar ativado</source>
+        <translation>Lector CodBar activado</translation>
+    </message>
+    <message>
+        <source>Leitor CodBar desativado</source>
+        <translation>Lector CodBar desactivado</translation>
+    </message>
+    <message>
+        <source>Problemas ao abrir conexão com o leitor de CodBar!&#13;Verifique as suas configurações no cadastro de parâmetros ou no botão &quot;Leitor&quot; desta Tela!</source>
+        <translation>¡Problemas al abrir la conexión con el lector de CodBar!&#13;¡Verifique su configuración en el registro de parámetros o en el botón &quot;Lector&quot; de esta pantalla!</translation>
+    </message>
+    <message>
+        <source>Atenção!&#13;Informe o Banco da Modalidade para Ler o Codbar!</source>
+        <translation>¡Atención!&#13;¡Informe el Banco de la Modalidad para leer el código de barras!</translation>
+    </message>
+    <message>
+        <source>Porta</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Bits por segundo</source>
+        <translation>Bits por segundo</translation>
+    </message>
+    <message>
+        <source>Bits de dados</source>
+        <translation>Bits de datos</translation>
+    </message>
 </context>
 </TS>

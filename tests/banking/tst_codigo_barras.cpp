@@ -4,6 +4,7 @@
 // block checks of the tax tabs; the configured field map.
 #include "ChavePix.h"
 #include "CodigoBarrasPagamento.h"
+#include "LeitorCodBar.h"
 
 #include "bankslips/engine/gbcobranca.h"
 #include "text/Rotinas.h"
@@ -19,8 +20,8 @@ const QString kQtdLinha = QStringLiteral("Atenção! Quantidade de dígitos da L
 const QString kLinhaIncorreta =
     QStringLiteral("Atenção! Linha Digitável Incorreta!\rDac´s da Linha Digitável não conferem!");
 const QString kQtdCodigo = QStringLiteral("Atenção! Quantidade de dígitos do Código de Barra Incorreta!");
-const QString kCodigoIncorreto =
-    QStringLiteral("Atenção! Código de Barra Incorreto!\rDígito verificador do Código de Barras não confere!");
+const QString kCodigoIncorreto = QStringLiteral(
+    "Atenção! Código de Barra Incorreto!\rDígito verificador do Código de Barras não confere!");
 const QString kDigitoArrecadacao = QStringLiteral("Atenção! Dígito Verificador não confere!");
 
 // Published slips (bar code as the banks publish them).
@@ -29,12 +30,16 @@ struct Publicado {
     const char* codigo;
 };
 const Publicado kPublicados[] = {
-    {"Banco do Brasil classic slip (bank's published example)", "00193373700000001000500940144816060680935031"},
-    {"Bradesco slip of the published boleto-validator examples", "23799755200003700003381260007827139500006330"},
+    {"Banco do Brasil classic slip (bank's published example)",
+     "00193373700000001000500940144816060680935031"},
+    {"Bradesco slip of the published boleto-validator examples",
+     "23799755200003700003381260007827139500006330"},
     {"Itau slip of the published boleto-validator examples", "34195843800000260001790001043510049102015000"},
     {"Banco Real slip of the bank's published example", "35691128300000135004042006190030000777700168"},
-    {"Citibank slip of the published open-source boleto examples", "74595545200000009993621305080446000000000027"},
-    {"Santander slip of the published open-source boleto examples", "03394561400000178329632964000000000012520102"},
+    {"Citibank slip of the published open-source boleto examples",
+     "74595545200000009993621305080446000000000027"},
+    {"Santander slip of the published open-source boleto examples",
+     "03394561400000178329632964000000000012520102"},
 };
 
 // The slip engine's line of a code, without the separators printed on the slip.
@@ -81,6 +86,11 @@ private slots:
     // A CPF/CNPJ key pasted (no key filter on a paste) is checked on leaving it.
     void chaveColada_data();
     void chaveColada();
+    void parametrosLeitor_data();
+    void parametrosLeitor();
+    void pacotes();
+    void alvoPacote_data();
+    void alvoPacote();
 };
 
 void TstCodigoBarras::verificaEntrada_data() {
@@ -97,7 +107,8 @@ void TstCodigoBarras::verificaEntrada_data() {
         const QString linha = linhaDe(codigo);
         const QString leiaute = e.cnab240 ? QStringLiteral("CNAB 240") : QStringLiteral("PAGFOR");
         const QString mod = e.porTrecho ? QStringLiteral("31") : e.modalidades.first();
-        const auto row = [&](const char* caso, const QString& m, int layout, const QString& texto, const QString& r) {
+        const auto row = [&](const char* caso, const QString& m, int layout, const QString& texto,
+                             const QString& r) {
             QTest::addRow("%s: %s", e.edit, caso) << e.banco << leiaute << m << layout << texto << r;
         };
         row("line of 47 digits", mod, 1, linha, QString());
@@ -115,13 +126,20 @@ void TstCodigoBarras::verificaEntrada_data() {
         row("empty, unchecked", mod, 1, QString(), QString());
     }
     // Modalities a tab checks beyond the common ones.
-    QTest::newRow("Santander checks modality 11") << 33 << "" << "11" << 0 << "1234" << kQtdCodigo;
-    QTest::newRow("Itau checks modality 28") << 341 << "" << "28" << 0 << "1234" << kQtdCodigo;
-    QTest::newRow("Citibank checks 081, not 81") << 745 << "" << "81" << 0 << "1234" << QString();
-    QTest::newRow("Bradesco PagFor checks only 31") << 237 << "PAGFOR" << "30" << 0 << "1234" << QString();
-    QTest::newRow("Bradesco CNAB 240 checks 30") << 237 << "CNAB 240" << "30" << 0 << "1234" << kQtdCodigo;
-    QTest::newRow("Sicoob: a part of \"30, 31\" is checked") << 756 << "" << "30" << 0 << "1234" << kQtdCodigo;
-    QTest::newRow("Sicoob: 32 is no part of it") << 756 << "" << "32" << 0 << "1234" << QString();
+    QTest::newRow("Santander checks modality 11") << 33 << ""
+                                                  << "11" << 0 << "1234" << kQtdCodigo;
+    QTest::newRow("Itau checks modality 28") << 341 << ""
+                                             << "28" << 0 << "1234" << kQtdCodigo;
+    QTest::newRow("Citibank checks 081, not 81") << 745 << ""
+                                                 << "81" << 0 << "1234" << QString();
+    QTest::newRow("Bradesco PagFor checks only 31") << 237 << "PAGFOR"
+                                                    << "30" << 0 << "1234" << QString();
+    QTest::newRow("Bradesco CNAB 240 checks 30") << 237 << "CNAB 240"
+                                                 << "30" << 0 << "1234" << kQtdCodigo;
+    QTest::newRow("Sicoob: a part of \"30, 31\" is checked") << 756 << ""
+                                                             << "30" << 0 << "1234" << kQtdCodigo;
+    QTest::newRow("Sicoob: 32 is no part of it") << 756 << ""
+                                                 << "32" << 0 << "1234" << QString();
 }
 
 void TstCodigoBarras::verificaEntrada() {
@@ -209,22 +227,25 @@ void TstCodigoBarras::decompoe_data() {
     const QDate cedo(2000, 1, 1);
     QTest::newRow("Febraban collection layout 8461..., modulus 10 (published)")
         << "84610000000246100291100054603390069589506108" << cedo << QString()
-        << QStringList{"846100000005", "246100291102", "005460339004", "695895061080"} << "24.61" << QDate() << false;
+        << QStringList{"846100000005", "246100291102", "005460339004", "695895061080"} << "24.61" << QDate()
+        << false;
     QTest::newRow("modulus 11 collection 8589... (boleto-brasileiro-validator)")
         << "85890000460524601791606075930508683148300001" << cedo << QString()
-        << QStringList{"858900004609", "524601791605", "607593050865", "831483000010"} << "46052.46" << QDate() << false;
+        << QStringList{"858900004609", "524601791605", "607593050865", "831483000010"} << "46052.46"
+        << QDate() << false;
     QTest::newRow("electricity bill 8362... (boleto-brasileiro-validator)")
         << "83620000000667800481001809756573100158963608" << cedo << QString()
-        << QStringList{"836200000005", "667800481000", "180975657313", "001589636081"} << "66.78" << QDate() << false;
+        << QStringList{"836200000005", "667800481000", "180975657313", "001589636081"} << "66.78" << QDate()
+        << false;
 
     // Codes built here: segment, value kind (modulus), date at 20 or at 24 for segment 6.
     const QString valor = QStringLiteral("00000012345");
     const QString seg8 = QStringLiteral("828") + valor + QStringLiteral("0001") + QStringLiteral("20181104") +
                          QStringLiteral("00000000000000000");
-    const QString seg6 = QStringLiteral("866") + valor + QStringLiteral("12345678") + QStringLiteral("20240315") +
-                         QStringLiteral("0000000000000");
-    const QString seg6Em20 = QStringLiteral("866") + valor + QStringLiteral("1234") + QStringLiteral("20240315") +
-                             QStringLiteral("00000000000000000");
+    const QString seg6 = QStringLiteral("866") + valor + QStringLiteral("12345678") +
+                         QStringLiteral("20240315") + QStringLiteral("0000000000000");
+    const QString seg6Em20 = QStringLiteral("866") + valor + QStringLiteral("1234") +
+                             QStringLiteral("20240315") + QStringLiteral("00000000000000000");
     const auto blocosDe = [](const QString& c, int m) {
         QStringList b;
         for (int i = 0; i < 4; ++i)
@@ -233,11 +254,12 @@ void TstCodigoBarras::decompoe_data() {
     };
     const QString c8 = arrecadacao(seg8, 11);
     QTest::newRow("segment 2, value kind 8 (modulus 11), due 2018-11-04 from position 20")
-        << c8 << QDate(2018, 11, 1) << QString() << blocosDe(c8, 11) << "123.45" << QDate(2018, 11, 4) << true;
+        << c8 << QDate(2018, 11, 1) << QString() << blocosDe(c8, 11) << "123.45" << QDate(2018, 11, 4)
+        << true;
     QTest::newRow("due 2018-11-04 before the issue: discarded")
         << c8 << QDate(2018, 11, 5) << QString() << blocosDe(c8, 11) << "123.45" << QDate() << false;
-    QTest::newRow("due on the issue day: kept")
-        << c8 << QDate(2018, 11, 4) << QString() << blocosDe(c8, 11) << "123.45" << QDate(2018, 11, 4) << true;
+    QTest::newRow("due on the issue day: kept") << c8 << QDate(2018, 11, 4) << QString() << blocosDe(c8, 11)
+                                                << "123.45" << QDate(2018, 11, 4) << true;
     const QString c6 = arrecadacao(seg6, 10);
     QTest::newRow("segment 6, value kind 6 (modulus 10), due from position 24")
         << c6 << cedo << QString() << blocosDe(c6, 10) << "123.45" << QDate(2024, 3, 15) << true;
@@ -255,10 +277,11 @@ void TstCodigoBarras::decompoe_data() {
     QTest::newRow("45 digits") << c8 + u'1' << cedo << kQtdCodigo << QStringList{} << "0" << QDate() << false;
     QTest::newRow("letters in the value") << c8.left(5) + QStringLiteral("ABC") + c8.mid(8) << cedo
                                           << kDigitoArrecadacao << QStringList{} << "0" << QDate() << true;
-    QTest::newRow("zero value") << arrecadacao(QStringLiteral("827") + QString(11, u'0') + QString(29, u'0'), 10)
+    QTest::newRow("zero value") << arrecadacao(QStringLiteral("827") + QString(11, u'0') + QString(29, u'0'),
+                                               10)
                                 << cedo << QString()
-                                << blocosDe(arrecadacao(QStringLiteral("827") + QString(40, u'0'), 10), 10) << "0"
-                                << QDate() << false;
+                                << blocosDe(arrecadacao(QStringLiteral("827") + QString(40, u'0'), 10), 10)
+                                << "0" << QDate() << false;
 }
 
 void TstCodigoBarras::decompoe() {
@@ -276,7 +299,8 @@ void TstCodigoBarras::decompoe() {
     QCOMPARE(r.DataVencimento, vencimento);
     const QStringList obtidos{r.linhaDigitavelBloco1, r.linhaDigitavelBloco2, r.linhaDigitavelBloco3,
                               r.linhaDigitavelBloco4};
-    const QStringList esperados = blocos.isEmpty() ? QStringList{QString(), QString(), QString(), QString()} : blocos;
+    const QStringList esperados =
+        blocos.isEmpty() ? QStringList{QString(), QString(), QString(), QString()} : blocos;
     QCOMPARE(obtidos, esperados);
     QCOMPARE(CodBarTemVencimento(codigo, emissao), comVencimento);
     if (recusa.isEmpty()) {
@@ -295,31 +319,35 @@ void TstCodigoBarras::blocos_data() {
 
     const QStringList pub{"846100000005", "246100291102", "005460339004", "695895061080"};
     const QString codigo = QStringLiteral("84610000000246100291100054603390069589506108");
-    const QString doze = QStringLiteral("Atenção! O Bloco da Linha digitável deverá conter 12 dígitos. Por favor verifique.");
-    const QString primeiro =
-        QStringLiteral("Atenção! O Bloco 1 deve ser preenchido antes de preencher os demais blocos. Por favor verifique.");
+    const QString doze =
+        QStringLiteral("Atenção! O Bloco da Linha digitável deverá conter 12 dígitos. Por favor verifique.");
+    const QString primeiro = QStringLiteral(
+        "Atenção! O Bloco 1 deve ser preenchido antes de preencher os demais blocos. Por favor verifique.");
     const QString digito = QStringLiteral("Atenção! Dígito Verificardo não confere!");
     for (bool b1 : {false, true}) {
         const char* aba = b1 ? "Banrisul/Sofisa" : "Bradesco/Santander/Sicoob";
-        QTest::addRow("%s: the four blocks in order give the code", aba) << pub << 4 << b1 << QString() << 0 << codigo;
+        QTest::addRow("%s: the four blocks in order give the code", aba)
+            << pub << 4 << b1 << QString() << 0 << codigo;
         QTest::addRow("%s: block 2 of three blocks, no code yet", aba)
             << QStringList{pub[0], pub[1], pub[2], QString()} << 2 << b1 << QString() << 0 << QString();
         QTest::addRow("%s: an empty block is left alone", aba)
             << QStringList{pub[0], QString(), QString(), QString()} << 2 << b1 << QString() << 0 << QString();
-        QTest::addRow("%s: 11 digits", aba) << QStringList{pub[0], pub[1].left(11), QString(), QString()} << 2 << b1
-                                            << doze << 2 << QString();
+        QTest::addRow("%s: 11 digits", aba) << QStringList{pub[0], pub[1].left(11), QString(), QString()} << 2
+                                            << b1 << doze << 2 << QString();
         QTest::addRow("%s: block 3 before block 1", aba)
-            << QStringList{QString(), QString(), pub[2], QString()} << 3 << b1 << primeiro << (b1 ? 0 : 3) << QString();
-        QTest::addRow("%s: wrong digit of block 3", aba)
-            << QStringList{pub[0], pub[1], trocaDigito(pub[2], 12), QString()} << 3 << b1 << digito << (b1 ? 1 : 3)
+            << QStringList{QString(), QString(), pub[2], QString()} << 3 << b1 << primeiro << (b1 ? 0 : 3)
             << QString();
+        QTest::addRow("%s: wrong digit of block 3", aba)
+            << QStringList{pub[0], pub[1], trocaDigito(pub[2], 12), QString()} << 3 << b1 << digito
+            << (b1 ? 1 : 3) << QString();
         QTest::addRow("%s: letters in block 2", aba)
             << QStringList{pub[0], QStringLiteral("24610029110A"), QString(), QString()} << 2 << b1 << digito
             << (b1 ? 1 : 2) << QString();
     }
     const QStringList mod11{"858900004609", "524601791605", "607593050865", "831483000010"};
     QTest::newRow("modulus 11 by block 1's value kind")
-        << mod11 << 3 << false << QString() << 0 << QStringLiteral("85890000460524601791606075930508683148300001");
+        << mod11 << 3 << false << QString() << 0
+        << QStringLiteral("85890000460524601791606075930508683148300001");
 }
 
 void TstCodigoBarras::blocos() {
@@ -348,9 +376,10 @@ void TstCodigoBarras::mapa_data() {
 
     QTest::newRow("entries to 44 against a text of 40")
         << Campos{{"Banco", "BANCO", 1, 3}, {"Livre", "CAMPO_LIVRE", 20, 25}} << codigo.left(40)
-        << QStringLiteral("Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a parametrização "
-                          "desse banco!\rExistem campos parametrizados que vão até a posição 44 e o código de barras "
-                          "informado possui apenas 40 posições.")
+        << QStringLiteral(
+               "Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a parametrização "
+               "desse banco!\rExistem campos parametrizados que vão até a posição 44 e o código de barras "
+               "informado possui apenas 40 posições.")
         << Valores{};
     QTest::newRow("two pieces of one column join in order: 12 + 34")
         << Campos{{"A", "NOSSO_NUMERO", 1, 2}, {"B", "NOSSO_NUMERO", 3, 2}} << QStringLiteral("1234")
@@ -373,7 +402,9 @@ void TstCodigoBarras::mapa_data() {
                   {"Banco", "BANCO", 1, 3}}
         << QStringLiteral("23799") << QString() << Valores{"BANCO=237"};
     QTest::newRow("the published Bradesco code: bank, value, free field")
-        << Campos{{"Banco", "BANCO", 1, 3}, {"Valor", "VALOR_DOCUMENTO", 10, 10}, {"Livre", "CAMPO_LIVRE", 20, 25}}
+        << Campos{{"Banco", "BANCO", 1, 3},
+                  {"Valor", "VALOR_DOCUMENTO", 10, 10},
+                  {"Livre", "CAMPO_LIVRE", 20, 25}}
         << codigo << QString()
         << Valores{"BANCO=237", "VALOR_DOCUMENTO=#3700.00", "CAMPO_LIVRE=3381260007827139500006330"};
     QTest::newRow("no entries: nothing") << Campos{} << codigo << QString() << Valores{};
@@ -396,24 +427,38 @@ void TstCodigoBarras::mapa() {
 void TstCodigoBarras::chavePix_data() {
     QTest::addColumn<int>("tipo");
     QTest::addColumn<QString>("teclas");
-    QTest::addColumn<QString>("chave");   // after typing (before the limit, which the edit applies)
+    QTest::addColumn<QString>("chave"); // after typing (before the limit, which the edit applies)
     QTest::addColumn<int>("limite");
-    QTest::addColumn<QString>("recusa");  // on leaving it
+    QTest::addColumn<QString>("recusa"); // on leaving it
     const QString email = QStringLiteral("O padrão do Tipo Chave E-mail está incorreto\r\nFavor verificar.");
-    const QString cpf = QStringLiteral("Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\r\nFavor verificar.");
-    QTest::newRow("phone digits get +55 at the second key") << 0 << "11988887777" << "+5511988887777" << 14 << QString();
-    QTest::newRow("phone: letters and signs dropped") << 0 << "1a1-9" << "+55119" << 14 << QString();
-    QTest::newRow("phone: a single digit stays as typed") << 0 << "1" << "1" << 14 << QString();
-    QTest::newRow("e-mail with @") << 1 << "a@b.c" << "a@b.c" << 77 << QString();
-    QTest::newRow("e-mail without @") << 1 << "ab.c" << "ab.c" << 77 << email;
-    QTest::newRow("empty e-mail passes") << 1 << "" << "" << 77 << QString();
-    QTest::newRow("CPF of 11 digits") << 2 << "12345678901" << "12345678901" << 14 << QString();
-    QTest::newRow("CNPJ of 14 digits") << 2 << "11222333000181" << "11222333000181" << 14 << QString();
-    QTest::newRow("12 digits") << 2 << "123456789012" << "123456789012" << 14 << cpf;
-    QTest::newRow("13 digits") << 2 << "1234567890123" << "1234567890123" << 14 << cpf;
-    QTest::newRow("CPF typed with dots: only digits reach it") << 2 << "123.456.789-01" << "12345678901" << 14 << QString();
-    QTest::newRow("random key") << 3 << "abc-123" << "abc-123" << 36 << QString();
-    QTest::newRow("bank data (Banrisul)") << 4 << "x" << "x" << 36 << QString();
+    const QString cpf =
+        QStringLiteral("Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\r\nFavor verificar.");
+    QTest::newRow("phone digits get +55 at the second key") << 0 << "11988887777"
+                                                            << "+5511988887777" << 14 << QString();
+    QTest::newRow("phone: letters and signs dropped") << 0 << "1a1-9"
+                                                      << "+55119" << 14 << QString();
+    QTest::newRow("phone: a single digit stays as typed") << 0 << "1"
+                                                          << "1" << 14 << QString();
+    QTest::newRow("e-mail with @") << 1 << "a@b.c"
+                                   << "a@b.c" << 77 << QString();
+    QTest::newRow("e-mail without @") << 1 << "ab.c"
+                                      << "ab.c" << 77 << email;
+    QTest::newRow("empty e-mail passes") << 1 << ""
+                                         << "" << 77 << QString();
+    QTest::newRow("CPF of 11 digits") << 2 << "12345678901"
+                                      << "12345678901" << 14 << QString();
+    QTest::newRow("CNPJ of 14 digits") << 2 << "11222333000181"
+                                       << "11222333000181" << 14 << QString();
+    QTest::newRow("12 digits") << 2 << "123456789012"
+                               << "123456789012" << 14 << cpf;
+    QTest::newRow("13 digits") << 2 << "1234567890123"
+                               << "1234567890123" << 14 << cpf;
+    QTest::newRow("CPF typed with dots: only digits reach it") << 2 << "123.456.789-01"
+                                                               << "12345678901" << 14 << QString();
+    QTest::newRow("random key") << 3 << "abc-123"
+                                << "abc-123" << 36 << QString();
+    QTest::newRow("bank data (Banrisul)") << 4 << "x"
+                                          << "x" << 36 << QString();
 }
 
 void TstCodigoBarras::chaveColada_data() {
@@ -445,6 +490,119 @@ void TstCodigoBarras::chavePix() {
     QCOMPARE(texto, chave);
     QCOMPARE(LimiteChavePix(tipo), limite);
     QCOMPARE(mensagem(VerificaChavePix(tipo, texto)), recusa);
+}
+
+using Parada = ConfigLeitor::Parada;
+using Paridade = ConfigLeitor::Paridade;
+using Fluxo = ConfigLeitor::Fluxo;
+
+void TstCodigoBarras::parametrosLeitor_data() {
+    QTest::addColumn<QVariantMap>("linha");
+    QTest::addColumn<QString>("esperado"); // porta baud dados parada paridade fluxo
+    const auto linha = [](const char* porta, int baud, int dados, const char* parada, const char* paridade,
+                          const char* fluxo) {
+        return QVariantMap{{"PORTA_LEITOR", porta},
+                           {"BITS_SEGUNDOS_LEITOR", baud},
+                           {"BITS_DADOS_LEITOR", dados},
+                           {"Bits_Parada_leitor", parada},
+                           {"Paridade_leitor", QString::fromUtf8(paridade)},
+                           {"Controle_Fluxo_leitor", fluxo}};
+    };
+    QTest::newRow("all applied") << linha("/dev/ttyUSB0", 19200, 7, "1", "Par", "Software")
+                                 << "/dev/ttyUSB0 19200 7 0 1 2";
+    QTest::newRow("115200 keeps the rate, 9 keeps the data bits")
+        << linha("/dev/ttyUSB0", 115200, 9, "1", "Nenhum", "Nenhum") << "/dev/ttyUSB0 9600 8 0 0 0";
+    QTest::newRow("1.5 stop bits, odd")
+        << linha("/dev/ttyS0", 2400, 5, "1.5", "Ímpar", "Hardware") << "/dev/ttyS0 2400 5 1 2 1";
+    QTest::newRow("2 stop bits, mark")
+        << linha("/dev/ttyS0", 4800, 6, "2", "Marca", "") << "/dev/ttyS0 4800 6 2 3 1";
+    QTest::newRow("other stop bits two, other parity space, other flow kept")
+        << linha("COM1", 38400, 8, "3", "impar", "RTS") << "COM1 38400 8 2 4 1";
+}
+
+void TstCodigoBarras::parametrosLeitor() {
+    QFETCH(QVariantMap, linha);
+    QFETCH(QString, esperado);
+    ConfigLeitor c;
+    AplicaParametrosLeitor(c, linha);
+    QCOMPARE(QStringLiteral("%1 %2 %3 %4 %5 %6")
+                 .arg(c.porta)
+                 .arg(c.baud)
+                 .arg(c.bitsDados)
+                 .arg(int(c.parada))
+                 .arg(int(c.paridade))
+                 .arg(int(c.fluxo)),
+             esperado);
+}
+
+void TstCodigoBarras::pacotes() {
+    SeparadorPacotes s;
+    QCOMPARE(s.recebe("  2379"), QStringList{});
+    QCOMPARE(s.recebe("9 \r"), QStringList{});
+    QCOMPARE(s.recebe("\n1234\r\n\r\n"), (QStringList{"  23799 ", "1234", ""}));
+    // Noise without CR LF is not kept beyond a few kilobytes; what follows still arrives.
+    QCOMPARE(s.recebe(QByteArray(SeparadorPacotes::kMaximo + 10, 'x')), QStringList{});
+    QCOMPARE(s.recebe("42\r\n"), QStringList{"42"});
+    QCOMPARE(s.recebe(QByteArray(SeparadorPacotes::kMaximo - 2, 'y') + "\r"), QStringList{});
+    QCOMPARE(s.recebe("\n7\r\n"), (QStringList{QString(SeparadorPacotes::kMaximo - 2, u'y'), "7"}));
+}
+
+void TstCodigoBarras::alvoPacote_data() {
+    QTest::addColumn<int>("banco");
+    QTest::addColumn<QString>("modalidade");
+    QTest::addColumn<QString>("leiaute");
+    QTest::addColumn<QString>("alvo");
+    QTest::newRow("237 CNAB 240, 31") << 237 << "31"
+                                      << "CNAB 240"
+                                      << "edtCodBarBradesco";
+    QTest::newRow("237 CNAB 240, 11") << 237 << "11"
+                                      << "CNAB 240"
+                                      << "edtCodBarraBradescoCtaTriComCodigoBarra";
+    QTest::newRow("237 PagFor, 11") << 237 << "11"
+                                    << "PAGFOR"
+                                    << "ed_Codigo_Barra";
+    QTest::newRow("1, 11") << 1 << "11"
+                           << ""
+                           << "edtCodBarBB";
+    QTest::newRow("33, 11") << 33 << "11"
+                            << ""
+                            << "edtCodBarraSantanderCtaTriComCodigoBarra";
+    QTest::newRow("33, 30") << 33 << "30"
+                            << ""
+                            << "edtCodBarSantander";
+    QTest::newRow("41, 11") << 41 << "11"
+                            << ""
+                            << "EdtCodBarraBanrisulCtaTriComCodigoBarra";
+    QTest::newRow("41, 31") << 41 << "31"
+                            << ""
+                            << "edtBanrisulCodBarraTT";
+    QTest::newRow("341, 11") << 341 << "11"
+                             << ""
+                             << "edtCodBarItau";
+    QTest::newRow("637, 11") << 637 << "11"
+                             << ""
+                             << "EdtCodBarraSofisaCtaTriComCodigoBarra";
+    QTest::newRow("745, 081") << 745 << "081"
+                              << ""
+                              << "edtCodBarCtb";
+    QTest::newRow("756, 11") << 756 << "11"
+                             << ""
+                             << "EdtCodBarraSicoobCtaTriComCodigoBarra";
+    QTest::newRow("756, 30") << 756 << "30"
+                             << ""
+                             << "EdtCodBarraSicoob";
+    QTest::newRow("104: none") << 104 << "30"
+                               << ""
+                               << "";
+}
+
+void TstCodigoBarras::alvoPacote() {
+    QFETCH(int, banco);
+    QFETCH(QString, modalidade);
+    QFETCH(QString, leiaute);
+    QFETCH(QString, alvo);
+    const char* a = AlvoPacoteLeitor(banco, modalidade, leiaute);
+    QCOMPARE(a ? QString::fromLatin1(a) : QString(), alvo);
 }
 
 QTEST_APPLESS_MAIN(TstCodigoBarras)

@@ -14,6 +14,7 @@
 
 #include "TF_Titulo_Pagar.h"
 #include "TF_Titulo_Pagar_Detalhe.h"
+#include "U_BREXA.h"
 
 #include "base/Abort.h"
 #include "db/database.h"
@@ -28,6 +29,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSerialPort>
 #include <QProcess>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -36,6 +38,10 @@
 #include <QtTest>
 
 #include <memory>
+
+#include <cstring>
+#include <pty.h>
+#include <unistd.h>
 
 using brexa::MsgDlgBtn;
 using brexa::RecordingMessageService;
@@ -1025,6 +1031,71 @@ private slots:
             QCOMPARE(chave->maxLength(), 14);
             fecha(m);
         });
+        QVERIFY2(m_erros.isEmpty(), qPrintable(m_erros.join(u'|')));
+    }
+
+    // The reader over a pseudo-terminal: a line lands trimmed in the entry of the bank's tab for
+    // the modality, a second replaces it; the LEDs' labels follow the port.
+    void leitorSerial_data() {
+        QTest::addColumn<QString>("modalidade");
+        QTest::addColumn<QString>("alvo");
+        QTest::newRow("237 CNAB 240, 31: the slip entry") << "31" << "edtCodBarBradesco";
+        QTest::newRow("237 CNAB 240, 11: the bill bar code") << "11" << "edtCodBarraBradescoCtaTriComCodigoBarra";
+    }
+    void leitorSerial() {
+        QFETCH(QString, modalidade);
+        QFETCH(QString, alvo);
+        int mestre = -1, escravo = -1;
+        char nome[256] = {};
+        QVERIFY(::openpty(&mestre, &escravo, nome, nullptr, nullptr) == 0);
+        m_f->m_tdb.exec(QStringLiteral(
+            "INSERT INTO brexa_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, valor,"
+            " modalidade_pagamento, descricao_modalidade, codigo_banco_modalidade, pagamento_fgts, codigo_indice)"
+            " VALUES (8, 11, 30.00, '%1', 'Boleto', 237, 0, 1)").arg(modalidade));
+        abre({OperacaoModalidade::Altera, 11, 8, false, {}}, [&](TF_Titulo_Pagar_Detalhe*, TF_Titulo_Pagar_Detalhe_Modalidade* m) {
+            QVERIFY(!m->leitorConectado()); // no parameters for this station yet
+            m_f->m_tdb.exec(QStringLiteral("INSERT INTO brexa_pcp.parametro_balanca (codigo_empresa, estacao, porta_leitor,"
+                                           " bits_segundos_leitor, bits_dados_leitor, bits_parada_leitor, paridade_leitor,"
+                                           " controle_fluxo_leitor) VALUES (%1, '%2', '%3', 115200, 8, 1, 'Nenhum', 'Nenhum')")
+                                .arg(brexa::core::EmpresaAtual().toInt())
+                                .arg(brexa::NomeMaquinaCliente().toUpper(), QString::fromLatin1(nome)));
+            const qsizetype antes = m_msgs->texts().size();
+            m->ConfiguraLeitorCodBar();
+            QCOMPARE(ditos(antes), QString());
+            QVERIFY(m->leitorConectado());
+            QCOMPARE(m->ComPortLeitor->baudRate(), 9600);
+            QCOMPARE(m->findChild<QLabel*>(QStringLiteral("lblLeitor_TabDupBancariaBradesco"))->text(),
+                     QStringLiteral("Leitor CodBar ativado"));
+            const auto valor = [&] {
+                auto* e = m->findChild<QLineEdit*>(alvo);
+                auto* l = brexa::widgets::FieldLink::of(e);
+                return l && l->field() ? l->field()->asString() : e->text();
+            };
+            const auto envia = [&](const char* linha) { return ::write(mestre, linha, std::strlen(linha)) == ssize_t(std::strlen(linha)); };
+            QVERIFY(envia("  23799755200003700003381260007827139500006330 \r\n"));
+            QTRY_COMPARE(valor(), QStringLiteral("23799755200003700003381260007827139500006330"));
+            QVERIFY(envia("84610000000246100291100054603390069589506108\r\n"));
+            QTRY_COMPARE(valor(), QStringLiteral("84610000000246100291100054603390069589506108"));
+            // Scanning applies no map and runs no check.
+            QCOMPARE(ditos(antes), QString());
+            // Settings the port refuses: the reader's error, and it stays off.
+            for (const char* recusada : {"porta_leitor = 'COM1'", "porta_leitor = '/etc/passwd'", "bits_parada_leitor = 1.5"}) {
+                m_f->m_tdb.exec(QStringLiteral("UPDATE brexa_pcp.parametro_balanca SET porta_leitor = '%1'; "
+                                               "UPDATE brexa_pcp.parametro_balanca SET %2")
+                                    .arg(QString::fromLatin1(nome), QString::fromLatin1(recusada)));
+                const qsizetype n = m_msgs->texts().size();
+                m->ConfiguraLeitorCodBar();
+                QVERIFY2(ditos(n).startsWith(QStringLiteral("Problemas ao abrir conexão com o leitor de CodBar!")),
+                         recusada);
+                QVERIFY(!m->leitorConectado());
+                m_f->m_tdb.exec(QStringLiteral("UPDATE brexa_pcp.parametro_balanca SET bits_parada_leitor = 1"));
+            }
+            QCOMPARE(m->findChild<QLabel*>(QStringLiteral("lblLeitor_TabDupBancariaBradesco"))->text(),
+                     QStringLiteral("Leitor CodBar desativado"));
+            fecha(m);
+        });
+        ::close(mestre);
+        ::close(escravo);
         QVERIFY2(m_erros.isEmpty(), qPrintable(m_erros.join(u'|')));
     }
 
