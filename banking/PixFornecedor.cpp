@@ -153,22 +153,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ckb_Banrisul_tipo_chave_pixClick() {
 }
 
 namespace {
-// One statement on the shared session: in a unit of its own, or, inside the caller's open unit,
-// as part of it (the caller commits or undoes it with its own work).
 void executaUnidade(const QString& sql, const std::function<void(db::Query&)>& binds) {
-    db::Database& d = *db::Database::find(QStringLiteral("Data_Base"));
-    const bool propria = !d.inTransaction();
-    try {
-        if (propria) d.startTransaction();
-        db::Query q(d);
-        q.setSQL(sql);
-        binds(q);
-        q.execSQL();
-        if (propria) d.commit();
-    } catch (...) {
-        if (propria && d.inTransaction()) d.rollback();
-        throw;
-    }
+    core::ExecutaGravando(*db::Database::find(QStringLiteral("Data_Base")), sql, binds);
 }
 } // namespace
 
