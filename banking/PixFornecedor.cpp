@@ -192,8 +192,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::B_AtualizaCadFornClick() {
         throw;
     } catch (const db::DatabaseError& e) {
         naoAtualizou();
-        // A lost session is told as such; any other refusal of the server ends here.
-        if (e.isConnectionLost()) throw;
+        // A lost session is told as such (the server's own text is English and says nothing of
+        // the supplier); any other refusal of the server ends here.
+        if (e.isConnectionLost())
+            throw db::DatabaseError(
+                tr("A conexão com o banco de dados foi perdida; o cadastro do fornecedor não foi "
+                   "atualizado."),
+                e.sqlState(), e.message());
         throw Abort();
     }
 }

@@ -103,5 +103,9 @@
         <source>Bits de dados</source>
         <translation>Data bits</translation>
     </message>
+    <message>
+        <source>A conexão com o banco de dados foi perdida; o cadastro do fornecedor não foi atualizado.</source>
+        <translation>The database connection was lost; the supplier's record was not updated.</translation>
+    </message>
 </context>
 </TS>

@@ -103,5 +103,9 @@
         <source>Bits de dados</source>
         <translation>Bits de datos</translation>
     </message>
+    <message>
+        <source>A conexão com o banco de dados foi perdida; o cadastro do fornecedor não foi atualizado.</source>
+        <translation>Se perdió la conexión con la base de datos; el registro del proveedor no fue actualizado.</translation>
+    </message>
 </context>
 </TS>

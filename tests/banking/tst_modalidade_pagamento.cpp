@@ -1011,6 +1011,31 @@ private slots:
                                       "FROM brexa_mat.fornecedor WHERE codigo_fornecedor = 100")),
                  fornecedor);
     }
+    // The session ended by the server while the supplier is written: nothing stored, the clerk
+    // told that the supplier was not updated and that the connection was lost.
+    void atualizaFornecedorConexaoPerdida() {
+        m_f->m_tdb.exec(QStringLiteral(
+            "CREATE FUNCTION public.encerra_sessao() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER AS $$ "
+            "BEGIN PERFORM pg_terminate_backend(pg_backend_pid()); PERFORM pg_sleep(5); RETURN NEW; END $$;"
+            "CREATE TRIGGER encerra_sessao BEFORE UPDATE ON brexa_mat.fornecedor "
+            "FOR EACH ROW EXECUTE FUNCTION public.encerra_sessao();"));
+        abre({OperacaoModalidade::Altera, 11, 2, false, {}}, [&](TF_Titulo_Pagar_Detalhe*, TF_Titulo_Pagar_Detalhe_Modalidade* m) {
+            const qsizetype antes = m_msgs->texts().size();
+            m_msgs->answer(MsgDlgBtn::Yes);
+            m->B_AtualizaCadForn->click();
+            QVERIFY2(ditos(antes).endsWith(QStringLiteral("|Não foi possível atualizar os dados no cad. do forncedor!")),
+                     qPrintable(ditos(antes)));
+            QVERIFY2(m_erros.join(u'|').contains(QStringLiteral("conexão com o banco de dados foi perdida")),
+                     qPrintable(m_erros.join(u'|')));
+            m_erros.clear();
+            m_msgs->answer(MsgDlgBtn::No);
+            m->B_Sair->click();
+        });
+        QCOMPARE(banco(QStringLiteral("SELECT concat_ws('|', tipo_chave, chave_pix) FROM brexa_mat.fornecedor "
+                                      "WHERE codigo_fornecedor = 100")),
+                 QStringLiteral("03|11111111000111"));
+    }
+
     // A key refused on leaving it: the clerk is told and the row keeps the key as typed.
     void chavePixSaida() {
         abre({OperacaoModalidade::Altera, 11, 2, false, {}}, [&](TF_Titulo_Pagar_Detalhe*, TF_Titulo_Pagar_Detalhe_Modalidade* m) {
