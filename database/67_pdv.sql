@@ -261,3 +261,35 @@ GRANT SELECT, UPDATE ON brexa_pdv.pdv TO brexa_user;
 GRANT SELECT, INSERT ON brexa_pdv.pdv_log_tipo_emissao TO brexa_user;
 GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA brexa_pdv TO brexa_user;
 RESET ROLE;
+
+-- What the coupon text reads besides: natures of operation, the customer's fiscal data, the
+-- items' tax details, the technical responsible.
+SET ROLE brexa;
+CREATE TABLE IF NOT EXISTS brexa_pdv.natureza_operacao (
+  codigo     varchar(5) PRIMARY KEY,
+  descricao  varchar(120)
+);
+ALTER TABLE brexa_pdv.cliente
+  ADD COLUMN IF NOT EXISTS inscricao_estadual      varchar(20),
+  ADD COLUMN IF NOT EXISTS suframa                 varchar(12),
+  ADD COLUMN IF NOT EXISTS tipo_pessoa             varchar(1),
+  ADD COLUMN IF NOT EXISTS nao_contribuinte_icms   numeric(1);
+ALTER TABLE brexa_pdv.cupom_item
+  ADD COLUMN IF NOT EXISTS icms_modalidade               varchar(2),
+  ADD COLUMN IF NOT EXISTS icms_aliquota_reducao         numeric(7, 2) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS icms_st_base_calculo          numeric(17, 2) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS icms_st_valor                 numeric(17, 2) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS icms_st_margem_lucro          numeric(7, 2) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS ipi_cst                       varchar(3),
+  ADD COLUMN IF NOT EXISTS ipi_base_calculo              numeric(17, 2) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS ipi_aliquota                  numeric(7, 2) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS ipi_valor                     numeric(17, 2) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS codigo_beneficio_icms         varchar(10),
+  ADD COLUMN IF NOT EXISTS valor_desoneracao_beneficio   numeric(17, 2) DEFAULT 0;
+ALTER TABLE brexa_pdv.parametros
+  ADD COLUMN IF NOT EXISTS cnpj_resp_tecnico   varchar(14),
+  ADD COLUMN IF NOT EXISTS nome_resp_tecnico   varchar(60),
+  ADD COLUMN IF NOT EXISTS email_resp_tecnico  varchar(60),
+  ADD COLUMN IF NOT EXISTS fone_resp_tecnico   varchar(14);
+GRANT SELECT ON brexa_pdv.natureza_operacao TO brexa_user;
+RESET ROLE;
