@@ -1,5 +1,6 @@
 #include "FakeManagerEdoc.h"
 #include "NFeFake.h"
+#include "NFCeFake.h"
 #include "FakeManagerEdocInutilizacao.h"
 
 #include <QHttpServerRequest>
@@ -72,6 +73,11 @@ QByteArray RequisicaoRegistrada::cabecalho(const QByteArray& nome) const {
 
 FakeManagerEdoc::FakeManagerEdoc(QObject* parent) : QAbstractHttpServer(parent) {}
 FakeManagerEdoc::~FakeManagerEdoc() = default;
+
+NFCeFake& FakeManagerEdoc::nfce() {
+    if (!m_nfce) m_nfce = std::make_unique<NFCeFake>();
+    return *m_nfce;
+}
 
 NFeFake& FakeManagerEdoc::nfe() {
     if (!m_nfe) m_nfe = std::make_unique<NFeFake>();
@@ -205,6 +211,20 @@ bool FakeManagerEdoc::handleRequest(const QHttpServerRequest& request, QTcpSocke
         concedida.corpo = texto;
         responde(socket, concedida);
         return true;
+    }
+    if (m_nfce && r.caminho.startsWith("/ManagerAPIWeb/nfce/")) {
+        RespostaFake resposta;
+        if (!m_cookie.isEmpty() && r.cabecalho("Cookie") != m_cookie) {
+            resposta.status = 401;
+            resposta.corpo = "Cookie ManagerAPIWeb inválido";
+            responde(socket, resposta);
+            return true;
+        }
+        if (m_nfce->trata(r.metodo, r.caminho, r.consulta, r.corpo, &texto)) {
+            resposta.corpo = texto;
+            responde(socket, resposta);
+            return true;
+        }
     }
     if (m_nfe && r.caminho.startsWith("/ManagerAPIWeb/nfe/")) {
         RespostaFake resposta;

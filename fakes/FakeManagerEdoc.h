@@ -19,6 +19,7 @@ class QJsonObject;
 namespace brexa::fakes {
 
 class NFeFake;
+class NFCeFake;
 class SaidasFake;
 
 // One request as the server received it.
@@ -89,6 +90,8 @@ public:
     // The stateful NF-e service (documents sent, queried, resolved, discarded; status and mode),
     // answering after the rules; made on first use or by a script's "nfe" object.
     NFeFake& nfe();
+    // The point-of-sale coupons' service (/nfce/...), made on first use.
+    NFCeFake& nfce();
     // The output routes (cancellation, e-mail, print, certificate, unit), made on first use.
     SaidasFake& saidas();
 
@@ -123,6 +126,7 @@ private:
     QList<RegraFake> m_regras;
     QList<RequisicaoRegistrada> m_requisicoes;
     std::unique_ptr<NFeFake> m_nfe;
+    std::unique_ptr<NFCeFake> m_nfce;
     std::shared_ptr<SaidasFake> m_saidas;
 };
 

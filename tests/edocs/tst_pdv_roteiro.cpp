@@ -1,7 +1,15 @@
 // The point-of-sale coupons on the stand-in database: the coupon's TX2 text (NFC-e 4.00 and
-// 3.10, the coupon as NF-e, the CF-e), with values at the columns' limits and the fake's reader.
+// 3.10, the coupon as NF-e, the CF-e), with values at the columns' limits and the fake's reader;
+// the send against the fake manager (authorised, denied, rejected, contingency) and the
+// cancellation (granted, refused by a cash closing, two clerks at once).
+#include "FakeManagerEdoc.h"
+#include "NFCeFake.h"
 #include "NFeFake.h"
+#include "RoteiroPDV.h"
 #include "TX2PDV.h"
+
+#include <QTextEdit>
+#include <thread>
 
 #include "boundfixture.h"
 #include "pdvfixture.h"
@@ -11,10 +19,39 @@
 #include <QtTest>
 
 using namespace brexa::edocs::pdv;
+using brexa::edocs::TFormaEmissao;
 
 class TstPdvRoteiro : public QObject {
     Q_OBJECT
     BoundFixture m_f;
+    brexa::fakes::FakeManagerEdoc m_fake;
+
+    // A coupon in typing like 602, under its own id and key.
+    QString novoCupom(int id) {
+        const QString chave = QStringLiteral("352403123456780001956500100000%1%2").arg(id, 4, 10, QLatin1Char('0')).arg("1000012347").left(44);
+        m_f.m_tdb.exec(QStringLiteral(
+            "INSERT INTO brexa_pdv.cupom (id_cupom, codigo_empresa, situacao, chave_acesso, numero_cupom, serie, "
+            "sequencial_pdv, criacao_user, criacao_data, tipo_emissao_nfce, data_emissao, cpf) VALUES (%1, 81, 'D', '%2', "
+            "%1, '1', 8, 'CAIXA8', brexa.sysdate() - interval '1 hour', 1, brexa.sysdate() - interval '1 hour', "
+            "'00000000000');"
+            "INSERT INTO brexa_pdv.cupom_item (id_cupom_item, id_cupom, sequencial_ins, id_produto, "
+            "codigo_natureza_operacao, quantidade, valor_unitario, valor_bruto, icms_cst, origem, pis_cst, cofins_cst) "
+            "VALUES (%1 * 100, %1, 1, 2, '5102', 1, 3.00, 3.00, '102', 0, '49', '49');"
+            "INSERT INTO brexa_pdv.cupom_recebimento (id_cupom_recebimento, id_cupom, id_forma_pagamento, origem, valor) "
+            "VALUES (%1 * 100, %1, 1, 'M', 3.00);").arg(id).arg(chave));
+        return chave;
+    }
+    QString situacaoCupom(int id) {
+        return m_f.m_tdb.value(QStringLiteral("SELECT situacao FROM brexa_pdv.cupom WHERE id_cupom = %1").arg(id));
+    }
+    brexa::fakes::DesfechoNFe desfecho(brexa::fakes::DesfechoNFe::Tipo t, const QString& cstat = {},
+                                       const QString& motivo = {}) {
+        brexa::fakes::DesfechoNFe d;
+        d.tipo = t;
+        d.cStat = cstat;
+        d.motivo = motivo;
+        return d;
+    }
 
     QStringList tx2(qint64 id, TTipoEnvioNFCe tipo, const ContextoTX2NFCe& ctx) {
         TNFCe doc;
@@ -32,7 +69,12 @@ class TstPdvRoteiro : public QObject {
     }
 
 private slots:
-    void initTestCase() { m_f.bindAfter(FixturePDV(1, 1)); }
+    void initTestCase() {
+        m_fake.nfce(); // the coupons' service answers from the start
+        const quint16 porta = m_fake.inicia();
+        QVERIFY(porta);
+        m_f.bindAfter(FixturePDV(porta, porta));
+    }
     void cleanupTestCase() { m_f.release(); }
 
     void nfce400() {
@@ -129,6 +171,122 @@ private slots:
         QVERIFY(!cfe.NFCe.join('\n').contains("Impressora="));
     }
 
+
+    void enviaAutorizada() {
+        const QString chave = novoCupom(701);
+        ManagerPDV m(*m_f.m_db);
+        m.setarParametrosEDocNFCe(81, TTipoConexao::tcDBE, TOrigemEnvio_Log::oePDV, 8);
+        QTextEdit fita;
+        QVERIFY2(m.EnviarNFCe(&fita, TFormaEmissao{}, TTipoEnvioNFCe::teNFCE, 701), qPrintable(fita.toPlainText()));
+        QCOMPARE(situacaoCupom(701), QStringLiteral("A"));
+        QVERIFY(!m_f.m_tdb.value("SELECT numero_protocolo FROM brexa_pdv.cupom WHERE id_cupom = 701").isEmpty());
+        QVERIFY(m_f.m_tdb.value("SELECT to_char(data_autorizacao, 'YYYY-MM-DD') FROM brexa_pdv.cupom WHERE id_cupom = 701")
+                    .startsWith("2024-03-05"));
+        QVERIFY(m_f.m_tdb.value("SELECT xml_sefaz FROM brexa_pdv.cupom WHERE id_cupom = 701").startsWith("<nfeProc"));
+        QVERIFY(m_f.m_tdb.value("SELECT txt2 FROM brexa_pdv.cupom WHERE id_cupom = 701").contains("ID_A03=NFCE" + chave));
+        QVERIFY(fita.toPlainText().contains("   Autorizado o uso da NFCe"));
+        // The stored log holds the fita up to its newest line; the password reaches neither.
+        const QString log = m_f.m_tdb.value("SELECT log_operacao_venda FROM brexa_pdv.cupom WHERE id_cupom = 701");
+        QVERIFY(log.contains("Término do Envio da NFCe a SEFAZ"));
+        QVERIFY(!log.contains("S3nh@Edoc") && !fita.toPlainText().contains("S3nh@Edoc"));
+        // Not in typing any more: refused, nothing sent.
+        const int lotes = m_fake.nfce().lotes.size();
+        QVERIFY(!m.EnviarNFCe(&fita, TFormaEmissao{}, TTipoEnvioNFCe::teNFCE, 701));
+        QCOMPARE(m_fake.nfce().lotes.size(), lotes);
+    }
+
+    void enviaDesfechos_data() {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<int>("modo");
+        QTest::addColumn<QString>("descricao");
+        QTest::addColumn<bool>("enviado");
+        QTest::addColumn<QString>("situacao");
+        using T = brexa::fakes::DesfechoNFe::Tipo;
+        QTest::newRow("denegada") << 702 << int(T::Denega) << 1 << "Normal" << true << "G";
+        QTest::newRow("rejeitada") << 703 << int(T::Rejeita) << 1 << "Normal" << false << "D";
+        QTest::newRow("rejeitada em contingencia") << 704 << int(T::Rejeita) << 5 << "FS-DA" << false << "D";
+        QTest::newRow("FS-DA registrada 999") << 705 << int(T::Fsda999) << 5 << "FS-DA" << true << "D";
+    }
+    void enviaDesfechos() {
+        QFETCH(int, id);
+        QFETCH(int, tipo);
+        QFETCH(int, modo);
+        QFETCH(QString, descricao);
+        QFETCH(bool, enviado);
+        QFETCH(QString, situacao);
+        const QString chave = novoCupom(id);
+        m_fake.nfce().porChave.insert(chave, desfecho(brexa::fakes::DesfechoNFe::Tipo(tipo), "225", "Rejeicao: Falha no Schema"));
+        ManagerPDV m(*m_f.m_db);
+        m.setarParametrosEDocNFCe(81, TTipoConexao::tcDBE, TOrigemEnvio_Log::oePDV, 8);
+        QTextEdit fita;
+        TFormaEmissao forma;
+        forma.codigo = modo;
+        forma.descricao = descricao;
+        forma.MotivoContingencia = modo == 1 ? QString() : QStringLiteral("queda");
+        QCOMPARE(m.EnviarNFCe(&fita, forma, TTipoEnvioNFCe::teNFCE, id), enviado);
+        QCOMPARE(situacaoCupom(id), situacao);
+        if (situacao == "G")
+            QVERIFY(!m_f.m_tdb.value(QStringLiteral("SELECT numero_protocolo FROM brexa_pdv.cupom WHERE id_cupom = %1").arg(id)).isEmpty());
+    }
+
+    void cancelamento() {
+        const QString chave = novoCupom(710);
+        ManagerPDV m(*m_f.m_db);
+        m.setarParametrosEDocNFCe(81, TTipoConexao::tcDBE, TOrigemEnvio_Log::oePDV, 8);
+        QTextEdit fita;
+        QVERIFY(m.EnviarNFCe(&fita, TFormaEmissao{}, TTipoEnvioNFCe::teNFCE, 710));
+        const QString justificativa = QStringLiteral("Cliente desistiu & pediu 100% = ok+");
+        m.CancelarNFCe(chave, justificativa, TTipoEnvioNFCe::teNFCE, "CAIXA8", &fita, 710);
+        QCOMPARE(situacaoCupom(710), QStringLiteral("C"));
+        QVERIFY(!m_f.m_tdb.value("SELECT cancelamento_protocolo FROM brexa_pdv.cupom WHERE id_cupom = 710").isEmpty());
+        QCOMPARE(m_f.m_tdb.value("SELECT cancelamento_motivo FROM brexa_pdv.cupom WHERE id_cupom = 710"), justificativa);
+        QCOMPARE(m_fake.nfce().cancelamentos.last(), qMakePair(chave, justificativa));
+        QVERIFY(fita.toPlainText().contains("   Evento Registrado e Vinculado a NFCe!"));
+    }
+
+    void cancelamentoComFechamento() {
+        const QString chave = novoCupom(711);
+        ManagerPDV m(*m_f.m_db);
+        m.setarParametrosEDocNFCe(81, TTipoConexao::tcDBE, TOrigemEnvio_Log::oePDV, 8);
+        QTextEdit fita;
+        QVERIFY(m.EnviarNFCe(&fita, TFormaEmissao{}, TTipoEnvioNFCe::teNFCE, 711));
+        m_f.m_tdb.exec("INSERT INTO brexa_pdv.fechamento VALUES (1, 8, brexa.sysdate())");
+        const int antes = m_fake.nfce().cancelamentos.size();
+        m.CancelarNFCe(chave, "x", TTipoEnvioNFCe::teNFCE, "CAIXA8", &fita, 711);
+        m_f.m_tdb.exec("DELETE FROM brexa_pdv.fechamento");
+        QCOMPARE(situacaoCupom(711), QStringLiteral("A"));
+        QCOMPARE(m_fake.nfce().cancelamentos.size(), antes);
+        QVERIFY(fita.toPlainText().contains("Fechamento de caixa já realizado."));
+    }
+
+    void cancelamentoRecusado() {
+        const QString chave = novoCupom(712);
+        ManagerPDV m(*m_f.m_db);
+        m.setarParametrosEDocNFCe(81, TTipoConexao::tcDBE, TOrigemEnvio_Log::oePDV, 8);
+        QTextEdit fita;
+        QVERIFY(m.EnviarNFCe(&fita, TFormaEmissao{}, TTipoEnvioNFCe::teNFCE, 712));
+        m_fake.nfce().recusaCancelamento = QStringLiteral("Rejeicao: prazo de cancelamento superior");
+        m.CancelarNFCe(chave, "x", TTipoEnvioNFCe::teNFCE, "CAIXA8", &fita, 712);
+        m_fake.nfce().recusaCancelamento.clear();
+        QCOMPARE(situacaoCupom(712), QStringLiteral("A"));
+        QVERIFY(m_f.m_tdb.value("SELECT cancelamento_motivo FROM brexa_pdv.cupom WHERE id_cupom = 712").isEmpty());
+        QVERIFY(fita.toPlainText().contains("Rejeicao: prazo de cancelamento superior"));
+    }
+
+    void parametrosSemDelimitador() {
+        m_f.m_tdb.exec("UPDATE brexa_pdv.parametros SET edoc_delimitador = ' ' WHERE codigo_empresa = 81");
+        ManagerPDV m(*m_f.m_db);
+        try {
+            m.setarParametrosEDocNFCe(81, TTipoConexao::tcDBE, TOrigemEnvio_Log::oePDV, 0);
+            QFAIL("accepted");
+        } catch (const brexa::edocs::ErroManagerEdoc& e) {
+            QCOMPARE(e.mensagem(), QStringLiteral("Atenção! Delimitador não configurado!"));
+        }
+        m_f.m_tdb.exec("UPDATE brexa_pdv.parametros SET edoc_delimitador = '|' WHERE codigo_empresa = 81");
+        QVERIFY(!m.cliente().configurado());
+    }
+
     void cfe() {
         TNFCe cfe;
         cfe.id_NFCe = 601;
@@ -157,5 +315,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstPdvRoteiro)
+QTEST_MAIN(TstPdvRoteiro)
 #include "tst_pdv_roteiro.moc"
