@@ -313,6 +313,26 @@ private slots:
                  (QStringList{"cMP_WA03=01", "vMP_WA04=27.50"}));
         QCOMPARE(cfe.NFCe.mid(cfe.NFCe.size() - 2), (QStringList{"Impressora=Caixa 7", "SALVAR"}));
     }
+
+    // Runs last: it ends the coupon connection's session on the server.
+    void cancelamentoConexaoPerdida() {
+        const QString chave = novoCupom(720);
+        ManagerPDV m(*m_f.m_db);
+        m.setarParametrosEDocNFCe(81, TTipoConexao::tcDBE, TOrigemEnvio_Log::oePDV, 8);
+        QTextEdit fita;
+        QVERIFY(m.EnviarNFCe(&fita, TFormaEmissao{}, TTipoEnvioNFCe::teNFCE, 720));
+        const int pid = PQbackendPID(m_f.m_conn);
+        auto ligacao = connect(&m_fake, &brexa::fakes::FakeManagerEdoc::requisicaoRecebida, this,
+                               [&](const brexa::fakes::RequisicaoRegistrada& r) {
+                                   if (r.caminho.endsWith("/cancela"))
+                                       m_f.m_tdb.exec(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(pid));
+                               });
+        m.CancelarNFCe(chave, "x", TTipoEnvioNFCe::teNFCE, "CAIXA8", &fita, 720);
+        disconnect(ligacao);
+        QCOMPARE(situacaoCupom(720), QStringLiteral("A"));
+        QVERIFY(m_f.m_tdb.value("SELECT cancelamento_motivo FROM brexa_pdv.cupom WHERE id_cupom = 720").isEmpty());
+        QVERIFY2(fita.toPlainText().contains("Ocorreu um erro durante o cancelamento do Cupom!"), qPrintable(fita.toPlainText()));
+    }
 };
 
 QTEST_MAIN(TstPdvRoteiro)
