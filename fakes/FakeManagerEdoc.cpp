@@ -212,7 +212,9 @@ bool FakeManagerEdoc::handleRequest(const QHttpServerRequest& request, QTcpSocke
         responde(socket, concedida);
         return true;
     }
-    if (m_nfce && r.caminho.startsWith("/ManagerAPIWeb/nfce/")) {
+    // The stateful services: the cookie checked first, then the service's own answer.
+    auto servico = [&](auto* fake, const QByteArray& prefixo) {
+        if (!fake || !r.caminho.startsWith(prefixo)) return false;
         RespostaFake resposta;
         if (!m_cookie.isEmpty() && r.cabecalho("Cookie") != m_cookie) {
             resposta.status = 401;
@@ -220,27 +222,12 @@ bool FakeManagerEdoc::handleRequest(const QHttpServerRequest& request, QTcpSocke
             responde(socket, resposta);
             return true;
         }
-        if (m_nfce->trata(r.metodo, r.caminho, r.consulta, r.corpo, &texto)) {
-            resposta.corpo = texto;
-            responde(socket, resposta);
-            return true;
-        }
-    }
-    if (m_nfe && r.caminho.startsWith("/ManagerAPIWeb/nfe/")) {
-        RespostaFake resposta;
-        if (!m_cookie.isEmpty() && r.cabecalho("Cookie") != m_cookie) {
-            resposta.status = 401;
-            resposta.corpo = "Cookie ManagerAPIWeb inválido";
-            responde(socket, resposta);
-            return true;
-        }
-        if (m_nfe->trata(r.metodo, r.caminho, r.consulta, r.corpo, &texto)) {
-            resposta.corpo = texto;
-            responde(socket, resposta);
-            return true;
-        }
-    }
-    return false;
+        if (!fake->trata(r.metodo, r.caminho, r.consulta, r.corpo, &texto)) return false;
+        resposta.corpo = texto;
+        responde(socket, resposta);
+        return true;
+    };
+    return servico(m_nfce.get(), "/ManagerAPIWeb/nfce/") || servico(m_nfe.get(), "/ManagerAPIWeb/nfe/");
 }
 
 void FakeManagerEdoc::missingHandler(const QHttpServerRequest&, QTcpSocket* socket) {

@@ -370,40 +370,37 @@ QString semQuebras(const QString& r) {
 }
 } // namespace
 
-TStatusNFCe ValidarStatusNFCe(const QString& resposta, const TStatusNFCe& anterior) {
+namespace {
+// The status answer by its markers: the environment, the mode text before `fimModo` (mapped by
+// `modos`; an unknown one keeps the earlier mode), then the SCAN and the authority's situations,
+// each after its marker and `extra` characters.
+TStatusNFCe lerStatus(const QString& resposta, const TStatusNFCe& anterior, const QString& fimModo, int extra,
+                      const QList<QPair<QString, int>>& modos) {
     TStatusNFCe st = anterior;
     QString s = semQuebras(resposta);
     apagaAte(s, QStringLiteral("AMBIENTE="), 8);
     st.Ambiente = semSeparadores(antesDe(s, QStringLiteral("MODOATUAL")));
     apagaAte(s, QStringLiteral("MODOATUAL="), 9);
-    const QString modo = semSeparadores(antesDe(s, QStringLiteral("NORMAL=")));
-    if (modo == QLatin1String("Normal")) st.Modo = 0;
-    else if (modo == QLatin1String("FSDA") || modo == QLatin1String("FS")) st.Modo = 1;
-    else if (modo == QLatin1String("DPEC")) st.Modo = 2;
-    else if (modo == QLatin1String("SCAN")) st.Modo = 3;
-    apagaAte(s, QStringLiteral("SCAN="), 8);
+    const QString modo = semSeparadores(antesDe(s, fimModo));
+    for (const auto& [nome, codigo] : modos)
+        if (modo == nome) st.Modo = codigo;
+    apagaAte(s, QStringLiteral("SCAN="), 4 + extra);
     st.SitScan = semSeparadores(antesDe(s, QStringLiteral("NORMAL=")));
-    apagaAte(s, QStringLiteral("NORMAL="), 10);
+    apagaAte(s, QStringLiteral("NORMAL="), 6 + extra);
     st.SitSefaz = semSeparadores(antesDe(s, QStringLiteral("[Estatística]")));
     return st;
 }
+} // namespace
+
+TStatusNFCe ValidarStatusNFCe(const QString& resposta, const TStatusNFCe& anterior) {
+    return lerStatus(resposta, anterior, QStringLiteral("NORMAL="), 4,
+                     {{"Normal", 0}, {"FSDA", 1}, {"FS", 1}, {"DPEC", 2}, {"SCAN", 3}});
+}
 
 TStatusNFCe ValidarStatusNFeParametros(const QString& resposta, const TStatusNFCe& anterior) {
-    TStatusNFCe st = anterior;
-    QString s = semQuebras(resposta);
-    apagaAte(s, QStringLiteral("AMBIENTE="), 8);
-    st.Ambiente = semSeparadores(antesDe(s, QStringLiteral("MODOATUAL")));
-    apagaAte(s, QStringLiteral("MODOATUAL="), 9);
-    const QString modo = semSeparadores(antesDe(s, QStringLiteral("SCAN=")));
-    static const QList<QPair<QString, int>> modos{{"Normal", 0}, {"FSDA", 1}, {"FS", 1},    {"DPEC", 2},
-                                                  {"SCAN", 3},   {"SVCAN", 4}, {"EPEC", 4}, {"SVCRS", 5}};
-    for (const auto& [nome, codigo] : modos)
-        if (modo == nome) st.Modo = codigo;
-    apagaAte(s, QStringLiteral("SCAN="), 17);
-    st.SitScan = semSeparadores(antesDe(s, QStringLiteral("NORMAL=")));
-    apagaAte(s, QStringLiteral("NORMAL="), 19);
-    st.SitSefaz = semSeparadores(antesDe(s, QStringLiteral("[Estatística]")));
-    return st;
+    return lerStatus(resposta, anterior, QStringLiteral("SCAN="), 13,
+                     {{"Normal", 0}, {"FSDA", 1}, {"FS", 1}, {"DPEC", 2}, {"SCAN", 3}, {"SVCAN", 4}, {"EPEC", 4},
+                      {"SVCRS", 5}});
 }
 
 QString ModoManagerNFCe(const QString& tipoEmissao) {

@@ -44,6 +44,13 @@ class TstPdvRoteiro : public QObject {
     QString situacaoCupom(int id) {
         return m_f.m_tdb.value(QStringLiteral("SELECT situacao FROM brexa_pdv.cupom WHERE id_cupom = %1").arg(id));
     }
+    // A new coupon sent and authorised through `m`.
+    QString autorizado(ManagerPDV& m, QTextEdit& fita, int id) {
+        const QString chave = novoCupom(id);
+        m.setarParametrosEDocNFCe(81, TTipoConexao::tcDBE, TOrigemEnvio_Log::oePDV, 8);
+        if (!m.EnviarNFCe(&fita, TFormaEmissao{}, TTipoEnvioNFCe::teNFCE, id)) return {};
+        return chave;
+    }
     brexa::fakes::DesfechoNFe desfecho(brexa::fakes::DesfechoNFe::Tipo t, const QString& cstat = {},
                                        const QString& motivo = {}) {
         brexa::fakes::DesfechoNFe d;
@@ -231,11 +238,10 @@ private slots:
     }
 
     void cancelamento() {
-        const QString chave = novoCupom(710);
         ManagerPDV m(*m_f.m_db);
-        m.setarParametrosEDocNFCe(81, TTipoConexao::tcDBE, TOrigemEnvio_Log::oePDV, 8);
         QTextEdit fita;
-        QVERIFY(m.EnviarNFCe(&fita, TFormaEmissao{}, TTipoEnvioNFCe::teNFCE, 710));
+        const QString chave = autorizado(m, fita, 710);
+        QVERIFY(!chave.isEmpty());
         const QString justificativa = QStringLiteral("Cliente desistiu & pediu 100% = ok+");
         m.CancelarNFCe(chave, justificativa, TTipoEnvioNFCe::teNFCE, "CAIXA8", &fita, 710);
         QCOMPARE(situacaoCupom(710), QStringLiteral("C"));
@@ -246,11 +252,10 @@ private slots:
     }
 
     void cancelamentoComFechamento() {
-        const QString chave = novoCupom(711);
         ManagerPDV m(*m_f.m_db);
-        m.setarParametrosEDocNFCe(81, TTipoConexao::tcDBE, TOrigemEnvio_Log::oePDV, 8);
         QTextEdit fita;
-        QVERIFY(m.EnviarNFCe(&fita, TFormaEmissao{}, TTipoEnvioNFCe::teNFCE, 711));
+        const QString chave = autorizado(m, fita, 711);
+        QVERIFY(!chave.isEmpty());
         m_f.m_tdb.exec("INSERT INTO brexa_pdv.fechamento VALUES (1, 8, brexa.sysdate())");
         const int antes = m_fake.nfce().cancelamentos.size();
         m.CancelarNFCe(chave, "x", TTipoEnvioNFCe::teNFCE, "CAIXA8", &fita, 711);
@@ -261,11 +266,10 @@ private slots:
     }
 
     void cancelamentoRecusado() {
-        const QString chave = novoCupom(712);
         ManagerPDV m(*m_f.m_db);
-        m.setarParametrosEDocNFCe(81, TTipoConexao::tcDBE, TOrigemEnvio_Log::oePDV, 8);
         QTextEdit fita;
-        QVERIFY(m.EnviarNFCe(&fita, TFormaEmissao{}, TTipoEnvioNFCe::teNFCE, 712));
+        const QString chave = autorizado(m, fita, 712);
+        QVERIFY(!chave.isEmpty());
         m_fake.nfce().recusaCancelamento = QStringLiteral("Rejeicao: prazo de cancelamento superior");
         m.CancelarNFCe(chave, "x", TTipoEnvioNFCe::teNFCE, "CAIXA8", &fita, 712);
         m_fake.nfce().recusaCancelamento.clear();
@@ -316,11 +320,10 @@ private slots:
 
     // Runs last: it ends the coupon connection's session on the server.
     void cancelamentoConexaoPerdida() {
-        const QString chave = novoCupom(720);
         ManagerPDV m(*m_f.m_db);
-        m.setarParametrosEDocNFCe(81, TTipoConexao::tcDBE, TOrigemEnvio_Log::oePDV, 8);
         QTextEdit fita;
-        QVERIFY(m.EnviarNFCe(&fita, TFormaEmissao{}, TTipoEnvioNFCe::teNFCE, 720));
+        const QString chave = autorizado(m, fita, 720);
+        QVERIFY(!chave.isEmpty());
         const int pid = PQbackendPID(m_f.m_conn);
         auto ligacao = connect(&m_fake, &brexa::fakes::FakeManagerEdoc::requisicaoRecebida, this,
                                [&](const brexa::fakes::RequisicaoRegistrada& r) {
