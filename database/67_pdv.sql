@@ -5,12 +5,12 @@
 SET ROLE brexa;
 ALTER TABLE brexa_pdv.cupom
   ADD COLUMN IF NOT EXISTS situacao                      varchar(1) DEFAULT 'D',
-  ADD COLUMN IF NOT EXISTS chave_acesso                  varchar(44),
+  ADD COLUMN IF NOT EXISTS chave_acesso                  varchar(47),
   ADD COLUMN IF NOT EXISTS senha_chave_acesso            varchar(8),
   ADD COLUMN IF NOT EXISTS numero_cupom                  numeric(9),
   ADD COLUMN IF NOT EXISTS numero_documento              numeric(9),
   ADD COLUMN IF NOT EXISTS serie                         varchar(3),
-  ADD COLUMN IF NOT EXISTS serie_nfe                     varchar(3),
+  ADD COLUMN IF NOT EXISTS serie_nfe                     varchar(9),
   ADD COLUMN IF NOT EXISTS codigo_modelo_documento       varchar(2) DEFAULT '65',
   ADD COLUMN IF NOT EXISTS sequencial_pdv                numeric(5),
   ADD COLUMN IF NOT EXISTS sequencial_categoria_pedido   numeric(5),

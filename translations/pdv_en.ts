@@ -174,4 +174,35 @@
         <translation>Coupon %1 not found.</translation>
     </message>
 </context>
+<context>
+    <name>brexa::edocs::pdv::TSAT</name>
+    <message>
+        <source>Erro ao atualizar o TX2!</source>
+        <translation>Error updating the TX2!</translation>
+    </message>
+    <message>
+        <source>Problema ao Enviar CFe ao SAT: O retorno não foi preenchido pelo SAT</source>
+        <translation>Problem sending the CFe to the SAT: the SAT gave no answer</translation>
+    </message>
+    <message>
+        <source>Problema ao Enviar CFe ao SAT: </source>
+        <translation>Problem sending the CFe to the SAT: </translation>
+    </message>
+    <message>
+        <source>Ocorreu um erro ao enviar o CF-e ao SAT. Segue abaixo o erro retornado.</source>
+        <translation>An error occurred sending the CF-e to the SAT. The error returned follows.</translation>
+    </message>
+    <message>
+        <source>Problema ao Consultar CFe no SAT: O retorno não foi preenchido pelo SAT</source>
+        <translation>Problem querying the CFe at the SAT: the SAT gave no answer</translation>
+    </message>
+    <message>
+        <source>O Cupom Consultado não foi encontrado no SAT.</source>
+        <translation>The queried coupon was not found at the SAT.</translation>
+    </message>
+    <message>
+        <source>Falha ao atualizar o cupom! </source>
+        <translation>Failed to update the coupon! </translation>
+    </message>
+</context>
 </TS>

@@ -174,4 +174,35 @@
         <translation>Cupón %1 no encontrado.</translation>
     </message>
 </context>
+<context>
+    <name>brexa::edocs::pdv::TSAT</name>
+    <message>
+        <source>Erro ao atualizar o TX2!</source>
+        <translation>¡Error al actualizar el TX2!</translation>
+    </message>
+    <message>
+        <source>Problema ao Enviar CFe ao SAT: O retorno não foi preenchido pelo SAT</source>
+        <translation>Problema al enviar el CFe al SAT: el SAT no completó el retorno</translation>
+    </message>
+    <message>
+        <source>Problema ao Enviar CFe ao SAT: </source>
+        <translation>Problema al enviar el CFe al SAT: </translation>
+    </message>
+    <message>
+        <source>Ocorreu um erro ao enviar o CF-e ao SAT. Segue abaixo o erro retornado.</source>
+        <translation>Ocurrió un error al enviar el CF-e al SAT. A continuación, el error devuelto.</translation>
+    </message>
+    <message>
+        <source>Problema ao Consultar CFe no SAT: O retorno não foi preenchido pelo SAT</source>
+        <translation>Problema al consultar el CFe en el SAT: el SAT no completó el retorno</translation>
+    </message>
+    <message>
+        <source>O Cupom Consultado não foi encontrado no SAT.</source>
+        <translation>El cupón consultado no se encontró en el SAT.</translation>
+    </message>
+    <message>
+        <source>Falha ao atualizar o cupom! </source>
+        <translation>¡Error al actualizar el cupón! </translation>
+    </message>
+</context>
 </TS>

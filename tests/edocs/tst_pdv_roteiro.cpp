@@ -6,6 +6,7 @@
 #include "NFCeFake.h"
 #include "NFeFake.h"
 #include "RoteiroPDV.h"
+#include "TSAT.h"
 #include "TX2PDV.h"
 
 #include <QTextEdit>
@@ -20,11 +21,14 @@
 
 using namespace brexa::edocs::pdv;
 using brexa::edocs::TFormaEmissao;
+using brexa::edocs::TRetornoManager;
 
 class TstPdvRoteiro : public QObject {
     Q_OBJECT
     BoundFixture m_f;
     brexa::fakes::FakeManagerEdoc m_fake;
+    brexa::fakes::FakeManagerEdoc m_estacao; // the station's service before the SAT device
+    const CookieSAT m_cookieSAT{"99888777000166", "G1", "caixa", "segredo-sat"};
 
     // A coupon in typing like 602, under its own id and key.
     QString novoCupom(int id) {
@@ -78,9 +82,11 @@ class TstPdvRoteiro : public QObject {
 private slots:
     void initTestCase() {
         m_fake.nfce(); // the coupons' service answers from the start
+        m_estacao.nfce().estacaoSAT = true;
         const quint16 porta = m_fake.inicia();
-        QVERIFY(porta);
-        m_f.bindAfter(FixturePDV(porta, porta));
+        const quint16 portaSAT = m_estacao.inicia();
+        QVERIFY(porta && portaSAT);
+        m_f.bindAfter(FixturePDV(porta, portaSAT));
     }
     void cleanupTestCase() { m_f.release(); }
 
@@ -316,6 +322,68 @@ private slots:
         QCOMPARE(bloco(cfe.NFCe, "INCLUIRPARTE=PAGAMENTO", "SALVARPARTE=PAGAMENTO", 1),
                  (QStringList{"cMP_WA03=01", "vMP_WA04=27.50"}));
         QCOMPARE(cfe.NFCe.mid(cfe.NFCe.size() - 2), (QStringList{"Impressora=Caixa 7", "SALVAR"}));
+    }
+
+    void satEnvioConsultaCancelamento() {
+        novoCupom(730);
+        m_f.m_tdb.exec("UPDATE brexa_pdv.cupom SET sequencial_pdv = 7 WHERE id_cupom = 730");
+        TNFCe cfe;
+        cfe.id_NFCe = 730;
+        {
+            // Two objects alive at once: each keeps its own client, the first freed leaves the second whole.
+            auto primeiro = std::make_unique<TSAT>(*m_f.m_db, 730, m_cookieSAT);
+            TSAT segundo(*m_f.m_db, 730, m_cookieSAT);
+            primeiro.reset();
+            const TRetornoManager r = segundo.enviarCFESat(cfe);
+            QCOMPARE(r.situacao, QStringLiteral("A"));
+            QCOMPARE(r.codigoRetorno, QStringLiteral("100"));
+        }
+        QCOMPARE(situacaoCupom(730), QStringLiteral("A"));
+        // The station's emission time, on the night the clocks went forward, as the station wrote it.
+        QCOMPARE(m_f.m_tdb.value("SELECT to_char(data_autorizacao, 'YYYY-MM-DD HH24:MI:SS') FROM brexa_pdv.cupom "
+                                 "WHERE id_cupom = 730"),
+                 QStringLiteral("2016-10-16 00:10:00"));
+        QCOMPARE(m_f.m_tdb.value("SELECT serie_nfe FROM brexa_pdv.cupom WHERE id_cupom = 730"), QStringLiteral("900001"));
+        QVERIFY(m_f.m_tdb.value("SELECT txt2 FROM brexa_pdv.cupom WHERE id_cupom = 730").contains("IdIntegracao=730"));
+        const QString chave = m_f.m_tdb.value("SELECT chave_acesso FROM brexa_pdv.cupom WHERE id_cupom = 730");
+        TSAT sat(*m_f.m_db, 730, m_cookieSAT);
+        QCOMPARE(sat.CancelarCFESAT(chave).situacao, QStringLiteral("C"));
+        QCOMPARE(sat.ConsultarCFeSAT().codigoRetorno, QStringLiteral("101"));
+        QCOMPARE(situacaoCupom(730), QStringLiteral("C"));
+        // A second 07000 query changes nothing.
+        m_f.m_tdb.exec("UPDATE brexa_pdv.cupom SET serie_nfe = 'X' WHERE id_cupom = 730");
+        sat.ConsultarCFeSAT();
+        QCOMPARE(m_f.m_tdb.value("SELECT serie_nfe FROM brexa_pdv.cupom WHERE id_cupom = 730"), QStringLiteral("X"));
+        // The station's cookie password goes only into the cookie line.
+        for (const auto& r : m_estacao.requisicoes())
+            QVERIFY(!r.corpo.contains("segredo-sat") && !r.consulta.contains("segredo-sat"));
+    }
+
+    void satRecusas() {
+        novoCupom(731);
+        m_f.m_tdb.exec("UPDATE brexa_pdv.cupom SET sequencial_pdv = 7 WHERE id_cupom = 731");
+        TSAT sat(*m_f.m_db, 731, m_cookieSAT);
+        QVERIFY_THROWS_EXCEPTION(TRegistroNaoEncontrado, sat.ConsultarCFeSAT());
+        m_estacao.nfce().statusEnvio = QStringLiteral("06098");
+        TNFCe cfe;
+        cfe.id_NFCe = 731;
+        try {
+            sat.enviarCFESat(cfe);
+            QFAIL("accepted");
+        } catch (const brexa::edocs::ErroEdoc& e) {
+            QVERIFY(e.mensagem().startsWith("Ocorreu um erro ao enviar o CF-e ao SAT."));
+            QVERIFY(e.mensagem().contains("06098"));
+        }
+        m_estacao.nfce().statusEnvio = QStringLiteral("06000");
+        // The TX2 stays stored though the station refused the coupon; the row is unchanged.
+        QVERIFY(m_f.m_tdb.value("SELECT txt2 FROM brexa_pdv.cupom WHERE id_cupom = 731").contains("IdIntegracao=731"));
+        QCOMPARE(situacaoCupom(731), QStringLiteral("D"));
+        try {
+            TSAT(*m_f.m_db, 99999, m_cookieSAT);
+            QFAIL("accepted");
+        } catch (const brexa::edocs::ErroEdoc& e) {
+            QVERIFY(e.mensagem().startsWith("Os parâmetros de comunicação do SAT"));
+        }
     }
 
     // Runs last: it ends the coupon connection's session on the server.
