@@ -28,30 +28,6 @@
         <translation>Emission mode changed successfully to Contingency </translation>
     </message>
     <message>
-        <source>Atenção! Host não configurado!</source>
-        <translation>Attention! Host not configured!</translation>
-    </message>
-    <message>
-        <source>Atenção! Porta não configurada!</source>
-        <translation>Attention! Port not configured!</translation>
-    </message>
-    <message>
-        <source>Atenção! Grupo não configurado!</source>
-        <translation>Attention! Group not configured!</translation>
-    </message>
-    <message>
-        <source>Atenção! Usuario não configurado!</source>
-        <translation>Attention! User not configured!</translation>
-    </message>
-    <message>
-        <source>Atenção! Senha não configurada!</source>
-        <translation>Attention! Password not configured!</translation>
-    </message>
-    <message>
-        <source>Atenção! Delimitador não configurado!</source>
-        <translation>Attention! Delimiter not configured!</translation>
-    </message>
-    <message>
         <source>Resposta do SAT incompleta: %1</source>
         <translation>Incomplete SAT answer: %1</translation>
     </message>

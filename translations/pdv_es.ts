@@ -28,30 +28,6 @@
         <translation>Modo de emisión cambiado con éxito a Contingencia </translation>
     </message>
     <message>
-        <source>Atenção! Host não configurado!</source>
-        <translation>¡Atención! ¡Host no configurado!</translation>
-    </message>
-    <message>
-        <source>Atenção! Porta não configurada!</source>
-        <translation>¡Atención! ¡Puerto no configurado!</translation>
-    </message>
-    <message>
-        <source>Atenção! Grupo não configurado!</source>
-        <translation>¡Atención! ¡Grupo no configurado!</translation>
-    </message>
-    <message>
-        <source>Atenção! Usuario não configurado!</source>
-        <translation>¡Atención! ¡Usuario no configurado!</translation>
-    </message>
-    <message>
-        <source>Atenção! Senha não configurada!</source>
-        <translation>¡Atención! ¡Contraseña no configurada!</translation>
-    </message>
-    <message>
-        <source>Atenção! Delimitador não configurado!</source>
-        <translation>¡Atención! ¡Delimitador no configurado!</translation>
-    </message>
-    <message>
         <source>Resposta do SAT incompleta: %1</source>
         <translation>Respuesta del SAT incompleta: %1</translation>
     </message>

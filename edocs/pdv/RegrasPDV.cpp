@@ -420,19 +420,6 @@ QString MensagemModoAlterado(const QString& modo) {
     return trPDV("Modo de Emissão alterado com sucesso para Contingência ") + modo + QLatin1Char('\r');
 }
 
-std::optional<QString> ValidaParametrosPDV(const ParametrosManagerPDV& p) {
-    const QList<QPair<QString, const char*>> ordem{
-        {p.host, QT_TRANSLATE_NOOP("brexa::edocs::pdv::RegrasPDV", "Atenção! Host não configurado!")},
-        {p.porta, QT_TRANSLATE_NOOP("brexa::edocs::pdv::RegrasPDV", "Atenção! Porta não configurada!")},
-        {p.grupo, QT_TRANSLATE_NOOP("brexa::edocs::pdv::RegrasPDV", "Atenção! Grupo não configurado!")},
-        {p.usuario, QT_TRANSLATE_NOOP("brexa::edocs::pdv::RegrasPDV", "Atenção! Usuario não configurado!")},
-        {p.senha, QT_TRANSLATE_NOOP("brexa::edocs::pdv::RegrasPDV", "Atenção! Senha não configurada!")},
-        {p.delimitador, QT_TRANSLATE_NOOP("brexa::edocs::pdv::RegrasPDV", "Atenção! Delimitador não configurado!")}};
-    for (const auto& [valor, mensagem] : ordem)
-        if (valor.trimmed().isEmpty()) return trPDV(mensagem);
-    return std::nullopt;
-}
-
 QString MotivoOutroPDV(double sequencialPDV, const QString& motivo) {
     return (QStringLiteral("Tipo Emissão Alterado pelo PDV:  ") + QString::number(qint64(sequencialPDV)) +
             QStringLiteral(" Motivo: ") + motivo)

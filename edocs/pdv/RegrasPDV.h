@@ -158,11 +158,6 @@ QString ModoManagerNFCe(const QString& tipoEmissao);
 // The NF-e mode as sent ("FS-DA" goes as "FSDA") and the message after the change.
 QString ModoNFeParametros(const QString& modo);
 QString MensagemModoAlterado(const QString& modo);
-// The manager settings of the point of sale, checked in order; the first refusal.
-struct ParametrosManagerPDV {
-    QString cnpj, host, porta, grupo, usuario, senha, delimitador;
-};
-std::optional<QString> ValidaParametrosPDV(const ParametrosManagerPDV& p);
 // The log reason of another PDV than the one that made the change (at most 256 characters).
 QString MotivoOutroPDV(double sequencialPDV, const QString& motivo);
 

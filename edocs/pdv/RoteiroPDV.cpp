@@ -62,9 +62,9 @@ void ManagerPDV::setarParametrosEDocNFCe(int empresa, TTipoConexao tipoConexao, 
     p.edoc_usuario = q.fieldByName(QStringLiteral("edoc_usuario")).asString();
     p.edoc_senha = q.fieldByName(QStringLiteral("edoc_senha")).asString();
     p.edoc_delimitador = q.fieldByName(QStringLiteral("edoc_delimitador")).asString();
-    if (const auto recusa = ValidaParametrosPDV({p.cnpj, p.edoc_host, p.edoc_porta, p.edoc_grupo, p.edoc_usuario,
-                                                 p.edoc_senha, p.edoc_delimitador}))
-        throw ErroManagerEdoc(ErroManagerEdoc::Tipo::Configuracao, *recusa);
+    // A blank setting counts as missing; the client's check refuses it in the manager's order.
+    for (QString* v : {&p.edoc_host, &p.edoc_porta, &p.edoc_grupo, &p.edoc_usuario, &p.edoc_senha, &p.edoc_delimitador})
+        if (v->trimmed().isEmpty()) v->clear();
     m_cliente.configura(p);
     m_cnpj = p.cnpj;
     m_grupo = p.edoc_grupo;

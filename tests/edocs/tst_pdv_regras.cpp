@@ -527,29 +527,6 @@ private slots:
         QCOMPARE(MensagemModoAlterado(entrada), mensagem);
     }
 
-    void parametros_data() {
-        QTest::addColumn<int>("vazio");
-        QTest::addColumn<QString>("mensagem");
-        QTest::newRow("host") << 0 << "Atenção! Host não configurado!";
-        QTest::newRow("porta") << 1 << "Atenção! Porta não configurada!";
-        QTest::newRow("grupo") << 2 << "Atenção! Grupo não configurado!";
-        QTest::newRow("usuario") << 3 << "Atenção! Usuario não configurado!";
-        QTest::newRow("senha") << 4 << "Atenção! Senha não configurada!";
-        QTest::newRow("delimitador por ultimo") << 5 << "Atenção! Delimitador não configurado!";
-        QTest::newRow("completo") << -1 << "";
-    }
-    void parametros() {
-        QFETCH(int, vazio);
-        QFETCH(QString, mensagem);
-        ParametrosManagerPDV p{"1", "h", "8080", "g", "u", "s", "|"};
-        QString* campos[] = {&p.host, &p.porta, &p.grupo, &p.usuario, &p.senha, &p.delimitador};
-        // Every later field blank too: the first blank one in the order is the refusal.
-        for (int i = std::max(vazio, 0); vazio >= 0 && i < 6; ++i)
-            *campos[i] = "  ";
-        const auto r = ValidaParametrosPDV(p);
-        QCOMPARE(r.value_or(QString()), mensagem);
-    }
-
     void motivos() {
         QCOMPARE(MotivosContingencia("queda; ;  sem internet ;;falha sefaz;"),
                  (QStringList{"queda", "sem internet", "falha sefaz"}));

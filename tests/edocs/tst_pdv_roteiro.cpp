@@ -285,6 +285,7 @@ private slots:
     }
 
     void parametrosSemDelimitador() {
+        // Blank after the other five checks passed: the delimiter's message.
         m_f.m_tdb.exec("UPDATE brexa_pdv.parametros SET edoc_delimitador = ' ' WHERE codigo_empresa = 81");
         ManagerPDV m(*m_f.m_db);
         try {
