@@ -387,6 +387,35 @@ private slots:
         }
     }
 
+    void loginSomenteLeitura() {
+        novoCupom(740);
+        m_f.m_tdb.exec(
+            "DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'pdv_consulta') THEN "
+            "CREATE ROLE pdv_consulta LOGIN; END IF; END $$;"
+            "GRANT USAGE ON SCHEMA brexa, brexa_pdv TO pdv_consulta;"
+            "GRANT SELECT ON ALL TABLES IN SCHEMA brexa_pdv TO pdv_consulta;"
+            "GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA brexa, brexa_pdv TO pdv_consulta;");
+        PGconn* conexao = m_f.m_tdb.connect("pdv_consulta");
+        {
+            brexa::db::Database leitura;
+            leitura.bind(conexao);
+            ManagerPDV m(leitura);
+            m.setarParametrosEDocNFCe(81, TTipoConexao::tcDBE, TOrigemEnvio_Log::oePDV, 8);
+            const int antes = m_fake.nfce().lotes.size();
+            QTextEdit fita;
+            bool enviado = true;
+            try {
+                enviado = m.EnviarNFCe(&fita, TFormaEmissao{}, TTipoEnvioNFCe::teNFCE, 740);
+            } catch (const std::exception&) {
+                enviado = false;
+            }
+            QVERIFY(!enviado);
+            QCOMPARE(m_fake.nfce().lotes.size(), antes);
+        }
+        PQfinish(conexao);
+        QCOMPARE(situacaoCupom(740), QStringLiteral("D"));
+    }
+
     // Runs last: it ends the coupon connection's session on the server.
     void cancelamentoConexaoPerdida() {
         ManagerPDV m(*m_f.m_db);
