@@ -437,14 +437,33 @@ void RoteiroNFe::ResolveNFe(qint64 id, const QString& chave) {
     log(l.texto, l.cor);
 }
 
+EtapasFaturamento& etapasFaturamentoNFe() {
+    static EtapasFaturamento etapas;
+    return etapas;
+}
+
+void ExecutaEtapasFaturamento(const QList<PassoFaturamento>& passos, EtapaFaturamento& etapa) {
+    for (const PassoFaturamento& passo : passos) {
+        try {
+            passo(etapa);
+        } catch (const std::exception& e) {
+            if (etapa.log) etapa.log({TextoErro(e), CorLog::Vermelho});
+        }
+    }
+}
+
 void RoteiroNFe::EnviaNFeFacade(const QList<NotaSelecionada>& notas) {
+    EtapaFaturamento etapa{baseDados(), notas, m_log};
+    ExecutaEtapasFaturamento(etapasFaturamentoNFe().antesEnvio, etapa);
+    if (etapa.notas.isEmpty()) return;
     try {
-        EnviaLoteNFe(notas);
+        EnviaLoteNFe(etapa.notas);
         log(QString());
     } catch (const std::exception& e) {
         log(QString(), CorLog::Vermelho);
         log(TextoErro(e), CorLog::Vermelho);
     }
+    ExecutaEtapasFaturamento(etapasFaturamentoNFe().aposEnvio, etapa);
 }
 
 void RoteiroNFe::resolverNFeFacade(const QList<NotaSelecionada>& notas) {
@@ -462,6 +481,8 @@ void RoteiroNFe::resolverNFeFacade(const QList<NotaSelecionada>& notas) {
         }
         log(QString());
     }
+    EtapaFaturamento etapa{baseDados(), notas, m_log};
+    ExecutaEtapasFaturamento(etapasFaturamentoNFe().aposResolucao, etapa);
 }
 
 StatusServico RoteiroNFe::AtualizaStatusNFe() {

@@ -29,6 +29,31 @@ struct NotaSelecionada {
     int codigo_empresa = 0;
 };
 
+// A moment of billing that other roads hang their steps on (the slips after authorisation, the
+// carrier e-mail, trips, card capture...): the invoices of the command, the session and the log.
+// A step run before the send may take an invoice out of `notas`; what is left is sent.
+struct EtapaFaturamento {
+    db::Database& db;
+    QList<NotaSelecionada> notas;
+    std::function<void(const LinhaLog&)> log;
+};
+using PassoFaturamento = std::function<void(EtapaFaturamento&)>;
+
+// The steps of each moment, run in the order they were added. The NF-e road, and the roads that
+// bill as it does (NFS-e), run them; the module adds them when it loads.
+struct EtapasFaturamento {
+    QList<PassoFaturamento> antesEnvio;
+    QList<PassoFaturamento> aposEnvio;
+    QList<PassoFaturamento> aposResolucao;
+    QList<PassoFaturamento> aposCancelamento;
+    QList<PassoFaturamento> aposReenvioEmail;
+};
+EtapasFaturamento& etapasFaturamentoNFe();
+
+// Runs the steps of one moment. A step's failure is its own red line and does not stop the road
+// nor the steps after it: the documents are already at the authority.
+void ExecutaEtapasFaturamento(const QList<PassoFaturamento>& passos, EtapaFaturamento& etapa);
+
 class RoteiroNFe {
 public:
     using Log = std::function<void(const LinhaLog&)>;

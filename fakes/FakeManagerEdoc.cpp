@@ -1,5 +1,7 @@
 #include "FakeManagerEdoc.h"
 #include "NFeFake.h"
+#include "CTeFake.h"
+#include "NFSeFake.h"
 #include "NFCeFake.h"
 #include "FakeManagerEdocInutilizacao.h"
 
@@ -74,6 +76,16 @@ QByteArray RequisicaoRegistrada::cabecalho(const QByteArray& nome) const {
 FakeManagerEdoc::FakeManagerEdoc(QObject* parent) : QAbstractHttpServer(parent) {}
 FakeManagerEdoc::~FakeManagerEdoc() = default;
 
+CTeFake& FakeManagerEdoc::cte() {
+    if (!m_cte) m_cte = std::make_unique<CTeFake>();
+    return *m_cte;
+}
+
+NFSeFake& FakeManagerEdoc::nfse() {
+    if (!m_nfse) m_nfse = std::make_unique<NFSeFake>();
+    return *m_nfse;
+}
+
 NFCeFake& FakeManagerEdoc::nfce() {
     if (!m_nfce) m_nfce = std::make_unique<NFCeFake>();
     return *m_nfce;
@@ -143,6 +155,7 @@ bool FakeManagerEdoc::carregaRoteiro(const QByteArray& json, QString* erro) {
     const QJsonObject raiz = doc.object();
     m_cookie = raiz.value(QLatin1String("cookie")).toString().toUtf8();
     if (raiz.contains(QLatin1String("nfe"))) nfe().carrega(raiz.value(QLatin1String("nfe")).toObject());
+    if (raiz.contains(QLatin1String("cte"))) cte().carrega(raiz.value(QLatin1String("cte")).toObject());
     for (const QJsonValue v : raiz.value(QLatin1String("regras")).toArray()) {
         const QJsonObject o = v.toObject();
         RegraFake r;
@@ -212,9 +225,19 @@ bool FakeManagerEdoc::handleRequest(const QHttpServerRequest& request, QTcpSocke
         responde(socket, concedida);
         return true;
     }
-    // The stateful services: the cookie checked first, then the service's own answer.
-    auto servico = [&](auto* fake, const QByteArray& prefixo) {
-        if (!fake || !r.caminho.startsWith(prefixo)) return false;
+    if (m_cte && r.caminho.startsWith("/ManagerAPIWeb/cte/") &&
+        (m_cookie.isEmpty() || r.cabecalho("Cookie") == m_cookie) &&
+        m_cte->trata(r.metodo, r.caminho, r.consulta, r.corpo, &texto)) {
+        RespostaFake resposta;
+        resposta.corpo = texto;
+        responde(socket, resposta);
+        return true;
+    }
+    // The stateful services answer their own paths, behind the same cookie.
+    const bool nfse = m_nfse && r.caminho.startsWith("/ManagerAPIWeb/nfse/");
+    const bool nfe = m_nfe && r.caminho.startsWith("/ManagerAPIWeb/nfe/");
+    const bool nfce = m_nfce && r.caminho.startsWith("/ManagerAPIWeb/nfce/");
+    if (nfse || nfe || nfce) {
         RespostaFake resposta;
         if (!m_cookie.isEmpty() && r.cabecalho("Cookie") != m_cookie) {
             resposta.status = 401;
@@ -222,12 +245,15 @@ bool FakeManagerEdoc::handleRequest(const QHttpServerRequest& request, QTcpSocke
             responde(socket, resposta);
             return true;
         }
-        if (!fake->trata(r.metodo, r.caminho, r.consulta, r.corpo, &texto)) return false;
-        resposta.corpo = texto;
-        responde(socket, resposta);
-        return true;
-    };
-    return servico(m_nfce.get(), "/ManagerAPIWeb/nfce/") || servico(m_nfe.get(), "/ManagerAPIWeb/nfe/");
+        if (nfse   ? m_nfse->trata(r, &texto)
+            : nfce ? m_nfce->trata(r.metodo, r.caminho, r.consulta, r.corpo, &texto)
+                   : m_nfe->trata(r.metodo, r.caminho, r.consulta, r.corpo, &texto)) {
+            resposta.corpo = texto;
+            responde(socket, resposta);
+            return true;
+        }
+    }
+    return false;
 }
 
 void FakeManagerEdoc::missingHandler(const QHttpServerRequest&, QTcpSocket* socket) {

@@ -130,8 +130,7 @@ void TF_eDoc::montaTela() {
     gc->addWidget(cria<QLabel>(GroupCancelamento, "PROTOCOLO_CANCELAMENTO"));
     gc->addWidget(cria<QLabel>(GroupCancelamento, "USUARIO_CANCELAMENTO"));
     gNFe->addWidget(GroupCancelamento, linha / 2 + 1, 0, 1, 4);
-    (new QVBoxLayout(TabSheetNFSe))
-        ->addWidget(new QLabel(tr("Disponível em uma próxima versão do gerenciador."), TabSheetNFSe));
+    new QVBoxLayout(TabSheetNFSe);
     // The grid sheets: the grid above, the sheet's buttons in a row below it.
     const auto barra = [](QWidget* aba) {
         auto* v = new QVBoxLayout(aba);
@@ -792,8 +791,12 @@ void TF_eDoc::btnResolveClick() {
 }
 
 void TF_eDoc::EnviaDocumentos() {
-    // The CT-e, MDF-e and NFS-e roads come later; the other sheets send NF-e.
-    if (AbaMDFeAtiva() || AbaCTeAtiva() || AbaNFSeAtiva()) {
+    if (AbaNFSeAtiva()) {
+        comandoNFSe(true);
+        return;
+    }
+    // The CT-e and MDF-e roads come later; the other sheets send NF-e.
+    if (AbaMDFeAtiva() || AbaCTeAtiva()) {
         naoDisponivel();
         return;
     }
@@ -816,7 +819,11 @@ void TF_eDoc::resolve(const QList<NotaSelecionada>& notas) {
 }
 
 void TF_eDoc::ResolveDocumentos() {
-    if (AbaMDFeAtiva() || AbaCTeAtiva() || AbaNFSeAtiva()) {
+    if (AbaNFSeAtiva()) {
+        comandoNFSe(false);
+        return;
+    }
+    if (AbaMDFeAtiva() || AbaCTeAtiva()) {
         naoDisponivel();
         return;
     }

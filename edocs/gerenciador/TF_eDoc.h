@@ -10,6 +10,7 @@
 
 #include <QColor>
 #include <QElapsedTimer>
+#include <functional>
 
 #include <memory>
 #include <optional>
@@ -46,6 +47,16 @@ public:
     TNFe gerenciarNFe(qint64 idNotaFiscal);
     void gerenciarOrdemCompra(qint64 idOrdemCompra);
     void gerenciarRomaneio();
+    // The NFS-e entry: the service invoices whose ids the caller stored in the IN-list under
+    // `chave`. No control of the module calls it; the ERP's other programs do.
+    void gerenciarNFSe(qint64 chave);
+    bool preparaNFSe(qint64 chave);
+    std::unique_ptr<db::Query> Q_NFSe;
+    widgets::DBGrid* cxGridNFSeDBTb = nullptr;
+    static QString SqlNFSe();
+    // The NFS-e key dialog (modal), registered by the fiscal dialogs: the company's CNPJ and the
+    // number of the rejected RPS.
+    static std::function<void(QWidget*, const QString&, const QString&)>& dialogoChaveNFSe();
     // The work of gerenciarNFe before the form is shown; false when there is nothing to manage.
     bool preparaNFe(qint64 idNotaFiscal);
     // The work of gerenciarOrdemCompra and gerenciarRomaneio before the form is shown; false when
@@ -230,6 +241,9 @@ private:
     void configuraConexao();
     void configuraConexao(const QVariant& codigoEmpresa, const QString& cnpj);
     void montaAbasGrade();
+    void montaAbaNFSe();
+    QList<qint64> SelecionaNFSe();
+    void comandoNFSe(bool enviar);
     void mostraSomente(QWidget* aba);
     void abreParametrosVendas(const QVariant& empresa);
     void remarcaAba(const QList<qint64>& ids);

@@ -1,5 +1,7 @@
 #include "FacadesSaidas.h"
 
+#include "BaseSaidas.h"
+
 #include "ErroEdoc.h"
 
 #include "U_BREXA.h"
@@ -82,9 +84,12 @@ void cancelarFacade(const AmbienteSaidas& a, SaidasEdoc& s) {
         a.habilitaBotoes(false);
         a.abreCancelamento();
         if (!s.dados().cancelar) return;
-        s.gerenciaCancelamento(a.seleciona());
+        const QList<NotaSelecionada> notas = a.seleciona();
+        s.gerenciaCancelamento(notas);
         a.marcaSelecionados();
         a.mostraGrupoCancelamento();
+        EtapaFaturamento etapa{saidas::baseSaidas(), notas, [&s](const LinhaLog& l) { s.exibeLog(l.texto, l.cor); }};
+        ExecutaEtapasFaturamento(etapasFaturamentoNFe().aposCancelamento, etapa);
     } catch (const std::exception& e) {
         a.marcaSelecionados();
         s.exibeLog(QString(), CorLog::Vermelho);
@@ -119,7 +124,8 @@ void exportarXmlFacade(const AmbienteSaidas& a, SaidasEdoc& s) {
 
 void reenviarEmailFacade(const AmbienteSaidas& a, SaidasEdoc& s) {
     const auto religa = qScopeGuard([&] { a.habilitaBotoes(true); });
-    if (a.seleciona().isEmpty()) {
+    const QList<NotaSelecionada> notas = a.seleciona();
+    if (notas.isEmpty()) {
         a.avisa(trFac(kSelecione), false);
         return;
     }
@@ -130,6 +136,8 @@ void reenviarEmailFacade(const AmbienteSaidas& a, SaidasEdoc& s) {
     a.habilitaBotoes(false);
     for (const LinhaSaida& l : leSelecao())
         s.EnviaEmailNFe(l.nota.chave_acesso, l.nomeDest, l.nota.numero_documento, l.idEntidadeDest);
+    EtapaFaturamento etapa{saidas::baseSaidas(), notas, [&s](const LinhaLog& l) { s.exibeLog(l.texto, l.cor); }};
+    ExecutaEtapasFaturamento(etapasFaturamentoNFe().aposReenvioEmail, etapa);
 }
 
 ResultadoImpressao imprimeFacade(const AmbienteSaidas& a, SaidasEdoc& s, const QString& impressora,

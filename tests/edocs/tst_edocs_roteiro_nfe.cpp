@@ -130,6 +130,47 @@ private slots:
                 "WHERE id_nota_fiscal IN (7101, 7102, 7103)"));
     }
 
+    // The steps other roads hang on billing: a step before the send takes an invoice out and only
+    // the other is sent; a failing step is its own red line and the next one still runs; resolve
+    // runs its own moment.
+    void etapasDeFaturamento() {
+        const QString k1 = QStringLiteral("35240312345678000195550010000021311000021319");
+        const QString k2 = QStringLiteral("35240312345678000195550010000021321000021324");
+        m_tdb.exec(QStringLiteral(
+            "INSERT INTO brexa_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, serie, numero_documento, "
+            "chave_acesso, situacao, tipo_documento, forma_emissao, data_criacao) VALUES "
+            "(7131, 72, '1', 2131, '%1', 'D', 1, 1, '2024-03-05 11:00:00'), "
+            "(7132, 72, '1', 2132, '%2', 'D', 1, 1, '2024-03-05 11:01:00')").arg(k1, k2));
+        auto& nfe = m_fake.nfe();
+        nfe.lotes.clear();
+        EtapasFaturamento& etapas = etapasFaturamentoNFe();
+        const EtapasFaturamento antes = etapas;
+        const auto restaura = qScopeGuard([&] { etapas = antes; });
+        QStringList ordem;
+        etapas.antesEnvio << [&](EtapaFaturamento& e) {
+            ordem << QStringLiteral("antes:%1").arg(e.notas.size());
+            e.notas.removeIf([](const NotaSelecionada& n) { return n.id_nota_fiscal == 7132; });
+        };
+        etapas.aposEnvio << [&](EtapaFaturamento&) { throw ErroEdoc(QStringLiteral("Boleto não gerado")); };
+        etapas.aposEnvio << [&](EtapaFaturamento& e) {
+            ordem << QStringLiteral("depois:%1:%2").arg(e.notas.size()).arg(e.db.connected());
+        };
+        etapas.aposResolucao << [&](EtapaFaturamento& e) {
+            ordem << QStringLiteral("resolve:%1").arg(e.notas.first().id_nota_fiscal);
+        };
+        RoteiroNFe roteiro(m_cliente, [&](const LinhaLog& l) { m_log << l; });
+        roteiro.EnviaNFeFacade(roteiro.selecionarNFe({7131, 7132}));
+        QCOMPARE(ordem, (QStringList{QStringLiteral("antes:2"), QStringLiteral("depois:1:1")}));
+        QCOMPARE(nfe.lotes.size(), 1);
+        QCOMPARE(nfe.lotes.first().documentos.size(), 1);
+        QCOMPARE(nfe.lotes.first().documentos.first().chave, k1);
+        QCOMPARE(situacao(7131), QStringLiteral("A"));
+        QCOMPARE(situacao(7132), QStringLiteral("D"));
+        QVERIFY(registrou({QStringLiteral("Boleto não gerado"), CorLog::Vermelho}));
+        roteiro.resolverNFeFacade(roteiro.selecionarNFe({7131}));
+        QCOMPARE(ordem.last(), QStringLiteral("resolve:7131"));
+    }
+
     void epecDescartadaEReenviada() {
         auto& nfe = m_fake.nfe();
         nfe.lotes.clear();

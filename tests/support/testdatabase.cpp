@@ -142,7 +142,9 @@ public:
 
 private:
     static QString create(const QString& name, const QString& modelo) {
-        return QStringLiteral("CREATE DATABASE %1 TEMPLATE %2")
+        // A file copy of the small template is about twice as fast as writing it through the
+        // log (the cluster runs without fsync).
+        return QStringLiteral("CREATE DATABASE %1 TEMPLATE %2 STRATEGY FILE_COPY")
             .arg(name, modelo.isEmpty() ? QStringLiteral("brexa_template") : modelo);
     }
     void reap() {
