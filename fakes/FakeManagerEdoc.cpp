@@ -3,6 +3,7 @@
 #include "CTeFake.h"
 #include "NFSeFake.h"
 #include "MDFeFake.h"
+#include "NFCeFake.h"
 #include "FakeManagerEdocInutilizacao.h"
 
 #include <QHttpServerRequest>
@@ -89,6 +90,11 @@ NFSeFake& FakeManagerEdoc::nfse() {
 MDFeFake& FakeManagerEdoc::mdfe() {
     if (!m_mdfe) m_mdfe = std::make_unique<MDFeFake>();
     return *m_mdfe;
+}
+
+NFCeFake& FakeManagerEdoc::nfce() {
+    if (!m_nfce) m_nfce = std::make_unique<NFCeFake>();
+    return *m_nfce;
 }
 
 NFeFake& FakeManagerEdoc::nfe() {
@@ -258,7 +264,8 @@ bool FakeManagerEdoc::handleRequest(const QHttpServerRequest& request, QTcpSocke
     // The stateful services answer their own paths, behind the same cookie.
     const bool nfse = m_nfse && r.caminho.startsWith("/ManagerAPIWeb/nfse/");
     const bool nfe = m_nfe && r.caminho.startsWith("/ManagerAPIWeb/nfe/");
-    if (nfse || nfe) {
+    const bool nfce = m_nfce && r.caminho.startsWith("/ManagerAPIWeb/nfce/");
+    if (nfse || nfe || nfce) {
         RespostaFake resposta;
         if (!m_cookie.isEmpty() && r.cabecalho("Cookie") != m_cookie) {
             resposta.status = 401;
@@ -266,7 +273,9 @@ bool FakeManagerEdoc::handleRequest(const QHttpServerRequest& request, QTcpSocke
             responde(socket, resposta);
             return true;
         }
-        if (nfse ? m_nfse->trata(r, &texto) : m_nfe->trata(r.metodo, r.caminho, r.consulta, r.corpo, &texto)) {
+        if (nfse   ? m_nfse->trata(r, &texto)
+            : nfce ? m_nfce->trata(r.metodo, r.caminho, r.consulta, r.corpo, &texto)
+                   : m_nfe->trata(r.metodo, r.caminho, r.consulta, r.corpo, &texto)) {
             resposta.corpo = texto;
             responde(socket, resposta);
             return true;

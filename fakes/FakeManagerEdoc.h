@@ -22,6 +22,7 @@ class NFeFake;
 class CTeFake;
 class NFSeFake;
 class MDFeFake;
+class NFCeFake;
 class SaidasFake;
 
 // One request as the server received it.
@@ -100,6 +101,8 @@ public:
     // The stateful MDF-e service, made on first use or by a script's "mdfe" object; the DAMDFE it
     // prints is fetched from /mdfe-pdf/ on the fake.
     MDFeFake& mdfe();
+    // The point-of-sale coupons' service (/nfce/...), made on first use.
+    NFCeFake& nfce();
     // The output routes (cancellation, e-mail, print, certificate, unit), made on first use.
     SaidasFake& saidas();
 
@@ -137,6 +140,7 @@ private:
     std::unique_ptr<CTeFake> m_cte;
     std::unique_ptr<NFSeFake> m_nfse;
     std::unique_ptr<MDFeFake> m_mdfe;
+    std::unique_ptr<NFCeFake> m_nfce;
     std::shared_ptr<SaidasFake> m_saidas;
 };
 

@@ -85,7 +85,9 @@ LoteTX2 LeTX2(const QString& texto) {
         }
         if (!atual) continue;
         atual->linhas << l;
-        if (nome == QLatin1String("ID_A03")) atual->chave = valor.mid(3);
+        // "NFe", "NFCE" or "NFE" before the key.
+        if (nome.compare(QLatin1String("ID_A03"), Qt::CaseInsensitive) == 0)
+            atual->chave = valor.mid(valor.startsWith(QLatin1String("NFCE"), Qt::CaseInsensitive) ? 4 : 3);
         if (l == QLatin1String("SALVAR")) atual = nullptr;
     }
     return lote;
