@@ -349,12 +349,9 @@ ALTER TABLE brexa_fis.cte_viagem_pedido ADD COLUMN IF NOT EXISTS id_cte_viagem_p
 CREATE TABLE IF NOT EXISTS brexa_fis.cte_viagem_pedido_seguro (
   id_cte_viagem_pedido numeric NOT NULL, id_seguradora numeric NOT NULL, numero_averbacao varchar(40),
   PRIMARY KEY (id_cte_viagem_pedido, id_seguradora));
-CREATE TABLE IF NOT EXISTS brexa_fis.mdfe_documento (
-  id_mdfe numeric NOT NULL, id_cte numeric NOT NULL, PRIMARY KEY (id_mdfe, id_cte));
-CREATE TABLE IF NOT EXISTS brexa_fis.mdfe_seguro (id_mdfe_seguro numeric PRIMARY KEY, id_mdfe numeric NOT NULL);
+-- The MDF-e's documents, insurances and their registrations are the MDF-e's own tables (the next
+-- file); the registration rows take this sequence.
 CREATE SEQUENCE IF NOT EXISTS brexa_fis.sq_mdfe_seguro_averbacao;
-CREATE TABLE IF NOT EXISTS brexa_fis.mdfe_seguro_averbacao (
-  id_mdfe_seguro_averbacao numeric PRIMARY KEY, id_mdfe_seguro numeric NOT NULL, numero_averbacao varchar(40));
 
 -- --- Freight letters ---------------------------------------------------------------------------------
 CREATE SEQUENCE IF NOT EXISTS brexa_fis.sq_cte_carta_frete_emissao;
@@ -377,10 +374,9 @@ GRANT SELECT, UPDATE ON brexa_fis.cte TO brexa_user;
 GRANT SELECT ON brexa_fis.v_cte, brexa_fis.cte_documento, brexa_fis.cte_componente, brexa_fis.cte_carga,
   brexa_fis.cte_doc_anterior, brexa_fis.cte_multimodal, brexa_fis.cte_complemento,
   brexa_fis.cte_complemento_componente, brexa_fis.cte_vale_pedagio, brexa_fis.cte_veiculo, brexa_fis.cte_motorista,
-  brexa_fis.seguradora, brexa_fis.cte_viagem_pedido, brexa_fis.mdfe_documento, brexa_fis.mdfe_seguro,
+  brexa_fis.seguradora, brexa_fis.cte_viagem_pedido,
   brexa_fis.parametros_usuario_2via, brexa_fis.cte_viagem_abastecimento, brexa_fis.chamada_carta_frete TO brexa_user;
 GRANT SELECT, UPDATE ON brexa_fis.cte_seguro, brexa_fis.cte_viagem_pedido_seguro TO brexa_user;
-GRANT SELECT, INSERT, DELETE ON brexa_fis.mdfe_seguro_averbacao TO brexa_user;
 GRANT SELECT, INSERT, UPDATE, DELETE ON brexa_fis.cte_carta_frete_emissao TO brexa_user;
 GRANT USAGE, SELECT ON SEQUENCE brexa_fis.sq_cte_numero_lote, brexa_fis.sq_mdfe_seguro_averbacao,
   brexa_fis.sq_cte_carta_frete_emissao TO brexa_user;

@@ -263,5 +263,7 @@ GRANT SELECT ON brexa_fis.v_mdfe, brexa_fis.mdfe_local_carregamento, brexa_fis.m
   brexa_fis.mdfe_pagamento_frete, brexa_fis.mdfe_componentes_pag_frete, brexa_fis.mdfe_pagamento_prazo,
   brexa_fis.v_tipo_componente_frete TO brexa_user;
 GRANT USAGE ON brexa_fis.sq_mdfe_numero_lote, brexa_fis.sq_mdfe_motorista TO brexa_user;
+-- The CT-e's insurance registration writes and removes the registration rows of its MDF-e.
+GRANT INSERT, DELETE ON brexa_fis.mdfe_seguro_averbacao TO brexa_user;
 GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA pkg_mdfe TO brexa_user;
 RESET ROLE;
