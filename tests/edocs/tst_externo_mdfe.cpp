@@ -116,6 +116,8 @@ private slots:
         QTest::newRow("sem MODOATUAL") << "AMBIENTE=Homologação|NORMAL=1|Ok";
         QTest::newRow("vazia") << "";
         QTest::newRow("excecao") << "EspdManMDFeException: falha de comunicação";
+        QTest::newRow("MODOATUAL no fim sem NORMAL=") << "AMBIENTE=Homologação|MODOATUAL=Nor";
+        QTest::newRow("ordem trocada") << "MODOATUAL=Normal|NORMAL=1|Ok|AMBIENTE=Homologação";
     }
     void statusSemMarcador() {
         QFETCH(QString, resposta);
@@ -186,6 +188,7 @@ private slots:
         QTest::newRow("CONTINGÊNCIA") << kChaveXM + "|EMITIDO EM CONTINGÊNCIA" << "|" << kChaveXM;
         QTest::newRow("sem delimitador") << "Lote recebido" << "|" << "";
         QTest::newRow("vazia") << "" << "|" << "";
+        QTest::newRow("delimitador duplo") << "77||" + kChaveXM + "||103||Lote recebido" << "||" << kChaveXM;
     }
     void linhaEnvio() {
         QFETCH(QString, linha);
