@@ -799,6 +799,116 @@ private slots:
                  QStringLiteral("K-2|3333333333333.33;K-3|3333333333333.33"));
     }
 
+    // The generator as the clerk fills it in from the editor's "G&erar Parcelas": bad input gets a
+    // message and writes nothing; a good run is told, and the browser and the editor move to the
+    // first new title.
+    void geradorNaTela_data() {
+        QTest::addColumn<QString>("quantidade");
+        QTest::addColumn<int>("modo");
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QString>("prazo");
+        QTest::addColumn<int>("previsao"); // 0 no, 1 without local company, 2 without emission date, 3 both given
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<int>("copias");
+        QTest::newRow("good run") << "2" << 2 << "" << "30" << 0 << "Parcelas geradas com sucesso !" << 2;
+        QTest::newRow("forecast") << "2" << 2 << "" << "30" << 3 << "Parcelas geradas com sucesso !" << 2;
+        QTest::newRow("count 0") << "0" << 2 << "" << "30" << 0 << "Digite a quantidade de parcelas !" << 0;
+        QTest::newRow("count empty") << "" << 2 << "" << "30" << 0 << "Digite a quantidade de parcelas !" << 0;
+        QTest::newRow("count not whole") << "2.5" << 2 << "" << "30" << 0 << "Parcelas" << 0;
+        QTest::newRow("count letters") << "dois" << 2 << "" << "30" << 0 << "Parcelas" << 0;
+        QTest::newRow("Prazo not whole") << "2" << 2 << "" << "3,5" << 0 << "Prazo" << 0;
+        QTest::newRow("Prazo letters") << "2" << 2 << "" << "abc" << 0 << "Prazo" << 0;
+        QTest::newRow("base date not a date") << "2" << 0 << "31/02/2025" << "30" << 0 << "" << 0;
+        QTest::newRow("forecast without local company")
+            << "2" << 2 << "" << "30" << 1 << "É necessário informar a Empresa Local!" << 0;
+        QTest::newRow("forecast without emission date")
+            << "2" << 2 << "" << "30" << 2 << "É necessário informar data de Emissão!" << 0;
+    }
+    void geradorNaTela() {
+        QFETCH(QString, quantidade);
+        QFETCH(int, modo);
+        QFETCH(QString, base);
+        QFETCH(QString, prazo);
+        QFETCH(int, previsao);
+        QFETCH(QString, mensagem);
+        QFETCH(int, copias);
+        abre(QStringLiteral(
+            "INSERT INTO brexa_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, "
+            "codigo_fornecedor, numero_titulo, data_emissao, data_vencimento_original, data_vencimento, "
+            "codigo_indice, valor, valor_pago, origem, situacao_aprovacao, sequencial_especie_titulo, "
+            "numero_titulo_banco, usuario_criacao, modalidade_pagamento, tipo_desconto, desconto, despesas, "
+            "abatimento, multa, mora_diaria) VALUES (35, 1, 1, 100, 'F-1', current_date, current_date + 10, "
+            "current_date + 10, 1, 100.00, 0, 'D', 'N', 1, '.', 'OPERADOR', '00', 'P', 0, 0, 0, 0, 0);"));
+        auto msgs = std::make_shared<brexa::RecordingMessageService>();
+        brexa::ScopedMessageService escopo(msgs);
+        QStringList erros;
+        brexa::setExceptionHandler([&](const std::exception_ptr& e) {
+            try {
+                std::rethrow_exception(e);
+            } catch (const brexa::db::DatabaseError& x) {
+                erros << x.message();
+            } catch (const std::exception& x) {
+                erros << QString::fromUtf8(x.what());
+            }
+        });
+        auto semHandler = qScopeGuard([] { brexa::setExceptionHandler(nullptr); });
+        TF_Titulo_Pagar nav;
+        nav.CheckBox1->setChecked(true);
+        nav.CheckBox2->setChecked(true);
+        nav.CheckBox3->setChecked(true);
+        nav.CheckBox4->setChecked(false);
+        brexa::guard([&] { nav.B_PesquisaClick(); });
+        QVERIFY(nav.Q_TituloPagar->locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), 35));
+        bool abriu = false, gerou = false;
+        QString ditas;
+        qint64 chaveNoEditor = 0;
+        int gerouParcela = 0;
+        quandoAbrir<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe* f) {
+            abriu = true;
+            AoAbrir<TF_GerarParcelasContasPagar> gerador([&](TF_GerarParcelasContasPagar* g) {
+                gerou = true;
+                g->Edit1->setText(quantidade);
+                g->setModo(modo);
+                g->AdrockRadioGroup1Click();
+                if (!base.isEmpty()) g->cxDateEdit1->setText(base);
+                g->Edit2->setText(prazo);
+                if (previsao) {
+                    g->setPrevisao(true);
+                    g->cxRadioGroup1Click();
+                    g->EditEmpresaLocal->setText(previsao == 1 ? QString() : QStringLiteral("2"));
+                    g->cxDateEdit2->setText(previsao == 2 ? QString() : QStringLiteral("05/01/2025"));
+                }
+                const qsizetype antes = msgs->texts().size();
+                msgs->answer(brexa::MsgDlgBtn::Yes);
+                brexa::guard([g] { g->B_OKClick(); });
+                ditas = (msgs->texts().mid(antes) + erros).join(QStringLiteral(" | "));
+                if (g->isVisible()) g->close();
+            });
+            brexa::guard([f] { f->b_parcelaClick(); });
+            chaveNoEditor = nav.Q_TituloPagar->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).asInteger();
+            gerouParcela = f->gerou_parcela;
+            if (f->isVisible()) {
+                msgs->answer(brexa::MsgDlgBtn::No);
+                brexa::guard([f] { f->B_SairClick(); });
+            }
+        });
+        brexa::guard([&] { nav.B_AlteraClick(); });
+        QVERIFY(abriu);
+        QVERIFY2(gerou, qPrintable((msgs->texts() + erros).join(QStringLiteral(" | "))));
+        if (mensagem.isEmpty())
+            QVERIFY2(!ditas.isEmpty(), "the bad input is told");
+        else
+            QVERIFY2(ditas.contains(mensagem), qPrintable(ditas));
+        QCOMPARE(banco(QStringLiteral("SELECT count(*) FROM brexa_fin.titulo_pagar WHERE sequencial_titulo_pagar > 100")),
+                 QString::number(copias));
+        if (copias > 0) {
+            QCOMPARE(QString::number(chaveNoEditor),
+                     banco(QStringLiteral("SELECT min(sequencial_titulo_pagar) FROM brexa_fin.titulo_pagar "
+                                          "WHERE sequencial_titulo_pagar > 100")));
+            QCOMPARE(gerouParcela, 1);
+        }
+    }
+
     // --- On the database: two clerks, a session lost -----------------------------------------------------
 
     // Two clerks generate from the same title at once: the first holds his copy's unit open while
