@@ -909,6 +909,67 @@ private slots:
         }
     }
 
+    // An invoice title's value changed in the editor with its cost lines not to be generated, or the
+    // generation refused by the database: the stored value and lines stay as they were.
+    void custoNaoGerado_data() {
+        QTest::addColumn<QString>("preparo");
+        QTest::addColumn<bool>("falha"); // the database's routine fails: the failure is told
+        QTest::newRow("start date empty") << "UPDATE brexa.config_brexa SET data_sistema_custo_ne = NULL;" << false;
+        QTest::newRow("start date after the emission")
+            << "UPDATE brexa.config_brexa SET data_sistema_custo_ne = DATE '2025-01-03';" << false;
+        QTest::newRow("routine refused")
+            << "UPDATE brexa.config_brexa SET data_sistema_custo_ne = DATE '2020-01-01';"
+               "INSERT INTO brexa_mat.falha_rotina (rotina) VALUES ('GERA_CUSTO_TITULO_PAGAR');"
+            << true;
+    }
+    void custoNaoGerado() {
+        QFETCH(QString, preparo);
+        QFETCH(bool, falha);
+        abre(preparo);
+        const QString linhas = QStringLiteral(
+            "SELECT concat_ws('#', (SELECT valor FROM brexa_fin.titulo_pagar WHERE sequencial_titulo_pagar = 31), "
+            "(SELECT string_agg(valor::text, '|' ORDER BY id_custo_titulo_pagar) FROM brexa_fin.custo_titulo_pagar "
+            "WHERE sequencial_titulo_pagar = 31))");
+        QCOMPARE(banco(linhas), QStringLiteral("400.00#300.00|100.00"));
+        auto msgs = std::make_shared<brexa::RecordingMessageService>();
+        brexa::ScopedMessageService escopo(msgs);
+        QStringList erros;
+        brexa::setExceptionHandler([&](const std::exception_ptr& e) {
+            try {
+                std::rethrow_exception(e);
+            } catch (const brexa::db::DatabaseError& x) {
+                erros << x.message();
+            } catch (const std::exception& x) {
+                erros << QString::fromUtf8(x.what());
+            }
+        });
+        auto semHandler = qScopeGuard([] { brexa::setExceptionHandler(nullptr); });
+        TF_Titulo_Pagar nav;
+        nav.CheckBox1->setChecked(true);
+        nav.CheckBox2->setChecked(true);
+        nav.CheckBox3->setChecked(true);
+        nav.CheckBox4->setChecked(false);
+        brexa::guard([&] { nav.B_PesquisaClick(); });
+        QVERIFY(nav.Q_TituloPagar->locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), 31));
+        bool abriu = false;
+        QString durante;
+        quandoAbrir<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe* f) {
+            abriu = true;
+            brexa::guard([&] { nav.Q_TituloPagar->fieldByName(QStringLiteral("VALOR")).setAsDecimal(dx("450")); });
+            brexa::guard([f] { f->GeraCustoTituloPagar(); });
+            durante = banco(linhas);
+            msgs->answer(brexa::MsgDlgBtn::No);
+            brexa::guard([f] { f->B_SairClick(); });
+        });
+        brexa::guard([&] { nav.B_AlteraClick(); });
+        QVERIFY(abriu);
+        QCOMPARE(durante, QStringLiteral("400.00#300.00|100.00"));
+        QCOMPARE(banco(linhas), QStringLiteral("400.00#300.00|100.00"));
+        const QString contado = (msgs->texts() + erros).join(QStringLiteral(" | "));
+        QVERIFY2(contado.contains(QLatin1String("GERA_CUSTO_TITULO_PAGAR"), Qt::CaseInsensitive) == falha,
+                 qPrintable(contado));
+    }
+
     // --- On the database: two clerks, a session lost -----------------------------------------------------
 
     // Two clerks generate from the same title at once: the first holds his copy's unit open while
