@@ -970,6 +970,72 @@ private slots:
                  qPrintable(contado));
     }
 
+    // The apportionment table applied to a title: a table id that is not a number runs nothing and
+    // is told; a table confirmed fills the lines, which the editor shows.
+    void tabelaRateio_data() {
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("descricao"); // shown after the id is left
+        QTest::addColumn<QString>("linhas");    // count|sum of the title's lines
+        QTest::newRow("table applied") << "1" << "Meio a meio" << "2|100.00";
+        QTest::newRow("id not a number") << "abc" << "" << "0";
+    }
+    void tabelaRateio() {
+        QFETCH(QString, tabela);
+        QFETCH(QString, descricao);
+        QFETCH(QString, linhas);
+        abre(QStringLiteral("UPDATE brexa.config_brexa SET plano_contas_unificado = 1;"
+                            "INSERT INTO brexa_ger.tabela_rateio VALUES (1, 'Meio a meio');"
+                            "INSERT INTO brexa_ger.tabela_rateio_item (id_tabela_rateio_item, id_tabela_rateio, "
+                            "codigo_objeto_custo, percentual) VALUES (1, 1, 7, 50), (2, 1, 8, 50);"));
+        auto msgs = std::make_shared<brexa::RecordingMessageService>();
+        brexa::ScopedMessageService escopo(msgs);
+        QStringList erros;
+        brexa::setExceptionHandler([&](const std::exception_ptr& e) {
+            try {
+                std::rethrow_exception(e);
+            } catch (const brexa::db::DatabaseError& x) {
+                erros << x.message();
+            } catch (const std::exception& x) {
+                erros << QString::fromUtf8(x.what());
+            }
+        });
+        auto semHandler = qScopeGuard([] { brexa::setExceptionHandler(nullptr); });
+        TF_Titulo_Pagar nav;
+        nav.CheckBox1->setChecked(true);
+        nav.CheckBox2->setChecked(true);
+        nav.CheckBox3->setChecked(true);
+        nav.CheckBox4->setChecked(false);
+        brexa::guard([&] { nav.B_PesquisaClick(); });
+        QVERIFY(nav.Q_TituloPagar->locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), 11));
+        bool abriu = false;
+        QString rotulo, contado;
+        int mostradas = -1;
+        quandoAbrir<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe* f) {
+            abriu = true;
+            f->Edit2->setText(tabela);
+            brexa::guard([f] { f->Edit2Exit(); });
+            rotulo = f->Label44->text();
+            const qsizetype antes = msgs->texts().size();
+            msgs->answer(brexa::MsgDlgBtn::Yes);
+            brexa::guard([f] { f->SpeedButton5Click(); });
+            contado = (msgs->texts().mid(antes) + erros).join(QStringLiteral(" | "));
+            mostradas = 0;
+            if (f->Q_Custo_Titulo_Pagar->active())
+                for (f->Q_Custo_Titulo_Pagar->first(); !f->Q_Custo_Titulo_Pagar->eof(); f->Q_Custo_Titulo_Pagar->next())
+                    ++mostradas;
+            msgs->answer(brexa::MsgDlgBtn::No);
+            brexa::guard([f] { f->B_SairClick(); });
+        });
+        brexa::guard([&] { nav.B_AlteraClick(); });
+        QVERIFY(abriu);
+        QCOMPARE(rotulo, descricao);
+        QCOMPARE(banco(QStringLiteral("SELECT concat_ws('|', count(*), sum(valor)) FROM brexa_fin.custo_titulo_pagar "
+                                      "WHERE sequencial_titulo_pagar = 11")),
+                 linhas);
+        QCOMPARE(QString::number(mostradas), linhas.section(u'|', 0, 0));
+        if (tabela == QLatin1String("abc")) QVERIFY2(!contado.isEmpty(), "the bad table id is told");
+    }
+
     // --- On the database: two clerks, a session lost -----------------------------------------------------
 
     // Two clerks generate from the same title at once: the first holds his copy's unit open while
