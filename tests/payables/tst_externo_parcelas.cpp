@@ -231,6 +231,36 @@ private:
     QByteArray m_saida;
 };
 
+// The clerk's screens: the messages recorded, the errors that reach the handler, and the browser
+// listing the open, overdue and settled titles.
+struct Tela {
+    std::shared_ptr<brexa::RecordingMessageService> msgs = std::make_shared<brexa::RecordingMessageService>();
+    brexa::ScopedMessageService escopo{msgs};
+    QStringList erros;
+    std::unique_ptr<TF_Titulo_Pagar> nav;
+    Tela() {
+        brexa::setExceptionHandler([this](const std::exception_ptr& e) {
+            try {
+                std::rethrow_exception(e);
+            } catch (const brexa::db::DatabaseError& x) {
+                erros << x.message();
+            } catch (const std::exception& x) {
+                erros << QString::fromUtf8(x.what());
+            }
+        });
+        nav = std::make_unique<TF_Titulo_Pagar>();
+        nav->CheckBox1->setChecked(true);
+        nav->CheckBox2->setChecked(true);
+        nav->CheckBox3->setChecked(true);
+        nav->CheckBox4->setChecked(false);
+        brexa::guard([this] { nav->B_PesquisaClick(); });
+    }
+    ~Tela() {
+        nav.reset();
+        brexa::setExceptionHandler(nullptr);
+    }
+};
+
 } // namespace
 
 class TstExternoParcelas : public QObject {
@@ -750,25 +780,10 @@ private slots:
             "numero_titulo_banco, usuario_criacao, modalidade_pagamento, tipo_desconto, desconto, despesas, "
             "abatimento, multa, mora_diaria) VALUES (35, 1, 1, 100, 'K-1', current_date, current_date + 10, "
             "current_date + 10, 1, 3333333333333.33, 0, 'D', 'N', 1, '.', 'OPERADOR', '00', 'P', 0, 0, 0, 0, 0);"));
-        auto msgs = std::make_shared<brexa::RecordingMessageService>();
-        brexa::ScopedMessageService escopo(msgs);
-        QStringList erros;
-        brexa::setExceptionHandler([&](const std::exception_ptr& e) {
-            try {
-                std::rethrow_exception(e);
-            } catch (const brexa::db::DatabaseError& x) {
-                erros << x.message();
-            } catch (const std::exception& x) {
-                erros << QString::fromUtf8(x.what());
-            }
-        });
-        auto semHandler = qScopeGuard([] { brexa::setExceptionHandler(nullptr); });
-        TF_Titulo_Pagar nav;
-        nav.CheckBox1->setChecked(true);
-        nav.CheckBox2->setChecked(true);
-        nav.CheckBox3->setChecked(true);
-        nav.CheckBox4->setChecked(false);
-        brexa::guard([&] { nav.B_PesquisaClick(); });
+        Tela tela;
+        auto& msgs = tela.msgs;
+        auto& erros = tela.erros;
+        auto& nav = *tela.nav;
         QVERIFY(nav.Q_TituloPagar->locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), 35));
         nav.v_CadastroContrato = true;
         nav.v_ValorContrato = 9999999999999.99;
@@ -839,25 +854,10 @@ private slots:
             "numero_titulo_banco, usuario_criacao, modalidade_pagamento, tipo_desconto, desconto, despesas, "
             "abatimento, multa, mora_diaria) VALUES (35, 1, 1, 100, 'F-1', current_date, current_date + 10, "
             "current_date + 10, 1, 100.00, 0, 'D', 'N', 1, '.', 'OPERADOR', '00', 'P', 0, 0, 0, 0, 0);"));
-        auto msgs = std::make_shared<brexa::RecordingMessageService>();
-        brexa::ScopedMessageService escopo(msgs);
-        QStringList erros;
-        brexa::setExceptionHandler([&](const std::exception_ptr& e) {
-            try {
-                std::rethrow_exception(e);
-            } catch (const brexa::db::DatabaseError& x) {
-                erros << x.message();
-            } catch (const std::exception& x) {
-                erros << QString::fromUtf8(x.what());
-            }
-        });
-        auto semHandler = qScopeGuard([] { brexa::setExceptionHandler(nullptr); });
-        TF_Titulo_Pagar nav;
-        nav.CheckBox1->setChecked(true);
-        nav.CheckBox2->setChecked(true);
-        nav.CheckBox3->setChecked(true);
-        nav.CheckBox4->setChecked(false);
-        brexa::guard([&] { nav.B_PesquisaClick(); });
+        Tela tela;
+        auto& msgs = tela.msgs;
+        auto& erros = tela.erros;
+        auto& nav = *tela.nav;
         QVERIFY(nav.Q_TituloPagar->locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), 35));
         bool abriu = false, gerou = false;
         QString ditas;
@@ -931,25 +931,10 @@ private slots:
             "(SELECT string_agg(valor::text, '|' ORDER BY id_custo_titulo_pagar) FROM brexa_fin.custo_titulo_pagar "
             "WHERE sequencial_titulo_pagar = 31))");
         QCOMPARE(banco(linhas), QStringLiteral("400.00#300.00|100.00"));
-        auto msgs = std::make_shared<brexa::RecordingMessageService>();
-        brexa::ScopedMessageService escopo(msgs);
-        QStringList erros;
-        brexa::setExceptionHandler([&](const std::exception_ptr& e) {
-            try {
-                std::rethrow_exception(e);
-            } catch (const brexa::db::DatabaseError& x) {
-                erros << x.message();
-            } catch (const std::exception& x) {
-                erros << QString::fromUtf8(x.what());
-            }
-        });
-        auto semHandler = qScopeGuard([] { brexa::setExceptionHandler(nullptr); });
-        TF_Titulo_Pagar nav;
-        nav.CheckBox1->setChecked(true);
-        nav.CheckBox2->setChecked(true);
-        nav.CheckBox3->setChecked(true);
-        nav.CheckBox4->setChecked(false);
-        brexa::guard([&] { nav.B_PesquisaClick(); });
+        Tela tela;
+        auto& msgs = tela.msgs;
+        auto& erros = tela.erros;
+        auto& nav = *tela.nav;
         QVERIFY(nav.Q_TituloPagar->locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), 31));
         bool abriu = false;
         QString durante;
@@ -987,25 +972,10 @@ private slots:
                             "INSERT INTO brexa_ger.tabela_rateio VALUES (1, 'Meio a meio');"
                             "INSERT INTO brexa_ger.tabela_rateio_item (id_tabela_rateio_item, id_tabela_rateio, "
                             "codigo_objeto_custo, percentual) VALUES (1, 1, 7, 50), (2, 1, 8, 50);"));
-        auto msgs = std::make_shared<brexa::RecordingMessageService>();
-        brexa::ScopedMessageService escopo(msgs);
-        QStringList erros;
-        brexa::setExceptionHandler([&](const std::exception_ptr& e) {
-            try {
-                std::rethrow_exception(e);
-            } catch (const brexa::db::DatabaseError& x) {
-                erros << x.message();
-            } catch (const std::exception& x) {
-                erros << QString::fromUtf8(x.what());
-            }
-        });
-        auto semHandler = qScopeGuard([] { brexa::setExceptionHandler(nullptr); });
-        TF_Titulo_Pagar nav;
-        nav.CheckBox1->setChecked(true);
-        nav.CheckBox2->setChecked(true);
-        nav.CheckBox3->setChecked(true);
-        nav.CheckBox4->setChecked(false);
-        brexa::guard([&] { nav.B_PesquisaClick(); });
+        Tela tela;
+        auto& msgs = tela.msgs;
+        auto& erros = tela.erros;
+        auto& nav = *tela.nav;
         QVERIFY(nav.Q_TituloPagar->locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), 11));
         bool abriu = false;
         QString rotulo, contado;
