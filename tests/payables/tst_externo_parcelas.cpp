@@ -231,6 +231,18 @@ private:
     QByteArray m_saida;
 };
 
+// Title 35, open, issued today and due in 10 days, numbered and worth as given.
+QString tituloDeHoje(const QString& numero, const QString& valor) {
+    return QStringLiteral(
+               "INSERT INTO brexa_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, "
+               "codigo_fornecedor, numero_titulo, data_emissao, data_vencimento_original, data_vencimento, "
+               "codigo_indice, valor, valor_pago, origem, situacao_aprovacao, sequencial_especie_titulo, "
+               "numero_titulo_banco, usuario_criacao, modalidade_pagamento, tipo_desconto, desconto, despesas, "
+               "abatimento, multa, mora_diaria) VALUES (35, 1, 1, 100, '%1', current_date, current_date + 10, "
+               "current_date + 10, 1, %2, 0, 'D', 'N', 1, '.', 'OPERADOR', '00', 'P', 0, 0, 0, 0, 0);")
+        .arg(numero, valor);
+}
+
 // The clerk's screens: the messages recorded, the errors that reach the handler, and the browser
 // listing the open, overdue and settled titles.
 struct Tela {
@@ -773,13 +785,7 @@ private slots:
     // Contract registration from the editor: a 13-digit contract in 3 installments of a third; the
     // generator opens with the count, and the last copy takes the difference to the cent.
     void contratoPeloEditor() {
-        abre(QStringLiteral(
-            "INSERT INTO brexa_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, "
-            "codigo_fornecedor, numero_titulo, data_emissao, data_vencimento_original, data_vencimento, "
-            "codigo_indice, valor, valor_pago, origem, situacao_aprovacao, sequencial_especie_titulo, "
-            "numero_titulo_banco, usuario_criacao, modalidade_pagamento, tipo_desconto, desconto, despesas, "
-            "abatimento, multa, mora_diaria) VALUES (35, 1, 1, 100, 'K-1', current_date, current_date + 10, "
-            "current_date + 10, 1, 3333333333333.33, 0, 'D', 'N', 1, '.', 'OPERADOR', '00', 'P', 0, 0, 0, 0, 0);"));
+        abre(tituloDeHoje(QStringLiteral("K-1"), QStringLiteral("3333333333333.33")));
         Tela tela;
         auto& msgs = tela.msgs;
         auto& erros = tela.erros;
@@ -847,13 +853,7 @@ private slots:
         QFETCH(int, previsao);
         QFETCH(QString, mensagem);
         QFETCH(int, copias);
-        abre(QStringLiteral(
-            "INSERT INTO brexa_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, "
-            "codigo_fornecedor, numero_titulo, data_emissao, data_vencimento_original, data_vencimento, "
-            "codigo_indice, valor, valor_pago, origem, situacao_aprovacao, sequencial_especie_titulo, "
-            "numero_titulo_banco, usuario_criacao, modalidade_pagamento, tipo_desconto, desconto, despesas, "
-            "abatimento, multa, mora_diaria) VALUES (35, 1, 1, 100, 'F-1', current_date, current_date + 10, "
-            "current_date + 10, 1, 100.00, 0, 'D', 'N', 1, '.', 'OPERADOR', '00', 'P', 0, 0, 0, 0, 0);"));
+        abre(tituloDeHoje(QStringLiteral("F-1"), QStringLiteral("100.00")));
         Tela tela;
         auto& msgs = tela.msgs;
         auto& erros = tela.erros;
