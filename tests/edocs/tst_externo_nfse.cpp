@@ -54,10 +54,10 @@ QString fixtureExterno(quint16 porta) {
         "  data_emissao, id_entidade_dest, nome_dest, cnpj_cpf_dest, valor_total, tipo_documento, data_criacao)\n"
         "SELECT 8200 + i, 72, '1', 400 + i, CASE WHEN i IN (5, 6) THEN 'P' ELSE 'D' END,\n"
         "  timestamp '2024-03-05 00:00:00', 600, 'Tomador de Servico Ltda', '98765432000110', 1500.00, 1,\n"
-        "  timestamp '2024-03-05 09:00:00' + i * interval '1 minute' FROM generate_series(1, 8) i;\n"
+        "  timestamp '2024-03-05 09:00:00' + i * interval '1 minute' FROM generate_series(1, 10) i;\n"
         "INSERT INTO brexa_mat.nota_saida (sequencial_nota_saida, codigo_empresa, id_nota_fiscal, nota_saida, serie,\n"
         "  codigo_cliente, codigo_atividade_servico, observacoes_corpo)\n"
-        "SELECT 6200 + i, 72, 8200 + i, 400 + i, '1', 950, '0107', 'Obs' FROM generate_series(1, 8) i;\n"
+        "SELECT 6200 + i, 72, 8200 + i, 400 + i, '1', 950, '0107', 'Obs' FROM generate_series(1, 10) i;\n"
         "INSERT INTO brexa_nfe.item_nota (id_item_nota, id_nota_fiscal, descricao, quantidade, valor_unitario,\n"
         "  total_item, base_calculo_pis, aliquota_pis, base_calculo_cofins, aliquota_cofins) VALUES\n"
         "  (9201, 8201, 'Servico um', 1, 1500.00, 1500.00, NULL, NULL, NULL, NULL),\n"
@@ -65,13 +65,16 @@ QString fixtureExterno(quint16 porta) {
         "  (9203, 8203, 'Servico tres', 1, 1500.00, 1500.00, NULL, NULL, NULL, NULL),\n"
         "  (9241, 8204, 'Troca de pecas', 2, 150.00, 300.00, NULL, NULL, NULL, NULL),\n"
         "  (9242, 8204, 'Alinhamento', 3, 400.00, 1200.00, NULL, NULL, NULL, NULL),\n"
+        "  (9209, 8209, 'Servico nove', 1, 10.00, 10.00, NULL, NULL, NULL, NULL),\n"
+        "  (9210, 8210, 'Servico dez', 1, 10.00, 10.00, NULL, NULL, NULL, NULL),\n"
         "  (9208, 8208, 'Obra', 1000, 9999999999.99999, 9999999999999.99, NULL, NULL, NULL, NULL);\n"
         "INSERT INTO brexa_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, id_item_nota,\n"
         "  sequencia, aliquota_issqn_nfe, csll, irrf, inss, codigo_natureza_operacao) VALUES\n"
         "  (7201, 6201, 9201, 1, 2.0, 0, 0, 0, 1), (7202, 6202, 9202, 1, 2.0, 0, 0, 0, 1),\n"
         "  (7203, 6203, 9203, 1, 2.0, 0, 0, 0, 1),\n"
         "  (7241, 6204, 9241, 1, 2.0, 0, 0, 0, 1), (7242, 6204, 9242, 2, 3.0, 0, 0, 0, 2),\n"
-        "  (7208, 6208, 9208, 1, 5.0, 0, 0, 0, 1);\n"
+        "  (7208, 6208, 9208, 1, 5.0, 0, 0, 0, 1),\n"
+        "  (7209, 6209, 9209, 1, 2.0, 0, 0, 0, 1), (7210, 6210, 9210, 1, 2.0, 0, 0, 0, 1);\n"
         "INSERT INTO brexa_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo,\n"
         "  data_vencimento, valor, codigo_cliente) VALUES\n"
         "  (5241, 72, '404-1', date '2024-04-05', 1500.00, 950),\n"
@@ -513,6 +516,29 @@ private slots:
                      e.what());
         }
         QCOMPARE(situacao(8207), QStringLiteral("D"));
+    }
+
+    // The service already holds the RPS: it is resolved by number and series, without the key
+    // dialog; the clerk's password reaches no log line.
+    void rpsJaExistente() {
+        m_fake.nfse().desfechoPadrao = QStringLiteral("REJEITADA");
+        m_fake.nfse().insere(kCnpj, QStringLiteral("8209"), QStringLiteral("409"), QStringLiteral("1"),
+                             QStringLiteral("AUTORIZADA"));
+        auto r = roteiro();
+        r->enviarLoteNFSe(r->selecionarNFSe({8209}));
+        QVERIFY(m_chavesPedidas.isEmpty());
+        QCOMPARE(situacao(8209), QStringLiteral("A"));
+        for (const LinhaLog& l : m_log) QVERIFY(!l.texto.contains(QStringLiteral("Xy9segredo")));
+    }
+
+    // An answer whose situation the road does not know: a red line naming the RPS, the invoice
+    // not moved by it.
+    void situacaoDesconhecida() {
+        m_fake.nfse().desfechoPorRps.insert(QStringLiteral("410"), QStringLiteral("ESTRANHA"));
+        auto r = roteiro();
+        r->enviarLoteNFSe(r->selecionarNFSe({8210}));
+        QVERIFY2(logVermelho(QStringLiteral("410")), qPrintable(m_log.isEmpty() ? QString() : m_log.last().texto));
+        QCOMPARE(situacao(8210), QStringLiteral("P"));
     }
 
     // The key dialog: a number without a rejected row of this company is not "applied"; another
