@@ -16,6 +16,8 @@
 #include "dialogs/RecordingMessages.h"
 #include "testdatabase.h"
 
+#include <algorithm>
+
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -54,10 +56,10 @@ QString fixtureExterno(quint16 porta) {
         "  data_emissao, id_entidade_dest, nome_dest, cnpj_cpf_dest, valor_total, tipo_documento, data_criacao)\n"
         "SELECT 8200 + i, 72, '1', 400 + i, CASE WHEN i IN (5, 6) THEN 'P' ELSE 'D' END,\n"
         "  timestamp '2024-03-05 00:00:00', 600, 'Tomador de Servico Ltda', '98765432000110', 1500.00, 1,\n"
-        "  timestamp '2024-03-05 09:00:00' + i * interval '1 minute' FROM generate_series(1, 10) i;\n"
+        "  timestamp '2024-03-05 09:00:00' + i * interval '1 minute' FROM generate_series(1, 12) i;\n"
         "INSERT INTO brexa_mat.nota_saida (sequencial_nota_saida, codigo_empresa, id_nota_fiscal, nota_saida, serie,\n"
         "  codigo_cliente, codigo_atividade_servico, observacoes_corpo)\n"
-        "SELECT 6200 + i, 72, 8200 + i, 400 + i, '1', 950, '0107', 'Obs' FROM generate_series(1, 10) i;\n"
+        "SELECT 6200 + i, 72, 8200 + i, 400 + i, '1', 950, '0107', 'Obs' FROM generate_series(1, 12) i;\n"
         "INSERT INTO brexa_nfe.item_nota (id_item_nota, id_nota_fiscal, descricao, quantidade, valor_unitario,\n"
         "  total_item, base_calculo_pis, aliquota_pis, base_calculo_cofins, aliquota_cofins) VALUES\n"
         "  (9201, 8201, 'Servico um', 1, 1500.00, 1500.00, NULL, NULL, NULL, NULL),\n"
@@ -67,6 +69,8 @@ QString fixtureExterno(quint16 porta) {
         "  (9242, 8204, 'Alinhamento', 3, 400.00, 1200.00, NULL, NULL, NULL, NULL),\n"
         "  (9209, 8209, 'Servico nove', 1, 10.00, 10.00, NULL, NULL, NULL, NULL),\n"
         "  (9210, 8210, 'Servico dez', 1, 10.00, 10.00, NULL, NULL, NULL, NULL),\n"
+        "  (9211, 8211, 'Servico onze', 1, 10.00, 10.00, NULL, NULL, NULL, NULL),\n"
+        "  (9212, 8212, 'Servico doze', 1, 10.00, 10.00, NULL, NULL, NULL, NULL),\n"
         "  (9208, 8208, 'Obra', 1000, 9999999999.99999, 9999999999999.99, NULL, NULL, NULL, NULL);\n"
         "INSERT INTO brexa_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, id_item_nota,\n"
         "  sequencia, aliquota_issqn_nfe, csll, irrf, inss, codigo_natureza_operacao) VALUES\n"
@@ -74,7 +78,8 @@ QString fixtureExterno(quint16 porta) {
         "  (7203, 6203, 9203, 1, 2.0, 0, 0, 0, 1),\n"
         "  (7241, 6204, 9241, 1, 2.0, 0, 0, 0, 1), (7242, 6204, 9242, 2, 3.0, 0, 0, 0, 2),\n"
         "  (7208, 6208, 9208, 1, 5.0, 0, 0, 0, 1),\n"
-        "  (7209, 6209, 9209, 1, 2.0, 0, 0, 0, 1), (7210, 6210, 9210, 1, 2.0, 0, 0, 0, 1);\n"
+        "  (7209, 6209, 9209, 1, 2.0, 0, 0, 0, 1), (7210, 6210, 9210, 1, 2.0, 0, 0, 0, 1),\n"
+        "  (7211, 6211, 9211, 1, 2.0, 0, 0, 0, 1), (7212, 6212, 9212, 1, 2.0, 0, 0, 0, 1);\n"
         "INSERT INTO brexa_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo,\n"
         "  data_vencimento, valor, codigo_cliente) VALUES\n"
         "  (5241, 72, '404-1', date '2024-04-05', 1500.00, 950),\n"
@@ -539,6 +544,51 @@ private slots:
         r->enviarLoteNFSe(r->selecionarNFSe({8210}));
         QVERIFY2(logVermelho(QStringLiteral("410")), qPrintable(m_log.isEmpty() ? QString() : m_log.last().texto));
         QCOMPARE(situacao(8210), QStringLiteral("P"));
+    }
+
+    // A login that may only read: the claim of the invoice is refused, nothing is posted, the
+    // invoice stays in typing.
+    void leitorNaoEnvia() {
+        auto r = roteiro();
+        const QList<NotaNFSe> notas = r->selecionarNFSe({8211}); // the selection is the clerk's own
+        PGconn* leitor = m_tdb.connect(QStringLiteral("leitor"));
+        m_db->unbind();
+        m_db->bind(leitor);
+        const qsizetype antes = m_fake.nfse().lotes.size();
+        try {
+            r->enviarLoteNFSe(notas);
+        } catch (const std::exception& e) {
+            m_log << LinhaLog{QString::fromUtf8(e.what()), CorLog::Vermelho};
+        }
+        m_db->unbind();
+        m_db->bind(m_conn);
+        PQfinish(leitor);
+        QCOMPARE(m_fake.nfse().lotes.size(), antes);
+        QCOMPARE(situacao(8211), QStringLiteral("D"));
+        QVERIFY(std::any_of(m_log.cbegin(), m_log.cend(), [](const LinhaLog& l) { return l.cor == CorLog::Vermelho; }));
+    }
+
+    // Two clerks on their own sessions select the same typing invoice; the first sends it, the
+    // second sends from the selection it saw: only one batch carries the RPS.
+    void doisEscriturarios() {
+        PGconn* outro = m_tdb.connect();
+        auto sessao = [&](PGconn* c) { m_db->unbind(); m_db->bind(c); };
+        auto r1 = roteiro();
+        auto r2 = roteiro();
+        const QList<NotaNFSe> vista1 = r1->selecionarNFSe({8212});
+        sessao(outro);
+        const QList<NotaNFSe> vista2 = r2->selecionarNFSe({8212});
+        sessao(m_conn);
+        r1->enviarLoteNFSe(vista1);
+        sessao(outro);
+        r2->enviarLoteNFSe(vista2);
+        sessao(m_conn);
+        PQfinish(outro);
+        int carregaram = 0;
+        for (const auto& lote : m_fake.nfse().lotes)
+            for (const auto& rps : lote.rps) carregaram += rps.numero == QStringLiteral("412");
+        QCOMPARE(carregaram, 1);
+        QCOMPARE(situacao(8212), QStringLiteral("A"));
     }
 
     // The key dialog: a number without a rejected row of this company is not "applied"; another
