@@ -157,6 +157,15 @@ class TstExternoNFSe : public QObject, BoundFixture {
         r->informaChave = [this](const QString& numero) { digitaChave(numero, QStringLiteral("ABCD-WXYZ")); };
         return r;
     }
+    // The RPS text of an invoice for the company's city.
+    static TNFe rps(qint64 id, const QString& cidadeEmpresa) {
+        TNFe n;
+        n.id_nota = id;
+        ContextoTX2NFSe c;
+        c.cidade = cidadeEmpresa;
+        gerarNFSe(n, c);
+        return n;
+    }
     void cidade(const QString& c) {
         m_tdb.exec(QStringLiteral("UPDATE brexa_fis.empresa SET cidade = '%1' WHERE codigo_empresa = 72").arg(c));
         m_parametros.cidade = c;
@@ -404,11 +413,7 @@ private slots:
     // Several services in the generic layout: the quantity times the unit value is the total.
     void genericoVariosServicos() {
         cidade(QStringLiteral("ARACATUBA"));
-        TNFe n;
-        n.id_nota = 8204;
-        ContextoTX2NFSe c;
-        c.cidade = m_parametros.cidade;
-        gerarNFSe(n, c);
+        TNFe n = rps(8204, m_parametros.cidade);
         QCOMPARE(n.NFe.value(0), QStringLiteral("INCLUIRRPS"));
         QCOMPARE(campo(n.NFe, "NUMERORPS"), QStringLiteral("404"));
         const qint64 qtd = campo(n.NFe, "QUANTIDADESERVICOS").toLongLong();
@@ -419,11 +424,7 @@ private slots:
 
     // The printing data: the placeholder of the service field is no data to send.
     void semPlaceholderPrestacao() {
-        TNFe n;
-        n.id_nota = 8204;
-        ContextoTX2NFSe c;
-        c.cidade = QStringLiteral("BIRIGUI");
-        gerarNFSe(n, c);
+        TNFe n = rps(8204, QStringLiteral("BIRIGUI"));
         QVERIFY(n.NFe.join('\n').contains(QStringLiteral("NumeroFatura=404-1")));
         QVERIFY(!n.NFe.contains(QStringLiteral("INCLUIRFATURA"))); // one title
         QCOMPARE(n.NFe.count(QStringLiteral("INCLUIRSERVICO")), 2);
@@ -436,12 +437,9 @@ private slots:
     void cidadeMistaRecusada() {
         cidade(QStringLiteral("Birigui"));
         TNFe n;
-        n.id_nota = 8204;
-        ContextoTX2NFSe c;
-        c.cidade = m_parametros.cidade;
         bool recusou = false;
         try {
-            gerarNFSe(n, c);
+            n = rps(8204, m_parametros.cidade);
         } catch (const std::exception&) {
             recusou = true;
         }
@@ -450,11 +448,7 @@ private slots:
 
     // The money columns at their limit and instalments due across a DST start.
     void limiteEHorarioDeVerao() {
-        TNFe n;
-        n.id_nota = 8208;
-        ContextoTX2NFSe c;
-        c.cidade = QStringLiteral("BIRIGUI");
-        gerarNFSe(n, c);
+        TNFe n = rps(8208, QStringLiteral("BIRIGUI"));
         const QString texto = n.NFe.join('\n');
         // The sum exact to the cent, whichever decimal mark the database writes it with.
         QVERIFY2(texto.contains(QStringLiteral("ValorTotalLiquido=99999999999,99|"))
