@@ -585,6 +585,45 @@ private slots:
         QCOMPARE(situacao(8212), QStringLiteral("A"));
     }
 
+    // The re-send refuses a selection holding an invoice in processing: the warning lists it and
+    // no e-mail is posted.
+    void reenvioRecusado() {
+        auto r = roteiro();
+        QStringList avisos;
+        r->aviso = [&](const QString& t) { avisos << t; };
+        r->pergunta = [](const QString&) { return true; };
+        const qsizetype antes = m_fake.nfse().emails.size();
+        NotaNFSe a{8206, QStringLiteral("406"), QStringLiteral("1"), QStringLiteral("A"), 600, QStringLiteral("T")};
+        NotaNFSe p{8205, QStringLiteral("405"), QStringLiteral("1"), QStringLiteral("P"), 600, QStringLiteral("T")};
+        try {
+            r->gerenciaReenvioemailsNFSe({a, p});
+        } catch (...) {
+            // the silent abort of a refused selection
+        }
+        QCOMPARE(avisos.size(), 1);
+        QVERIFY2(avisos.value(0).startsWith(QStringLiteral("Para a(s) NFSe(s) 405 selecionada(s)")), qPrintable(avisos.value(0)));
+        QCOMPARE(m_fake.nfse().emails.size(), antes);
+    }
+
+    // The installation setting of the service's connection carries no password.
+    void conexaoComSenhaRecusada() {
+        QFile ini(m_pasta.filePath(QStringLiteral("notasentrada.ini")));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write(("[EdocNFSe]\nConexao=" + conexaoServico() + " password=Xy9segredo\n").toUtf8());
+        ini.close();
+        bool recusou = false;
+        try {
+            edoc_dialogs::TF_eDocSetaChaveNFSe::ConexaoEdocNFSe();
+        } catch (const std::exception& e) {
+            recusou = true;
+            QVERIFY(!QString::fromUtf8(e.what()).contains(QStringLiteral("Xy9segredo")));
+        }
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write(("[EdocNFSe]\nConexao=" + conexaoServico() + "\n").toUtf8());
+        ini.close();
+        QVERIFY(recusou);
+    }
+
     // The key dialog: a number without a rejected row of this company is not "applied"; another
     // company's rejected RPS of the same number is left alone; a short key writes nothing.
     void dialogoChave() {
