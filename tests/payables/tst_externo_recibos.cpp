@@ -553,6 +553,36 @@ private slots:
                          qPrintable(p));
     }
 
+    // A supplier paid eighty times: the payment list of both copies runs over pages, every payment
+    // printed on each copy, none twice on one.
+    void listaLongaF() {
+        abre(QStringLiteral("LAYOUT_F"),
+             QStringLiteral(
+                 "INSERT INTO brexa_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local,"
+                 "  codigo_fornecedor, numero_titulo, data_emissao, data_vencimento_original, data_vencimento,"
+                 "  codigo_indice, valor, valor_pago, origem, situacao_aprovacao, sequencial_especie_titulo,"
+                 "  numero_titulo_banco, usuario_criacao, data_baixa, modalidade_pagamento, tipo_desconto, desconto,"
+                 "  despesas, abatimento, multa, mora_diaria, codigo_tipo_baixa)"
+                 " SELECT 41, 1, 1, 200, 'MUITOS', current_date - 30, current_date + 10, current_date + 10, 1,"
+                 "  sum(1000 + k + k / 100.0), sum(1000 + k + k / 100.0), 'D', 'N', 1, '.', 'OPERADOR',"
+                 "  current_date - 1, '00', 'P', 0, 0, 0, 0, 0, 1 FROM generate_series(1, 80) k;"
+                 "INSERT INTO brexa_fin.pagamento_titulo (id_pagamento_titulo, sequencial_titulo_pagar,"
+                 "  data_pagamento, valor, codigo_indice, codigo_tipo_baixa)"
+                 " SELECT 4100 + k, 41, current_date - 1, 1000 + k + k / 100.0, 1, 1 FROM generate_series(1, 80) k;"));
+        QVERIFY(marca({41}, 41));
+        const Impresso r = imprime();
+        QVERIFY2(r.mostrado, qPrintable(mensagens()));
+        QVERIFY2(r.paginas.size() >= 2, qPrintable(r.tudo()));
+        const QString tudo = r.tudo();
+        QStringList faltam;
+        for (int k = 1; k <= 80; ++k) {
+            const QString v = QStringLiteral("1.0%1,%2").arg(k, 2, 10, QChar(u'0')).arg(k % 100, 2, 10, QChar(u'0'));
+            if (tudo.count(v) != 2) faltam << v + QStringLiteral(" x%1").arg(tudo.count(v));
+        }
+        QVERIFY2(faltam.isEmpty(), qPrintable(faltam.join(u' ')));
+        QVERIFY2(tudo.contains(QLatin1String("83.272,40")), qPrintable(tudo));
+    }
+
     // --- Refusals: nothing shown ---------------------------------------------------------------------------
 
     void recusas_data() {
