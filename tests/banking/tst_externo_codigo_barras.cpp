@@ -8,9 +8,28 @@
 #include "CodigoBarrasPagamento.h"
 #include "LeitorCodBar.h"
 
-#include "bankslips/engine/gbcobranca.h"
+#include "TF_Titulo_Pagar_Detalhe_Modalidade.h"
 
+#include "boundfixture.h"
+#include "quandoabrir.h"
+#include "titulos_fixture.h"
+
+#include "TF_Titulo_Pagar.h"
+#include "TF_Titulo_Pagar_Detalhe.h"
+
+#include "U_BREXA.h"
+#include "bankslips/engine/gbcobranca.h"
+#include "dialogs/Guard.h"
+#include "dialogs/RecordingMessages.h"
+#include "widgets/dbcontrols.h"
+
+#include <QLineEdit>
+#include <QSocketNotifier>
 #include <QTest>
+
+#include <fcntl.h>
+#include <pty.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -112,6 +131,88 @@ db::Decimal dec(const char* s) { return *db::Decimal::fromString(QString::fromLa
 const QString kLivre = QStringLiteral("1234567890123456789012345");
 
 } // namespace
+
+// Title 11 (issued today) of supplier 100 with one Santander slip instruction (1) of 10,00 whose
+// bar code and due date are already filled.
+const char* const kSantander = R"SQL(
+INSERT INTO brexa_fin.banco (codigo_banco, nome, remessa_pagamento_eletronico) VALUES (33, 'Santander', 1);
+INSERT INTO brexa_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, valor,
+  valor_documento, modalidade_pagamento, descricao_modalidade, codigo_banco_modalidade, codigo_barra_boleto,
+  data_vencimento_boleto, pagamento_fgts, codigo_indice)
+VALUES (1, 11, 10.00, 10.00, '30', 'Liquidação de Títulos', 33, '%1', current_date + 3, 0, 1);
+)SQL";
+
+using brexa::MsgDlgBtn;
+using brexa::RecordingMessageService;
+using brexa::payables::TF_Titulo_Pagar;
+using brexa::payables::TF_Titulo_Pagar_Detalhe;
+using Op = brexa::payables::GanchosTituloPagar::OperacaoModalidade;
+
+const QString kCodigoAntigo =
+    boleto(QStringLiteral("033"), QStringLiteral("1111"), QStringLiteral("0000001000"), kLivre);
+
+// One clerk on a private database, the title browser, and the instruction editor opened on
+// instruction 1 of title 11; `passo` runs while it is up, then the editor closes unsaved.
+struct Balcao {
+    BoundFixture f;
+    std::shared_ptr<RecordingMessageService> msgs = std::make_shared<RecordingMessageService>();
+    std::unique_ptr<brexa::ScopedMessageService> escopo;
+    QStringList erros;
+    TF_Titulo_Pagar* nav = nullptr;
+    explicit Balcao(const QString& extra = QString()) {
+        f.bindAfter(QString::fromUtf8(brexa::teste::kTitulos) + QString::fromUtf8(kSantander).arg(kCodigoAntigo) +
+                    extra);
+        escopo = std::make_unique<brexa::ScopedMessageService>(msgs);
+        brexa::setExceptionHandler([this](const std::exception_ptr& e) {
+            try {
+                std::rethrow_exception(e);
+            } catch (const std::exception& x) {
+                erros << QString::fromUtf8(x.what());
+            }
+        });
+    }
+    ~Balcao() {
+        delete nav;
+        brexa::setExceptionHandler(nullptr);
+        escopo.reset();
+        f.release();
+    }
+    QString ditos(qsizetype desde) const { return (msgs->texts().mid(desde) + erros).join(u'|'); }
+    QString instrucao() const {
+        return f.m_tdb.value(QStringLiteral("SELECT row_to_json(m)::text FROM brexa_fin.titulo_pagar_modalidade m "
+                                            "WHERE id_titulo_pagar_modalidade = 1"));
+    }
+    bool abre(const std::function<void(TF_Titulo_Pagar_Detalhe_Modalidade*)>& passo) {
+        nav = new TF_Titulo_Pagar;
+        nav->show();
+        nav->CheckBox1->setChecked(true);
+        nav->CheckBox2->setChecked(true);
+        nav->CheckBox3->setChecked(true);
+        nav->B_Pesquisa->click();
+        if (!nav->Q_TituloPagar->locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), 11)) return false;
+        bool abriu = false;
+        quandoAbrir<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe* ed) {
+            if (!ed->Q_Titulo_Modalidade->locate(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"), 1)) return;
+            quandoAbrir<TF_Titulo_Pagar_Detalhe_Modalidade>([&](TF_Titulo_Pagar_Detalhe_Modalidade* m) {
+                abriu = true;
+                passo(m);
+                m->B_Sair->click();
+                if (m->isVisible()) {
+                    msgs->answer(MsgDlgBtn::No);
+                    m->B_Sair->click();
+                }
+            });
+            brexa::guard([&] { brexa::payables::ganchosTituloPagar().abreModalidade(*ed, Op::Altera); });
+            brexa::guard([&] { ed->B_Sair->click(); });
+        });
+        nav->B_Altera->click();
+        return abriu;
+    }
+};
+
+QString campo(TF_Titulo_Pagar_Detalhe_Modalidade* m, const char* nome) {
+    return m->MainTable->fieldByName(QString::fromLatin1(nome)).asString();
+}
 
 class TstExternoCodigoBarras : public QObject {
     Q_OBJECT
@@ -782,7 +883,125 @@ private slots:
         QCOMPARE(nome(AlvoPacoteLeitor(banco, QStringLiteral("31"), leiaute)), alvoOutra);
         QCOMPARE(nome(AlvoPacoteLeitor(banco, QStringLiteral("01"), leiaute)), alvoOutra);
     }
+    // --- On the form, over a real database ----------------------------------------------------------
+    // A Santander slip typed as its line: the good line gives its code; a mistyped amount, factor
+    // or general digit is refused with the line message and changes neither the code nor the
+    // amount; nothing is stored.
+    void formaLinhaSantander_data() {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<QString>("codigo");
+        const QString c = boleto(QStringLiteral("033"), QStringLiteral("9876"), QStringLiteral("0000012345"), kLivre);
+        const QString l = linha(c);
+        QTest::newRow("published line") << l << "" << c;
+        QTest::newRow("amount digit") << troca(l, 45) << kDacLinha << kCodigoAntigo;
+        QTest::newRow("factor digit") << troca(l, 35) << kDacLinha << kCodigoAntigo;
+        QTest::newRow("general digit") << troca(l, 33) << kDacLinha << kCodigoAntigo;
+        QTest::newRow("field digit") << troca(l, 21) << kDacLinha << kCodigoAntigo;
+        QTest::newRow("46 digits") << l.left(46) << "*" << kCodigoAntigo;
+    }
+    void formaLinhaSantander() {
+        QFETCH(QString, texto);
+        QFETCH(QString, mensagem);
+        QFETCH(QString, codigo);
+        Balcao b;
+        const QString antes = b.instrucao();
+        QVERIFY(b.abre([&](TF_Titulo_Pagar_Detalhe_Modalidade* m) {
+            m->posicionaGrupo(m->grupo(QStringLiteral("rgTipoLayoutSantander")), 1);
+            auto* e = m->findChild<QLineEdit*>(QStringLiteral("edtCodBarSantander"));
+            QVERIFY(e);
+            e->setText(texto);
+            const EntradaBoleto* en = EntradaDoBanco(33, m->leiaute_pagfor);
+            QVERIFY(en);
+            const qsizetype n = b.msgs->texts().size();
+            brexa::guard([&] { m->entradaBoletoExit(*en); });
+            const QString ditos = b.ditos(n);
+            if (mensagem.isEmpty())
+                QVERIFY2(ditos.isEmpty(), qPrintable(ditos));
+            else if (mensagem == u'*')
+                QVERIFY2(ditos == kQtdLinha || ditos == kDacLinha, qPrintable(ditos));
+            else
+                QCOMPARE(ditos, mensagem);
+            QCOMPARE(campo(m, "CODIGO_BARRA_BOLETO"), codigo);
+            QCOMPARE(m->MainTable->fieldByName(QStringLiteral("VALOR")).asDecimal().toString(), QStringLiteral("10.00"));
+        }));
+        QCOMPARE(b.instrucao(), antes);
+    }
+
+    // Leaving the Santander tax tab's bar code: blocks, joined line, value (also the document
+    // value) and due date; a due date before the issue leaves the one there, a zero value leaves
+    // the amount there.
+    void formaArrecadacaoSantander_data() {
+        QTest::addColumn<QString>("valor11");
+        QTest::addColumn<int>("dias"); // due date from today
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<int>("diasFicam");
+        QTest::newRow("value and due date") << "00000012345" << 20 << "123.45" << 20;
+        QTest::newRow("due before the issue") << "00000012345" << -1 << "123.45" << 3;
+        QTest::newRow("zero value") << "00000000000" << 20 << "10.00" << 20;
+        QTest::newRow("largest value") << "99999999999" << 20 << "999999999.99" << 20;
+    }
+    void formaArrecadacaoSantander() {
+        QFETCH(QString, valor11);
+        QFETCH(int, dias);
+        QFETCH(QString, valor);
+        QFETCH(int, diasFicam);
+        Balcao b(QStringLiteral("UPDATE brexa_fin.titulo_pagar_modalidade SET modalidade_pagamento = '11';"));
+        const QDate hoje = QDate::currentDate();
+        const QString c = codArrecadacao(u'1', u'8', valor11,
+                                         QStringLiteral("0123") + hoje.addDays(dias).toString(QStringLiteral("yyyyMMdd")) +
+                                             QStringLiteral("12345678901234567"));
+        QVERIFY(b.abre([&](TF_Titulo_Pagar_Detalhe_Modalidade* m) {
+            m->MainTable->fieldByName(QStringLiteral("CODIGO_BARRA_BOLETO")).setAsString(c);
+            if (auto* e = m->findChild<QLineEdit*>(QStringLiteral("edtCodBarraSantanderCtaTriComCodigoBarra")))
+                e->setText(c);
+            const qsizetype n = b.msgs->texts().size();
+            brexa::guard([&] { m->codBarraTributoExit(33); });
+            QVERIFY2(b.ditos(n).isEmpty(), qPrintable(b.ditos(n)));
+            QCOMPARE(campo(m, "LINHA_DIGITAVEL_BOLETO"), blocosDe(c));
+            QCOMPARE(campo(m, "LINHA_DIGITAVEL_BLOCO3"), blocosDe(c).mid(24, 12));
+            QCOMPARE(m->MainTable->fieldByName(QStringLiteral("DATA_VENCIMENTO_BOLETO")).asDate(),
+                     hoje.addDays(diasFicam));
+            QVERIFY2(m->MainTable->fieldByName(QStringLiteral("VALOR")).asDecimal() == dec(valor.toLatin1().constData()),
+                     qPrintable(campo(m, "VALOR")));
+        }));
+    }
+
+    // The reader on a pseudo-terminal named in the station's parameters: a packet lands trimmed in
+    // the modality's entry, a second replaces it.
+    void formaLeitor_data() {
+        QTest::addColumn<QString>("mod");
+        QTest::addColumn<QString>("edit");
+        QTest::newRow("slip 30") << "30" << "edtCodBarSantander";
+        QTest::newRow("bill 11") << "11" << "edtCodBarraSantanderCtaTriComCodigoBarra";
+    }
+    void formaLeitor() {
+        QFETCH(QString, mod);
+        QFETCH(QString, edit);
+        int mestre = -1, escravo = -1;
+        char nome[256] = {};
+        QVERIFY(openpty(&mestre, &escravo, nome, nullptr, nullptr) == 0);
+        Balcao b(QStringLiteral("UPDATE brexa_fin.titulo_pagar_modalidade SET modalidade_pagamento = '%1';").arg(mod));
+        b.f.m_tdb.exec(QStringLiteral("INSERT INTO brexa_pcp.parametro_balanca (codigo_empresa, estacao, porta_leitor, "
+                                      "bits_segundos_leitor, bits_dados_leitor, bits_parada_leitor, paridade_leitor, "
+                                      "controle_fluxo_leitor) VALUES (%1, '%2', '%3', 9600, 8, 1, 'Nenhum', 'Nenhum')")
+                           .arg(brexa::core::EmpresaAtual().toInt())
+                           .arg(brexa::NomeMaquinaCliente(), QString::fromLocal8Bit(nome)));
+        QVERIFY(b.abre([&](TF_Titulo_Pagar_Detalhe_Modalidade* m) {
+            QVERIFY2(m->leitorConectado(), qPrintable(b.ditos(0)));
+            auto* e = m->findChild<QLineEdit*>(edit);
+            QVERIFY(e);
+            const QByteArray p1 = "  " + kCodigoAntigo.toLatin1() + " \r\n";
+            QCOMPARE(::write(mestre, p1.constData(), size_t(p1.size())), ssize_t(p1.size()));
+            QTRY_COMPARE(e->text(), kCodigoAntigo);
+            const QByteArray p2 = "8123\r\n";
+            QCOMPARE(::write(mestre, p2.constData(), size_t(p2.size())), ssize_t(p2.size()));
+            QTRY_COMPARE(e->text(), QStringLiteral("8123"));
+        }));
+        ::close(escravo);
+        ::close(mestre);
+    }
 };
 
-QTEST_GUILESS_MAIN(TstExternoCodigoBarras)
+QTEST_MAIN(TstExternoCodigoBarras)
 #include "tst_externo_codigo_barras.moc"
