@@ -63,24 +63,20 @@ int mod10(const QString& s) {
     const int r = soma % 10;
     return r == 0 ? 0 : 10 - r;
 }
-// Modulus 11, weights 2..9 from the right; the collection-code digit (0 for remainders 0 and 1).
-int mod11Arrecadacao(const QString& s) {
+// Weights 2..9 repeating from the right, the sum modulo 11 (the slip's general digit is taken
+// over the 43 digits but the 5th).
+int restoGeral(const QString& digitos) {
     int soma = 0, peso = 2;
-    for (qsizetype i = s.size() - 1; i >= 0; --i) {
-        soma += s.at(i).digitValue() * peso;
-        peso = peso == 9 ? 2 : peso + 1;
-    }
-    const int r = soma % 11;
-    return (r == 0 || r == 1) ? 0 : 11 - r;
-}
-// Remainder of the slip's general-digit sum (weights 2..9 over the 43 digits but the 5th).
-int restoGeral(const QString& codigo43) {
-    int soma = 0, peso = 2;
-    for (qsizetype i = codigo43.size() - 1; i >= 0; --i) {
-        soma += codigo43.at(i).digitValue() * peso;
+    for (qsizetype i = digitos.size() - 1; i >= 0; --i) {
+        soma += digitos.at(i).digitValue() * peso;
         peso = peso == 9 ? 2 : peso + 1;
     }
     return soma % 11;
+}
+// The collection-code digit, modulus 11: 0 for the remainders 0 and 1.
+int mod11Arrecadacao(const QString& s) {
+    const int r = restoGeral(s);
+    return (r == 0 || r == 1) ? 0 : 11 - r;
 }
 int dvGeral(const QString& codigo43) {
     const int r = restoGeral(codigo43);
