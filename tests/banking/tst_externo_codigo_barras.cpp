@@ -997,7 +997,45 @@ private slots:
         ::close(escravo);
         ::close(mestre);
     }
+    // "Atualizar Fornecedor" on a slip instruction writes its account into the title's supplier;
+    // with the clerk's session ended by the server first, a message and the supplier unchanged.
+    void formaAtualizaFornecedor_data() {
+        QTest::addColumn<bool>("encerrada");
+        QTest::newRow("written") << false;
+        QTest::newRow("session ended") << true;
+    }
+    void formaAtualizaFornecedor() {
+        QFETCH(bool, encerrada);
+        Balcao b(QStringLiteral(
+            "UPDATE brexa_fin.titulo_pagar_modalidade SET codigo_banco_fornecedor = 104, "
+            "codigo_agencia_fornecedor = '0104', digito_agencia_fornecedor = '1', conta_corrente_fornecedor = '4444', "
+            "digito_conta_fornecedor = '2';"
+            "UPDATE brexa_mat.fornecedor SET codigo_banco = 341, codigo_agencia = '1234', digito_agencia = '5', "
+            "conta_corrente_fornecedor = '98765', digito_conta_corrente = '4' WHERE codigo_fornecedor = 100;"));
+        const QString sql = QStringLiteral(
+            "SELECT string_agg(codigo_fornecedor || ':' || coalesce(codigo_banco::text, '') || '/' || "
+            "coalesce(codigo_agencia::text, '') || '-' || coalesce(digito_agencia, '') || '/' || "
+            "coalesce(conta_corrente_fornecedor::text, '') || '-' || coalesce(digito_conta_corrente, ''), ' ' "
+            "ORDER BY codigo_fornecedor) FROM brexa_mat.fornecedor");
+        const QString antes = b.f.m_tdb.value(sql);
+        QVERIFY(b.abre([&](TF_Titulo_Pagar_Detalhe_Modalidade* m) {
+            QVERIFY(m->B_AtualizaCadForn->isEnabled());
+            if (encerrada) b.f.m_tdb.exec(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(PQbackendPID(b.f.m_conn)));
+            const qsizetype n = b.msgs->texts().size();
+            b.msgs->answer(MsgDlgBtn::Yes);
+            brexa::guard([&] { m->B_AtualizaCadForn->click(); });
+            const QString ditos = b.ditos(n);
+            QVERIFY2(ditos.contains(encerrada ? QStringLiteral("Não foi possível atualizar os dados no cad. do forncedor!")
+                                              : QStringLiteral("Dados atualizados!")),
+                     qPrintable(ditos));
+        }));
+        const QString depois = b.f.m_tdb.value(sql);
+        QString esperado = antes;
+        esperado.replace(QStringLiteral("100:341/1234-5/98765-4"), QStringLiteral("100:104/0104-1/4444-2"));
+        QCOMPARE(depois, encerrada ? antes : esperado);
+    }
 };
+
 
 QTEST_MAIN(TstExternoCodigoBarras)
 #include "tst_externo_codigo_barras.moc"
