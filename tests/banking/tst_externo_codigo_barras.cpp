@@ -1034,8 +1034,51 @@ private slots:
         esperado.replace(QStringLiteral("100:341/1234-5/98765-4"), QStringLiteral("100:104/0104-1/4444-2"));
         QCOMPARE(depois, encerrada ? antes : esperado);
     }
+    // Enter in the Santander slip entry with a map on the instruction's type: a good code fills
+    // the mapped columns and the grid; a code the exit check refuses, or "!", maps nothing.
+    void formaEnterMapa_data() {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<bool>("mapeia");
+        const QString c = boleto(QStringLiteral("033"), QStringLiteral("9876"), QStringLiteral("0000012345"), kLivre);
+        QTest::newRow("good code") << c << true;
+        QTest::newRow("bad general digit") << troca(c, 5) << false;
+        QTest::newRow("amount changed") << troca(c, 19) << false;
+        QTest::newRow("43 digits") << c.left(43) << false;
+        QTest::newRow("bang") << "!" << false;
+    }
+    void formaEnterMapa() {
+        QFETCH(QString, texto);
+        QFETCH(bool, mapeia);
+        Balcao b(QStringLiteral(
+            "INSERT INTO brexa_fin.tipo_codbar (id_tipo_codbar, codigo_banco, descricao, codigo_barra_padrao) "
+            "VALUES (1, 33, 'Santander', 1);"
+            "INSERT INTO brexa_fin.config_boleto (sequencial_config_boleto, codigo_banco, id_tipo_codbar, tipo, ordem, "
+            "descricao, nome_campo, posicao, tamanho) VALUES "
+            "(1, 33, 1, 0, 1, 'Nosso Número', 'NOSSO_NUMERO', 20, 25), (2, 33, 1, 0, 2, 'Valor', 'VALOR_DOCUMENTO', 10, 10);"
+            "UPDATE brexa_fin.titulo_pagar_modalidade SET id_tipo_codbar = 1, nosso_numero = 'ANTES';"));
+        const QString antes = b.instrucao();
+        QVERIFY(b.abre([&](TF_Titulo_Pagar_Detalhe_Modalidade* m) {
+            m->posicionaGrupo(m->grupo(QStringLiteral("rgTipoLayoutSantander")), 0);
+            auto* e = m->findChild<QLineEdit*>(QStringLiteral("edtCodBarSantander"));
+            QVERIFY(e);
+            e->setText(texto);
+            const EntradaBoleto* en = EntradaDoBanco(33, m->leiaute_pagfor);
+            QVERIFY(en);
+            brexa::guard([&] { m->entradaBoletoEnter(*en); });
+            QCOMPARE(campo(m, "NOSSO_NUMERO"), mapeia ? kLivre : QStringLiteral("ANTES"));
+            QVERIFY2(m->MainTable->fieldByName(QStringLiteral("VALOR_DOCUMENTO")).asDecimal() ==
+                         dec(mapeia ? "123.45" : "10.00"),
+                     qPrintable(campo(m, "VALOR_DOCUMENTO")));
+            if (!mapeia) return;
+            // the grid shows what the map wrote
+            QStringList grade;
+            for (const auto& g : m->gradeCampos())
+                grade << g.nomeCampo + u'=' + g.valor;
+            QVERIFY2(grade.contains(QStringLiteral("NOSSO_NUMERO=") + kLivre), qPrintable(grade.join(u'|')));
+        }));
+        QCOMPARE(b.instrucao(), antes);
+    }
 };
-
 
 QTEST_MAIN(TstExternoCodigoBarras)
 #include "tst_externo_codigo_barras.moc"
