@@ -209,6 +209,14 @@ struct Balcao {
 QString campo(TF_Titulo_Pagar_Detalhe_Modalidade* m, const char* nome) {
     return m->MainTable->fieldByName(QString::fromLatin1(nome)).asString();
 }
+// The Santander slip entry on layout `layout` holding `texto`; its entry (nullptr when missing).
+const EntradaBoleto* digitaSantander(TF_Titulo_Pagar_Detalhe_Modalidade* m, int layout, const QString& texto) {
+    m->posicionaGrupo(m->grupo(QStringLiteral("rgTipoLayoutSantander")), layout);
+    auto* e = m->findChild<QLineEdit*>(QStringLiteral("edtCodBarSantander"));
+    if (!e) return nullptr;
+    e->setText(texto);
+    return EntradaDoBanco(33, m->leiaute_pagfor);
+}
 
 class TstExternoCodigoBarras : public QObject {
     Q_OBJECT
@@ -903,11 +911,7 @@ private slots:
         Balcao b;
         const QString antes = b.instrucao();
         QVERIFY(b.abre([&](TF_Titulo_Pagar_Detalhe_Modalidade* m) {
-            m->posicionaGrupo(m->grupo(QStringLiteral("rgTipoLayoutSantander")), 1);
-            auto* e = m->findChild<QLineEdit*>(QStringLiteral("edtCodBarSantander"));
-            QVERIFY(e);
-            e->setText(texto);
-            const EntradaBoleto* en = EntradaDoBanco(33, m->leiaute_pagfor);
+            const EntradaBoleto* en = digitaSantander(m, 1, texto);
             QVERIFY(en);
             const qsizetype n = b.msgs->texts().size();
             brexa::guard([&] { m->entradaBoletoExit(*en); });
@@ -1058,11 +1062,7 @@ private slots:
             "UPDATE brexa_fin.titulo_pagar_modalidade SET id_tipo_codbar = 1, nosso_numero = 'ANTES';"));
         const QString antes = b.instrucao();
         QVERIFY(b.abre([&](TF_Titulo_Pagar_Detalhe_Modalidade* m) {
-            m->posicionaGrupo(m->grupo(QStringLiteral("rgTipoLayoutSantander")), 0);
-            auto* e = m->findChild<QLineEdit*>(QStringLiteral("edtCodBarSantander"));
-            QVERIFY(e);
-            e->setText(texto);
-            const EntradaBoleto* en = EntradaDoBanco(33, m->leiaute_pagfor);
+            const EntradaBoleto* en = digitaSantander(m, 0, texto);
             QVERIFY(en);
             brexa::guard([&] { m->entradaBoletoEnter(*en); });
             QCOMPARE(campo(m, "NOSSO_NUMERO"), mapeia ? kLivre : QStringLiteral("ANTES"));
