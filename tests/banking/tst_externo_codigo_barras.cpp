@@ -1078,6 +1078,30 @@ private slots:
         }));
         QCOMPARE(b.instrucao(), antes);
     }
+    // The grid's values copied back before the post: a column the clerk did not touch keeps its
+    // NULL (no "0" for a number, no blank for a text) and an empty text stays empty.
+    void formaGradeVolta() {
+        Balcao b(QStringLiteral(
+            "INSERT INTO brexa_fin.tipo_codbar (id_tipo_codbar, codigo_banco, descricao, codigo_barra_padrao) "
+            "VALUES (1, 33, 'Santander', 1);"
+            "INSERT INTO brexa_fin.config_boleto (sequencial_config_boleto, codigo_banco, id_tipo_codbar, tipo, ordem, "
+            "descricao, nome_campo, posicao, tamanho) VALUES "
+            "(1, 33, 1, 0, 1, 'Nosso Número', 'NOSSO_NUMERO', 20, 25), (2, 33, 1, 0, 2, 'Valor', 'VALOR_DOCUMENTO', 10, 10),"
+            "(3, 33, 1, 0, 3, 'Carteira', 'CARTEIRA', 1, 2);"
+            "UPDATE brexa_fin.titulo_pagar_modalidade SET id_tipo_codbar = 1, nosso_numero = NULL, valor_documento = NULL, "
+            "carteira = '';"));
+        QVERIFY(b.abre([&](TF_Titulo_Pagar_Detalhe_Modalidade* m) {
+            if (m->MainTable->state() == brexa::db::DataSet::State::Browse) m->MainTable->edit();
+            brexa::guard([&] { m->MontaGridCampoBoleto(); });
+            QCOMPARE(m->gradeCampos().size(), 3);
+            brexa::guard([&] { m->SetaValorCampoBoleto(true); });
+            brexa::db::DataSet& d = *m->MainTable;
+            QVERIFY2(d.fieldByName(QStringLiteral("NOSSO_NUMERO")).isNull(), qPrintable(campo(m, "NOSSO_NUMERO")));
+            QVERIFY2(d.fieldByName(QStringLiteral("VALOR_DOCUMENTO")).isNull(), qPrintable(campo(m, "VALOR_DOCUMENTO")));
+            QVERIFY(!d.fieldByName(QStringLiteral("CARTEIRA")).isNull());
+            QCOMPARE(campo(m, "CARTEIRA"), QString());
+        }));
+    }
 };
 
 QTEST_MAIN(TstExternoCodigoBarras)
