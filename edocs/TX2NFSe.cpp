@@ -141,7 +141,6 @@ QString DadosImpressaoNFSe() {
         "              '|ValorTotalLiquido=', trim_scale(sum(t.valor)),\n"
         "              '|DataVencimentoFatura=', CASE WHEN count(*) = 1\n"
         "                 THEN to_char(max(t.data_vencimento), 'DD/MM/YYYY') ELSE 'Parcelado' END,\n"
-        "              '|PrestacaoServ=xxxxx',\n"
         "              '|ValorExtenso=', brexa.extenso(sum(t.valor)),\n"
         "              '|EndCobranca=', coalesce(max(c.endereco_cobranca), max(c.endereco))) dadosimpressao\n"
         "  FROM brexa_mat.nota_saida s\n"

@@ -429,7 +429,6 @@ private slots:
         QVERIFY(!n.NFe.contains(QStringLiteral("INCLUIRFATURA"))); // one title
         QCOMPARE(n.NFe.count(QStringLiteral("INCLUIRSERVICO")), 2);
         QVERIFY(!n.NFe.join('\n').contains(QStringLiteral("IMPOSTORETIDO")));
-        QEXPECT_FAIL("", "OUTSIDE: the placeholder \"PrestacaoServ=xxxxx\" reaches the town as printing data", Continue);
         QVERIFY(!n.NFe.join('\n').contains(QStringLiteral("xxxxx")));
     }
 

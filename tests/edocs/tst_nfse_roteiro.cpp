@@ -122,7 +122,7 @@ const QStringList kTextoBirigui8102{
     "INSS=0",
     "TOTALDEDUCOESCONSTRUCAO=0",
     "TRIBUTADONOMUNICIPIO=True",
-    "DADOSIMPRESSAO=NumeroFatura=302-2|ValorTotalLiquido=1500|DataVencimentoFatura=Parcelado|PrestacaoServ=xxxxx|"
+    "DADOSIMPRESSAO=NumeroFatura=302-2|ValorTotalLiquido=1500|DataVencimentoFatura=Parcelado|"
     "ValorExtenso=HUMEXTENSO|EndCobranca=Caixa Postal 77, Araçatuba",
     "IDINTEGRACAO=8102",
     "SALVARRPS",
@@ -282,7 +282,7 @@ private slots:
             "ISSRETIDO=2",
             "IDINTEGRACAO=8101",
             "DADOSIMPRESSAO=NumeroFatura=301-1|ValorTotalLiquido=1500|DataVencimentoFatura=05/04/2024|"
-            "PrestacaoServ=xxxxx|ValorExtenso=" + valor("SELECT brexa.extenso(1500)") +
+            "ValorExtenso=" + valor("SELECT brexa.extenso(1500)") +
                 "|EndCobranca=Caixa Postal 77, Araçatuba|Observacao=Manutenção preventiva",
             "EmailDestinatario=contas@tomadora.com.br;fiscal@tomadora.com.br",
             "Assunto=NOTA FISCAL DE SERVICO ELETRONICA : 301",
