@@ -48,7 +48,7 @@ const char* const kTrSqlSimilar =
 // The SIF is always the local production lots' (the link reads only the order side).
 const char* const kTrSqlCaixas =
     "SELECT l.id_item_pedido_lote, l.sequencial_item_pedido, l.numero_caixa, l.sequencial_produto, "
-    "substr(' ' || lpad(l.sequencial_produto::text, 8, '0') || ' - ' || coalesce(pr.descricao, ''), 1, 250) produto, "
+    "substr(' ' || lpad(CAST(l.sequencial_produto AS text), 8, '0') || ' - ' || coalesce(pr.descricao, ''), 1, 250) produto, "
     "l.peso, l.data_producao, l.quantidade, ip.sequencial_produto produto_pedido, l.sequencial_produto produto_expedido, "
     "(SELECT max(coalesce(c.sif_item_tabela, c.codigo_sif)) FROM brexa_pcp.lote_producao_caixa c "
     "  WHERE c.numero_caixa = l.numero_caixa) codigo_sif "

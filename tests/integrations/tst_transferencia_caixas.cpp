@@ -185,7 +185,7 @@ private slots:
         QCOMPARE(local("SELECT string_agg(numero_caixa || ':' || sequencial_pedido_origem || '>' || "
                        "sequencial_pedido_destino || ':' || usuario_transferencia, ',' ORDER BY numero_caixa) "
                        "FROM brexa_ven.controle_etiqueta"),
-                 QStringLiteral("C1:101>102:operador,C2:101>102:operador,C3:101>102:operador,C5:101>102:operador"));
+                 QStringLiteral("C1:101>102:OPERADOR,C2:101>102:OPERADOR,C3:101>102:OPERADOR,C5:101>102:OPERADOR"));
         // The same weight exact on the line it reached.
         QCOMPARE(local("SELECT quantidade FROM brexa_ven.item_pedido WHERE sequencial_item_pedido = 1021"),
                  QStringLiteral("10000000023.499"));
@@ -213,7 +213,7 @@ private slots:
         QCOMPARE(master("SELECT sequencial_item_pedido || ';' || peso || ';' || data_producao || ';' || id_lote || ';' || "
                         "liberado || ';' || usuario_criacao || ';' || coalesce(sequencial_conta_corrente::text, 'null') "
                         "FROM brexa_ven.item_pedido_lote WHERE numero_caixa = 'C1'"),
-                 QStringLiteral("50011;9999999999.999;2018-11-04;77;1;operador;null"));
+                 QStringLiteral("50011;9999999999.999;2018-11-04;77;1;OPERADOR;null"));
         QCOMPARE(master("SELECT expedido || ';' || quantidade FROM brexa_ven.item_pedido WHERE sequencial_item_pedido = 50011"),
                  QStringLiteral("1;9999999999.999"));
         QCOMPARE(master("SELECT string_agg(rotina || ':' || argumento, ',' ORDER BY id) FROM brexa_ven.pkg_item_pedido_lote_chamada"),
@@ -286,4 +286,5 @@ private slots:
     }
 };
 
+QTEST_MAIN(TstTransferenciaCaixas)
 #include "tst_transferencia_caixas.moc"
