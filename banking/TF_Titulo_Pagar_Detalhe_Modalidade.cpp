@@ -1,5 +1,6 @@
 #include "TF_Titulo_Pagar_Detalhe_Modalidade.h"
 
+#include "LeitorCodBar.h"
 #include "ModalidadeSql.h"
 #include "VocabulariosModalidade.h"
 
@@ -414,12 +415,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaAbas() {
 
     // The layout groups: "Código de Barra" or "Linha Digitável", not bound to the row.
     const QStringList itensLayout{tr("Código de Barra"), tr("Linha Digitável")};
-    for (const auto& [nome, onde] : kEditsCodigoBarra) {
-        QWidget* p = pagina(QString::fromLatin1(onde));
-        auto* e = new QLineEdit(p);
-        e->setObjectName(QString::fromLatin1(nome));
-        p->layout()->addWidget(e);
-    }
+    montaEntradasCodigoBarra();
     const auto grupoLayout = [&](const GrupoLayout& l) {
         QWidget* p = pagina(QString::fromLatin1(l.pagina));
         auto* g = new DBRadioGroup(tr("Tipo"), nullptr, QString(), p);
@@ -445,6 +441,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaAbas() {
         DBRadioGroup* g = grupoLayout(l);
         clique(g, [this, g] { rgTipoLayoutTributoClick(g); });
     }
+    montaContasTributo();
+    montaPix();
+    montaLeitor();
     for (const auto& [nome, onde] : kCaixasFgts) {
         QWidget* p = pagina(QString::fromLatin1(onde));
         auto* c = new widgets::DBCheckBox(tr("Pagamento de FGTS"), ds, QStringLiteral("PAGAMENTO_FGTS"), p);

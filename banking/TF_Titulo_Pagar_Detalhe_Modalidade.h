@@ -6,6 +6,8 @@
 // serial reader are the virtual steps below, which do nothing until their screens come.
 #include "forms/TF_DetailGrid2.h"
 
+#include "CodigoBarrasPagamento.h"
+
 #include "db/query.h"
 
 #include <QMap>
@@ -13,8 +15,10 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 
 class QLabel;
+class QSerialPort;
 class QLineEdit;
 class QTabWidget;
 class QToolButton;
@@ -31,6 +35,9 @@ class TF_Titulo_Pagar_Detalhe;
 }
 
 namespace brexa::banking {
+
+class SeparadorPacotes;
+struct ConfigLeitor;
 
 class TF_Titulo_Pagar_Detalhe_Modalidade : public framework::TF_DetailGrid2 {
     Q_OBJECT
@@ -104,13 +111,61 @@ public:
     virtual void edBancoExit() {}
     virtual void DBEdit13Exit() {}
     virtual void DBEdit19Exit() {}
-    virtual void SetaModoEntradaContaTributo(const QString& modo) { Q_UNUSED(modo); }
-    virtual void MontaGridCampoBoleto() {}
+    virtual void SetaModoEntradaContaTributo(const QString& modo);
+    virtual void MontaGridCampoBoleto();
     virtual void FechaGridCampoBoleto() {}
-    virtual void SetaValorCampoBoleto(bool gravando) { Q_UNUSED(gravando); }
-    virtual void DBM_chave_pixExit() {}
-    virtual void ConfiguraLeitorCodBar() {}
-    virtual void rg_Linha_BarraClick() {}
+    virtual void SetaValorCampoBoleto(bool todosCampos);
+    virtual void DBM_chave_pixExit();
+    virtual void ConfiguraLeitorCodBar();
+    virtual void rg_Linha_BarraClick();
+
+    // --- Bar codes and digitable lines ----------------------------------------------------------------
+    // The slip entry edit of a bank tab: its exit (the checks; the map on a digitable line) and
+    // Enter (the checks, then the map).
+    void entradaBoletoExit(const EntradaBoleto& e);
+    void entradaBoletoEnter(const EntradaBoleto& e);
+    // Enter in a slip entry edit runs its Enter step before the form moves on; a refusal keeps
+    // the clerk in the edit.
+    bool FormKeyPress(QWidget* foco, QKeyEvent* tecla) override;
+    // The tax tabs of banks 33, 41, 237, 637 and 756: the bar-code edit and the block edits left.
+    void codBarraTributoExit(int banco);
+    void blocoTributoExit(int banco, int bloco);
+    // The clear buttons of the Banco do Brasil, Banrisul and Sofisa entries and of the two
+    // tax tabs' blocks.
+    void limpaEntradaBoleto(const char* edit);
+    void limpaBlocosTributo(int banco);
+    // The configured field map applied to the entry of the modality bank's tab.
+    void SetarCodBarraBoleto();
+    // The bank's default bar-code type, 0 when it has none.
+    int TipoCodBarPadraoBanco(int banco);
+    // The entry of the modality bank's tab (nullptr for other banks).
+    const EntradaBoleto* entradaAtual() const;
+    // The field grid: caption, value shown (and as first shown) and column, one per map column.
+    struct CampoGrade {
+        QString descricao;
+        QString valor;
+        QString mostrado;
+        QString nomeCampo;
+    };
+    const QList<CampoGrade>& gradeCampos() const { return m_grade; }
+    int linhaGrade() const { return m_linhaGrade; }
+
+    // --- PIX keys and the supplier's bank data ----------------------------------------------------------
+    // A key type chosen: the key's limit (the Itaú tab also empties the key).
+    void tipoChavePixChange(const char* grupo, const char* chave, bool limpa);
+    // Leaving a key: an e-mail needs "@", a CPF/CNPJ 11 or 14 digits; the key kept in capitals.
+    void chavePixExit(const char* grupo, const char* chave);
+    void ckb_Banrisul_tipo_chave_pixClick();
+    // The supplier's bank data, or its PIX key, written back into the title's supplier.
+    void B_AtualizaCadFornClick();
+    void AtualizaContaFornecedor();
+
+    // --- The serial bar-code reader -----------------------------------------------------------------
+    QSerialPort* ComPortLeitor = nullptr;
+    // A line the reader sent, into the entry edit of the modality bank's tab.
+    void ComDataPacketLeitorPacket(const QString& pacote);
+    void B_LeitorClick();
+    bool leitorConectado() const;
 
     // The layout groups FormShow puts back on "Código de Barra", in its order.
     static const QStringList& GruposLayoutReiniciados();
@@ -122,6 +177,15 @@ public:
 private:
     void monta();
     void montaAbas();
+    void montaEntradasCodigoBarra();
+    void montaContasTributo();
+    void montaPix();
+    void montaLeitor();
+    // The LEDs follow the port; with `mudou` their labels say it too.
+    void ledsLeitor(bool mudou = true);
+    void mostraGrade();
+    QDate emissaoTitulo() const;
+    bool editando() const;
     // The title's row (the title editor's), its supplier and favoured party.
     db::DataSet& tituloLinha() const;
     QVariant campoTitulo(const char* nome) const;
@@ -135,6 +199,10 @@ private:
     payables::TF_Titulo_Pagar_Detalhe& m_titulo;
     QMap<QString, QWidget*> m_paginas;
     QMap<widgets::DBRadioGroup*, std::function<void()>> m_cliques;
+    QList<CampoGrade> m_grade;
+    std::unique_ptr<SeparadorPacotes> m_separador;
+    std::unique_ptr<ConfigLeitor> m_configLeitor;
+    int m_linhaGrade = 0;
 };
 
 } // namespace brexa::banking

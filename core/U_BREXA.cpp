@@ -693,4 +693,19 @@ void ExportaGridExcel(const QTableView& grid) {
     brexa::ExportaGridExcel(planilhaDe(*modelo, linhas, colunas));
 }
 
+void ExecutaGravando(db::Database& d, const QString& sql, const std::function<void(db::Query&)>& binds) {
+    const bool propria = !d.inTransaction();
+    try {
+        if (propria) d.startTransaction();
+        db::Query q(d);
+        q.setSQL(sql);
+        binds(q);
+        q.execSQL();
+        if (propria) d.commit();
+    } catch (...) {
+        if (propria && d.inTransaction()) d.rollback();
+        throw;
+    }
+}
+
 } // namespace brexa::core

@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 class QAbstractItemModel;
@@ -181,5 +182,8 @@ std::unique_ptr<db::Database> CriaConexaoPrivada(const QString& nome);
 void IniciaTransacao(db::Database& conexao, const OpcoesTransacao& opcoes);
 void ConfirmaTransacao(db::Database& conexao);
 void DesfazTransacao(db::Database& conexao, const OpcoesTransacao& opcoes = {});
+// Runs one statement in a unit of work of its own or, inside the caller's open unit, as part of it:
+// the caller's commit stays the caller's.
+void ExecutaGravando(db::Database& d, const QString& sql, const std::function<void(db::Query&)>& binds);
 
 } // namespace brexa::core

@@ -364,17 +364,28 @@ BEGIN
   END IF;
   RETURN r;
 END $$;
+-- Up to the trillions: service totals and instalments of an RPS reach 13 integer digits.
 CREATE OR REPLACE FUNCTION brexa.extenso(p_valor numeric) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
 DECLARE
-  inteiro bigint := trunc(abs(coalesce(p_valor, 0)));
+  inteiro numeric := trunc(abs(coalesce(p_valor, 0)));
   centavos integer := round((abs(coalesce(p_valor, 0)) - trunc(abs(coalesce(p_valor, 0)))) * 100);
-  milhoes integer := (inteiro / 1000000) % 1000;
-  milhares integer := (inteiro / 1000) % 1000;
+  trilhoes integer := trunc(inteiro / 1000000000000) % 1000;
+  bilhoes integer := trunc(inteiro / 1000000000) % 1000;
+  milhoes integer := trunc(inteiro / 1000000) % 1000;
+  milhares integer := trunc(inteiro / 1000) % 1000;
   unidades integer := inteiro % 1000;
   r text := '';
 BEGIN
+  IF trilhoes > 0 THEN
+    r := brexa.extenso_centena(trilhoes) || CASE WHEN trilhoes = 1 THEN ' trilhão' ELSE ' trilhões' END;
+  END IF;
+  IF bilhoes > 0 THEN
+    r := r || CASE WHEN r <> '' THEN ' ' ELSE '' END ||
+         brexa.extenso_centena(bilhoes) || CASE WHEN bilhoes = 1 THEN ' bilhão' ELSE ' bilhões' END;
+  END IF;
   IF milhoes > 0 THEN
-    r := brexa.extenso_centena(milhoes) || CASE WHEN milhoes = 1 THEN ' milhão' ELSE ' milhões' END;
+    r := r || CASE WHEN r <> '' THEN ' ' ELSE '' END ||
+         brexa.extenso_centena(milhoes) || CASE WHEN milhoes = 1 THEN ' milhão' ELSE ' milhões' END;
   END IF;
   IF milhares > 0 THEN
     r := r || CASE WHEN r <> '' THEN ' ' ELSE '' END ||

@@ -3,8 +3,11 @@
 #include "TF_eDocCancelamento.h"
 #include "TF_eDocContingenciaEPEC.h"
 #include "TF_eDocObservacao.h"
+#include "TF_eDocSetaChaveNFSe.h"
+#include "TF_eDoc.h"
 
 #include <QApplication>
+#include <QLineEdit>
 
 namespace brexa::edoc_dialogs {
 
@@ -28,6 +31,11 @@ void abreInutilizacao(edocs::GerenciadorEdoc& g, double tipo) {
 
 const bool g_dialogosNoGerenciador = [] {
     edocs::TelasGerenciador& t = edocs::telasGerenciador();
+    edocs::TF_eDoc::dialogoChaveNFSe() = [](QWidget* pai, const QString& cnpj, const QString& numero) {
+        TF_eDocSetaChaveNFSe dialogo(cnpj, pai);
+        dialogo.edNFSe->setText(numero);
+        dialogo.exec();
+    };
     t.observacoes = [](edocs::GerenciadorEdoc& g) {
         TF_eDocObservacao dialogo(g, janelaGerenciador(g));
         dialogo.exec();

@@ -94,22 +94,6 @@ std::optional<QString> RoteiroNFe::ValidaSelecaoEnvioNFe(const QString& operacao
                                         forma.MotivoContingencia);
 }
 
-void ExecutaGravando(db::Database& d, const QString& sql, const std::function<void(db::Query&)>& binds) {
-    const bool propria = !d.inTransaction();
-    try {
-        if (propria) d.startTransaction();
-        db::Query q(d);
-        q.setSQL(sql);
-        binds(q);
-        q.execSQL();
-        // Inside a caller's unit of work (a cancellation) the commit is the caller's.
-        if (propria) d.commit();
-    } catch (...) {
-        if (propria && d.inTransaction()) d.rollback();
-        throw;
-    }
-}
-
 void RoteiroNFe::exec(const QString& sql, const std::function<void(db::Query&)>& binds,
                       const QString& prefixoErro) {
     try {

@@ -8,6 +8,7 @@
 #include "RetornoNFe.h"
 #include "TX2NFe.h"
 
+#include "U_BREXA.h"
 #include "db/database.h"
 
 #include <QList>
@@ -114,8 +115,7 @@ private:
     Log m_log;
 };
 
-// Runs one statement of the manager's roads in a unit of work of its own, or inside the caller's,
-// whose commit stays the caller's.
-void ExecutaGravando(db::Database& d, const QString& sql, const std::function<void(db::Query&)>& binds);
+// The manager's roads write each statement through the shared unit-of-work helper.
+using core::ExecutaGravando;
 
 } // namespace brexa::edocs

@@ -474,7 +474,7 @@ QString PagamentoCartao() {
         "  h.codigo_autorizacao \"cAut_YA07\",\n"
         "  '0.00' \"vTroco_YA09\",\n"
         "  CASE WHEN CAST(:ENVIOU_B25C AS varchar) = '1' THEN n.cnpj_intermediador END \"CNPJ_YB02\",\n"
-        "  CASE WHEN CAST(:ENVIOU_B25C AS varchar) = '1' THEN n.id_perfil_intermediador END \"idCadIntTran_YB02\",\n"
+        "  CASE WHEN CAST(:ENVIOU_B25C AS varchar) = '1' THEN n.id_perfil_intermediador END \"idCadIntTran_YB03\",\n"
         "  h.id_historico_transacao_cartao \"id_historico_transacao_cartao\"\n"
         "FROM brexa_nfe.nota_fiscal n\n"
         "JOIN brexa_mat.nota_saida ns ON ns.sequencial_nota_saida = n.sequencial_nota_saida\n"
@@ -676,16 +676,7 @@ void IncluiItensNFe(QStringList& tx2, qint64 idNota, const ContextoTX2NFe& conte
 // The payment parts YA and the intermediary part YB. Before note 2020.006 is in force the note
 // names no intermediary; the codes 16 to 19 are refused before its date.
 void IncluiPagamentoNFe(QStringList& tx2, qint64 idNota, const ContextoTX2NFe& contexto) {
-    static const QString kIntermed = QStringLiteral("indIntermed_B25c=");
-    qsizetype linhaIntermed = -1;
-    QString intermediador = QStringLiteral("0");
-    for (qsizetype i = 0; i < tx2.size(); ++i)
-        if (tx2[i].startsWith(kIntermed, Qt::CaseInsensitive)) {
-            linhaIntermed = i;
-            bool ok = false;
-            if (tx2[i].mid(kIntermed.size()).trimmed().toInt(&ok) == 1 && ok) intermediador = QStringLiteral("1");
-            break;
-        }
+    IntermediadorTX2 intermed = LeIntermediadorTX2(tx2);
     db::Query vigencia;
     vigencia.setSQL(sqltx2::VigenciaIntermediador());
     vigencia.paramByName(QStringLiteral("id_nota")).setAsInteger(idNota);
@@ -700,14 +691,12 @@ void IncluiPagamentoNFe(QStringList& tx2, qint64 idNota, const ContextoTX2NFe& c
     db::Query cartao;
     cartao.setSQL(sqltx2::PagamentoCartao());
     cartao.paramByName(QStringLiteral("id_nota")).setAsInteger(idNota);
-    cartao.paramByName(QStringLiteral("ENVIOU_B25C")).setAsString(intermediador);
+    cartao.paramByName(QStringLiteral("ENVIOU_B25C")).setAsString(intermed.flag);
     cartao.paramByName(QStringLiteral("AMBIENTE")).setAsString(LetraAmbiente(contexto.ambiente));
     cartao.open();
     const bool porCartao = !cartao.eof();
-    if (!porCartao && vigencia.fieldByName(QStringLiteral("em_vigor")).asInteger() != 1) {
-        if (linhaIntermed >= 0) tx2.removeAt(linhaIntermed);
-        intermediador = QStringLiteral("0");
-    }
+    if (!porCartao && vigencia.fieldByName(QStringLiteral("em_vigor")).asInteger() != 1)
+        RetiraIntermediadorTX2(tx2, intermed);
     db::Query parteNFe;
     if (!porCartao) {
         parteNFe.setSQL(sqltx2::Pagamento());
@@ -715,33 +704,16 @@ void IncluiPagamentoNFe(QStringList& tx2, qint64 idNota, const ContextoTX2NFe& c
         parteNFe.open();
     }
     db::Query& pagamentos = porCartao ? cartao : parteNFe;
-    if (!pagamentos.eof() && antesDaData) {
-        bool ok = false;
-        const int codigo = pagamentos.fieldByName(QStringLiteral("tPag_YA02")).asString().trimmed().toInt(&ok);
-        if (ok && codigo >= 16 && codigo <= 19) {
-            const QString ambiente = contexto.ambiente.trimmed();
-            throw ErroMeioPagamentoNFe(
-                trTX2(QT_TRANSLATE_NOOP("brexa::edocs::TX2NFe",
-                                        "Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão "
-                                        "válidos a partir do dia %1 para o ambiente de %2."))
-                    .arg(dataVigencia, ambiente.isEmpty() ? LetraAmbiente(ambiente) : ambiente));
-        }
-    }
-    for (; !pagamentos.eof(); pagamentos.next()) {
-        tx2 << QStringLiteral("INCLUIRPARTE=YA");
-        GravaCamposTX2(tx2, pagamentos);
-        tx2 << QStringLiteral("SALVARPARTE=YA");
-    }
-    if (intermediador != QLatin1String("1") || tipoDocumento != 1 || (porCartao && antesDaData)) return;
+    if (antesDaData) ValidaMeioPagamentoTX2(pagamentos, dataVigencia, contexto.ambiente);
+    const bool comYB = intermed.flag == QLatin1String("1") && tipoDocumento == 1 && !(porCartao && antesDaData);
     db::Query yb;
-    yb.setSQL(sqltx2::ParteYB());
-    yb.paramByName(QStringLiteral("id_nota")).setAsInteger(idNota);
-    yb.paramByName(QStringLiteral("ENVIOU_B25C")).setAsString(intermediador);
-    yb.open();
-    if (yb.eof()) return;
-    tx2 << QStringLiteral("INCLUIRPARTE=YB");
-    GravaCamposTX2(tx2, yb);
-    tx2 << QStringLiteral("SALVARPARTE=YB");
+    if (comYB) {
+        yb.setSQL(sqltx2::ParteYB());
+        yb.paramByName(QStringLiteral("id_nota")).setAsInteger(idNota);
+        yb.paramByName(QStringLiteral("ENVIOU_B25C")).setAsString(intermed.flag);
+        yb.open();
+    }
+    EscrevePartesPagamentoTX2(tx2, pagamentos, comYB ? &yb : nullptr);
 }
 
 // 1 when the query finds a row whose `existe` is not null.
@@ -754,6 +726,50 @@ int existe(const QString& sql, qint64 idNota) {
 }
 
 } // namespace
+
+IntermediadorTX2 LeIntermediadorTX2(const QStringList& tx2) {
+    static const QString kIntermed = QStringLiteral("indIntermed_B25c=");
+    IntermediadorTX2 r;
+    for (qsizetype i = 0; i < tx2.size(); ++i)
+        if (tx2[i].startsWith(kIntermed, Qt::CaseInsensitive)) {
+            r.linha = i;
+            bool ok = false;
+            if (tx2[i].mid(kIntermed.size()).trimmed().toInt(&ok) == 1 && ok) r.flag = QStringLiteral("1");
+            break;
+        }
+    return r;
+}
+
+void RetiraIntermediadorTX2(QStringList& tx2, IntermediadorTX2& intermed) {
+    if (intermed.linha >= 0) tx2.removeAt(intermed.linha);
+    intermed.linha = -1;
+    intermed.flag = QStringLiteral("0");
+}
+
+void ValidaMeioPagamentoTX2(const db::DataSet& pagamentos, const QString& dataVigencia, const QString& ambiente) {
+    if (pagamentos.eof()) return;
+    bool ok = false;
+    const int codigo = pagamentos.fieldByName(QStringLiteral("tPag_YA02")).asString().trimmed().toInt(&ok);
+    if (!ok || codigo < 16 || codigo > 19) return;
+    const QString rotulo = ambiente.trimmed();
+    throw ErroMeioPagamentoNFe(
+        trTX2(QT_TRANSLATE_NOOP("brexa::edocs::TX2NFe",
+                                "Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão "
+                                "válidos a partir do dia %1 para o ambiente de %2."))
+            .arg(dataVigencia, rotulo.isEmpty() ? LetraAmbiente(rotulo) : rotulo));
+}
+
+void EscrevePartesPagamentoTX2(QStringList& tx2, db::DataSet& pagamentos, db::DataSet* yb) {
+    for (; !pagamentos.eof(); pagamentos.next()) {
+        tx2 << QStringLiteral("INCLUIRPARTE=YA");
+        GravaCamposTX2(tx2, pagamentos);
+        tx2 << QStringLiteral("SALVARPARTE=YA");
+    }
+    if (!yb || yb->eof()) return;
+    tx2 << QStringLiteral("INCLUIRPARTE=YB");
+    GravaCamposTX2(tx2, *yb);
+    tx2 << QStringLiteral("SALVARPARTE=YB");
+}
 
 void ValidaSeriePessoaFisica(const QString& serie, bool pessoaFisica) {
     if (!pessoaFisica) return;

@@ -120,6 +120,22 @@ public:
     using ErroEdoc::ErroEdoc;
 };
 
+// --- The payment parts, shared by the NF-e and the point-of-sale coupon writers ---
+// The intermediary line of a text ("indIntermed_B25c", any case): its index (-1 when absent)
+// and the flag, "1" when its value is the integer 1, else "0".
+struct IntermediadorTX2 {
+    qsizetype linha = -1;
+    QString flag = QStringLiteral("0");
+};
+IntermediadorTX2 LeIntermediadorTX2(const QStringList& tx2);
+// Before the technical note is in force: the line leaves the text and the flag is "0".
+void RetiraIntermediadorTX2(QStringList& tx2, IntermediadorTX2& intermed);
+// The payment codes 16 to 19 of the first payment row before the note's date: raises
+// ErroMeioPagamentoNFe naming the date and the environment.
+void ValidaMeioPagamentoTX2(const db::DataSet& pagamentos, const QString& dataVigencia, const QString& ambiente);
+// One YA part per payment row, then the YB part when `yb` has a row.
+void EscrevePartesPagamentoTX2(QStringList& tx2, db::DataSet& pagamentos, db::DataSet* yb);
+
 // Writes one NF-e into nfe.NFe (a new list), sets its access key and stores the text on the
 // invoice. Raises "Atenção! A Chave de acesso não foi gerada corretamente!" for a note whose
 // key is blank, and the category and series refusals.

@@ -1,5 +1,9 @@
 #include "FakeManagerEdoc.h"
 #include "NFeFake.h"
+#include "CTeFake.h"
+#include "NFSeFake.h"
+#include "MDFeFake.h"
+#include "NFCeFake.h"
 #include "FakeManagerEdocInutilizacao.h"
 
 #include <QHttpServerRequest>
@@ -73,6 +77,26 @@ QByteArray RequisicaoRegistrada::cabecalho(const QByteArray& nome) const {
 FakeManagerEdoc::FakeManagerEdoc(QObject* parent) : QAbstractHttpServer(parent) {}
 FakeManagerEdoc::~FakeManagerEdoc() = default;
 
+CTeFake& FakeManagerEdoc::cte() {
+    if (!m_cte) m_cte = std::make_unique<CTeFake>();
+    return *m_cte;
+}
+
+NFSeFake& FakeManagerEdoc::nfse() {
+    if (!m_nfse) m_nfse = std::make_unique<NFSeFake>();
+    return *m_nfse;
+}
+
+MDFeFake& FakeManagerEdoc::mdfe() {
+    if (!m_mdfe) m_mdfe = std::make_unique<MDFeFake>();
+    return *m_mdfe;
+}
+
+NFCeFake& FakeManagerEdoc::nfce() {
+    if (!m_nfce) m_nfce = std::make_unique<NFCeFake>();
+    return *m_nfce;
+}
+
 NFeFake& FakeManagerEdoc::nfe() {
     if (!m_nfe) m_nfe = std::make_unique<NFeFake>();
     return *m_nfe;
@@ -137,6 +161,8 @@ bool FakeManagerEdoc::carregaRoteiro(const QByteArray& json, QString* erro) {
     const QJsonObject raiz = doc.object();
     m_cookie = raiz.value(QLatin1String("cookie")).toString().toUtf8();
     if (raiz.contains(QLatin1String("nfe"))) nfe().carrega(raiz.value(QLatin1String("nfe")).toObject());
+    if (raiz.contains(QLatin1String("cte"))) cte().carrega(raiz.value(QLatin1String("cte")).toObject());
+    if (raiz.contains(QLatin1String("mdfe"))) mdfe().carrega(raiz.value(QLatin1String("mdfe")).toObject());
     for (const QJsonValue v : raiz.value(QLatin1String("regras")).toArray()) {
         const QJsonObject o = v.toObject();
         RegraFake r;
@@ -206,7 +232,14 @@ bool FakeManagerEdoc::handleRequest(const QHttpServerRequest& request, QTcpSocke
         responde(socket, concedida);
         return true;
     }
-    if (m_nfe && r.caminho.startsWith("/ManagerAPIWeb/nfe/")) {
+    if (m_mdfe && r.caminho.startsWith("/mdfe-pdf/")) {
+        RespostaFake pdf;
+        pdf.tipo = "application/pdf";
+        pdf.corpo = pdfExemplo();
+        responde(socket, pdf);
+        return true;
+    }
+    if (m_mdfe && r.caminho.startsWith("/ManagerAPIWeb/mdfe/")) {
         RespostaFake resposta;
         if (!m_cookie.isEmpty() && r.cabecalho("Cookie") != m_cookie) {
             resposta.status = 401;
@@ -214,7 +247,35 @@ bool FakeManagerEdoc::handleRequest(const QHttpServerRequest& request, QTcpSocke
             responde(socket, resposta);
             return true;
         }
-        if (m_nfe->trata(r.metodo, r.caminho, r.consulta, r.corpo, &texto)) {
+        if (m_mdfe->trata(r.metodo, r.caminho, r.consulta, r.corpo, &texto)) {
+            resposta.corpo = texto;
+            responde(socket, resposta);
+            return true;
+        }
+    }
+    if (m_cte && r.caminho.startsWith("/ManagerAPIWeb/cte/") &&
+        (m_cookie.isEmpty() || r.cabecalho("Cookie") == m_cookie) &&
+        m_cte->trata(r.metodo, r.caminho, r.consulta, r.corpo, &texto)) {
+        RespostaFake resposta;
+        resposta.corpo = texto;
+        responde(socket, resposta);
+        return true;
+    }
+    // The stateful services answer their own paths, behind the same cookie.
+    const bool nfse = m_nfse && r.caminho.startsWith("/ManagerAPIWeb/nfse/");
+    const bool nfe = m_nfe && r.caminho.startsWith("/ManagerAPIWeb/nfe/");
+    const bool nfce = m_nfce && r.caminho.startsWith("/ManagerAPIWeb/nfce/");
+    if (nfse || nfe || nfce) {
+        RespostaFake resposta;
+        if (!m_cookie.isEmpty() && r.cabecalho("Cookie") != m_cookie) {
+            resposta.status = 401;
+            resposta.corpo = "Cookie ManagerAPIWeb inválido";
+            responde(socket, resposta);
+            return true;
+        }
+        if (nfse   ? m_nfse->trata(r, &texto)
+            : nfce ? m_nfce->trata(r.metodo, r.caminho, r.consulta, r.corpo, &texto)
+                   : m_nfe->trata(r.metodo, r.caminho, r.consulta, r.corpo, &texto)) {
             resposta.corpo = texto;
             responde(socket, resposta);
             return true;

@@ -19,6 +19,10 @@ class QJsonObject;
 namespace brexa::fakes {
 
 class NFeFake;
+class CTeFake;
+class NFSeFake;
+class MDFeFake;
+class NFCeFake;
 class SaidasFake;
 
 // One request as the server received it.
@@ -89,6 +93,16 @@ public:
     // The stateful NF-e service (documents sent, queried, resolved, discarded; status and mode),
     // answering after the rules; made on first use or by a script's "nfe" object.
     NFeFake& nfe();
+    // The stateful CT-e service, made on first use or by a script's "cte" object.
+    CTeFake& cte();
+    // The NFS-e service (its documents in "TspdNFSe" of its own database), made on first use;
+    // it answers once connected (NFSeFake::conecta).
+    NFSeFake& nfse();
+    // The stateful MDF-e service, made on first use or by a script's "mdfe" object; the DAMDFE it
+    // prints is fetched from /mdfe-pdf/ on the fake.
+    MDFeFake& mdfe();
+    // The point-of-sale coupons' service (/nfce/...), made on first use.
+    NFCeFake& nfce();
     // The output routes (cancellation, e-mail, print, certificate, unit), made on first use.
     SaidasFake& saidas();
 
@@ -123,6 +137,10 @@ private:
     QList<RegraFake> m_regras;
     QList<RequisicaoRegistrada> m_requisicoes;
     std::unique_ptr<NFeFake> m_nfe;
+    std::unique_ptr<CTeFake> m_cte;
+    std::unique_ptr<NFSeFake> m_nfse;
+    std::unique_ptr<MDFeFake> m_mdfe;
+    std::unique_ptr<NFCeFake> m_nfce;
     std::shared_ptr<SaidasFake> m_saidas;
 };
 

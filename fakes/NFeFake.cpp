@@ -85,7 +85,9 @@ LoteTX2 LeTX2(const QString& texto) {
         }
         if (!atual) continue;
         atual->linhas << l;
-        if (nome == QLatin1String("ID_A03")) atual->chave = valor.mid(3);
+        // "NFe", "NFCE" or "NFE" before the key.
+        if (nome.compare(QLatin1String("ID_A03"), Qt::CaseInsensitive) == 0)
+            atual->chave = valor.mid(valor.startsWith(QLatin1String("NFCE"), Qt::CaseInsensitive) ? 4 : 3);
         if (l == QLatin1String("SALVAR")) atual = nullptr;
     }
     return lote;
@@ -159,39 +161,34 @@ void NFeFake::recebe(const DocumentoTX2& d, const QString& lote, bool ignorarMod
     documentos.insert(d.chave, e);
 }
 
+QString NFeFake::CampoConsulta(const Estado& e, const QString& chave, const QString& campo) {
+    const QString n = campo.trimmed().toLower();
+    if (n == QLatin1String("nprotenvio")) return e.protocolo;
+    if (n == QLatin1String("chave")) return chave;
+    if (n == QLatin1String("cstat")) return e.cStat;
+    if (n == QLatin1String("xmotivo") || n == QLatin1String("motivo")) return e.motivo;
+    if (n == QLatin1String("situacao")) return e.situacao;
+    if (n == QLatin1String("envemail")) return QStringLiteral("0");
+    if (n == QLatin1String("dtautorizacao")) return e.dataAutorizacao;
+    if (n == QLatin1String("nnf") || n == QLatin1String("nct") || n == QLatin1String("numero")) return e.numero;
+    if (n == QLatin1String("serie")) return e.serie;
+    // The XML on one line, wrapped as the service stores it.
+    if (n == QLatin1String("xmldestinatario") || n == QLatin1String("xmlcteautorizado"))
+        return e.xml.isEmpty() ? QString() : QStringLiteral("<![CDATA[") + e.xml + QStringLiteral("]]>");
+    return {};
+}
+
+QString NFeFake::TextoStatus(const QString& ambiente, const QString& modo, qsizetype enviados) {
+    return QStringLiteral("AMBIENTE=") + ambiente + QStringLiteral("|MODOATUAL=") + modo +
+           QStringLiteral("|SCAN=107|Serviço SVC em Operação") + QStringLiteral("|NORMAL=107|Serviço em Operação") +
+           QStringLiteral("\r\n[Estatística]\r\nEnviadas=%1").arg(enviados);
+}
+
 QString NFeFake::linhaConsulta(const QString& chave, const QStringList& campos) const {
     const Estado e = documentos.value(chave);
     QStringList valores;
-    for (const QString& c : campos) {
-        const QString n = c.trimmed().toLower();
-        if (n == QLatin1String("nprotenvio"))
-            valores << e.protocolo;
-        else if (n == QLatin1String("chave"))
-            valores << chave;
-        else if (n == QLatin1String("cstat"))
-            valores << e.cStat;
-        else if (n == QLatin1String("xmotivo") || n == QLatin1String("motivo"))
-            valores << e.motivo;
-        else if (n == QLatin1String("situacao"))
-            valores << e.situacao;
-        else if (n == QLatin1String("envemail"))
-            valores << QStringLiteral("0");
-        else if (n == QLatin1String("email") || n == QLatin1String("dtcancelamento") ||
-                 n == QLatin1String("nprotcanc"))
-            valores << QString();
-        else if (n == QLatin1String("dtautorizacao"))
-            valores << e.dataAutorizacao;
-        else if (n == QLatin1String("nnf") || n == QLatin1String("numero"))
-            valores << e.numero;
-        else if (n == QLatin1String("serie"))
-            valores << e.serie;
-        // The XML on one line, wrapped as the service stores it.
-        else if (n == QLatin1String("xmldestinatario"))
-            valores << (e.xml.isEmpty() ? QString()
-                                        : QStringLiteral("<![CDATA[") + e.xml + QStringLiteral("]]>"));
-        else
-            valores << QString();
-    }
+    for (const QString& c : campos)
+        valores << CampoConsulta(e, chave, c);
     return valores.join(delimitador);
 }
 
@@ -275,12 +272,7 @@ bool NFeFake::trata(const QByteArray& metodo, const QByteArray& caminho, const Q
         return true;
     }
     if (operacao == "status" && metodo == "GET") {
-        // The status text has a layout of its own, whatever the answers' delimiter.
-        *resposta = (QStringLiteral("AMBIENTE=") + ambiente + QStringLiteral("|MODOATUAL=") + modo +
-                     QStringLiteral("|SCAN=107|Serviço SVC em Operação") +
-                     QStringLiteral("|NORMAL=107|Serviço em Operação") +
-                     QStringLiteral("\r\n[Estatística]\r\nEnviadas=%1").arg(lotes.size()))
-                        .toUtf8();
+        *resposta = TextoStatus(ambiente, modo, lotes.size()).toUtf8();
         return true;
     }
     if (operacao == "modo" && metodo == "GET") {

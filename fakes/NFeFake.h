@@ -81,6 +81,12 @@ public:
     QHash<QString, Estado> documentos;
     QStringList modosPedidos;
 
+    // The value of one field a query asks of a document (the name in any case; "" for a field
+    // the fake does not keep); the XML wrapped as the service stores it.
+    static QString CampoConsulta(const Estado& e, const QString& chave, const QString& campo);
+    // The status text, whose layout is its own whatever the answers' delimiter.
+    static QString TextoStatus(const QString& ambiente, const QString& modo, qsizetype enviados);
+
 private:
     void recebe(const DocumentoTX2& d, const QString& lote, bool ignorarModo);
     QString linhaConsulta(const QString& chave, const QStringList& campos) const;

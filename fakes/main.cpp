@@ -2,6 +2,7 @@
 // module by hand. It answers from a script file and prints one line per request (method and
 // path; never the cookie, which holds the password).
 #include "FakeManagerEdoc.h"
+#include "NFSeFake.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -22,7 +23,12 @@ int main(int argc, char** argv) {
     const QCommandLineOption arquivoPorta(QStringLiteral("port-file"),
                                           QStringLiteral("Write the port listened on to this file."),
                                           QStringLiteral("file"));
-    linha.addOptions({porta, roteiro, arquivoPorta});
+    const QCommandLineOption baseNFSe(QStringLiteral("nfse-db"),
+                                      QStringLiteral("libpq settings of the NFS-e service's own database."),
+                                      QStringLiteral("conninfo"));
+    const QCommandLineOption rejeitaNFSe(QStringLiteral("nfse-rejeita"),
+                                         QStringLiteral("The town returns no key: the RPS come back rejected."));
+    linha.addOptions({porta, roteiro, arquivoPorta, baseNFSe, rejeitaNFSe});
     linha.process(app);
 
     QTextStream saida(stdout);
@@ -36,6 +42,14 @@ int main(int argc, char** argv) {
                   << (erro.isEmpty() ? f.errorString() : erro) << Qt::endl;
             return 2;
         }
+    }
+    if (linha.isSet(baseNFSe)) {
+        QString erro;
+        if (!fake.nfse().conecta(linha.value(baseNFSe), &erro)) {
+            erros << "fake-edoc-manager: NFS-e database: " << erro << Qt::endl;
+            return 2;
+        }
+        if (linha.isSet(rejeitaNFSe)) fake.nfse().desfechoPadrao = QStringLiteral("REJEITADA");
     }
     bool ok = false;
     const int numero = linha.value(porta).toInt(&ok);

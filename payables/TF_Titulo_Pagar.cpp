@@ -6,6 +6,7 @@
 #include <QScopeGuard>
 
 #include "RegrasTituloPagar.h"
+#include "TF_Titulo_Pagar_DataPagamento.h"
 #include "TF_Titulo_Pagar_Detalhe.h"
 #include "TituloPagarSql.h"
 
@@ -188,6 +189,7 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget* parent) : TF_EntryGrid2(parent) {
 
     // Creation: the editor, the main table, the design text and the company's change rule.
     F_Titulo_Pagar_Detalhe = new TF_Titulo_Pagar_Detalhe(*this, this);
+    F_Titulo_Pagar_DataPagamento = new TF_Titulo_Pagar_DataPagamento(this);
     MainTable = Q_TituloPagar;
     F_Titulo_Pagar_Detalhe->MainTable = Q_TituloPagar;
     v_origem = QStringLiteral("O");
@@ -469,8 +471,12 @@ void TF_Titulo_Pagar::B_PrintClick() {
 }
 
 void TF_Titulo_Pagar::B_ReciboClick() {
-    MessageDlg(tr("A tela \"%1\" ainda não está disponível neste módulo.").arg(tr("Recibo de Pagamento")),
-               MsgDlgType::Information, MsgDlgBtn::OK);
+    // Started by the button: the receipts go to the screen.
+    ImprimeRecibos(*this, *F_Titulo_Pagar_DataPagamento, true);
+}
+
+void TF_Titulo_Pagar::InserirTituloPagar() {
+    MessageDlg(tr("Teste"), MsgDlgType::Warning, MsgDlgBtn::OK);
 }
 
 void TF_Titulo_Pagar::b_solicitacaoClick() {

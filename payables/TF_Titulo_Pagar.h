@@ -30,6 +30,7 @@ class Report;
 namespace brexa::payables {
 
 class TF_Titulo_Pagar_Detalhe;
+class TF_Titulo_Pagar_DataPagamento;
 
 // Hooks that later screens of the title fill in (cost lines, instructions...): each runs inside
 // the save's transaction and commits nothing. Empty: nothing to do.
@@ -51,6 +52,8 @@ struct GanchosTituloPagar {
     // (DBComboBox1) focused for a refused check.
     std::function<QString(TF_Titulo_Pagar_Detalhe&)> leiautePagforModalidade;
     std::function<void(TF_Titulo_Pagar_Detalhe&, const char* controle)> focaModalidade;
+    // The cost distribution's check before each installment is written (false: the run stops).
+    std::function<bool(TF_Titulo_Pagar_Detalhe&)> verificaRateio;
 };
 GanchosTituloPagar& ganchosTituloPagar();
 
@@ -93,6 +96,7 @@ public:
     QToolButton* B_Recibo = nullptr;
     QToolButton* b_solicitacao = nullptr;
     TF_Titulo_Pagar_Detalhe* F_Titulo_Pagar_Detalhe = nullptr;
+    TF_Titulo_Pagar_DataPagamento* F_Titulo_Pagar_DataPagamento = nullptr; // the receipts' prompt
 
     // --- Handlers ----------------------------------------------------------------------------------
     void FormShow() override;
@@ -107,6 +111,8 @@ public:
     virtual void CheckBox4Click();
     virtual void CheckBox2Click();
     virtual void B_ReciboClick();
+    // A test of inserting a title; nothing calls it.
+    void InserirTituloPagar();
     virtual void b_solicitacaoClick();
 
     // The cheque request's printing: given the keys in list order; replaceable (the printer).

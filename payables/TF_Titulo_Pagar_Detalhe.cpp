@@ -254,11 +254,10 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar& navegador, QWi
     cxGridAnexos->setObjectName(QStringLiteral("cxGridAnexos"));
     b_parcela = framework::BotaoBarra(ToolBar1, "b_parcela", tr("G&erar Parcelas"), QString());
 
-    // Screens of the cost lines, installments and occurrences come later: their buttons say so.
+    // Screens of the cost lines and occurrences come later: their buttons say so.
     for (QToolButton* b : {b_Empresa, B_Local, B_Especie, b_Fornecedor, b_Banco, b_indice})
         connect(b, &QToolButton::clicked, this, [this, b] { guard([this, b] { pesquisa(b); }); });
-    for (QToolButton* b : {b_adiciona, b_modifica, b_exclui, b_add_ocorrencia, b_del_ocorrencia, b_parcela,
-                           b_Matricula, b_Contrato})
+    for (QToolButton* b : {b_adiciona, b_modifica, b_exclui, b_add_ocorrencia, b_del_ocorrencia})
         connect(b, &QToolButton::clicked, this, [b] {
             guard([b] {
                 MessageDlg(TextosTituloPagar::tr("A tela \"%1\" ainda não está disponível neste módulo.")
@@ -358,6 +357,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar& navegador, QWi
         PanelTabela->setObjectName(QStringLiteral("PanelTabela"));
         PanelTabela->setVisible(false);
         TabSheet2->layout()->addWidget(PanelTabela);
+        montaParcelas();
         cxGridCusto = grade(TabSheet2, "cxGridCusto", Q_Custo_Titulo_Pagar,
                             {col("CODIGO_OBJETO_CUSTO", tr("Objeto Custo")), col("VALOR", tr("Valor")),
                              col("CODIGO_EMPENHO", tr("Empenho")), col("OBSERVACAO", tr("Observação"))});

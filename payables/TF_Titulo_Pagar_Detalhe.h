@@ -29,6 +29,7 @@ class DBMemo;
 namespace brexa::payables {
 
 class TF_Titulo_Pagar;
+class TF_GerarParcelasContasPagar;
 
 class TF_Titulo_Pagar_Detalhe : public framework::TF_DetailGrid2 {
     Q_OBJECT
@@ -169,7 +170,25 @@ public:
     QWidget* PanelTabela = nullptr; // the apportionment table of a unified chart of accounts
     widgets::DBGrid* cxGridCusto = nullptr;
 
+    // --- Cost generation, installments, contract, enrolment, apportionment table ----------------------
+    // The invoice title's cost lines rebuilt by the database, with the value typed, in one unit of
+    // work that commits none of the clerk's other fields.
+    void GeraCustoTituloPagar();
+    void b_parcelaClick();
+    void B_ContratoClick();
+    void DBEdit18Exit();
+    void RG_OrigemExit();
+    void b_MatriculaClick();
+    void SpeedButton4Click();
+    void Edit2Exit();
+    void SpeedButton5Click();
+    TF_GerarParcelasContasPagar* F_GerarParcelasContasPagar = nullptr;
+    QLineEdit* Edit2 = nullptr; // the apportionment table's id
+    QToolButton *SpeedButton4 = nullptr, *SpeedButton5 = nullptr;
+    QLabel* Label44 = nullptr;
+
 private:
+    void montaParcelas();
     void abreDetalhes();
     void abreConversoes();
     void aplicaPasso13();

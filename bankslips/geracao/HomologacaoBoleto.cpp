@@ -148,6 +148,34 @@ QList<DivergenciaHomologacao> ComparaChavesHomologacao(const QString& gravada, c
     return r;
 }
 
+QString SqlLeHomologacaoBoleto(const QString& colunas, const QString& de, const QString& onde) {
+    const QString linha = QStringLiteral(
+        "SELECT id_homologacao_boleto, homologado, chave_boleto, versao_chave_boleto"
+        "  FROM brexa_fin.homologacao_boleto"
+        " WHERE id_especie_cobranca = :ESPECIE AND sequencial_conta_corrente = :CONTA"
+        " ORDER BY id_homologacao_boleto LIMIT 1");
+    QString sql = QStringLiteral(
+        "WITH limpa AS (DELETE FROM brexa_fin.divergencia_homologacao_boleto"
+        "                WHERE sequencial_titulo_receber = :TITULO AND sequencial_conta_corrente = :CONTA)");
+    if (de.isEmpty()) return sql + linha;
+    sql += QStringLiteral("SELECT ") + colunas +
+           QStringLiteral(", h.id_homologacao_boleto, h.homologado, h.chave_boleto, h.versao_chave_boleto FROM ") + de +
+           QStringLiteral(" LEFT JOIN (") + linha + QStringLiteral(") h ON 1 = 1");
+    if (!onde.isEmpty()) sql += QStringLiteral(" WHERE ") + onde;
+    return sql;
+}
+
+HomologacaoLida HomologacaoDe(const db::DataSet& lido) {
+    HomologacaoLida h;
+    if (lido.isEmpty() || lido.fieldByName(QStringLiteral("id_homologacao_boleto")).isNull()) return h;
+    h.existe = true;
+    h.id = lido.fieldByName(QStringLiteral("id_homologacao_boleto")).value();
+    h.homologado = lido.fieldByName(QStringLiteral("homologado")).asString();
+    h.chave = lido.fieldByName(QStringLiteral("chave_boleto")).asString();
+    h.versao = lido.fieldByName(QStringLiteral("versao_chave_boleto")).asString();
+    return h;
+}
+
 bool VerificaChaveHomologacaoBoleto(const VerificacaoHomologacao& v) {
     const db::DataSet* linha = v.LinhaBoleto;
     if (!linha || linha->isEmpty()) return false;
@@ -158,28 +186,27 @@ bool VerificaChaveHomologacaoBoleto(const VerificacaoHomologacao& v) {
     const QVariant especie = linha->fieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).value();
     const QVariant titulo = linha->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).value();
 
-    // The title's divergences of an earlier check go, and the homologation is read, in one
-    // statement.
-    db::Query le;
-    le.setSQL(QStringLiteral(
-        "WITH limpa AS (DELETE FROM brexa_fin.divergencia_homologacao_boleto"
-        "                WHERE sequencial_titulo_receber = :TITULO AND sequencial_conta_corrente = :CONTA)"
-        "SELECT id_homologacao_boleto, homologado, chave_boleto, versao_chave_boleto"
-        "  FROM brexa_fin.homologacao_boleto"
-        " WHERE id_especie_cobranca = :ESPECIE AND sequencial_conta_corrente = :CONTA"
-        " ORDER BY id_homologacao_boleto LIMIT 1"));
-    le.paramByName(QStringLiteral("TITULO")).setValue(titulo);
-    le.paramByName(QStringLiteral("ESPECIE")).setValue(especie);
-    le.paramByName(QStringLiteral("CONTA")).setValue(conta);
-    le.open();
-    if (le.isEmpty()) return false;
-    const QVariant id = le.fieldByName(QStringLiteral("id_homologacao_boleto")).value();
-    const bool homologadoVazio = le.fieldByName(QStringLiteral("homologado")).isNull();
-    const QString homologado = le.fieldByName(QStringLiteral("homologado")).asString();
-    const QString gravada = le.fieldByName(QStringLiteral("chave_boleto")).asString();
-    QString versao = le.fieldByName(QStringLiteral("versao_chave_boleto")).asString();
+    HomologacaoLida h;
+    if (v.Lida) {
+        h = *v.Lida;
+    } else {
+        // The title's divergences of an earlier check go, and the homologation is read, in one
+        // statement.
+        db::Query le;
+        le.setSQL(SqlLeHomologacaoBoleto());
+        le.paramByName(QStringLiteral("TITULO")).setValue(titulo);
+        le.paramByName(QStringLiteral("ESPECIE")).setValue(especie);
+        le.paramByName(QStringLiteral("CONTA")).setValue(conta);
+        le.open();
+        h = HomologacaoDe(le);
+        le.close();
+    }
+    if (!h.existe) return false;
+    const QVariant id = h.id;
+    const QString homologado = h.homologado;
+    const QString gravada = h.chave;
+    QString versao = h.versao;
     if (versao.isEmpty() || versao == QLatin1String("0")) versao = QStringLiteral("1");
-    le.close();
 
     QString chave;
     if (versao == QLatin1String("1")) {
@@ -224,7 +251,6 @@ bool VerificaChaveHomologacaoBoleto(const VerificacaoHomologacao& v) {
         historico.paramByName(QStringLiteral("TITULO")).setValue(titulo);
         historico.paramByName(QStringLiteral("ID")).setValue(id);
         historico.execSQL();
-        Q_UNUSED(homologadoVazio);
         MessageBox(trHomologacao(QT_TRANSLATE_NOOP("HomologacaoBoleto", "ATENÇÃO! Conta Corrente em Homologação!")), trHomologacao(QT_TRANSLATE_NOOP("HomologacaoBoleto", ".:: Advertência ::.")),
                    MB_OK | MB_ICONWARNING);
         return false;

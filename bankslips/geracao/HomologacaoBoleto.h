@@ -9,7 +9,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <QVariant>
+
 #include <functional>
+#include <optional>
 
 namespace brexa::db {
 class DataSet;
@@ -45,11 +48,30 @@ inline const char* RotuloQuantidadeChave = "ALTERAÇÃO NA QUANTIDADE DE REGISTR
 // The check of one title's slip row (`linha` positioned on it) on "Data_Base". Records the key
 // of an account under homologation (warning the clerk) or writes the divergences of a
 // homologated one under the title and account. Returns whether this check found divergences.
+// The homologation row of the title's account and collection kind, read with the clearing of
+// the title's divergences of an earlier check (SqlLeHomologacaoBoleto).
+struct HomologacaoLida {
+    bool existe = false;
+    QVariant id;
+    QString homologado, chave, versao;
+};
+// The clearing and the read as one statement, parameters :TITULO, :ESPECIE and :CONTA (the
+// account the check is made for). Alone it gives the row or none; a caller may read its own
+// `colunas` from its own `de` (a FROM list), then the row is joined to it, null when there is
+// none, and `onde` filters.
+QString SqlLeHomologacaoBoleto(const QString& colunas = QString(), const QString& de = QString(),
+                               const QString& onde = QString());
+// The row as the statement above gave it.
+HomologacaoLida HomologacaoDe(const db::DataSet& lido);
+
 struct VerificacaoHomologacao {
     const db::DataSet* LinhaBoleto = nullptr;
     const db::DataSet* ParametrosFinanceiro = nullptr;
     const db::DataSet* Parametros = nullptr;
     QString Observacao, PostoAgencia, DadosAgencia;
+    // Already read (and the title's earlier divergences cleared) with the draw of its number;
+    // without it the check reads it.
+    std::optional<HomologacaoLida> Lida;
 };
 bool VerificaChaveHomologacaoBoleto(const VerificacaoHomologacao& v);
 // Whether the check of this title and account left divergences.

@@ -194,6 +194,33 @@ QString TF_eDocImpressaoBoleto::SqlTitulosBoleto(bool avulso) {
         .arg(documento, cnpjCliente, cobranca, parcela, avulso ? notaPorRelacao : notaPorPedido);
 }
 
+QString TF_eDocImpressaoBoleto::SqlDadosEmail(bool rodada) {
+    // The run's form reads every title of the run at once, one row per title.
+    return QStringLiteral(
+               "SELECT /*PRG# 9070*/ %1p.enviar_email_boleto, p.id_auto_texto, tx.assunto, tx.mensagem,"
+               "       pn.id_processo_notificacao, pn.remetente_default,"
+               "       e.id_entidade, e.nome razao_social, e.cnpj_cpf cliente_cnpj,"
+               "       t.codigo_empresa, t.sequencial_titulo_receber,"
+               "       emp.cgc empresa_cnpj, emp.razao_social empresa_razao_social, emp.endereco empresa_endereco,"
+               "       emp.cep empresa_cep, emp.uf empresa_uf, emp.cidade empresa_cidade,"
+               "       ns.nota_saida, t.data_vencimento"
+               "  FROM brexa_fin.titulo_receber t"
+               "  JOIN brexa_fin.parametros p ON p.codigo_empresa = t.codigo_empresa AND p.enviar_email_boleto = 1"
+               "  LEFT JOIN brexa.auto_texto tx ON tx.id_auto_texto = p.id_auto_texto"
+               "  LEFT JOIN brexa.processo_notificacao pn ON pn.id_processo_notificacao = tx.id_processo_notificacao"
+               "  JOIN brexa_ven.entidade e ON e.id_entidade = t.id_entidade"
+               "  JOIN brexa_fis.empresa emp ON emp.codigo_empresa = t.codigo_empresa"
+               "  LEFT JOIN brexa_fin.relacionamento_titulo_receber r ON r.sequencial_titulo_receber = t.sequencial_titulo_receber"
+               "        AND r.sequencial_nota_saida IS NOT NULL"
+               "  LEFT JOIN brexa_mat.nota_saida ns ON ns.sequencial_nota_saida = r.sequencial_nota_saida"
+               "%2")
+        .arg(rodada ? QStringLiteral("DISTINCT ON (t.sequencial_titulo_receber) ") : QString(),
+             rodada ? QStringLiteral(" WHERE t.sequencial_titulo_receber = ANY (CAST(:TITULOS AS numeric[]))"
+                                     " ORDER BY t.sequencial_titulo_receber")
+                    : QStringLiteral(" WHERE t.sequencial_titulo_receber = :SEQUENCIAL_TITULO_RECEBER"
+                                     " LIMIT 1"));
+}
+
 TF_eDocImpressaoBoleto::TF_eDocImpressaoBoleto(QWidget* parent) : framework::TFilter(parent) {
     setObjectName(QStringLiteral("F_eDocImpressaoBoleto"));
     setWindowTitle(tr("Detalhe Nota Faturada"));
@@ -248,25 +275,8 @@ TF_eDocImpressaoBoleto::TF_eDocImpressaoBoleto(QWidget* parent) : framework::TFi
         "  LEFT JOIN brexa_fin.conta_corrente cr ON cr.sequencial_conta_corrente = :SEQ_CONTA_CORRESPONDENTE"
         "  LEFT JOIN brexa_fin.agencia ar ON ar.sequencial_agencia = cr.sequencial_agencia"
         " WHERE c.sequencial_conta_corrente = :SEQUENCIAL_CONTA_CORRENTE"));
-    qryDadosEmail = consultaBoleto(this, "qryDadosEmail", QStringLiteral(
-        "SELECT /*PRG# 9070*/ p.enviar_email_boleto, p.id_auto_texto, tx.assunto, tx.mensagem,"
-        "       pn.id_processo_notificacao, pn.remetente_default,"
-        "       e.id_entidade, e.nome razao_social, e.cnpj_cpf cliente_cnpj,"
-        "       t.codigo_empresa, t.sequencial_titulo_receber,"
-        "       emp.cgc empresa_cnpj, emp.razao_social empresa_razao_social, emp.endereco empresa_endereco,"
-        "       emp.cep empresa_cep, emp.uf empresa_uf, emp.cidade empresa_cidade,"
-        "       ns.nota_saida, t.data_vencimento"
-        "  FROM brexa_fin.titulo_receber t"
-        "  JOIN brexa_fin.parametros p ON p.codigo_empresa = t.codigo_empresa AND p.enviar_email_boleto = 1"
-        "  LEFT JOIN brexa.auto_texto tx ON tx.id_auto_texto = p.id_auto_texto"
-        "  LEFT JOIN brexa.processo_notificacao pn ON pn.id_processo_notificacao = tx.id_processo_notificacao"
-        "  JOIN brexa_ven.entidade e ON e.id_entidade = t.id_entidade"
-        "  JOIN brexa_fis.empresa emp ON emp.codigo_empresa = t.codigo_empresa"
-        "  LEFT JOIN brexa_fin.relacionamento_titulo_receber r ON r.sequencial_titulo_receber = t.sequencial_titulo_receber"
-        "        AND r.sequencial_nota_saida IS NOT NULL"
-        "  LEFT JOIN brexa_mat.nota_saida ns ON ns.sequencial_nota_saida = r.sequencial_nota_saida"
-        " WHERE t.sequencial_titulo_receber = :SEQUENCIAL_TITULO_RECEBER"
-        " LIMIT 1"));
+    qryDadosEmail = consultaBoleto(this, "qryDadosEmail", SqlDadosEmail(false));
+    qryDadosEmailRodada = consultaBoleto(this, "qryDadosEmailRodada", SqlDadosEmail(true));
     qryEntidade = consultaBoleto(this, "qryEntidade", QStringLiteral(
         "SELECT /*PRG# 9070*/ m.email FROM brexa_ven.entidade_email m"
         " WHERE m.id_entidade = :ID_ENTIDADE AND m.tipo_mail = 'FI' AND m.email IS NOT NULL"
@@ -441,7 +451,7 @@ QString TF_eDocImpressaoBoleto::carregarBoleto(double SequencialTitulo, QString*
     }
 }
 
-QString TF_eDocImpressaoBoleto::GeraNossoNumeroTitulo(bool* foraDaFaixa) {
+QString TF_eDocImpressaoBoleto::GeraNossoNumeroTitulo(bool* foraDaFaixa, HomologacaoLida* homologacao) {
     const db::Query* q = Q_Impressao_Boleto_Laser;
     db::Database* banco = q->database();
     const QVariant titulo = q->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).value();
@@ -450,13 +460,24 @@ QString TF_eDocImpressaoBoleto::GeraNossoNumeroTitulo(bool* foraDaFaixa) {
     db::Params p;
     p.add(QStringLiteral("p_sequencial_titulo_receber")).setValue(titulo);
     banco->execute(QStringLiteral("CALL pkg_titulo_receber.geranossonumero(:p_sequencial_titulo_receber)"), p);
-    // The number drawn and the range it came from, read together.
+    // The number drawn and the range it came from, read together; with the homologation of
+    // the slip's account when the slip will be checked.
     const bool correspondente = !Banco_Correspondente.isNull();
+    const QString deTitulo = QStringLiteral("brexa_fin.titulo_receber t LEFT JOIN (") + SqlFaixaNossoNumero() +
+                             QStringLiteral(") f ON 1 = 1");
+    const QString doTitulo = QStringLiteral("t.sequencial_titulo_receber = :TITULO");
     db::Query lido;
-    lido.setSQL(QStringLiteral("SELECT /*PRG# 9070*/ t.numero_titulo_banco, f.* FROM brexa_fin.titulo_receber t"
-                               "  LEFT JOIN (") +
-                SqlFaixaNossoNumero() +
-                QStringLiteral(") f ON 1 = 1 WHERE t.sequencial_titulo_receber = :TITULO"));
+    if (homologacao) {
+        lido.setSQL(SqlLeHomologacaoBoleto(QStringLiteral("/*PRG# 9070*/ t.numero_titulo_banco, f.*"), deTitulo, doTitulo));
+        const db::Field& contaCorrespondente = q->fieldByName(QStringLiteral("SEQ_CONTA_CORRESPONDENTE"));
+        lido.paramByName(QStringLiteral("CONTA")).setValue(
+            contaCorrespondente.isNull() ? q->fieldByName(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT")).value()
+                                         : contaCorrespondente.value());
+        lido.paramByName(QStringLiteral("ESPECIE")).setValue(q->fieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).value());
+    } else {
+        lido.setSQL(QStringLiteral("SELECT /*PRG# 9070*/ t.numero_titulo_banco, f.* FROM ") + deTitulo +
+                    QStringLiteral(" WHERE ") + doTitulo);
+    }
     lido.paramByName(QStringLiteral("TITULO")).setValue(titulo);
     lido.paramByName(QStringLiteral("CODIGO_BANCO")).setValue(correspondente ? Banco_Correspondente : QVariant(Codigo_Banco));
     const QVariant conta = q->fieldByName(correspondente ? QStringLiteral("SEQ_CONTA_CORRESPONDENTE")
@@ -464,57 +485,123 @@ QString TF_eDocImpressaoBoleto::GeraNossoNumeroTitulo(bool* foraDaFaixa) {
     lido.paramByName(QStringLiteral("SEQ_NUMERO_CONTA")).setValue(conta);
     lido.open();
     const QString numero = lido.isEmpty() ? QString() : lido.fieldByName(QStringLiteral("numero_titulo_banco")).asString();
+    if (homologacao) *homologacao = HomologacaoDe(lido);
     if (foraDaFaixa) VerificaFaixaNossoNumeroLida(lido, conta, foraDaFaixa);
     return numero;
+}
+
+namespace {
+
+// The stored slip and the title's digitable line stand or fall together: one statement, so a
+// session lost on the way leaves neither (inside the caller's transaction the layer's
+// savepoint, committing nothing of the caller's). Its two parts, the slip's row as a WITH part
+// and the title's line after it.
+const char* kBoletoGravado =
+    "boleto AS ("
+    "INSERT /*PRG# 9070*/ INTO brexa_fin.titulo_receber_boleto (id_titulo_receber_boleto, sequencial_titulo_receber,"
+    "  nome_arquivo, boleto_impresso, usuario_criacao, data_criacao, origem, valor_boleto, linha_instrucao_1,"
+    "  linha_instrucao_2, linha_instrucao_3, linha_instrucao_4, linha_instrucao_5, linha_instrucao_6,"
+    "  linha_instrucao_7, linha_instrucao_8, mensagem_completa, justificativa)"
+    " VALUES (nextval('brexa_fin.sq_titulo_receber_boleto'), :TITULO, :NOME, :BOLETO, upper(session_user),"
+    "  brexa.sysdate(), :ORIGEM, :VALOR, :L1, :L2, :L3, :L4, :L5, :L6, :L7, :L8, :MENSAGEM, :JUSTIFICATIVA)"
+    " RETURNING sequencial_titulo_receber)";
+const char* kLinhaDoTitulo =
+    "UPDATE /*PRG# 9070*/ brexa_fin.titulo_receber SET linha_digitavel_boleto = :LINHA"
+    " WHERE sequencial_titulo_receber = (SELECT sequencial_titulo_receber FROM boleto)";
+
+QByteArray leBoletoGerado(const QString& caminho) {
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        throw EgbErro(TF_eDocImpressaoBoleto::tr("Não foi possível ler o boleto gerado %1.").arg(caminho));
+    return arquivo.readAll();
+}
+
+} // namespace
+
+void TF_eDocImpressaoBoleto::ParametrosBoletoGerado(db::Params& p, const QByteArray& bytes, const QString& caminho,
+                                                    const QString& Origem, const QStringList& mensagens,
+                                                    const QStringList& linhas, const QString& linhaDigitavel,
+                                                    const QString& Justificativa, const QVariant& valor,
+                                                    double titulo) {
+    p.add(QStringLiteral("TITULO")).setAsFloat(titulo);
+    p.add(QStringLiteral("NOME")).setAsString(QFileInfo(caminho).fileName());
+    p.add(QStringLiteral("BOLETO")).setAsBlob(bytes);
+    p.add(QStringLiteral("LINHA")).setAsString(linhaDigitavel);
+    p.add(QStringLiteral("ORIGEM")).setAsString(Origem);
+    p.add(QStringLiteral("VALOR")).setValue(valor);
+    p.add(QStringLiteral("MENSAGEM")).setAsString(mensagens.join(QLatin1Char('\n')));
+    p.add(QStringLiteral("JUSTIFICATIVA")).setAsString(Justificativa);
+    for (int i = 0; i < 8; ++i)
+        p.add(QStringLiteral("L%1").arg(i + 1)).setAsString(linhas.value(i));
 }
 
 void TF_eDocImpressaoBoleto::GravaBoletoGerado(const QString& caminho, const QString& Origem,
                                                const QStringList& mensagens, const QString& localPagamento,
                                                const QStringList& linhas, const QString& linhaDigitavel,
                                                const QString& Justificativa, const QVariant& valor, double titulo) {
-    QFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::ReadOnly))
-        throw EgbErro(tr("Não foi possível ler o boleto gerado %1.").arg(caminho));
-    const QByteArray bytes = arquivo.readAll();
-    const QString nome = QFileInfo(caminho).fileName();
+    const QByteArray bytes = leBoletoGerado(caminho);
     db::Query q;
-    if (ID_SERASA_PEFIN_ITEM != 0) {
-        q.setSQL(QStringLiteral(
-            "UPDATE /*PRG# 9070*/ brexa_fin.serasa_pefin_item SET boleto_impresso = :BOLETO, nome_arquivo = :NOME,"
-            "       linha_digitavel = :LINHA, linha_instrucao_1 = :L1, linha_instrucao_2 = :L2, linha_instrucao_3 = :L3,"
-            "       linha_instrucao_4 = :L4, linha_instrucao_5 = :L5, linha_instrucao_6 = :L6, linha_instrucao_7 = :L7,"
-            "       linha_instrucao_8 = :L8, local_pagamento = :LOCAL"
-            " WHERE id_serasa_pefin_item = :ID"));
-        q.paramByName(QStringLiteral("ID")).setAsFloat(ID_SERASA_PEFIN_ITEM);
-        q.paramByName(QStringLiteral("LINHA")).setAsString(linhaDigitavel);
-        q.paramByName(QStringLiteral("LOCAL")).setAsString(localPagamento.left(70));
-    } else {
-        // The stored slip and the title's digitable line stand or fall together: one statement,
-        // so a session lost on the way leaves neither (inside the caller's transaction the
-        // layer's savepoint, committing nothing of the caller's).
-        q.setSQL(QStringLiteral(
-            "WITH boleto AS ("
-            "INSERT /*PRG# 9070*/ INTO brexa_fin.titulo_receber_boleto (id_titulo_receber_boleto, sequencial_titulo_receber,"
-            "  nome_arquivo, boleto_impresso, usuario_criacao, data_criacao, origem, valor_boleto, linha_instrucao_1,"
-            "  linha_instrucao_2, linha_instrucao_3, linha_instrucao_4, linha_instrucao_5, linha_instrucao_6,"
-            "  linha_instrucao_7, linha_instrucao_8, mensagem_completa, justificativa)"
-            " VALUES (nextval('brexa_fin.sq_titulo_receber_boleto'), :TITULO, :NOME, :BOLETO, upper(session_user),"
-            "  brexa.sysdate(), :ORIGEM, :VALOR, :L1, :L2, :L3, :L4, :L5, :L6, :L7, :L8, :MENSAGEM, :JUSTIFICATIVA)"
-            " RETURNING sequencial_titulo_receber)"
-            "UPDATE /*PRG# 9070*/ brexa_fin.titulo_receber SET linha_digitavel_boleto = :LINHA"
-            " WHERE sequencial_titulo_receber = (SELECT sequencial_titulo_receber FROM boleto)"));
-        q.paramByName(QStringLiteral("TITULO")).setAsFloat(titulo);
-        q.paramByName(QStringLiteral("LINHA")).setAsString(linhaDigitavel);
-        q.paramByName(QStringLiteral("ORIGEM")).setAsString(Origem);
-        q.paramByName(QStringLiteral("VALOR")).setValue(valor);
-        q.paramByName(QStringLiteral("MENSAGEM")).setAsString(mensagens.join(QLatin1Char('\n')));
-        q.paramByName(QStringLiteral("JUSTIFICATIVA")).setAsString(Justificativa);
+    if (ID_SERASA_PEFIN_ITEM == 0) {
+        db::Params p;
+        ParametrosBoletoGerado(p, bytes, caminho, Origem, mensagens, linhas, linhaDigitavel, Justificativa, valor,
+                               titulo);
+        q.database()->execute(QStringLiteral("WITH ") + QString::fromLatin1(kBoletoGravado) + QLatin1Char(' ') +
+                                  QString::fromLatin1(kLinhaDoTitulo),
+                              p);
+        return;
     }
-    q.paramByName(QStringLiteral("NOME")).setAsString(nome);
+    q.setSQL(QStringLiteral(
+        "UPDATE /*PRG# 9070*/ brexa_fin.serasa_pefin_item SET boleto_impresso = :BOLETO, nome_arquivo = :NOME,"
+        "       linha_digitavel = :LINHA, linha_instrucao_1 = :L1, linha_instrucao_2 = :L2, linha_instrucao_3 = :L3,"
+        "       linha_instrucao_4 = :L4, linha_instrucao_5 = :L5, linha_instrucao_6 = :L6, linha_instrucao_7 = :L7,"
+        "       linha_instrucao_8 = :L8, local_pagamento = :LOCAL"
+        " WHERE id_serasa_pefin_item = :ID"));
+    q.paramByName(QStringLiteral("ID")).setAsFloat(ID_SERASA_PEFIN_ITEM);
+    q.paramByName(QStringLiteral("LINHA")).setAsString(linhaDigitavel);
+    q.paramByName(QStringLiteral("LOCAL")).setAsString(localPagamento.left(70));
+    q.paramByName(QStringLiteral("NOME")).setAsString(QFileInfo(caminho).fileName());
     q.paramByName(QStringLiteral("BOLETO")).setAsBlob(bytes);
     for (int i = 0; i < 8; ++i)
         q.paramByName(QStringLiteral("L%1").arg(i + 1)).setAsString(linhas.value(i));
     q.execSQL();
+}
+
+bool TF_eDocImpressaoBoleto::GravaBoletoComEnvio(const QString& caminho, const QString& Origem,
+                                                 const QStringList& mensagens, const QStringList& linhas,
+                                                 const QString& linhaDigitavel, const QString& Justificativa,
+                                                 const QVariant& valor, double titulo) {
+    // Only within a run, whose e-mail data are at hand, and only a slip of a title whose e-mail
+    // goes: every other case (and its warnings) takes the road of the slip, then its e-mail.
+    if (ID_SERASA_PEFIN_ITEM != 0 || !m_dadosEmailDaRodada) return false;
+    std::optional<DadosEmailBoleto> lidos = DadosEmailDoTitulo(titulo);
+    if (!lidos) return false;
+    DadosEmailBoleto dados = *lidos;
+    dados.Destinatarios = EmailsDaEntidade(dados.IdEntidade).join(QLatin1Char(';'));
+    if (dados.Destinatarios.trimmed().isEmpty() || dados.Remetente.trimmed().isEmpty()) return false;
+    dados.Anexo = caminho;
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bytes = arquivo.readAll();
+    arquivo.close();
+    const std::shared_ptr<framework::TNotificacoes> n = MontaNotificacaoBoleto(dados);
+    const std::vector<const framework::TAnexo*> anexos = framework::TF_Notify::AnexosQueVao(*n);
+    // The slip's e-mail goes with the slip just written (its only file).
+    std::vector<QByteArray> conteudos(anexos.size(), bytes);
+    db::Params p;
+    ParametrosBoletoGerado(p, bytes, caminho, Origem, mensagens, linhas, linhaDigitavel, Justificativa, valor, titulo);
+    framework::TF_Notify::ParametrosNotificacao(*n, anexos, conteudos, p);
+    const QString partes = QString::fromLatin1(kBoletoGravado) + QStringLiteral(", linha AS (") +
+                           QString::fromLatin1(kLinhaDoTitulo) + QLatin1Char(')');
+    db::Query q;
+    try {
+        q.database()->execute(framework::TF_Notify::SqlNotificacao(int(anexos.size()), partes), p);
+    } catch (const db::DatabaseError& e) {
+        // A lost session leaves neither and is told; a refusal goes the separate road, where the
+        // clerk is told which of the two the server refused.
+        if (e.isConnectionLost()) throw;
+        return false;
+    }
+    return true;
 }
 
 bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& Operacao, int OpcaoValor,
@@ -532,8 +619,14 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
     m_agencias.clear();
     m_observacoes.clear();
     m_emails.clear();
+    m_dadosEmail.clear();
+    m_dadosEmailDaRodada = false;
     m_emRodada = true;
-    const auto fimDaRodada = qScopeGuard([this] { m_emRodada = false; });
+    const auto fimDaRodada = qScopeGuard([this] {
+        m_emRodada = false;
+        m_dadosEmailDaRodada = false;
+        m_dadosEmail.clear();
+    });
     QString sql = UsaTemplateAvulso(Contexto) ? sql_boleto_avulso : sql_boleto_laser;
     const QStringList secoes{QStringLiteral("CRITERIO-00"), QStringLiteral("CRITERIO-01")};
     sql = core::AlternaSecoesTexto(sql, secoes, false);
@@ -555,6 +648,7 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
     // Every title is checked before any is generated: a later title without bank or account would
     // otherwise stop the run after earlier slips were stored and e-mailed.
     ExigeBancoEConta(q, true);
+    if (Enviar) LeDadosEmailDaRodada(q);
     q->first();
     Q_ParametrosFinanceiro->close();
     Q_ParametrosFinanceiro->paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(q->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
@@ -823,7 +917,14 @@ bool TF_eDocImpressaoBoleto::GeraBoletoTitulo(const QString& Origem, int OpcaoVa
     // G2, G3: a number drawn past the range's end would be refused by the bank. A title whose
     // number was already drawn for its stored slip keeps it.
     bool foraDaFaixa = false;
-    NumeroBoletoTitulo = nossoNumero.isEmpty() ? GeraNossoNumeroTitulo(&foraDaFaixa) : nossoNumero;
+    const bool componente = inteiroDe(q, "UTILIZA_COBREBEMX") == 1;
+    // The homologation the slip is checked against is read with the draw (a slip of the outside
+    // component is not checked).
+    std::optional<HomologacaoLida> homologacao;
+    if (nossoNumero.isEmpty() && !componente) homologacao.emplace();
+    NumeroBoletoTitulo = nossoNumero.isEmpty()
+                             ? GeraNossoNumeroTitulo(&foraDaFaixa, homologacao ? &*homologacao : nullptr)
+                             : nossoNumero;
     const bool correspondente = !Banco_Correspondente.isNull();
     if (foraDaFaixa) {
         MessageDlg(tr("O nosso-número %1 do título %2 está fora da faixa da conta corrente: o boleto não foi gerado.")
@@ -833,7 +934,7 @@ bool TF_eDocImpressaoBoleto::GeraBoletoTitulo(const QString& Origem, int OpcaoVa
     }
     // G4: an account whose slips the outside component prints. The component prints this title
     // and the run goes on with the next one (this title gets no stored slip to merge).
-    if (inteiroDe(q, "UTILIZA_COBREBEMX") == 1) {
+    if (componente) {
         AbreAgenciaBoleto();
         ImprimeTituloCobreBemX();
         return true;
@@ -854,6 +955,7 @@ bool TF_eDocImpressaoBoleto::GeraBoletoTitulo(const QString& Origem, int OpcaoVa
     vh.Observacao = V_ObservacaoBoleto;
     vh.PostoAgencia = V_PostoAgencia;
     vh.DadosAgencia = V_DadosAgenciaBoleto;
+    vh.Lida = homologacao;
     std::exception_ptr erroVerificacao;
     bool divergencias = true;
     try {
@@ -874,8 +976,12 @@ bool TF_eDocImpressaoBoleto::GeraBoletoTitulo(const QString& Origem, int OpcaoVa
     // G29
     QStringList mensagens;
     caminho = GerarPDF(gbBoleto, QStringLiteral("X"), Origem, mensagens);
-    GravaBoletoGerado(caminho, Origem, mensagens, localPagamento, linhas, linhaDigitavel, Justificativa,
-                      q->fieldByName(QStringLiteral("VALOR")).value(), titulo);
+    const QVariant valor = q->fieldByName(QStringLiteral("VALOR")).value();
+    // The slip, the title's line and the slip's e-mail are one unit where the e-mail goes.
+    if (flags.Envia &&
+        GravaBoletoComEnvio(caminho, Origem, mensagens, linhas, linhaDigitavel, Justificativa, valor, titulo))
+        return true;
+    GravaBoletoGerado(caminho, Origem, mensagens, localPagamento, linhas, linhaDigitavel, Justificativa, valor, titulo);
     // The slip just stored is the file just written: it is attached as it is, not read back.
     if (Origem == QLatin1String("A")) return GerarNotificacaoEnvioBoleto(titulo, caminho, flags.Envia);
     GerarNotificacaoEnvioBoleto(titulo, caminho, flags.Envia);
@@ -944,38 +1050,17 @@ bool TF_eDocImpressaoBoleto::GerarNotificacaoEnvioBoleto(double SequencialTitulo
     return GerarNotificacaoEnvioBoleto(SequencialTitulo, QString(), Enviar);
 }
 
-bool TF_eDocImpressaoBoleto::GerarNotificacaoEnvioBoleto(double SequencialTitulo, const QString& Caminho, bool Enviar) {
-    if (!Enviar) return true;
-    qryDadosEmail->close();
-    qryDadosEmail->paramByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).setAsFloat(SequencialTitulo);
-    qryDadosEmail->open();
-    // The e-mail data are read only where the company sends slips: without them, whether it
-    // does decides between silence and the warning.
-    if (qryDadosEmail->isEmpty()) {
-        db::Query parametro;
-        parametro.setSQL(QStringLiteral(
-            "SELECT /*PRG# 9070*/ count(1) n FROM brexa_fin.titulo_receber t"
-            "  JOIN brexa_fin.parametros p ON p.codigo_empresa = t.codigo_empresa"
-            " WHERE t.sequencial_titulo_receber = :TITULO AND p.enviar_email_boleto = 1"));
-        parametro.paramByName(QStringLiteral("TITULO")).setAsFloat(SequencialTitulo);
-        parametro.open();
-        if (parametro.fieldByName(QStringLiteral("n")).asInteger() == 0) return true;
-    }
-    QStringList destinatarios;
-    if (!qryDadosEmail->isEmpty()) destinatarios = EmailsDaEntidade(qryDadosEmail->fieldByName(QStringLiteral("ID_ENTIDADE")).value());
-    if (qryDadosEmail->isEmpty()) {
-        if (Log)
-            exibeLog(tr("Esta empresa não está com parâmetros de Notificação configurados."), Qt::red);
-        else
-            MessageDlg(tr("ATENÇÃO! Esta empresa não está com parâmetros de Notificação configurados."),
-                       MsgDlgType::Warning, MsgDlgBtn::OK);
-        return true;
-    }
-    const db::Query* d = qryDadosEmail;
+namespace {
+
+QString chaveTitulo(double titulo) {
+    return QString::number(titulo, 'f', 0);
+}
+
+// A row of the e-mail data as the slip's e-mail takes it (without recipients and file).
+DadosEmailBoleto dadosEmailDe(const db::DataSet* d) {
     DadosEmailBoleto dados;
     dados.SequencialTitulo = d->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).value();
     dados.Remetente = textoDe(d, "REMETENTE_DEFAULT");
-    dados.Destinatarios = destinatarios.join(QLatin1Char(';'));
     dados.Assunto = textoDe(d, "ASSUNTO");
     dados.Mensagem = textoDe(d, "MENSAGEM");
     dados.RazaoSocial = textoDe(d, "RAZAO_SOCIAL");
@@ -992,7 +1077,65 @@ bool TF_eDocImpressaoBoleto::GerarNotificacaoEnvioBoleto(double SequencialTitulo
     const QDate vencimento = dataDe(d, "DATA_VENCIMENTO");
     dados.DataVencimento = vencimento.isValid() ? vencimento.toString(QStringLiteral("dd/MM/yyyy")) : QString();
     dados.NotaSaida = textoDe(d, "NOTA_SAIDA");
+    return dados;
+}
+
+} // namespace
+
+void TF_eDocImpressaoBoleto::LeDadosEmailDaRodada(db::Query* titulos) {
+    QStringList chaves;
+    for (titulos->first(); !titulos->eof(); titulos->next())
+        chaves << chaveTitulo(titulos->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).asFloat());
+    db::Query* d = qryDadosEmailRodada;
+    d->close();
+    d->paramByName(QStringLiteral("TITULOS")).setAsString(QLatin1Char('{') + chaves.join(QLatin1Char(',')) + QLatin1Char('}'));
+    d->open();
+    for (; !d->eof(); d->next())
+        m_dadosEmail.insert(chaveTitulo(d->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).asFloat()),
+                            dadosEmailDe(d));
+    d->close();
+    m_dadosEmailDaRodada = true;
+}
+
+std::optional<DadosEmailBoleto> TF_eDocImpressaoBoleto::DadosEmailDoTitulo(double SequencialTitulo) {
+    if (m_dadosEmailDaRodada) {
+        const auto achados = m_dadosEmail.constFind(chaveTitulo(SequencialTitulo));
+        if (achados == m_dadosEmail.constEnd()) return std::nullopt;
+        return *achados;
+    }
     qryDadosEmail->close();
+    qryDadosEmail->paramByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).setAsFloat(SequencialTitulo);
+    qryDadosEmail->open();
+    std::optional<DadosEmailBoleto> dados;
+    if (!qryDadosEmail->isEmpty()) dados = dadosEmailDe(qryDadosEmail);
+    qryDadosEmail->close();
+    return dados;
+}
+
+bool TF_eDocImpressaoBoleto::GerarNotificacaoEnvioBoleto(double SequencialTitulo, const QString& Caminho, bool Enviar) {
+    if (!Enviar) return true;
+    // Within a run the e-mail data of its titles were read together when it began.
+    std::optional<DadosEmailBoleto> lidos = DadosEmailDoTitulo(SequencialTitulo);
+    // The e-mail data are read only where the company sends slips: without them, whether it
+    // does decides between silence and the warning.
+    if (!lidos) {
+        db::Query parametro;
+        parametro.setSQL(QStringLiteral(
+            "SELECT /*PRG# 9070*/ count(1) n FROM brexa_fin.titulo_receber t"
+            "  JOIN brexa_fin.parametros p ON p.codigo_empresa = t.codigo_empresa"
+            " WHERE t.sequencial_titulo_receber = :TITULO AND p.enviar_email_boleto = 1"));
+        parametro.paramByName(QStringLiteral("TITULO")).setAsFloat(SequencialTitulo);
+        parametro.open();
+        if (parametro.fieldByName(QStringLiteral("n")).asInteger() == 0) return true;
+        if (Log)
+            exibeLog(tr("Esta empresa não está com parâmetros de Notificação configurados."), Qt::red);
+        else
+            MessageDlg(tr("ATENÇÃO! Esta empresa não está com parâmetros de Notificação configurados."),
+                       MsgDlgType::Warning, MsgDlgBtn::OK);
+        return true;
+    }
+    DadosEmailBoleto dados = *lidos;
+    dados.Destinatarios = EmailsDaEntidade(dados.IdEntidade).join(QLatin1Char(';'));
     dados.Anexo = Caminho.isEmpty() ? carregarBoleto(SequencialTitulo) : Caminho;
 
     if (!dados.Destinatarios.trimmed().isEmpty() && !dados.Remetente.trimmed().isEmpty()) {

@@ -6,6 +6,7 @@
 // with its printed texts, queues the slip e-mail, and at the end merges and prints the run.
 
 #include "bankslips/engine/gbcobranca.h"
+#include "bankslips/geracao/HomologacaoBoleto.h"
 #include "bankslips/geracao/RegrasBoleto.h"
 #include "filtro/TFilter.h"
 
@@ -17,11 +18,13 @@
 #include <QVariant>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 class QToolButton;
 
 namespace brexa::db {
+class Params;
 class Query;
 }
 
@@ -49,6 +52,15 @@ public:
     virtual void exibirLog(const QString& texto, const QColor& cor) = 0;
 };
 
+// What a slip e-mail is made of.
+struct DadosEmailBoleto {
+    QVariant SequencialTitulo, CodigoEmpresa, IdProcesso, IdEntidade;
+    QString Remetente, Destinatarios, Assunto, Mensagem, RazaoSocial;
+    QString EmpresaCnpj, EmpresaRazaoSocial, EmpresaEndereco, EmpresaCep, EmpresaUf, EmpresaCidade;
+    QString ClienteCnpj, DataVencimento, NotaSaida;
+    QString Anexo; // the slip's path; empty when there is none
+};
+
 class TF_eDocImpressaoBoleto : public framework::TFilter {
     Q_OBJECT
 public:
@@ -66,6 +78,7 @@ public:
     db::Query* Q_Observacao_Banco = nullptr;
     db::Query* Q_AgenciaBoleto = nullptr;
     db::Query* qryDadosEmail = nullptr;
+    db::Query* qryDadosEmailRodada = nullptr;
     db::Query* qryEntidade = nullptr;
     db::Query* Q_Duplicata = nullptr;
 
@@ -115,18 +128,33 @@ public:
 
     // The two title-query templates.
     static QString SqlTitulosBoleto(bool avulso);
+    // The e-mail data of a title (:SEQUENCIAL_TITULO_RECEBER), or with rodada of every title
+    // in :TITULOS (an array text, "{1,2}").
+    static QString SqlDadosEmail(bool rodada);
 
 protected:
     // Draws the title's nosso número inside the caller's transaction (a savepoint), never
     // committing the caller's work. With foraDaFaixa, the account's range is checked on the
     // number drawn (VerificaFaixaNossoNumero), read with it.
-    QString GeraNossoNumeroTitulo(bool* foraDaFaixa = nullptr);
+    // With homologacao, the homologation of the title's slip is read with the number (and the
+    // title's divergences of an earlier check cleared), as VerificaChaveHomologacaoBoleto takes it.
+    QString GeraNossoNumeroTitulo(bool* foraDaFaixa = nullptr, HomologacaoLida* homologacao = nullptr);
     // G4: hands the current title (its nosso número drawn) to the outside slip component, which
     // prints it; the title gets no stored slip.
     void ImprimeTituloCobreBemX();
     void GravaBoletoGerado(const QString& caminho, const QString& Origem, const QStringList& mensagens,
                            const QString& localPagamento, const QStringList& linhas, const QString& linhaDigitavel,
                            const QString& Justificativa, const QVariant& valor, double titulo);
+    // The slip, the title's line and the slip's e-mail in one statement: true when all three were
+    // written; false, writing nothing, where the e-mail does not go this way (outside a run, no
+    // e-mail data, recipients or sender, or a refusal of the server). A lost session raises.
+    bool GravaBoletoComEnvio(const QString& caminho, const QString& Origem, const QStringList& mensagens,
+                             const QStringList& linhas, const QString& linhaDigitavel, const QString& Justificativa,
+                             const QVariant& valor, double titulo);
+    static void ParametrosBoletoGerado(db::Params& p, const QByteArray& bytes, const QString& caminho,
+                                       const QString& Origem, const QStringList& mensagens, const QStringList& linhas,
+                                       const QString& linhaDigitavel, const QString& Justificativa,
+                                       const QVariant& valor, double titulo);
 
 private:
     void FormCreate();
@@ -163,9 +191,16 @@ private:
 
     // The customer's financial addresses (qryEntidade); within a run read once per customer.
     QStringList EmailsDaEntidade(const QVariant& entidade);
+    // The e-mail data of every title of the run, read once when it begins.
+    void LeDadosEmailDaRodada(db::Query* titulos);
+    // The title's e-mail data (without recipients and file); none where its company sends no
+    // slips by e-mail.
+    std::optional<DadosEmailBoleto> DadosEmailDoTitulo(double SequencialTitulo);
 
     QHash<QString, AgenciaBoleto> m_agencias;
     QHash<QString, QStringList> m_emails;
+    QHash<QString, DadosEmailBoleto> m_dadosEmail;
+    bool m_dadosEmailDaRodada = false;
     bool m_emRodada = false;
     QHash<QString, ObservacaoBanco> m_observacoes;
     int FEnviaBoletoApenasSeNaoExistir = 0;
@@ -175,15 +210,6 @@ private:
 };
 
 extern QPointer<TF_eDocImpressaoBoleto> F_eDocImpressaoBoleto;
-
-// What a slip e-mail is made of.
-struct DadosEmailBoleto {
-    QVariant SequencialTitulo, CodigoEmpresa, IdProcesso, IdEntidade;
-    QString Remetente, Destinatarios, Assunto, Mensagem, RazaoSocial;
-    QString EmpresaCnpj, EmpresaRazaoSocial, EmpresaEndereco, EmpresaCep, EmpresaUf, EmpresaCidade;
-    QString ClienteCnpj, DataVencimento, NotaSaida;
-    QString Anexo; // the slip's path; empty when there is none
-};
 
 // One notification of the title with its tags in order and the slip attached.
 std::shared_ptr<framework::TNotificacoes> MontaNotificacaoBoleto(const DadosEmailBoleto& dados);

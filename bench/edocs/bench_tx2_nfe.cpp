@@ -4,6 +4,7 @@
 #include "TX2NFe.h"
 
 #include "db/database.h"
+#include "LibpqBruto.h"
 #include "testdatabase.h"
 
 #include <benchmark/benchmark.h>
@@ -16,26 +17,17 @@ namespace {
 constexpr int kItens = 990;
 PGconn* g_conn = nullptr;
 
-void linhasDe(PGresult* r, int linha, QStringList& tx2) {
-    const int colunas = PQnfields(r);
-    for (int c = 0; c < colunas - 1; ++c) {
-        if (PQgetisnull(r, linha, c)) continue;
-        tx2 << QString::fromUtf8(PQfname(r, c)) + QLatin1Char('=') +
-                   QString::fromUtf8(PQgetvalue(r, linha, c), PQgetlength(r, linha, c)).trimmed();
-    }
-}
-
 void BM_RawLibpq(benchmark::State& state) {
     for (auto _ : state) {
         QStringList tx2{QStringLiteral("INCLUIR")};
         PGresult* h = PQexec(g_conn, "SELECT * FROM brexa_nfe.vw_nfe2 WHERE id_nota = 8001");
-        linhasDe(h, 0, tx2);
+        brexa::bench::linhasTX2Bruto(h, 0, tx2);
         PQclear(h);
         PGresult* i =
             PQexec(g_conn, "SELECT * FROM brexa_nfe.vw_item_nfe2 WHERE id_nota = 8001 ORDER BY id_item_nota");
         for (int l = 0; l < PQntuples(i); ++l) {
             tx2 << QStringLiteral("INCLUIRITEM");
-            linhasDe(i, l, tx2);
+            brexa::bench::linhasTX2Bruto(i, l, tx2);
             tx2 << QStringLiteral("SALVARITEM");
         }
         PQclear(i);

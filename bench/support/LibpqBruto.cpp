@@ -34,4 +34,13 @@ void mede_libpq_bruto(benchmark::State& state, PGconn* conn, const char* texto,
     state.counters["linhas"] = linhas;
 }
 
+void linhasTX2Bruto(PGresult* r, int linha, QStringList& tx2) {
+    const int colunas = PQnfields(r);
+    for (int c = 0; c < colunas - 1; ++c) {
+        if (PQgetisnull(r, linha, c)) continue;
+        tx2 << QString::fromUtf8(PQfname(r, c)) + QLatin1Char('=') +
+                   QString::fromUtf8(PQgetvalue(r, linha, c), PQgetlength(r, linha, c)).trimmed();
+    }
+}
+
 } // namespace brexa::bench

@@ -130,8 +130,7 @@ void TF_eDoc::montaTela() {
     gc->addWidget(cria<QLabel>(GroupCancelamento, "PROTOCOLO_CANCELAMENTO"));
     gc->addWidget(cria<QLabel>(GroupCancelamento, "USUARIO_CANCELAMENTO"));
     gNFe->addWidget(GroupCancelamento, linha / 2 + 1, 0, 1, 4);
-    (new QVBoxLayout(TabSheetNFSe))
-        ->addWidget(new QLabel(tr("Disponível em uma próxima versão do gerenciador."), TabSheetNFSe));
+    new QVBoxLayout(TabSheetNFSe);
     // The grid sheets: the grid above, the sheet's buttons in a row below it.
     const auto barra = [](QWidget* aba) {
         auto* v = new QVBoxLayout(aba);
@@ -341,9 +340,10 @@ void TF_eDoc::montaTela() {
     liga(btnReenvia, &QPushButton::clicked, &TF_eDoc::reenviarEmailFacade);
     liga(btnExporta, &QPushButton::clicked, &TF_eDoc::exportarXmlFacade);
     liga(btnInutiliza, &QPushButton::clicked, &TF_eDoc::inutilizarFacade);
+    liga(btnEncerra, &QPushButton::clicked, &TF_eDoc::encerrarFacade);
     for (QPushButton* b :
          {btnDocumentos,
-          BtnCertificados, btnComprovante, btnEncerra, BtnMonitoramento, btnTermoCompromisso,
+          BtnCertificados, btnComprovante, BtnMonitoramento, btnTermoCompromisso,
           btnExportaRomaneioExcel, btnObservacoesRomaneio, btnObservacoesCompraGado, btnImprimeNota,
           BtnCancelaIntegral, BtnCancelaFormulario, btnDesfazer, btnDesfazerFaturamentoCTe, btnObservacoesViagem,
           btnAverbarSeguro, btnAverbarSeguroManual, btnObservacaoMDFe, btnInserirCondutor})
@@ -792,8 +792,16 @@ void TF_eDoc::btnResolveClick() {
 }
 
 void TF_eDoc::EnviaDocumentos() {
-    // The CT-e, MDF-e and NFS-e roads come later; the other sheets send NF-e.
-    if (AbaMDFeAtiva() || AbaCTeAtiva() || AbaNFSeAtiva()) {
+    if (AbaNFSeAtiva()) {
+        comandoNFSe(true);
+        return;
+    }
+    if (AbaMDFeAtiva()) {
+        enviarMDFe();
+        return;
+    }
+    // The CT-e road comes later; the other sheets send NF-e.
+    if (AbaCTeAtiva()) {
         naoDisponivel();
         return;
     }
@@ -816,7 +824,15 @@ void TF_eDoc::resolve(const QList<NotaSelecionada>& notas) {
 }
 
 void TF_eDoc::ResolveDocumentos() {
-    if (AbaMDFeAtiva() || AbaCTeAtiva() || AbaNFSeAtiva()) {
+    if (AbaNFSeAtiva()) {
+        comandoNFSe(false);
+        return;
+    }
+    if (AbaMDFeAtiva()) {
+        resolverMDFe();
+        return;
+    }
+    if (AbaCTeAtiva()) {
         naoDisponivel();
         return;
     }
@@ -837,7 +853,11 @@ void TF_eDoc::ResolveDocumentos() {
 }
 
 void TF_eDoc::btnAtualizaStatusClick() {
-    if (AbaMDFeAtiva() || AbaCTeAtiva() || AbaNFSeAtiva()) {
+    if (AbaMDFeAtiva()) {
+        consultarStatusMDFe();
+        return;
+    }
+    if (AbaCTeAtiva() || AbaNFSeAtiva()) {
         naoDisponivel();
         return;
     }

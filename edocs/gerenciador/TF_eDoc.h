@@ -5,11 +5,13 @@
 // group, the communication-failure panel, the EPEC alert bar and the progress log. The NF-e road
 // itself is RoteiroNFe; the form gives it the chosen mode and its log.
 #include "GerenciadorEdoc.h"
+#include "RoteiroMDFe.h"
 
 #include "forms/TF_Single_Form.h"
 
 #include <QColor>
 #include <QElapsedTimer>
+#include <functional>
 
 #include <memory>
 #include <optional>
@@ -46,12 +48,26 @@ public:
     TNFe gerenciarNFe(qint64 idNotaFiscal);
     void gerenciarOrdemCompra(qint64 idOrdemCompra);
     void gerenciarRomaneio();
+    // The NFS-e entry: the service invoices whose ids the caller stored in the IN-list under
+    // `chave`. No control of the module calls it; the ERP's other programs do.
+    void gerenciarNFSe(qint64 chave);
+    bool preparaNFSe(qint64 chave);
+    std::unique_ptr<db::Query> Q_NFSe;
+    widgets::DBGrid* cxGridNFSeDBTb = nullptr;
+    static QString SqlNFSe();
+    // The NFS-e key dialog (modal), registered by the fiscal dialogs: the company's CNPJ and the
+    // number of the rejected RPS.
+    static std::function<void(QWidget*, const QString&, const QString&)>& dialogoChaveNFSe();
     // The work of gerenciarNFe before the form is shown; false when there is nothing to manage.
     bool preparaNFe(qint64 idNotaFiscal);
     // The work of gerenciarOrdemCompra and gerenciarRomaneio before the form is shown; false when
     // there is nothing to manage (the form is then not shown).
     bool preparaOrdemCompra(qint64 idOrdemCompra);
     bool preparaRomaneio();
+    // The MDF-e listed under IN-list key 16 on the MDF-e sheet; preparaMDFe is its work before
+    // the form shows (false when there is nothing to manage).
+    void gerenciarMDFe();
+    bool preparaMDFe();
 
     // GerenciadorEdoc
     QList<NotaSelecionada> selecao() override { return selecionarNFe(); }
@@ -183,6 +199,14 @@ public:
     void DBText4Click();
     void CopiarChaveAcesso1Click();
     void naoDisponivel();
+    // The MDF-e sheet's commands (its road).
+    RoteiroMDFe roteiroMDFe();
+    QList<MDFeSelecionado> selecionarMDFe();
+    void consultarStatusMDFe();
+    void enviarMDFe();
+    void resolverMDFe();
+    void encerrarFacade();
+    void previewMDFe();
     // Output commands of the NF-e sheet (edocs/saidas).
     void cancelarFacade();
     void exportarXmlFacade();
@@ -230,6 +254,9 @@ private:
     void configuraConexao();
     void configuraConexao(const QVariant& codigoEmpresa, const QString& cnpj);
     void montaAbasGrade();
+    void montaAbaNFSe();
+    QList<qint64> SelecionaNFSe();
+    void comandoNFSe(bool enviar);
     void mostraSomente(QWidget* aba);
     void abreParametrosVendas(const QVariant& empresa);
     void remarcaAba(const QList<qint64>& ids);

@@ -4,6 +4,7 @@
 #include "TF_eDoc.h"
 
 #include "ErroEdoc.h"
+#include "RoteiroNFSe.h"
 #include "RotinasSaidas.h"
 
 #include "U_BREXA.h"
@@ -176,6 +177,7 @@ void TF_eDoc::montaAbasGrade() {
     consulta(Q_Viagem, "Q_Viagem", SqlViagem());
     consulta(Q_Cte, "Q_Cte", SqlCte());
     consulta(Q_MDFe, "Q_MDFe", SqlMDFe());
+    montaAbaNFSe();
     Q_Romaneio->afterOpen = [this](db::DataSet&) { Q_RomaneioAfterOpen(); };
     Q_Romaneio->afterScroll = [this](db::DataSet&) {
         guard([this] { Q_RomaneioAfterScroll(); });
@@ -512,6 +514,115 @@ void TF_eDoc::remarcaAba(const QList<qint64>& ids) {
         }
     q->enableControls();
     q->first();
+}
+
+// --- NFS-e sheet ------------------------------------------------------------------------------
+
+std::function<void(QWidget*, const QString&, const QString&)>& TF_eDoc::dialogoChaveNFSe() {
+    static std::function<void(QWidget*, const QString&, const QString&)> dialogo;
+    return dialogo;
+}
+
+QString TF_eDoc::SqlNFSe() {
+    return QStringLiteral(
+        "SELECT /*9038*/ CASE WHEN n.situacao IN ('P', 'D') THEN 1 ELSE 0 END sel,\n"
+        "       n.especie, n.serie, CAST(n.numero_documento AS varchar) numero_documento,\n"
+        "       substr(brexa_nfe.descricao_situacao(n.situacao, 'NF'), 1, 100) situacao_nota,\n"
+        "       n.id_entidade_dest, n.nome_dest, n.data_emissao, n.valor_total, n.id_nota_fiscal, n.situacao,\n"
+        "       n.codigo_empresa\n"
+        "  FROM brexa_nfe.nota_fiscal n\n"
+        " WHERE n.id_nota_fiscal IN (SELECT c.numero FROM brexa.clausula_in c WHERE c.chave = :id_nota_fiscal)\n"
+        " ORDER BY n.especie, n.serie, n.numero_documento");
+}
+
+void TF_eDoc::montaAbaNFSe() {
+    Q_NFSe = std::make_unique<db::Query>();
+    Q_NFSe->setObjectName(QStringLiteral("Q_NFSe"));
+    Q_NFSe->setCachedUpdates(true);
+    Q_NFSe->setSQL(SqlNFSe());
+    Q_NFSe->afterOpen = [this](db::DataSet&) {
+        if (db::Field* f = Q_NFSe->findField(QStringLiteral("valor_total"))) f->setDisplayFormat(QStringLiteral("#,0.00"));
+    };
+    cxGridNFSeDBTb = new widgets::DBGrid(TabSheetNFSe);
+    cxGridNFSeDBTb->setObjectName(QStringLiteral("cxGridNFSeDBTb"));
+    cxGridNFSeDBTb->setDataSet(Q_NFSe.get());
+    cxGridNFSeDBTb->setColumns({colunaSel(), colunaTexto("id_nota_fiscal", tr("ID"), 70),
+                                colunaTexto("numero_documento", tr("Documento")), colunaTexto("serie", tr("Série"), 45),
+                                colunaTexto("situacao_nota", tr("Situação"), 110),
+                                colunaTexto("nome_dest", tr("Razão Social"), 220),
+                                colunaTexto("data_emissao", tr("Data Emissão")), colunaTexto("valor_total", tr("Valor"))});
+    static_cast<QVBoxLayout*>(TabSheetNFSe->layout())->addWidget(cxGridNFSeDBTb, 1);
+}
+
+bool TF_eDoc::preparaNFSe(qint64 chave) {
+    mostraSomente(TabSheetNFSe);
+    btnExportaRomaneioExcel->setVisible(false);
+    btnComprovante->setVisible(false);
+    Q_NFSe->close();
+    Q_NFSe->paramByName(QStringLiteral("id_nota_fiscal")).setAsInteger(chave);
+    Q_NFSe->open();
+    Panel4->setVisible(true);
+    if (Q_NFSe->isEmpty()) {
+        MessageDlg(tr("Nenhum documento eletrônico (Próprio) a ser gerenciado"), MsgDlgType::Warning, MsgDlgBtn::OK);
+        return false;
+    }
+    const QVariant empresa = Q_NFSe->fieldByName(QStringLiteral("codigo_empresa")).value();
+    configuraConexao(empresa, QString());
+    VerificaVencimentoCertificado(QStringLiteral("nfse"));
+    CarregaMotivosContingencia(m_parametros.edoc_motivos_contingencia);
+    abreParametrosVendas(empresa);
+    if (m_utilizaNFe) {
+        Panel1->setVisible(true);
+        Pnl_Impressao->setVisible(false);
+        resize(width(), 600);
+    } else {
+        Panel1->setVisible(false);
+        Pnl_Impressao->setVisible(true);
+        resize(width(), 607 - Panel1->height());
+        BtnCancelaFormulario->setEnabled(false);
+    }
+    // Nothing is asked of the service: the environment the RPS go to, as the settings say.
+    const StatusNFSe status = StatusExibidoNFSe(m_parametros.identificacao_ambiente_nfe);
+    lblAmbiente->setText(status.ambiente);
+    lblSefaz->setText(status.sefaz);
+    lblScan->setText(status.scan);
+    return true;
+}
+
+void TF_eDoc::gerenciarNFSe(qint64 chave) {
+    if (preparaNFSe(chave)) exec();
+}
+
+QList<qint64> TF_eDoc::SelecionaNFSe() {
+    QList<qint64> ids;
+    if (!Q_NFSe->active()) return ids;
+    const db::Field& sel = Q_NFSe->fieldByName(QStringLiteral("sel"));
+    const db::Field& id = Q_NFSe->fieldByName(QStringLiteral("id_nota_fiscal"));
+    for (int i = 0; i < Q_NFSe->recordCount(); ++i)
+        if (Q_NFSe->valueAt(i, sel).toInt() == 1) ids << Q_NFSe->valueAt(i, id).toString().toLongLong();
+    return ids;
+}
+
+// Send ('E') or resolve ('R') of the ticked service invoices; the list is read again after.
+void TF_eDoc::comandoNFSe(bool enviar) {
+    RoteiroNFSe r(cliente(), m_parametros, [this](const LinhaLog& l) { exibirLog(l.texto, l.cor); });
+    r.informaChave = [this](const QString& numero) {
+        if (dialogoChaveNFSe()) dialogoChaveNFSe()(this, m_parametros.cnpj, numero);
+    };
+    r.impressoraNaPrimeira = ComboBoxImpressoras->currentIndex() <= 0;
+    const QList<NotaNFSe> notas = r.selecionarNFSe(SelecionaNFSe());
+    if (const auto aviso = r.validaSelecao(enviar ? QStringLiteral("E") : QStringLiteral("R"), notas)) {
+        MessageDlg(*aviso, MsgDlgType::Warning, MsgDlgBtn::OK);
+        return;
+    }
+    RichProgresso->clear();
+    if (enviar)
+        r.enviarNFSe(notas);
+    else
+        r.resolverNFSe(notas);
+    Q_NFSe->cancelUpdates();
+    Q_NFSe->close();
+    Q_NFSe->open();
 }
 
 } // namespace brexa::edocs

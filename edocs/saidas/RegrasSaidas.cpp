@@ -102,11 +102,6 @@ FormularioManager FormularioCancelamentoCTe(const QString& chave, const QString&
     return f;
 }
 
-bool CancelamentoCTeAceito(const QString& codigo) {
-    const QString c = codigo.trimmed();
-    return c == QLatin1String("101") || c == QLatin1String("135");
-}
-
 QString JustificativaCancelamento(const QString& dialogo, const QString& gravada) {
     if (!dialogo.trimmed().isEmpty()) return dialogo;
     if (!gravada.isEmpty()) return gravada;

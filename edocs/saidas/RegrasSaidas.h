@@ -5,6 +5,7 @@
 // issuers, the EPEC timer, the printer list and the failure panel's style.
 #include "CartaCorrecaoEletronica.h"
 #include "ClienteManagerEdoc.h"
+#include "RetornoCTe.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -39,8 +40,7 @@ FormularioManager FormularioCancelamentoNFSe(const QString& cidade, const QStrin
 // The CT-e cancellation form, with the state's time zone.
 FormularioManager FormularioCancelamentoCTe(const QString& chave, const QString& justificativa,
                                             const QString& fuso, const QString& cnpj, const QString& grupo);
-// A CT-e cancellation is accepted with status 101 or 135.
-bool CancelamentoCTeAceito(const QString& codigo);
+// A CT-e cancellation is accepted with status 101 or 135: CancelamentoCTeAceito (RetornoCTe.h).
 // The justification sent to the database: the dialog's, else the stored one, else the default.
 QString JustificativaCancelamento(const QString& dialogo, const QString& gravada);
 // Physical reception or destination order passed to the database cancellation: null when both

@@ -42,12 +42,16 @@ QString RotinasSaidas::SqlCancelamentoCTe() {
         "SELECT c.id_cte, c.justificativa_cancelamento, c.data_cancelamento, c.situacao, c.chave_acesso,\n"
         "       BREXA.so_numero(e.cgc) cnpj,\n"
         "       to_char(coalesce(c.data_cancelamento, brexa.sysdate()), 'DD/MM/YYYY HH24:MI:SS') data_cancelamento_cte,\n"
-        "       es.fuso_horario fuso, coalesce(c.documento_emitido_fora_sistema, 0) documento_emitido_fora_sistema,\n"
+        "       es.fuso_horario fuso,\n"
+        // Issued outside the system is the CT-e category's flag (the CT-e's own column only
+        // where it has no category).
+        "       coalesce(ct.documento_emitido_fora_sistema, c.documento_emitido_fora_sistema, 0) documento_emitido_fora_sistema,\n"
         "       (SELECT coalesce(max(pkg_titulo_receber.valor_recebido_todos(t.sequencial_titulo_receber)), 0)\n"
         "          FROM brexa_fis.cte_titulo_receber t WHERE t.id_cte = c.id_cte) valor_recebido\n"
         "  FROM brexa_fis.cte c\n"
         "  JOIN brexa_fis.empresa e ON e.codigo_empresa = c.codigo_empresa\n"
         "  LEFT JOIN brexa_mat.estado es ON es.uf = e.uf\n"
+        "  LEFT JOIN brexa_fis.categoria_cte ct ON ct.sequencial_categoria_cte = c.sequencial_categoria_cte\n"
         " WHERE c.id_cte = :id_cte");
 }
 

@@ -112,6 +112,10 @@ void TF_eDoc::imprimeFacade() {
 }
 
 void TF_eDoc::previewFacade() {
+    if (AbaMDFeAtiva()) {
+        previewMDFe();
+        return;
+    }
     SaidasEdoc s = saidas();
     const AbaVisualizacao aba = AbaCTeAtiva()    ? AbaVisualizacao::CTe
                                 : AbaMDFeAtiva() ? AbaVisualizacao::MDFe

@@ -212,22 +212,6 @@ TF_Notify::TF_Notify(QWidget* parent) : TF_Single_Form5(parent) {
                        "  LEFT JOIN BREXA_VEN.ENTIDADE_EMAIL M ON M.ID_ENTIDADE = E.ID_ENTIDADE\n"
                        " WHERE E.ID_ENTIDADE = :ID_ENTIDADE\n"
                        " ORDER BY M.ID_ENTIDADE_EMAIL"));
-    qryInserirNotificacoes = consulta(
-        this, QStringLiteral("qryInserirNotificacoes"),
-        QStringLiteral(
-            "INSERT INTO BREXA.NOTIFICACAO\n"
-            "  (ID_NOTIFICACAO, ID_PROCESSO_NOTIFICACAO, DATA_CRIACAO, USUARIO_CRIACAO, TIPO,\n"
-            "   REMETENTE, DESTINATARIO, ASSUNTO, MENSAGEM, ENVIADO, TABELA, CHAVE, CODIGO_EMPRESA)\n"
-            "VALUES\n"
-            "  (:ID_NOTIFICACAO, :ID_PROCESSO_NOTIFICACAO, BREXA.SYSDATE(), TRIM(UPPER(SESSION_USER)), "
-            ":TIPO,\n"
-            "   :REMETENTE, :DESTINATARIO, :ASSUNTO, :MENSAGEM, 0, :TABELA, :CHAVE, :CODIGO_EMPRESA)"));
-    qryInserirAnexoNotificacao = consulta(
-        this, QStringLiteral("qryInserirAnexoNotificacao"),
-        QStringLiteral(
-            "INSERT INTO BREXA.NOTIFICACAO_ANEXO (ID_NOTIFICACAO_ANEXO, ID_NOTIFICACAO, ANEXO, "
-            "NOME_ARQUIVO)\n"
-            "VALUES (nextval('brexa.sq_notificacao_anexo'), :ID_NOTIFICACAO, :ANEXO, :NOME_ARQUIVO)"));
     qryInserirEmailEntidade = consulta(
         this, QStringLiteral("qryInserirEmailEntidade"),
         QStringLiteral(
@@ -283,6 +267,64 @@ void TF_Notify::FormShow() {
 
 // --- Writing the queue --------------------------------------------------------------------------
 
+QString TF_Notify::SqlNotificacao(int anexos, const QString& antes) {
+    // The notification row and its files' rows as one statement: the outside sender sees a
+    // notification whole or not at all, and the queue costs one exchange with the server. The
+    // files' keys follow their order in the list.
+    const QString linha = QStringLiteral(
+        "INSERT INTO BREXA.NOTIFICACAO\n"
+        "  (ID_NOTIFICACAO, ID_PROCESSO_NOTIFICACAO, DATA_CRIACAO, USUARIO_CRIACAO, TIPO,\n"
+        "   REMETENTE, DESTINATARIO, ASSUNTO, MENSAGEM, ENVIADO, TABELA, CHAVE, CODIGO_EMPRESA)\n"
+        "VALUES\n"
+        "  (nextval('brexa.sq_notificacao'), :ID_PROCESSO_NOTIFICACAO, BREXA.SYSDATE(), TRIM(UPPER(SESSION_USER)), "
+        ":TIPO,\n"
+        "   :REMETENTE, :DESTINATARIO, :ASSUNTO, :MENSAGEM_NOTIFICACAO, 0, :TABELA, :CHAVE, :CODIGO_EMPRESA)");
+    const QString partes = antes.isEmpty() ? QString() : antes + QStringLiteral(",\n");
+    if (anexos == 0) return antes.isEmpty() ? linha : QStringLiteral("WITH ") + antes + QLatin1Char('\n') + linha;
+    QStringList linhas;
+    for (int i = 1; i <= anexos; ++i)
+        linhas << QStringLiteral("(nextval('brexa.sq_notificacao_anexo'), CAST(:ANEXO_%1 AS bytea), "
+                                 "CAST(:NOME_ARQUIVO_%1 AS varchar))")
+                      .arg(i);
+    return QStringLiteral("WITH ") + partes + QStringLiteral("N AS (") + linha +
+           QStringLiteral(" RETURNING ID_NOTIFICACAO)\n"
+                          "INSERT INTO BREXA.NOTIFICACAO_ANEXO (ID_NOTIFICACAO_ANEXO, ID_NOTIFICACAO, ANEXO, "
+                          "NOME_ARQUIVO)\n"
+                          "SELECT A.ID, N.ID_NOTIFICACAO, A.ANEXO, A.NOME FROM N CROSS JOIN (VALUES ") +
+           linhas.join(QStringLiteral(", ")) + QStringLiteral(") A (ID, ANEXO, NOME)");
+}
+
+std::vector<const TAnexo*> TF_Notify::AnexosQueVao(const TNotificacoes& n) {
+    std::vector<const TAnexo*> vao;
+    QStringList nomes;
+    for (const auto& a : n.ListaAnexos)
+        if (anexoVai(*a.objeto, *n.Entidade)) {
+            vao.push_back(a.objeto.get());
+            nomes << a.objeto->nomeArquivo.toString();
+        }
+    const int tag = n.Entidade->ListaTags.indexOf(kListaAnexo);
+    if (tag >= 0) n.Entidade->ListaTags.objeto(tag)->valor = nomes.join(QStringLiteral("; "));
+    return vao;
+}
+
+void TF_Notify::ParametrosNotificacao(const TNotificacoes& n, const std::vector<const TAnexo*>& anexos,
+                                      const std::vector<QByteArray>& conteudos, db::Params& p) {
+    p.add(QStringLiteral("ID_PROCESSO_NOTIFICACAO")).setValue(n.idProcesso);
+    p.add(QStringLiteral("TIPO")).setAsString(QStringLiteral("E"));
+    p.add(QStringLiteral("REMETENTE")).setAsString(n.remetente.toString());
+    p.add(QStringLiteral("DESTINATARIO")).setAsString(n.destinatario.toString());
+    p.add(QStringLiteral("TABELA")).setAsString(n.tabela.toString());
+    p.add(QStringLiteral("CHAVE")).setAsString(n.chave.toString());
+    p.add(QStringLiteral("CODIGO_EMPRESA")).setValue(n.codigoEmpresa);
+    p.add(QStringLiteral("MENSAGEM_NOTIFICACAO"))
+        .setAsMemo(SubstituiVariavelMensagem(n.Entidade->ListaTags, n.mensagem.toString()));
+    p.add(QStringLiteral("ASSUNTO")).setAsString(SubstituiVariavelMensagem(n.Entidade->ListaTags, n.assunto.toString()));
+    for (std::size_t i = 0; i < anexos.size() && i < conteudos.size(); ++i) {
+        p.add(QStringLiteral("ANEXO_%1").arg(i + 1)).setAsBlob(conteudos[i]);
+        p.add(QStringLiteral("NOME_ARQUIVO_%1").arg(i + 1)).setAsString(anexos[i]->nomeArquivo.toString());
+    }
+}
+
 bool TF_Notify::notificar(const ListaNotificacoes& pListaNotificacoes, QStringList* gravadas) {
     bool todas = !pListaNotificacoes.isEmpty();
     for (const auto& item : pListaNotificacoes) {
@@ -291,59 +333,41 @@ bool TF_Notify::notificar(const ListaNotificacoes& pListaNotificacoes, QStringLi
             db::Database* base = db::Database::find(QStringLiteral("Data_Base"));
             if (!base)
                 throw db::DatabaseError(QObject::tr("O banco de dados \"Data_Base\" não está aberto."));
-            // The outside sender must see a notification whole or not at all: its rows go in one
-            // unit, a savepoint inside the caller's transaction or a transaction of its own.
-            db::Database::Unit unidade(*base);
-            const qint64 id = core::ProximoSequencial(QStringLiteral("BREXA.SQ_NOTIFICACAO"));
+            const std::vector<const TAnexo*> vao = AnexosQueVao(n);
 
-            std::vector<const TAnexo*> vao;
-            QStringList nomes;
-            for (const auto& a : n.ListaAnexos)
-                if (anexoVai(*a.objeto, *n.Entidade)) {
-                    vao.push_back(a.objeto.get());
-                    nomes << a.objeto->nomeArquivo.toString();
-                }
-            const int tag = n.Entidade->ListaTags.indexOf(kListaAnexo);
-            if (tag >= 0) n.Entidade->ListaTags.objeto(tag)->valor = nomes.join(QStringLiteral("; "));
-
-            db::Query& q = *qryInserirNotificacoes;
-            q.paramByName(QStringLiteral("ID_NOTIFICACAO")).setAsInteger(id);
-            q.paramByName(QStringLiteral("ID_PROCESSO_NOTIFICACAO")).setValue(n.idProcesso);
-            q.paramByName(QStringLiteral("TIPO")).setAsString(QStringLiteral("E"));
-            q.paramByName(QStringLiteral("REMETENTE")).setAsString(n.remetente.toString());
-            q.paramByName(QStringLiteral("DESTINATARIO")).setAsString(n.destinatario.toString());
-            q.paramByName(QStringLiteral("TABELA")).setAsString(n.tabela.toString());
-            q.paramByName(QStringLiteral("CHAVE")).setAsString(n.chave.toString());
-            q.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(n.codigoEmpresa);
-            q.paramByName(QStringLiteral("MENSAGEM"))
-                .setAsMemo(SubstituiVariavelMensagem(n.Entidade->ListaTags, n.mensagem.toString()));
-            q.paramByName(QStringLiteral("ASSUNTO"))
-                .setAsString(SubstituiVariavelMensagem(n.Entidade->ListaTags, n.assunto.toString()));
-            q.execSQL();
-
+            // The files are read before anything is written: one that cannot be read leaves
+            // nothing of its notification.
+            std::vector<QByteArray> conteudos;
             for (const TAnexo* a : vao) {
                 QFile arquivo(a->caminhoArquivo.toString().trimmed());
                 if (!arquivo.open(QIODevice::ReadOnly))
                     throw FalhaNotificacao(QObject::tr("Erro ao gerar Notificação. Erro: ") +
                                            QObject::tr("o arquivo \"%1\" não pôde ser lido (%2).")
                                                .arg(arquivo.fileName(), arquivo.errorString()));
-                const QByteArray conteudo = arquivo.readAll();
+                conteudos.push_back(arquivo.readAll());
                 if (arquivo.error() != QFileDevice::NoError)
                     throw FalhaNotificacao(QObject::tr("Erro ao gerar Notificação. Erro: ") +
                                            QObject::tr("o arquivo \"%1\" não pôde ser lido (%2).")
                                                .arg(arquivo.fileName(), arquivo.errorString()));
-                db::Query& qa = *qryInserirAnexoNotificacao;
-                qa.paramByName(QStringLiteral("ID_NOTIFICACAO")).setAsInteger(id);
-                qa.paramByName(QStringLiteral("ANEXO")).setAsBlob(conteudo);
-                qa.paramByName(QStringLiteral("NOME_ARQUIVO")).setAsString(a->nomeArquivo.toString());
-                try {
-                    qa.execSQL();
-                } catch (const db::DatabaseError& e) {
-                    throw FalhaNotificacao(QObject::tr("Erro ao gerar Anexo Notificação. Erro: ") +
-                                           e.message());
-                }
             }
-            unidade.finish(true);
+
+            db::Params p;
+            ParametrosNotificacao(n, vao, conteudos, p);
+            try {
+                base->execute(SqlNotificacao(int(vao.size())), p);
+            } catch (const db::DatabaseError& e) {
+                if (vao.empty() || e.isConnectionLost()) throw;
+                // Which row the server refused: the notification's alone, tried and undone.
+                bool linhaAceita = false;
+                try {
+                    db::Database::Unit prova(*base);
+                    base->execute(SqlNotificacao(0), p);
+                    linhaAceita = true;
+                } catch (const db::DatabaseError&) {
+                }
+                if (!linhaAceita) throw;
+                throw FalhaNotificacao(QObject::tr("Erro ao gerar Anexo Notificação. Erro: ") + e.message());
+            }
             if (gravadas) *gravadas << n.chave.toString();
         } catch (const FalhaNotificacao& e) {
             todas = false;

@@ -26,6 +26,7 @@ class QTableView;
 class QTreeWidget;
 
 namespace brexa::db {
+class Params;
 class Query;
 class UpdateSQL;
 } // namespace brexa::db
@@ -130,8 +131,6 @@ public:
     db::Query* qryDestinatario = nullptr;
     db::Query* qryRemetente = nullptr;
     db::Query* qryEntidade = nullptr;
-    db::Query* qryInserirNotificacoes = nullptr;
-    db::Query* qryInserirAnexoNotificacao = nullptr;
     db::Query* qryInserirEmailEntidade = nullptr;
     db::Query* qryLocalizaEmailEntidade = nullptr;
 
@@ -154,6 +153,16 @@ public:
     // failure is shown and the next notification is tried. True when every notification was
     // written; `gravadas` receives the keys of those that were.
     bool notificar(const ListaNotificacoes& pListaNotificacoes, QStringList* gravadas = nullptr);
+    // The statement that queues one notification with `anexos` files, alone or after a caller's
+    // own WITH parts (`antes`: "a AS (...), b AS (...)"), so the caller's rows and the
+    // notification are one unit. Its parameters come from ParametrosNotificacao.
+    static QString SqlNotificacao(int anexos, const QString& antes = QString());
+    // The files that go with the notification, in order; its <LISTA_ANEXO> tag takes their names.
+    static std::vector<const TAnexo*> AnexosQueVao(const TNotificacoes& n);
+    // The parameters of SqlNotificacao: the notification's texts (its tags replaced) and the
+    // contents of its files, in the order of `anexos`.
+    static void ParametrosNotificacao(const TNotificacoes& n, const std::vector<const TAnexo*>& anexos,
+                                      const std::vector<QByteArray>& conteudos, db::Params& p);
     // The file's size as shown ("1,5 Kb"), "-1 bytes" when it does not exist.
     static QString getTamanhoArquivoFormatado(const QString& Caminho);
     static qint64 TamanhoArquivoBytes(const QString& arquivo);

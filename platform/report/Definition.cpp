@@ -19,8 +19,9 @@ Element make(ElementKind kind, const QString& name, const QRectF& mm) {
 }
 
 // Names of the enumerations as the JSON form spells them, in enumeration order.
-const char* const kBandNames[] = {"title",  "pageHeader",  "columnHeader", "groupHeader",
-                                  "detail", "groupFooter", "summary",      "pageFooter"};
+const char* const kBandNames[] = {"title",       "pageHeader",      "columnHeader", "groupHeader",
+                                  "detail",      "groupFooter",     "summary",      "pageFooter",
+                                  "subDetailHeader", "subDetail", "subDetailFooter"};
 const char* const kElementNames[] = {"label", "field", "sysData", "memo", "line", "box", "image", "barCode"};
 const char* const kSysNames[] = {"pageNumber", "pageCount", "date", "time", "dateTime"};
 const char* const kAggregateNames[] = {"none", "sum", "count", "min", "max", "average"};
@@ -330,6 +331,24 @@ Group& ReportDefinition::addGroup(const QString& name, const QString& key, doubl
     return groups.back();
 }
 
+SubDetail& ReportDefinition::addSubDetail(const QString& name, const QString& alias, double headerMm,
+                                          double detailMm, double footerMm) {
+    SubDetail s;
+    s.name = name;
+    s.dataSet = alias;
+    const auto monta = [](Band& b, BandKind kind, const QString& nome, double altura) {
+        b.kind = kind;
+        b.name = nome;
+        b.height = altura;
+        b.visible = altura > 0;
+    };
+    monta(s.header, BandKind::SubDetailHeader, name + QStringLiteral("Header"), headerMm);
+    monta(s.detail, BandKind::SubDetail, name, detailMm);
+    monta(s.footer, BandKind::SubDetailFooter, name + QStringLiteral("Footer"), footerMm);
+    subDetails.push_back(std::move(s));
+    return subDetails.back();
+}
+
 Band* ReportDefinition::band(BandKind kind) {
     return findBand(bands, kind);
 }
@@ -345,6 +364,9 @@ Band* ReportDefinition::band(const QString& name) {
         if (g.header.name.compare(name, Qt::CaseInsensitive) == 0) return &g.header;
         if (g.footer.name.compare(name, Qt::CaseInsensitive) == 0) return &g.footer;
     }
+    for (SubDetail& sd : subDetails)
+        for (Band* b : {&sd.header, &sd.detail, &sd.footer})
+            if (b->name.compare(name, Qt::CaseInsensitive) == 0) return b;
     return nullptr;
 }
 
@@ -355,6 +377,9 @@ Element* ReportDefinition::element(const QString& name) {
         if (Element* e = g.header.find(name)) return e;
         if (Element* e = g.footer.find(name)) return e;
     }
+    for (SubDetail& sd : subDetails)
+        for (Band* b : {&sd.header, &sd.detail, &sd.footer})
+            if (Element* e = b->find(name)) return e;
     return nullptr;
 }
 
@@ -387,6 +412,19 @@ QJsonObject ReportDefinition::toJson() const {
         gs.append(j);
     }
     o[QStringLiteral("groups")] = gs;
+    if (!subDetails.empty()) {
+        QJsonArray ss;
+        for (const SubDetail& sd : subDetails) {
+            QJsonObject j;
+            j[QStringLiteral("name")] = sd.name;
+            j[QStringLiteral("dataSet")] = sd.dataSet;
+            j[QStringLiteral("header")] = bandJson(sd.header);
+            j[QStringLiteral("detail")] = bandJson(sd.detail);
+            j[QStringLiteral("footer")] = bandJson(sd.footer);
+            ss.append(j);
+        }
+        o[QStringLiteral("subDetails")] = ss;
+    }
     return o;
 }
 
@@ -425,6 +463,9 @@ ReportDefinition ReportDefinition::fromJson(const QJsonObject& o) {
         Band b = r.band(bs[i].toObject(), path);
         if (b.kind == BandKind::GroupHeader || b.kind == BandKind::GroupFooter)
             r.fail(path, QObject::tr("bandas de grupo ficam em \"groups\""));
+        if (b.kind == BandKind::SubDetailHeader || b.kind == BandKind::SubDetail ||
+            b.kind == BandKind::SubDetailFooter)
+            r.fail(path, QObject::tr("bandas de sub-detalhe ficam em \"subDetails\""));
         d.bands.push_back(std::move(b));
     }
     const QJsonArray gs = o.value(QLatin1String("groups")).toArray();
@@ -440,6 +481,23 @@ ReportDefinition ReportDefinition::fromJson(const QJsonObject& o) {
         g.header.kind = BandKind::GroupHeader;
         g.footer.kind = BandKind::GroupFooter;
         d.groups.push_back(std::move(g));
+    }
+    const QJsonArray ss = o.value(QLatin1String("subDetails")).toArray();
+    for (int i = 0; i < ss.size(); ++i) {
+        const QString path = QStringLiteral("subDetails[%1]").arg(i);
+        if (!ss[i].isObject()) r.fail(path, QObject::tr("objeto esperado"));
+        const QJsonObject j = ss[i].toObject();
+        SubDetail sd;
+        sd.name = j.value(QLatin1String("name")).toString();
+        sd.dataSet = j.value(QLatin1String("dataSet")).toString();
+        if (sd.dataSet.isEmpty()) r.fail(path, QObject::tr("faltam os dados do sub-detalhe"));
+        sd.header = r.band(j.value(QLatin1String("header")).toObject(), path + QStringLiteral(".header"));
+        sd.detail = r.band(j.value(QLatin1String("detail")).toObject(), path + QStringLiteral(".detail"));
+        sd.footer = r.band(j.value(QLatin1String("footer")).toObject(), path + QStringLiteral(".footer"));
+        sd.header.kind = BandKind::SubDetailHeader;
+        sd.detail.kind = BandKind::SubDetail;
+        sd.footer.kind = BandKind::SubDetailFooter;
+        d.subDetails.push_back(std::move(sd));
     }
     return d;
 }

@@ -40,6 +40,9 @@ enum class BandKind {
     GroupFooter,  // when a group's value ends
     Summary,      // once, after the last record
     PageFooter,   // bottom of every page
+    SubDetailHeader, // a sub-detail's, before its rows
+    SubDetail,       // once per row of a sub-detail's data
+    SubDetailFooter, // a sub-detail's, after its rows
 };
 
 enum class ElementKind {
@@ -169,6 +172,19 @@ struct Group {
     Band footer;
 };
 
+// A band over a second dataset (by its alias) printed after each printed record of the main
+// data: the dataset is reopened for that record (its before-open event reads the main data's
+// current record), then the header, one detail per row and the footer print in the flow of the
+// page, breaking across pages like any band. Totals in its footer run over the rows
+// of that one opening. Sub-details print in the order they were added.
+struct SubDetail {
+    QString name;
+    QString dataSet;
+    Band header;
+    Band detail;
+    Band footer;
+};
+
 struct PageSetup {
     QString paper = QStringLiteral("A4"); // A3, A4, A5, Letter, Legal, or Custom
     QSizeF customMm{210, 297};            // portrait width and height of Custom paper
@@ -188,16 +204,21 @@ struct ReportDefinition {
     // A deque, so a band or group the builder handed out stays valid while others are added.
     std::deque<Band> bands; // one of each kind but groups' (order of printing is by kind)
     std::deque<Group> groups;
+    std::deque<SubDetail> subDetails;
 
     Band& addBand(BandKind kind, const QString& name, double heightMm);
     Group& addGroup(const QString& name, const QString& key, double headerMm, double footerMm);
+    // Bands named name + "Header", name, name + "Footer"; a height of 0 leaves that band out.
+    SubDetail& addSubDetail(const QString& name, const QString& alias, double headerMm, double detailMm,
+                            double footerMm);
     Band* band(BandKind kind);
     const Band* band(BandKind kind) const;
     Band* band(const QString& name);
     Element* element(const QString& name);
     const Element* element(const QString& name) const;
 
-    // JSON form: {"name", "title", "page": {...}, "bands": [...], "groups": [...]}. Reading
+    // JSON form: {"name", "title", "page": {...}, "bands": [...], "groups": [...],
+    // "subDetails": [{"name", "dataSet", "header", "detail", "footer"}]}. Reading
     // refuses an unknown kind or a malformed value with a ReportError naming where it is.
     QJsonObject toJson() const;
     static ReportDefinition fromJson(const QJsonObject& json);

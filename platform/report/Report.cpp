@@ -12,6 +12,7 @@
 #include <cmath>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace brexa::report {
 
@@ -126,6 +127,8 @@ private:
     // Puts a band's printables at `y` (units); memos print the lines that end above `limite`.
     void desenha(const Band& b, double y, std::vector<Memo>& memos, double limite);
     bool dispara(Band& b);
+    // A sub-detail for the main data's current record: its data reopened, its bands and rows.
+    void imprimeSubDetalhe(SubDetail& sd);
     // A number is never cut: wider than its place, it prints smaller (`numero`); a text is cut.
     void texto(const Element& e, const QRectF& r, const QString& t, bool numero = false);
     // The largest font of the element's, not under its smallest size, that fits `t` in `largura`.
@@ -154,6 +157,7 @@ private:
     std::unordered_map<const Element*, db::Field*> m_campos;
     std::unordered_map<const Element*, Acumulador> m_totais;
     std::vector<std::vector<db::Field*>> m_chaves; // key fields per group
+    std::unordered_set<const Element*> m_doSubDetalhe; // totals over a sub-detail's rows
 };
 
 Document Layout::run() {
@@ -175,6 +179,13 @@ Document Layout::run() {
         for (const Band* b : {&g.header, &g.footer})
             for (const Element& e : b->elements)
                 if (e.aggregate != Aggregate::None) m_totais[&e];
+    for (SubDetail& sd : m_def.subDetails)
+        for (const Band* b : {&sd.header, &sd.detail, &sd.footer})
+            for (const Element& e : b->elements)
+                if (e.aggregate != Aggregate::None) {
+                    m_totais[&e];
+                    m_doSubDetalhe.insert(&e);
+                }
 
     m_dados = m_r.dataSet();
     const bool comDados = m_dados && m_dados->active();
@@ -232,6 +243,9 @@ Document Layout::run() {
             } else {
                 acumula(true, true);
             }
+            if (imprimeDetalhe)
+                for (SubDetail& sd : m_def.subDetails)
+                    imprimeSubDetalhe(sd);
             // Footers print while the group's last record is still the current one.
             const int proximo = i + 1 < total ? nivelQueMuda(i, i + 1) : 0;
             for (int g = grupos - 1; g >= proximo; --g)
@@ -243,6 +257,37 @@ Document Layout::run() {
     if (Band* resumo = m_def.band(BandKind::Summary)) imprime(*resumo);
     terminaPagina();
     return std::move(m_doc);
+}
+
+void Layout::imprimeSubDetalhe(SubDetail& sd) {
+    db::DataSet* ds = m_r.dataSet(sd.dataSet);
+    if (!ds)
+        throw ReportError(QObject::tr("O relatório não tem os dados \"%1\" do sub-detalhe \"%2\".")
+                              .arg(sd.dataSet, sd.name));
+    // Reopened for the main record: its before-open event reads that record.
+    ds->close();
+    ds->open();
+    for (auto it = m_campos.begin(); it != m_campos.end();)
+        it = it->first->dataSet.compare(sd.dataSet, Qt::CaseInsensitive) == 0 ? m_campos.erase(it) : std::next(it);
+    for (const Band* b : {&sd.header, &sd.detail, &sd.footer})
+        for (const Element& e : b->elements)
+            if (e.aggregate != Aggregate::None) m_totais[&e].zera();
+
+    struct Controles {
+        db::DataSet* ds;
+        ~Controles() { ds->enableControls(); }
+    } controles{ds};
+    ds->disableControls();
+    imprime(sd.header);
+    for (ds->first(); !ds->eof(); ds->next()) {
+        if (!sd.detail.visible || !dispara(sd.detail)) continue;
+        for (const Element* e : m_doSubDetalhe) {
+            db::Field* f = campo(*e);
+            m_totais[e].soma_(f ? f->value() : QVariant(1));
+        }
+        imprime(sd.detail);
+    }
+    imprime(sd.footer);
 }
 
 int Layout::nivelQueMuda(int de, int para) const {
@@ -268,6 +313,7 @@ bool Layout::doRodapePagina(const Element* e) const {
 
 void Layout::acumula(bool rodape, bool demais) {
     for (auto& [e, total] : m_totais) {
+        if (m_doSubDetalhe.count(e)) continue;
         if (!(doRodapePagina(e) ? rodape : demais)) continue;
         db::Field* f = campo(*e);
         // Without a field, a count counts the records.
@@ -394,7 +440,7 @@ void Layout::terminaPagina() {
 void Layout::imprime(Band& b) {
     if (!b.visible) return;
     // The detail's event already ran, before its record was counted in the totals.
-    if (b.kind != BandKind::Detail && !dispara(b)) return;
+    if (b.kind != BandKind::Detail && b.kind != BandKind::SubDetail && !dispara(b)) return;
     if (b.newPage && !m_vazia) quebraPagina();
 
     // Memos that grow: their lines decide the band's height.

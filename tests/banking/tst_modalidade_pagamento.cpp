@@ -14,6 +14,7 @@
 
 #include "TF_Titulo_Pagar.h"
 #include "TF_Titulo_Pagar_Detalhe.h"
+#include "U_BREXA.h"
 
 #include "base/Abort.h"
 #include "db/database.h"
@@ -21,19 +22,26 @@
 #include "dialogs/RecordingMessages.h"
 #include "widgets/dbcontrols.h"
 #include "widgets/fieldlink.h"
+#include "text/Rotinas.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSerialPort>
 #include <QProcess>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QToolButton>
 #include <QtTest>
 
 #include <memory>
+
+#include <cstring>
+#include <pty.h>
+#include <unistd.h>
 
 using brexa::MsgDlgBtn;
 using brexa::RecordingMessageService;
@@ -793,6 +801,327 @@ private slots:
         if (outro.state() != QProcess::NotRunning) QVERIFY(outro.waitForFinished(20000));
         QCOMPARE(outro.exitCode(), 0);
         QCOMPARE(banco(QStringLiteral("SELECT count(*) FROM brexa_fin.titulo_pagar_modalidade")), QStringLiteral("6"));
+    }
+
+    // A slip typed into the Santander entry: the checks first (a mistyped amount, factor or digit
+    // of a line is refused and nothing is stored), then the code and, on Enter or on leaving a
+    // line, the bank's field map into the row and its grid.
+    void entradaBoleto_data() {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<bool>("enter"); // Enter pressed instead of leaving the edit
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<QString>("codigo");   // CODIGO_BARRA_BOLETO after
+        QTest::addColumn<QString>("documento"); // VALOR_DOCUMENTO after
+        const QString codigo = QStringLiteral("03394561400000178329632964000000000012520102");
+        const QString linha = QStringLiteral("03399632906400000000600125201020456140000017832");
+        const QString linhaErrada = QStringLiteral("Atenção! Linha Digitável Incorreta!\rDac´s da Linha Digitável não conferem!");
+        const QString codigoErrado =
+            QStringLiteral("Atenção! Código de Barra Incorreto!\rDígito verificador do Código de Barras não confere!");
+        QTest::newRow("published Santander line: code and the line's map")
+            << 1 << linha << false << QString() << codigo << "178.32";
+        QTest::newRow("published Santander code left: the code, no map") << 0 << codigo << false << QString() << codigo << "1";
+        QTest::newRow("published Santander code, Enter: the code's map, then the exit")
+            << 0 << codigo << true << QString() << codigo << "178.32";
+        QString amount = linha;
+        amount[44] = amount[44] == u'9' ? u'0' : QChar(amount[44].unicode() + 1);
+        QTest::newRow("line with a mistyped amount") << 1 << amount << false << linhaErrada << "ANTIGO" << "1";
+        QString fator = linha;
+        fator[34] = fator[34] == u'9' ? u'0' : QChar(fator[34].unicode() + 1);
+        QTest::newRow("line with a mistyped factor") << 1 << fator << false << linhaErrada << "ANTIGO" << "1";
+        QTest::newRow("line with a wrong field digit")
+            << 1 << linha.left(9) + u'5' + linha.mid(10) << false << linhaErrada << "ANTIGO" << "1";
+        QTest::newRow("line one digit short") << 1 << linha.left(46) << false
+                                              << "Atenção! Quantidade de dígitos da Linha Digitável Incorreta!" << "ANTIGO" << "1";
+        QTest::newRow("Enter on a code with a wrong digit: no map")
+            << 0 << codigo.left(4) + u'0' + codigo.mid(5) << true << codigoErrado << "ANTIGO" << "1";
+        QTest::newRow("Enter on \"!\": no map; the exit refuses its length")
+            << 0 << "!" << true << "Atenção! Quantidade de dígitos do Código de Barra Incorreta!" << "ANTIGO" << "1";
+    }
+    void entradaBoleto() {
+        QFETCH(int, layout);
+        QFETCH(QString, texto);
+        QFETCH(bool, enter);
+        QFETCH(QString, mensagem);
+        QFETCH(QString, codigo);
+        QFETCH(QString, documento);
+        m_f->m_tdb.exec(QStringLiteral(
+            "INSERT INTO brexa_fin.banco (codigo_banco, nome) VALUES (33, 'Santander') ON CONFLICT DO NOTHING;"
+            "INSERT INTO brexa_fin.tipo_codbar VALUES (7001, 33, 'Santander', 1);"
+            "INSERT INTO brexa_fin.config_boleto VALUES (1, 33, 7001, 0, 1, 'Valor', 'VALOR_DOCUMENTO', 10, 10),"
+            " (2, 33, 7001, 1, 2, 'Valor', 'VALOR_DOCUMENTO', 38, 10), (3, 33, 7001, 1, 3, 'Banco', 'CODIGO_BANCO', 1, 3);"
+            "INSERT INTO brexa_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, valor,"
+            " modalidade_pagamento, descricao_modalidade, codigo_banco_modalidade, pagamento_fgts, codigo_indice,"
+            " codigo_barra_boleto, valor_documento, id_tipo_codbar)"
+            " VALUES (7, 11, 30.00, '30', 'Liquidação de Títulos', 33, 0, 1, 'ANTIGO', 1, 7001)"));
+        abre({OperacaoModalidade::Altera, 11, 7, false, {}}, [&](TF_Titulo_Pagar_Detalhe*, TF_Titulo_Pagar_Detalhe_Modalidade* m) {
+            m->posicionaGrupo(m->grupo(QStringLiteral("rgTipoLayoutSantander")), layout);
+            auto* e = m->findChild<QLineEdit*>(QStringLiteral("edtCodBarSantander"));
+            QVERIFY(e);
+            const qsizetype antes = m_msgs->texts().size();
+            e->setFocus();
+            e->setText(texto);
+            if (enter) QTest::keyClick(e, Qt::Key_Return);
+            else QCOMPARE(brexa::widgets::FieldLink::of(e)->tryExit(), mensagem.isEmpty());
+            QCOMPARE(ditos(antes), mensagem);
+            const brexa::db::DataSet& d = *m->MainTable;
+            QCOMPARE(d.fieldByName(QStringLiteral("CODIGO_BARRA_BOLETO")).asString(), codigo);
+            QCOMPARE(d.fieldByName(QStringLiteral("VALOR_DOCUMENTO")).asDecimal(), *brexa::db::Decimal::fromString(documento));
+            QCOMPARE(d.fieldByName(QStringLiteral("VALOR")).asDecimal(), brexa::db::Decimal(30));
+            // The grid shows the map of the layout in use, with the row's values.
+            QStringList grade;
+            for (const auto& c : m->gradeCampos())
+                grade << c.descricao + u'=' + c.valor;
+            if (documento != u"1")
+                QCOMPARE(grade.join(u'|'), layout == 1 ? QStringLiteral("Valor=178,32|Banco=033") : QStringLiteral("Valor=178,32"));
+            fecha(m);
+        });
+        QVERIFY2(m_erros.isEmpty(), qPrintable(m_erros.join(u'|')));
+        QCOMPARE(instrucao(7, QStringLiteral("codigo_barra_boleto || '|' || valor_documento::text")),
+                 QStringLiteral("ANTIGO|1.00"));
+    }
+    // A grid value the clerk changes goes back into the row; one only shown never does.
+    void gradeCampos() {
+        m_f->m_tdb.exec(QStringLiteral(
+            "INSERT INTO brexa_fin.tipo_codbar VALUES (7002, 341, 'Itaú', 1);"
+            "INSERT INTO brexa_fin.config_boleto VALUES (1, 341, 7002, 0, 1, 'Valor', 'VALOR_DOCUMENTO', 10, 10),"
+            " (2, 341, 7002, 0, 2, 'Nosso Número', 'NOSSO_NUMERO', 23, 9);"
+            "UPDATE brexa_fin.titulo_pagar_modalidade SET id_tipo_codbar = 7002 WHERE id_titulo_pagar_modalidade = 3"));
+        abre({OperacaoModalidade::Altera, 11, 3, false, {}}, [&](TF_Titulo_Pagar_Detalhe*, TF_Titulo_Pagar_Detalhe_Modalidade* m) {
+            QCOMPARE(m->TipoCodBarPadraoBanco(341), 7002);
+            QCOMPARE(m->TipoCodBarPadraoBanco(1), 0);
+            m->MontaGridCampoBoleto();
+            auto* g = m->findChild<QTableWidget*>(QStringLiteral("grdCampoBoleto_TabDupBancariaItau"));
+            QVERIFY(g);
+            QCOMPARE(g->rowCount(), 2);
+            QCOMPARE(g->item(0, 1)->text(), QStringLiteral("0"));
+            QCOMPARE(g->item(1, 1)->text(), QStringLiteral(" "));
+            g->item(1, 1)->setText(QStringLiteral("12345"));
+            m->SetaValorCampoBoleto(true);
+            const brexa::db::DataSet& d = *m->MainTable;
+            QCOMPARE(d.fieldByName(QStringLiteral("NOSSO_NUMERO")).asString(), QStringLiteral("12345"));
+            QVERIFY(d.fieldByName(QStringLiteral("VALOR_DOCUMENTO")).isNull());
+            fecha(m);
+        });
+        QVERIFY2(m_erros.isEmpty(), qPrintable(m_erros.join(u'|')));
+    }
+    // A collection code on the Bradesco tax tab: blocks, line, value and due date into the row; a
+    // code without a value keeps the amount; a due date before the issue is not taken.
+    void contaTributo_data() {
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<QString>("linha");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("vencimento");
+        QTest::newRow("Febraban collection layout 8461... (published)")
+            << "84610000000246100291100054603390069589506108" << QString()
+            << "846100000005246100291102005460339004695895061080" << "24.61" << "2001-01-01";
+        const auto codigo = [](const QString& sem) {
+            return sem.left(3) + QString::number(brexa::DigitoModulo(sem, 11)) + sem.mid(3);
+        };
+        const QString futuro = codigo(QStringLiteral("8280000001234500012099123100000000000000000"));
+        QTest::newRow("due 2099-12-31 taken") << futuro << QString() << QString() << "123.45" << "2099-12-31";
+        const QString passado = codigo(QStringLiteral("8280000001234500012018110400000000000000000"));
+        QTest::newRow("due 2018-11-04 before the issue: kept as it was")
+            << passado << QString() << QString() << "123.45" << "2001-01-01";
+        const QString zero = codigo(QStringLiteral("8280000000000000012099123100000000000000000"));
+        QTest::newRow("no value: the amount kept") << zero << QString() << QString() << "30" << "2099-12-31";
+        QTest::newRow("43 digits refused") << futuro.left(43) << "Atenção! Quantidade de dígitos do Código de Barra Incorreta!"
+                                           << "" << "30" << "2001-01-01";
+    }
+    void contaTributo() {
+        QFETCH(QString, codigo);
+        QFETCH(QString, mensagem);
+        QFETCH(QString, linha);
+        QFETCH(QString, valor);
+        QFETCH(QString, vencimento);
+        m_f->m_tdb.exec(QStringLiteral(
+            "INSERT INTO brexa_fin.banco (codigo_banco, nome) VALUES (237, 'Bradesco') ON CONFLICT DO NOTHING;"
+            "INSERT INTO brexa_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, valor,"
+            " modalidade_pagamento, descricao_modalidade, codigo_banco_modalidade, pagamento_fgts, codigo_indice,"
+            " data_vencimento_boleto) VALUES (8, 11, 30.00, '11', 'Tributos', 237, 0, 1, DATE '2001-01-01')"));
+        abre({OperacaoModalidade::Altera, 11, 8, false, {}}, [&](TF_Titulo_Pagar_Detalhe*, TF_Titulo_Pagar_Detalhe_Modalidade* m) {
+            auto* e = m->findChild<QLineEdit*>(QStringLiteral("edtCodBarraBradescoCtaTriComCodigoBarra"));
+            QVERIFY(e);
+            const qsizetype antes = m_msgs->texts().size();
+            QCOMPARE(digita(e, codigo), mensagem.isEmpty());
+            QCOMPARE(ditos(antes), mensagem);
+            const brexa::db::DataSet& d = *m->MainTable;
+            if (!linha.isEmpty()) QCOMPARE(d.fieldByName(QStringLiteral("LINHA_DIGITAVEL_BOLETO")).asString(), linha);
+            QCOMPARE(d.fieldByName(QStringLiteral("LINHA_DIGITAVEL_BOLETO")).asString().size(), mensagem.isEmpty() ? 48 : 0);
+            QCOMPARE(d.fieldByName(QStringLiteral("VALOR")).asDecimal(), *brexa::db::Decimal::fromString(valor));
+            QCOMPARE(d.fieldByName(QStringLiteral("DATA_VENCIMENTO_BOLETO")).asDate(), QDate::fromString(vencimento, Qt::ISODate));
+            auto* v = m->findChild<QLineEdit*>(QStringLiteral("edtDataVencimentoCtaTriComCodigoBarra"));
+            QCOMPARE(v->isReadOnly(), mensagem.isEmpty() && vencimento != u"2001-01-01");
+            fecha(m);
+        });
+        QVERIFY2(m_erros.isEmpty(), qPrintable(m_erros.join(u'|')));
+    }
+
+    // "Atualizar Fornecedor": the instruction's PIX key (banks 41, 237, 341, 637 with 45 or 47) or
+    // else its bank account into the title's supplier, in a unit of its own; inside an open unit
+    // of the caller it commits nothing; answered No, nothing.
+    void atualizaFornecedor_data() {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("resposta"); // Y or N
+        QTest::addColumn<bool>("unidadeAberta");
+        QTest::addColumn<QString>("fornecedor"); // banco|agência|dígito|conta|dígito|tipo|chave after
+        QTest::addColumn<QString>("mensagens");
+        const QString antes = QStringLiteral("341|1234|5|98765|4|03|11111111000111");
+        const QString pergunta =
+            QStringLiteral("Confirma a atualização dos dados referente \r a banco, agência e conta-corrente no cadastro do fornecedor?");
+        QTest::newRow("Banrisul 45: the key, in capitals") << 2 << "Y" << false << "341|1234|5|98765|4|02|A@B.C"
+                                                           << pergunta;
+        QTest::newRow("BB 01: the account") << 1 << "Y" << false << "237|0002|8|66666|2|03|11111111000111"
+                                            << pergunta + QStringLiteral("|Dados atualizados!");
+        QTest::newRow("answered No") << 1 << "N" << false << antes << pergunta;
+        QTest::newRow("inside the caller's open unit: its commit is the caller's")
+            << 1 << "Y" << true << antes << pergunta + QStringLiteral("|Dados atualizados!");
+    }
+    void atualizaFornecedor() {
+        QFETCH(int, id);
+        QFETCH(QString, resposta);
+        QFETCH(bool, unidadeAberta);
+        QFETCH(QString, fornecedor);
+        QFETCH(QString, mensagens);
+        abre({OperacaoModalidade::Altera, 11, id, false, {}}, [&](TF_Titulo_Pagar_Detalhe*, TF_Titulo_Pagar_Detalhe_Modalidade* m) {
+            brexa::db::DataSet& d = *m->MainTable;
+            if (id == 1) {
+                d.fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).setValue(237);
+                d.fieldByName(QStringLiteral("CODIGO_AGENCIA_FORNECEDOR")).setAsString(QStringLiteral("0002"));
+                d.fieldByName(QStringLiteral("DIGITO_AGENCIA_FORNECEDOR")).setAsString(QStringLiteral("8"));
+                d.fieldByName(QStringLiteral("CONTA_CORRENTE_FORNECEDOR")).setAsString(QStringLiteral("66666"));
+                d.fieldByName(QStringLiteral("DIGITO_CONTA_FORNECEDOR")).setAsString(QStringLiteral("2"));
+            }
+            brexa::db::Database& base = *brexa::db::Database::find(QStringLiteral("Data_Base"));
+            if (unidadeAberta) base.startTransaction();
+            const qsizetype antes = m_msgs->texts().size();
+            m_msgs->answer(resposta == u"Y" ? MsgDlgBtn::Yes : MsgDlgBtn::No);
+            m->B_AtualizaCadForn->click();
+            QCOMPARE(ditos(antes), mensagens);
+            if (unidadeAberta) {
+                QVERIFY(base.inTransaction());
+                base.rollback();
+            }
+            fecha(m);
+        });
+        QVERIFY2(m_erros.isEmpty(), qPrintable(m_erros.join(u'|')));
+        QCOMPARE(banco(QStringLiteral("SELECT concat_ws('|', codigo_banco, codigo_agencia, digito_agencia, "
+                                      "conta_corrente_fornecedor, digito_conta_corrente, tipo_chave, chave_pix) "
+                                      "FROM brexa_mat.fornecedor WHERE codigo_fornecedor = 100")),
+                 fornecedor);
+    }
+    // The session ended by the server while the supplier is written: nothing stored, the clerk
+    // told that the supplier was not updated and that the connection was lost.
+    void atualizaFornecedorConexaoPerdida() {
+        m_f->m_tdb.exec(QStringLiteral(
+            "CREATE FUNCTION public.encerra_sessao() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER AS $$ "
+            "BEGIN PERFORM pg_terminate_backend(pg_backend_pid()); PERFORM pg_sleep(5); RETURN NEW; END $$;"
+            "CREATE TRIGGER encerra_sessao BEFORE UPDATE ON brexa_mat.fornecedor "
+            "FOR EACH ROW EXECUTE FUNCTION public.encerra_sessao();"));
+        abre({OperacaoModalidade::Altera, 11, 2, false, {}}, [&](TF_Titulo_Pagar_Detalhe*, TF_Titulo_Pagar_Detalhe_Modalidade* m) {
+            const qsizetype antes = m_msgs->texts().size();
+            m_msgs->answer(MsgDlgBtn::Yes);
+            m->B_AtualizaCadForn->click();
+            QVERIFY2(ditos(antes).endsWith(QStringLiteral("|Não foi possível atualizar os dados no cad. do forncedor!")),
+                     qPrintable(ditos(antes)));
+            QVERIFY2(m_erros.join(u'|').contains(QStringLiteral("conexão com o banco de dados foi perdida")),
+                     qPrintable(m_erros.join(u'|')));
+            m_erros.clear();
+            m_msgs->answer(MsgDlgBtn::No);
+            m->B_Sair->click();
+        });
+        QCOMPARE(banco(QStringLiteral("SELECT concat_ws('|', tipo_chave, chave_pix) FROM brexa_mat.fornecedor "
+                                      "WHERE codigo_fornecedor = 100")),
+                 QStringLiteral("03|11111111000111"));
+    }
+
+    // A key refused on leaving it: the clerk is told and the row keeps the key as typed.
+    void chavePixSaida() {
+        abre({OperacaoModalidade::Altera, 11, 2, false, {}}, [&](TF_Titulo_Pagar_Detalhe*, TF_Titulo_Pagar_Detalhe_Modalidade* m) {
+            auto* chave = m->findChild<QLineEdit*>(QStringLiteral("edt_Sofisa_chave_pix"));
+            QVERIFY(chave);
+            m->grupo(QStringLiteral("ckb_Sofisa_tipo_chave_pix"))->button(2)->click();
+            const qsizetype antes = m_msgs->texts().size();
+            QVERIFY(!digita(chave, QStringLiteral("123456789012")));
+            QCOMPARE(ditos(antes), QStringLiteral("Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\r\nFavor verificar."));
+            QCOMPARE(m->MainTable->fieldByName(QStringLiteral("CHAVE_PIX")).asString(), QStringLiteral("123456789012"));
+            m->grupo(QStringLiteral("ckb_Sofisa_tipo_chave_pix"))->button(1)->click();
+            QVERIFY(digita(chave, QStringLiteral("fin@forn.example")));
+            QCOMPARE(m->MainTable->fieldByName(QStringLiteral("CHAVE_PIX")).asString(), QStringLiteral("FIN@FORN.EXAMPLE"));
+            // The phone type: digits only, "+55" in front.
+            m->grupo(QStringLiteral("ckb_Sofisa_tipo_chave_pix"))->button(0)->click();
+            QVERIFY(digita(chave, QStringLiteral("11a98887777")));
+            QCOMPARE(m->MainTable->fieldByName(QStringLiteral("CHAVE_PIX")).asString(), QStringLiteral("+551198887777"));
+            QCOMPARE(chave->maxLength(), 14);
+            fecha(m);
+        });
+        QVERIFY2(m_erros.isEmpty(), qPrintable(m_erros.join(u'|')));
+    }
+
+    // The reader over a pseudo-terminal: a line lands trimmed in the entry of the bank's tab for
+    // the modality, a second replaces it; the LEDs' labels follow the port.
+    void leitorSerial_data() {
+        QTest::addColumn<QString>("modalidade");
+        QTest::addColumn<QString>("alvo");
+        QTest::newRow("237 CNAB 240, 31: the slip entry") << "31" << "edtCodBarBradesco";
+        QTest::newRow("237 CNAB 240, 11: the bill bar code") << "11" << "edtCodBarraBradescoCtaTriComCodigoBarra";
+    }
+    void leitorSerial() {
+        QFETCH(QString, modalidade);
+        QFETCH(QString, alvo);
+        int mestre = -1, escravo = -1;
+        char nome[256] = {};
+        QVERIFY(::openpty(&mestre, &escravo, nome, nullptr, nullptr) == 0);
+        m_f->m_tdb.exec(QStringLiteral(
+            "INSERT INTO brexa_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, valor,"
+            " modalidade_pagamento, descricao_modalidade, codigo_banco_modalidade, pagamento_fgts, codigo_indice)"
+            " VALUES (8, 11, 30.00, '%1', 'Boleto', 237, 0, 1)").arg(modalidade));
+        abre({OperacaoModalidade::Altera, 11, 8, false, {}}, [&](TF_Titulo_Pagar_Detalhe*, TF_Titulo_Pagar_Detalhe_Modalidade* m) {
+            QVERIFY(!m->leitorConectado()); // no parameters for this station yet
+            m_f->m_tdb.exec(QStringLiteral("INSERT INTO brexa_pcp.parametro_balanca (codigo_empresa, estacao, porta_leitor,"
+                                           " bits_segundos_leitor, bits_dados_leitor, bits_parada_leitor, paridade_leitor,"
+                                           " controle_fluxo_leitor) VALUES (%1, '%2', '%3', 115200, 8, 1, 'Nenhum', 'Nenhum')")
+                                .arg(brexa::core::EmpresaAtual().toInt())
+                                .arg(brexa::NomeMaquinaCliente().toUpper(), QString::fromLatin1(nome)));
+            const qsizetype antes = m_msgs->texts().size();
+            m->ConfiguraLeitorCodBar();
+            QCOMPARE(ditos(antes), QString());
+            QVERIFY(m->leitorConectado());
+            QCOMPARE(m->ComPortLeitor->baudRate(), 9600);
+            QCOMPARE(m->findChild<QLabel*>(QStringLiteral("lblLeitor_TabDupBancariaBradesco"))->text(),
+                     QStringLiteral("Leitor CodBar ativado"));
+            const auto valor = [&] {
+                auto* e = m->findChild<QLineEdit*>(alvo);
+                auto* l = brexa::widgets::FieldLink::of(e);
+                return l && l->field() ? l->field()->asString() : e->text();
+            };
+            const auto envia = [&](const char* linha) { return ::write(mestre, linha, std::strlen(linha)) == ssize_t(std::strlen(linha)); };
+            QVERIFY(envia("  23799755200003700003381260007827139500006330 \r\n"));
+            QTRY_COMPARE(valor(), QStringLiteral("23799755200003700003381260007827139500006330"));
+            QVERIFY(envia("84610000000246100291100054603390069589506108\r\n"));
+            QTRY_COMPARE(valor(), QStringLiteral("84610000000246100291100054603390069589506108"));
+            // Scanning applies no map and runs no check.
+            QCOMPARE(ditos(antes), QString());
+            // Settings the port refuses: the reader's error, and it stays off.
+            for (const char* recusada : {"porta_leitor = 'COM1'", "porta_leitor = '/etc/passwd'", "bits_parada_leitor = 1.5"}) {
+                m_f->m_tdb.exec(QStringLiteral("UPDATE brexa_pcp.parametro_balanca SET porta_leitor = '%1'; "
+                                               "UPDATE brexa_pcp.parametro_balanca SET %2")
+                                    .arg(QString::fromLatin1(nome), QString::fromLatin1(recusada)));
+                const qsizetype n = m_msgs->texts().size();
+                m->ConfiguraLeitorCodBar();
+                QVERIFY2(ditos(n).startsWith(QStringLiteral("Problemas ao abrir conexão com o leitor de CodBar!")),
+                         recusada);
+                QVERIFY(!m->leitorConectado());
+                m_f->m_tdb.exec(QStringLiteral("UPDATE brexa_pcp.parametro_balanca SET bits_parada_leitor = 1"));
+            }
+            QCOMPARE(m->findChild<QLabel*>(QStringLiteral("lblLeitor_TabDupBancariaBradesco"))->text(),
+                     QStringLiteral("Leitor CodBar desativado"));
+            fecha(m);
+        });
+        ::close(mestre);
+        ::close(escravo);
+        QVERIFY2(m_erros.isEmpty(), qPrintable(m_erros.join(u'|')));
     }
 
     // The session ended by the server while the instruction is written: nothing stored, the editor

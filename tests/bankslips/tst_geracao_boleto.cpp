@@ -259,6 +259,9 @@ private slots:
         m_tdb.exec("update brexa_fin.banco set observacao_boleto = 'Receber até 60 dias.' where codigo_banco = 104");
         m_tdb.exec("insert into brexa_fin.divergencia_homologacao_boleto (sequencial_conta_corrente, sequencial_titulo_receber,"
                    " campo_alterado) values (10, 9001, 'de outra estação')");
+        // A row of this title's earlier check goes with the new check.
+        m_tdb.exec("insert into brexa_fin.divergencia_homologacao_boleto (sequencial_conta_corrente, sequencial_titulo_receber,"
+                   " campo_alterado) values (20, 9003, 'de um exame anterior')");
         m_msg->clear();
         const int slips = conta("select count(*) from brexa_fin.titulo_receber_boleto");
         core::LimpaClausulaIn(10);
@@ -289,6 +292,7 @@ private slots:
         QCOMPARE(m_tdb.value("select campo_alterado || '|' || valor_antigo || '|' || valor_novo"
                              " from brexa_fin.divergencia_homologacao_boleto where sequencial_titulo_receber = 9003"),
                  QString::fromUtf8("Observação|Não receber após 30 dias.|Receber até 60 dias."));
+        QCOMPARE(conta("select count(*) from brexa_fin.divergencia_homologacao_boleto where sequencial_titulo_receber = 9003"), 1);
         // Another station's row is neither removed nor counted.
         QCOMPARE(conta("select count(*) from brexa_fin.divergencia_homologacao_boleto where sequencial_titulo_receber = 9001"), 1);
         QVERIFY(!ExistemDivergenciasHomologacao(9001, 20));
@@ -475,6 +479,106 @@ private slots:
         if (!registrado) {
             TF_eDocImpressaoBoleto f;
             QVERIFY(textoPdf(f.carregarBoleto(9001)).contains(linha));
+        }
+    }
+
+    // The e-mail data of a run's titles are read together when it begins: each title's e-mail
+    // still carries its own customer, address and due date.
+    void cadaTituloComSeusDadosDeEmail() {
+        m_tdb.exec("insert into brexa_ven.entidade (id_entidade, codigo_entidade, nome, tipo_pessoa, cnpj_cpf)"
+                   "  values (501, 501, 'Mercado Outro Ltda', 'J', '11.222.333/0001-44') on conflict do nothing;"
+                   "insert into brexa_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email)"
+                   "  values (3, 501, 'FI', 'fin@outro.example') on conflict do nothing;"
+                   "update brexa_fin.titulo_receber set id_entidade = 501 where sequencial_titulo_receber = 9003;"
+                   "update brexa.auto_texto set mensagem = '<CLIENTE_RAZAO_SOCIAL> <TITULO_DATA_VENCIMENTO> <LISTA_ANEXO>'"
+                   " where id_auto_texto = 1;");
+        const QString antes = m_tdb.value("select coalesce(max(id_notificacao), 0) from brexa.notificacao");
+        selecionaNota();
+        bool ok = false;
+        {
+            TF_eDocImpressaoBoleto f;
+            f.Faturamento = 1;
+            ok = f.GerarBoleto("A", "N", 0, QDate::currentDate(), QString(), false, true, false);
+        }
+        const QString enviados = m_tdb.value(
+            "select string_agg(n.chave || '>' || n.destinatario || '>' || n.mensagem, ' | ' order by n.chave)"
+            "  from brexa.notificacao n where n.id_notificacao > " + antes);
+        const QString anexos = m_tdb.value(
+            "select count(*) from brexa.notificacao_anexo a join brexa.notificacao n using (id_notificacao)"
+            " where n.id_notificacao > " + antes + " and a.anexo like '%PDF-%'");
+        m_tdb.exec("update brexa_fin.titulo_receber set id_entidade = 500 where sequencial_titulo_receber = 9003;"
+                   "update brexa.auto_texto set mensagem = 'Segue <LISTA_ANEXO>.' where id_auto_texto = 1;");
+        QVERIFY2(ok, qPrintable(m_msg->texts().join(" | ")));
+        const QRegularExpression forma(QStringLiteral(
+            "^9001>fin@cliente\\.example>Açougue Cliente Ltda 05/04/2024 [^ |]+\\.pdf"
+            " \\| 9002>fin@cliente\\.example>Açougue Cliente Ltda 05/05/2024 [^ |]+\\.pdf"
+            " \\| 9003>fin@outro\\.example>Mercado Outro Ltda 05/06/2024 [^ |]+\\.pdf$"));
+        QVERIFY2(forma.match(enviados).hasMatch(), qPrintable(enviados));
+        QCOMPARE(anexos, QStringLiteral("3"));
+    }
+
+    // A slip, its title's line and its e-mail are one unit: a session lost while they are
+    // written leaves none of them for that title and is told; an e-mail the server refuses is
+    // told, and the slip and its line stay, as does the rest of the run.
+    void boletoEEmailNumaUnidade_data() {
+        QTest::addColumn<bool>("sessaoPerdida");
+        QTest::newRow("sessao perdida ao enfileirar o e-mail") << true;
+        QTest::newRow("e-mail recusado pelo servidor") << false;
+    }
+    void boletoEEmailNumaUnidade() {
+        QFETCH(bool, sessaoPerdida);
+        m_tdb.exec(QStringLiteral(
+                       "create function brexa.recusa_notificacao_teste() returns trigger language plpgsql as $f$"
+                       " begin %1; return new; end $f$;"
+                       "create trigger recusa_notificacao_teste before insert on brexa.notificacao"
+                       " for each row when (new.chave = '9002') execute function brexa.recusa_notificacao_teste();")
+                       .arg(sessaoPerdida ? QStringLiteral("perform pg_terminate_backend(pg_backend_pid())")
+                                          : QStringLiteral("raise exception 'notificação recusada'")));
+        const auto estado = [this](const char* titulo) {
+            return m_tdb.value(QStringLiteral(
+                "select (select count(*) from brexa_fin.titulo_receber_boleto where sequencial_titulo_receber = %1)"
+                " || ':' || (select count(*) from brexa.notificacao where chave = '%1')"
+                " || ':' || (select linha_digitavel_boleto from brexa_fin.titulo_receber where sequencial_titulo_receber = %1)")
+                                   .arg(QString::fromLatin1(titulo)));
+        };
+        const QString antes1 = estado("9001"), antes2 = estado("9002"), antes3 = estado("9003");
+        selecionaNota();
+        bool ok = true, perdida = false;
+        {
+            TF_eDocImpressaoBoleto f;
+            f.Faturamento = 1;
+            try {
+                ok = f.GerarBoleto("A", "I", 0, QDate::currentDate(), QString(), true, true, false);
+            } catch (const db::DatabaseError& e) {
+                perdida = e.isConnectionLost();
+            }
+        }
+        m_tdb.exec("drop trigger recusa_notificacao_teste on brexa.notificacao;"
+                   "drop function brexa.recusa_notificacao_teste();");
+        if (sessaoPerdida) {
+            PQfinish(m_conn);
+            m_conn = m_tdb.connect();
+            m_db->bind(m_conn);
+        }
+        const auto partes = [](const QString& e) { return e.split(QLatin1Char(':')); };
+        // The first title: a new slip, its e-mail and a new line.
+        QCOMPARE(partes(estado("9001")).value(0).toInt(), partes(antes1).value(0).toInt() + 1);
+        QCOMPARE(partes(estado("9001")).value(1).toInt(), partes(antes1).value(1).toInt() + 1);
+        QVERIFY(partes(estado("9001")).value(2) != partes(antes1).value(2));
+        if (sessaoPerdida) {
+            QVERIFY2(perdida, "the run reports the lost session");
+            QCOMPARE(estado("9002"), antes2);
+            QCOMPARE(estado("9003"), antes3);
+        } else {
+            QVERIFY(!perdida);
+            QVERIFY(!ok);
+            QVERIFY2(m_msg->texts().join(" | ").contains(QString::fromUtf8("Erro ao gerar Notificação. Erro: notificação recusada")),
+                     qPrintable(m_msg->texts().join(" | ")));
+            QCOMPARE(partes(estado("9002")).value(0).toInt(), partes(antes2).value(0).toInt() + 1);
+            QCOMPARE(partes(estado("9002")).value(1), partes(antes2).value(1));
+            QVERIFY(partes(estado("9002")).value(2) != partes(antes2).value(2));
+            QCOMPARE(partes(estado("9003")).value(0).toInt(), partes(antes3).value(0).toInt() + 1);
+            QCOMPARE(partes(estado("9003")).value(1).toInt(), partes(antes3).value(1).toInt() + 1);
         }
     }
 

@@ -514,8 +514,8 @@ private slots:
         QCOMPARE(q.field(0).asInteger(), 0);
     }
 
-    // The shared buttons follow the sheet the clerk turns to; the CT-e and MDF-e roads say they
-    // are later work.
+    // The shared buttons follow the sheet the clerk turns to; the CT-e road says it is later
+    // work, the MDF-e sheet sends through its own road.
     void trocaDeAba() {
         m_tdb.exec(fixtureRomaneios());
         const auto limpa = qScopeGuard([this] { limpaRomaneios(); });
@@ -529,8 +529,7 @@ private slots:
         QVERIFY(f.btnComprovante->isHidden());
         QVERIFY(f.btnInserirCondutor->isHidden());
         f.btnEnvia->click();
-        QCOMPARE(m_mensagens->texts(),
-                 QStringList{QStringLiteral("Esta operação do Gerenciador e-Doc ainda não está disponível.")});
+        QVERIFY(!m_mensagens->texts().contains(QStringLiteral("Esta operação do Gerenciador e-Doc ainda não está disponível.")));
         m_mensagens->clear();
         f.PageControl1->setCurrentWidget(f.TabSheetViagem);
         QCOMPARE(f.LblDanfeDacte->text(), QStringLiteral("DACTE"));

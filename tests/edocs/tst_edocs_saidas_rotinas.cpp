@@ -42,6 +42,10 @@ QString fixtureRotinas(quint16 porta) {
                "justificativa_cancelamento, documento_emitido_fora_sistema) VALUES "
                "(1, 74, 4101, '%2', 'A', NULL, 0), (2, 74, 4102, '%3', 'A', NULL, 0), "
                "(3, 74, 4103, '%4', 'A', 'Frete em duplicidade', 1), (4, 74, 4104, '%5', 'A', NULL, 0);"
+               "INSERT INTO brexa_fis.categoria_cte (sequencial_categoria_cte, documento_emitido_fora_sistema) VALUES (9, 1);"
+               "INSERT INTO brexa_fis.cte (id_cte, codigo_empresa, numero_documento, chave_acesso, situacao, "
+               "documento_emitido_fora_sistema, sequencial_categoria_cte) VALUES "
+               "(5, 74, 4105, '51240312345678000195570010000041051000041050', 'A', 0, 9);"
                "INSERT INTO brexa_fin.titulo_receber (sequencial_titulo_receber, valor_recebido) VALUES (77, 10.50);"
                "INSERT INTO brexa_fis.cte_titulo_receber VALUES (4, 77);"
                "INSERT INTO brexa_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, serie, numero_documento, "
@@ -127,6 +131,14 @@ private slots:
         QCOMPARE(situacaoCte(3), QStringLiteral("C"));
         QVERIFY(!m_db->inTransaction());
         QCOMPARE(m_dados.justificativa, QStringLiteral("Frete em duplicidade"));
+    }
+
+    void cteDeCategoriaForaDoSistema() {
+        // The category says the CT-e was issued outside the system: no request either.
+        const int antes = int(m_fake.requisicoes().size());
+        rotinas().CancelaCTe(5);
+        QCOMPARE(int(m_fake.requisicoes().size()), antes);
+        QCOMPARE(situacaoCte(5), QStringLiteral("C"));
     }
 
     void cteComTituloRecebido() {

@@ -1,6 +1,7 @@
 // Month names, substitutions, line joining and splitting, file names, the scrambler and the
 // access-key check.
 #include "text/ConversionError.h"
+#include "text/Extenso.h"
 #include "text/TextoBrexa.h"
 
 #include <QRegularExpression>
@@ -45,6 +46,11 @@ private slots:
 
     void validaChaveAcesso_data();
     void validaChaveAcesso();
+
+    void extenso_data();
+    void extenso();
+    void extensoForaDoLimite_data();
+    void extensoForaDoLimite();
 };
 
 void TstTextoBrexa::nomeMes_data() {
@@ -330,6 +336,52 @@ void TstTextoBrexa::validaChaveAcesso() {
     QFETCH(QString, cpf);
     QFETCH(QString, esperado);
     QCOMPARE(ValidaChaveAcesso(chave, uf, cnpj, emissao, modelo, serie, numero, cpf), esperado);
+}
+
+void TstTextoBrexa::extenso_data() {
+    QTest::addColumn<QString>("valor");
+    QTest::addColumn<QString>("palavras");
+    QTest::newRow("0,01") << "0.01" << u"um centavo"_qs;
+    QTest::newRow("0,005 rounds to a cent") << "0.005" << u"um centavo"_qs;
+    QTest::newRow("1") << "1" << u"um real"_qs;
+    QTest::newRow("1,50") << "1.50" << u"um real e cinquenta centavos"_qs;
+    QTest::newRow("100") << "100.00" << u"cem reais"_qs;
+    QTest::newRow("101") << "101" << u"cento e um reais"_qs;
+    QTest::newRow("950") << "950.00" << u"novecentos e cinquenta reais"_qs;
+    QTest::newRow("1.000") << "1000" << u"mil reais"_qs;
+    QTest::newRow("1.200") << "1200" << u"mil e duzentos reais"_qs;
+    QTest::newRow("1.234,56") << "1234.56"
+                              << u"mil duzentos e trinta e quatro reais e cinquenta e seis centavos"_qs;
+    QTest::newRow("1.000.000") << "1000000" << u"um milhão de reais"_qs;
+    QTest::newRow("2.500.000") << "2500000" << u"dois milhões e quinhentos mil reais"_qs;
+    QTest::newRow("1.000.000.000") << "1000000000" << u"um bilhão de reais"_qs;
+    QTest::newRow("1.000.000.001") << "1000000001" << u"um bilhão e um reais"_qs;
+    QTest::newRow("9.999.999.999.999,99")
+        << "9999999999999.99"
+        << u"nove trilhões novecentos e noventa e nove bilhões novecentos e noventa e nove milhões "
+           "novecentos e noventa e nove mil novecentos e noventa e nove reais e noventa e nove "
+           "centavos"_qs;
+    QTest::newRow("0") << "0" << u"zero real"_qs;
+    QTest::newRow("-10") << "-10" << u"menos dez reais"_qs;
+}
+
+void TstTextoBrexa::extenso() {
+    QFETCH(QString, valor);
+    QFETCH(QString, palavras);
+    QCOMPARE(Extenso(*db::Decimal::fromString(valor)), palavras);
+}
+
+void TstTextoBrexa::extensoForaDoLimite_data() {
+    QTest::addColumn<QString>("valor");
+    QTest::newRow("10.000.000.000.000") << "10000000000000";
+    QTest::newRow("9.999.999.999.999,995 rounds past it") << "9999999999999.995";
+    QTest::newRow("-10.000.000.000.000") << "-10000000000000";
+    QTest::newRow("38 digits") << "99999999999999999999999999999999999999";
+}
+
+void TstTextoBrexa::extensoForaDoLimite() {
+    QFETCH(QString, valor);
+    QVERIFY_THROWS_EXCEPTION(ExtensoForaDoLimite, Extenso(*db::Decimal::fromString(valor)));
 }
 
 QTEST_GUILESS_MAIN(TstTextoBrexa)

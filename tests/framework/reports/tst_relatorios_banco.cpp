@@ -130,8 +130,8 @@ private slots:
     void instrucoesPreparadas() {
         TF_Notify f;
         for (db::Query* q :
-             {f.qryDestinatario, f.qryRemetente, f.qryEntidade, f.qryInserirNotificacoes,
-              f.qryInserirAnexoNotificacao, f.qryInserirEmailEntidade, f.qryLocalizaEmailEntidade}) {
+             {f.qryDestinatario, f.qryRemetente, f.qryEntidade, f.qryInserirEmailEntidade,
+              f.qryLocalizaEmailEntidade}) {
             try {
                 q->prepare();
             } catch (const db::DatabaseError& e) {

@@ -6,6 +6,7 @@
 #include "report/Report.h"
 
 #include "db/dataset.h"
+#include "db/format.h"
 #include "palavraspdf.h"
 
 #include <QDir>
@@ -15,6 +16,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <map>
 
 using namespace brexa;
 using namespace brexa::report;
@@ -211,6 +214,73 @@ const DrawItem* desenhado(const Document& doc, const QString& texto) {
         if (it.kind == DrawItem::Kind::Text && it.text == texto) return &it;
     return nullptr;
 }
+
+// Suppliers, each with its payments in a second dataset that the report reopens for it: A with
+// two, B with seventy (more than a page holds, twice), C with none. Each supplier prints its
+// payments twice, as a receipt prints its copies.
+struct Pagamentos {
+    db::DataSet fornecedores;
+    db::DataSet pagamentos;
+    int aberturas = 0;
+    std::map<QString, std::vector<QString>> valores; // per supplier, the payments' amounts
+
+    Pagamentos() {
+        valores[QStringLiteral("A")] = {QStringLiteral("10.00"), QStringLiteral("0.01")};
+        for (int i = 1; i <= 70; ++i)
+            valores[QStringLiteral("B")].push_back(QStringLiteral("%1.11").arg(i * 1000000000LL));
+        valores[QStringLiteral("C")] = {};
+        fornecedores.addField(QStringLiteral("NOME"), db::FieldType::String, 10);
+        fornecedores.open();
+        for (const auto& [nome, _] : valores) {
+            fornecedores.append();
+            fornecedores.fieldByName(QStringLiteral("NOME")).setAsString(nome);
+            fornecedores.post();
+        }
+        fornecedores.first();
+        pagamentos.addField(QStringLiteral("DOC"), db::FieldType::String, 10);
+        pagamentos.addField(QStringLiteral("VALOR"), db::FieldType::Decimal).setPrecision(15, 2);
+        // What a query whose parameter is the supplier gives when it opens.
+        pagamentos.afterOpen = [this](db::DataSet& ds) {
+            ++aberturas;
+            const QString nome = fornecedores.fieldByName(QStringLiteral("NOME")).asString();
+            int n = 0;
+            for (const QString& v : valores[nome]) {
+                ds.append();
+                ds.fieldByName(QStringLiteral("DOC")).setAsString(QStringLiteral("%1-%2").arg(nome).arg(++n));
+                ds.fieldByName(QStringLiteral("VALOR")).setAsDecimal(*db::Decimal::fromString(v));
+                ds.post();
+            }
+            ds.first();
+        };
+    }
+
+    static ReportDefinition layout() {
+        ReportDefinition d;
+        d.name = QStringLiteral("Recibos");
+        Band& det = d.addBand(BandKind::Detail, QStringLiteral("Fornecedor"), 8);
+        det.add(field(QStringLiteral("Nome"), {0, 0, 30, 5}, QStringLiteral("NOME")));
+        for (const QString& via : {QStringLiteral("Via1"), QStringLiteral("Via2")}) {
+            SubDetail& sd = d.addSubDetail(via, QStringLiteral("pag"), 6, 5, 6);
+            sd.header.add(label(via + QStringLiteral("Cab"), {0, 0, 40, 5}, QStringLiteral("Pagamentos ") + via));
+            sd.detail.add(field(via + QStringLiteral("Doc"), {0, 0, 30, 5}, QStringLiteral("DOC")).from(QStringLiteral("pag")));
+            sd.detail
+                .add(field(via + QStringLiteral("Valor"), {40, 0, 40, 5}, QStringLiteral("VALOR"),
+                           QStringLiteral("#,0.00"))
+                         .from(QStringLiteral("pag")))
+                .align(Qt::AlignRight);
+            sd.footer.add(label(via + QStringLiteral("LTotal"), {0, 0, 30, 5}, QStringLiteral("Total pago")));
+            sd.footer
+                .add(field(via + QStringLiteral("Total"), {40, 0, 40, 5}, QStringLiteral("VALOR"),
+                           QStringLiteral("#,0.00"))
+                         .from(QStringLiteral("pag"))
+                         .total(Aggregate::Sum))
+                .align(Qt::AlignRight);
+        }
+        Band& res = d.addBand(BandKind::Summary, QStringLiteral("Resumo"), 6);
+        res.add(label(QStringLiteral("Fim"), {0, 0, 30, 5}, QStringLiteral("Fim")));
+        return d;
+    }
+};
 
 class ImpressoraEscolhida : public PrintDialogService {
 public:
@@ -577,6 +647,10 @@ private slots:
             << "bands[0].elements[0].rect";
         QTest::newRow("papel") << QByteArray(R"({"page":{"paper":"A9"}})") << "page.paper";
         QTest::newRow("grupo sem campo") << QByteArray(R"({"groups":[{"name":"G"}]})") << "groups[0]";
+        QTest::newRow("sub-detalhe entre as bandas")
+            << QByteArray(R"({"bands":[{"kind":"subDetail","name":"S"}]})") << "bands[0]";
+        QTest::newRow("sub-detalhe sem dados")
+            << QByteArray(R"({"subDetails":[{"name":"S","detail":{"kind":"subDetail"}}]})") << "subDetails[0]";
     }
     void layoutRecusado() {
         QFETCH(QByteArray, json);
@@ -586,6 +660,62 @@ private slots:
             QFAIL("aceitou o layout");
         } catch (const ReportError& e) {
             QVERIFY2(e.message().contains(onde), qPrintable(e.message()));
+        }
+    }
+
+    // A sub-detail reopens its data for every printed record of the main data and prints its
+    // rows there, across pages, with its own totals; a record left out reopens nothing.
+    void subDetalhe_data() {
+        QTest::addColumn<bool>("semB");
+        QTest::addColumn<QByteArray>("comoJson");
+        QTest::newRow("every supplier") << false << QByteArray();
+        QTest::newRow("B left out") << true << QByteArray();
+        QTest::newRow("layout read back from JSON") << false << Pagamentos::layout().save();
+    }
+    void subDetalhe() {
+        QFETCH(bool, semB);
+        QFETCH(QByteArray, comoJson);
+        Pagamentos p;
+        p.fornecedores.setRecNo(2);
+        Report r(comoJson.isEmpty() ? Pagamentos::layout() : ReportDefinition::load(comoJson));
+        r.setDataSet(&p.fornecedores);
+        r.setDataSet(&p.pagamentos, QStringLiteral("pag"));
+        r.setBeforePrint(QStringLiteral("Fornecedor"), [&](Band&, bool& imprime) {
+            imprime = !(semB && p.fornecedores.fieldByName(QStringLiteral("NOME")).asString() == QLatin1String("B"));
+        });
+        const Document doc = r.run();
+        QCOMPARE(p.fornecedores.recNo(), 2);
+        QCOMPARE(p.aberturas, semB ? 4 : 6);
+
+        QStringList esperado;
+        for (const auto& [nome, valores] : p.valores) {
+            if (semB && nome == QLatin1String("B")) continue;
+            esperado << nome;
+            db::Decimal soma;
+            for (const QString& v : valores)
+                soma += *db::Decimal::fromString(v);
+            for (const QString& via : {QStringLiteral("Via1"), QStringLiteral("Via2")}) {
+                esperado << QStringLiteral("Pagamentos ") + via;
+                int n = 0;
+                for (const QString& v : valores)
+                    esperado << QStringLiteral("%1-%2").arg(nome).arg(++n)
+                             << db::formatDecimal(QStringLiteral("#,0.00"), *db::Decimal::fromString(v));
+                esperado << QStringLiteral("Total pago");
+                esperado << db::formatDecimal(QStringLiteral("#,0.00"), soma);
+            }
+        }
+        esperado << QStringLiteral("Fim");
+        QStringList impresso;
+        for (int i = 0; i < doc.pageCount(); ++i)
+            impresso << doc.pageTexts(i);
+        QCOMPARE(impresso, esperado);
+        QCOMPARE(doc.pageCount() > 1, !semB);
+        if (!semB) {
+            QVERIFY(impresso.contains(QStringLiteral("70.000.000.000,11")));
+            QVERIFY(impresso.contains(QStringLiteral("2.485.000.000.007,70"))); // B's 70 payments, exact
+            // B's first copy starts on the first page and goes on to the next.
+            QVERIFY(doc.pageTexts(0).contains(QStringLiteral("B-1")));
+            QVERIFY(!doc.pageTexts(0).contains(QStringLiteral("B-70")));
         }
     }
 
