@@ -190,6 +190,59 @@ private slots:
         QVERIFY(e.usuario.isEmpty() && e.senha.isEmpty());
     }
 
+    // The lot header: numbered from the sequence before layout 4.00, nothing with 4.00.
+    void lote_data() {
+        QTest::addColumn<QString>("versao");
+        QTest::addColumn<bool>("cabecalho");
+        QTest::newRow("3.00") << "3.00" << true;
+        QTest::newRow("4.00") << "4.00" << false;
+        QTest::newRow("4.00 com brancos") << " 4.00 " << false;
+    }
+    void lote() {
+        QFETCH(QString, versao);
+        QFETCH(bool, cabecalho);
+        QStringList l;
+        const qint64 n1 = MontaLoteCTe(l, versao);
+        QStringList l2;
+        const qint64 n2 = MontaLoteCTe(l2, versao);
+        QVERIFY2(n2 > n1, qPrintable(QStringLiteral("%1 %2").arg(n1).arg(n2)));
+        if (!cabecalho) {
+            QVERIFY2(l.isEmpty(), qPrintable(l.join(u'\n')));
+            return;
+        }
+        QCOMPARE(l, (QStringList{QStringLiteral("incluirenviCTe"), QStringLiteral("idLote=%1").arg(n1),
+                                 QStringLiteral("versao=") + versao, QStringLiteral("salvarenviCTe")}));
+    }
+    // Send needs every CT-e in typing, resolve every one in processing.
+    void selecaoEnvio_data() {
+        QTest::addColumn<QString>("operacao");
+        QTest::addColumn<QStringList>("situacoes");
+        QTest::addColumn<bool>("aceita");
+        QTest::newRow("envio D") << "E" << QStringList{"D", "D"} << true;
+        QTest::newRow("envio D e A") << "E" << QStringList{"D", "A"} << false;
+        QTest::newRow("envio vazio") << "E" << QStringList{} << false;
+        QTest::newRow("resolve P") << "R" << QStringList{"P"} << true;
+        QTest::newRow("resolve P e D") << "R" << QStringList{"P", "D"} << false;
+    }
+    void selecaoEnvio() {
+        QFETCH(QString, operacao);
+        QFETCH(QStringList, situacoes);
+        QFETCH(bool, aceita);
+        QList<CTeSelecionado> l;
+        qint64 id = 1;
+        for (const QString& s : situacoes) {
+            CTeSelecionado c;
+            c.id_cte = id++;
+            c.numero_documento = QString::number(100 + id);
+            c.especie = QStringLiteral("CTe");
+            c.situacao = s;
+            c.chave_acesso = kChave;
+            l << c;
+        }
+        const std::optional<QString> recusa = RoteiroCTe::ValidaSelecaoEnvioCTe(operacao, l);
+        QCOMPARE(!recusa.has_value(), aceita);
+    }
+
     // --- Modes and status -------------------------------------------------------------------
     void formaEmissao_data() {
         QTest::addColumn<int>("indice");
