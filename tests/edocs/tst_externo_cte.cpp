@@ -7,6 +7,7 @@
 #include "db/query.h"
 
 #include "AverbacaoSeguroCTe.h"
+#include "FakeSeguradora.h"
 #include "ErroEdoc.h"
 #include "RetornoCTe.h"
 #include "RoteiroCTe.h"
@@ -241,6 +242,46 @@ private slots:
         }
         const std::optional<QString> recusa = RoteiroCTe::ValidaSelecaoEnvioCTe(operacao, l);
         QCOMPARE(!recusa.has_value(), aceita);
+    }
+
+    // The insurer's service over loopback: each reply kind, the password never recorded.
+    void seguradora_data() {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<bool>("recusa");
+        QTest::addColumn<TTipoRetorno>("retorno");
+        using T = brexa::fakes::FakeSeguradora::Tipo;
+        QTest::newRow("averbado") << int(T::Averbado) << false << TTipoRetorno::trAverbado;
+        QTest::newRow("teste") << int(T::Teste) << false << TTipoRetorno::trTeste;
+        QTest::newRow("erro 001") << int(T::Erro001) << false << TTipoRetorno::trAverbado;
+        QTest::newRow("erro") << int(T::Erro) << false << TTipoRetorno::trErroAverbacao;
+        QTest::newRow("fault") << int(T::Fault) << true << TTipoRetorno::trErroAverbacao;
+        QTest::newRow("nao xml") << int(T::NaoXML) << true << TTipoRetorno::trErroAverbacao;
+    }
+    void seguradora() {
+        QFETCH(int, tipo);
+        QFETCH(bool, recusa);
+        QFETCH(TTipoRetorno, retorno);
+        brexa::fakes::FakeSeguradora fake;
+        const quint16 porta = fake.inicia();
+        QVERIFY(porta != 0);
+        fake.padrao = static_cast<brexa::fakes::FakeSeguradora::Tipo>(tipo);
+        fake.senhaEsperada = QStringLiteral("s<e&nha");
+        ATMWebSvrPortType servico(QUrl(QStringLiteral("http://127.0.0.1:%1/index.soap").arg(porta)));
+        const QString xml = QStringLiteral("<cteProc><chCTe>%1</chCTe></cteProc>").arg(kChave);
+        try {
+            const TXMLAverbacao r = LeRetornoAverbacao(
+                servico.averbaCTe20(QStringLiteral("usuario"), QStringLiteral("s<e&nha"), QStringLiteral("ATM1"), xml));
+            QVERIFY2(!recusa, "a refused reply was accepted");
+            QCOMPARE(r.tipoRetorno, retorno);
+        } catch (const ErroEdoc& e) {
+            QVERIFY2(recusa, qPrintable(e.mensagem()));
+            QVERIFY2(!e.mensagem().contains(QLatin1String("s<e&nha")), qPrintable(e.mensagem()));
+        }
+        QCOMPARE(fake.envios.size(), 1);
+        QVERIFY(fake.envios.first().senhaConfere);
+        QCOMPARE(fake.envios.first().xmlCTe, xml);
+        // SOAP 1.1 quotes the action's URI in its header.
+        QCOMPARE(fake.envios.first().acao, QStringLiteral("\"urn:ATMWebSvr#averbaCTe20\""));
     }
 
     // --- Modes and status -------------------------------------------------------------------
