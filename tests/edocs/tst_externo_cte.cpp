@@ -144,6 +144,23 @@ private slots:
         QCOMPARE(averbacoesMDFe(), QStringLiteral("0:"));
         QCOMPARE(seguro(QStringLiteral("numero_averbacao")), QStringLiteral("0654321"));
     }
+    // A failure while adding the MDF-e registration leaves the insurance rows as they were.
+    void gravaUmaUnidade() {
+        m_tdb.exec(QStringLiteral("ALTER TABLE brexa_fis.mdfe_seguro_averbacao ADD CONSTRAINT sem_falha"
+                                  " CHECK (numero_averbacao <> 'FALHA')"));
+        bool falhou = false;
+        try {
+            AverbacaoSeguroCTe::GravaRetornoAverbacao(*m_db, averbado(QStringLiteral("FALHA")), false, 900);
+        } catch (const std::exception&) { falhou = true; }
+        m_tdb.exec(QStringLiteral("ALTER TABLE brexa_fis.mdfe_seguro_averbacao DROP CONSTRAINT sem_falha"));
+        QVERIFY(falhou);
+        QCOMPARE(seguro(QStringLiteral("situacao_averbacao")), QStringLiteral("P"));
+        QCOMPARE(seguro(QStringLiteral("coalesce(numero_averbacao, '-')")), QStringLiteral("-"));
+        QCOMPARE(averbacoesMDFe(), QStringLiteral("0:"));
+        // The session goes on: the next answer is recorded.
+        AverbacaoSeguroCTe::GravaRetornoAverbacao(*m_db, averbado(QStringLiteral("0654300")), false, 900);
+        QCOMPARE(averbacoesMDFe(), QStringLiteral("1:0654300"));
+    }
     // Two clerks record the same registration at once, each on its own session: one MDF-e row.
     void duasEstacoes() {
         PGconn* outra = m_tdb.connect();
