@@ -8,6 +8,9 @@
 #include "RetornoCTe.h"
 #include "TX2CTe.h"
 
+#include "db/database.h"
+#include "db/query.h"
+
 #include <QList>
 #include <QString>
 

@@ -48,7 +48,8 @@ const char kFixtureAverbacao[] =
     "INSERT INTO brexa_fis.cte (id_cte) VALUES (900);"
     "INSERT INTO brexa_fis.cte_seguro (id_cte_seguro, id_cte, id_seguradora, responsavel_seguro, situacao_averbacao)"
     " VALUES (1, 900, 1, 4, 'P');"
-    "INSERT INTO brexa_fis.mdfe_documento (id_mdfe, id_cte) VALUES (50, 900);"
+    "INSERT INTO brexa_fis.mdfe (id_mdfe) VALUES (50);"
+    "INSERT INTO brexa_fis.mdfe_documento (id_mdfe_documento, id_mdfe, modelo_tipo, id_cte) VALUES (50, 50, 1, 900);"
     "INSERT INTO brexa_fis.mdfe_seguro (id_mdfe_seguro, id_mdfe) VALUES (70, 50);";
 
 const char kAverbado[] =
