@@ -983,6 +983,45 @@ private slots:
         QCOMPARE(PQtransactionStatus(m_f.m_conn), PQTRANS_IDLE);
     }
 
+    void cancelamentoConexaoEncerrada() {
+        // The clerk's connection is ended by the server while the manager is still answering the
+        // cancellation: the coupon stays authorised and the fita says the cancellation failed.
+        const int id = 960;
+        const QString chave = cupomDigitacao(id);
+        PGconn* c = m_f.m_tdb.connect();
+        brexa::db::Database db(QStringLiteral("Caixa960"));
+        db.bind(c);
+        {
+            ManagerPDV m(db);
+            m.setarParametrosEDocNFCe(81, TTipoConexao::tcDBE, TOrigemEnvio_Log::oePDV, 8);
+            QTextEdit fita;
+            QVERIFY(m.EnviarNFCe(&fita, TFormaEmissao{}, TTipoEnvioNFCe::teNFCE, id));
+            brexa::fakes::RegraFake lenta;
+            lenta.caminho = "/ManagerAPIWeb/nfce/cancela";
+            lenta.vezes = 1;
+            lenta.resposta.modo = brexa::fakes::RespostaFake::Modo::Lenta;
+            lenta.resposta.atrasoMs = 1500;
+            lenta.resposta.corpo = "135240000077|135|Evento registrado e vinculado a NFC-e";
+            m_fake.adicionaRegra(lenta);
+            const int pid = PQbackendPID(c);
+            QTimer::singleShot(400, [this, pid] {
+                m_f.m_tdb.exec(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(pid));
+            });
+            QTextEdit fita2;
+            m.CancelarNFCe(chave, "Desistencia", TTipoEnvioNFCe::teNFCE, "CAIXA8", &fita2, id);
+            m_fake.limpaRegras();
+            QCOMPARE(valor(QStringLiteral("SELECT situacao FROM brexa_pdv.cupom WHERE id_cupom = %1").arg(id)),
+                     QStringLiteral("A"));
+            QCOMPARE(valor(QStringLiteral("SELECT coalesce(cancelamento_motivo, '') FROM brexa_pdv.cupom WHERE "
+                                          "id_cupom = %1").arg(id)),
+                     QString());
+            QVERIFY2(!fita2.toPlainText().contains("Evento Registrado e Vinculado"), qPrintable(fita2.toPlainText()));
+            QVERIFY2(fita2.toPlainText().trimmed().split('\n').size() > 2, qPrintable(fita2.toPlainText()));
+        }
+        db.unbind();
+        PQfinish(c);
+    }
+
     // --- SAT station on the stand-in database ------------------------------------------------------
     void satCupomInexistente() {
         const QString erro = erroDe([&] { TSAT sat(*m_f.m_db, 99999, m_cookie); });
