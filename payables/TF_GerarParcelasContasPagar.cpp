@@ -446,7 +446,7 @@ void TF_GerarParcelasContasPagar::Edit1Exit() {
     Label4->setVisible(true);
     Label7->setVisible(true);
     if (modoContrato())
-        Label8->setText(ValorParcelaTexto(Decimal::fromDouble(m_editor.navegador().v_ValorContrato).rounded(2)));
+        Label8->setText(ValorParcelaTexto(m_editor.navegador().v_ValorContrato.rounded(2)));
 }
 
 void TF_GerarParcelasContasPagar::B_OKClick() {
@@ -467,7 +467,7 @@ void TF_GerarParcelasContasPagar::B_OKClick() {
     PedidoParcelas p;
     p.quantidade = int(*n);
     p.contrato = contrato;
-    p.valorContrato = Decimal::fromDouble(m_editor.navegador().v_ValorContrato).rounded(2);
+    p.valorContrato = m_editor.navegador().v_ValorContrato.rounded(2);
     p.modo = ModoVencimento(qBound(0, modo(), 2));
     p.base = QDate::fromString(cxDateEdit1->text(), QStringLiteral("dd/MM/yyyy"));
     if (!p.base.isValid())

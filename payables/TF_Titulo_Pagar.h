@@ -9,6 +9,7 @@
 
 #include "forms/TF_EntryGrid2.h"
 
+#include "db/decimal.h"
 #include "db/query.h"
 
 #include <functional>
@@ -71,7 +72,7 @@ public:
     QString v_origem = QStringLiteral("O");
     int utiliza_devolucao = 0;
     double v_EmpresaDevolucao = 0, v_ClienteDevolucao = 0, v_ValorDevolucao = 0;
-    double v_ValorContrato = 0;
+    db::Decimal v_ValorContrato;
 
     // --- Components ------------------------------------------------------------------------------
     db::Query* Q_TituloPagar = nullptr;

@@ -195,7 +195,7 @@ void TF_Titulo_Pagar_Detalhe::b_parcelaClick() {
     g.cxDateEdit1->setText(base.isValid() ? base.toString(QStringLiteral("dd/MM/yyyy")) : QString());
     const bool contrato = m_nav.v_CadastroContrato;
     if (contrato) {
-        const Decimal valorContrato = Decimal::fromDouble(m_nav.v_ValorContrato).rounded(2);
+        const Decimal valorContrato = m_nav.v_ValorContrato.rounded(2);
         const auto n = QuantidadeContrato(valorContrato, valor);
         if (!n) {
             MessageDlg(tr("O valor do contrato (%1) não é um múltiplo do valor da parcela (%2): não é possível "

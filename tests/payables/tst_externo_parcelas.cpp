@@ -792,7 +792,7 @@ private slots:
         auto& nav = *tela.nav;
         QVERIFY(nav.Q_TituloPagar->locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), 35));
         nav.v_CadastroContrato = true;
-        nav.v_ValorContrato = 9999999999999.99;
+        nav.v_ValorContrato = *brexa::db::Decimal::fromString(QStringLiteral("9999999999999.99"));
         QString contagem;
         bool abriu = false, gerou = false;
         quandoAbrir<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe* f) {

@@ -472,7 +472,7 @@ private slots:
                             .arg(valor));
         abreNavegador();
         m_nav->v_CadastroContrato = true;
-        m_nav->v_ValorContrato = 1000.0;
+        m_nav->v_ValorContrato = *brexa::db::Decimal::fromString(QStringLiteral("1000"));
         QString vista;
         bool contrato = false;
         abreTitulo(53, [&](TF_Titulo_Pagar_Detalhe* f) {
