@@ -14,34 +14,17 @@
 
 #include "boundfixture.h"
 #include "pdvfixture.h"
+#include "shellgravado.h"
 
 #include "db/query.h"
 #include "CodificaURL.h"
 #include "system/PastaTemporariaPrivada.h"
-#include "system/Shell.h"
 
 #include <QtTest>
 
 using namespace brexa::edocs::pdv;
 using brexa::edocs::TFormaEmissao;
 using brexa::edocs::TRetornoManager;
-
-namespace {
-// Records what the module asked the desktop to open or print.
-class ShellGravadoPDV : public brexa::ShellService {
-public:
-    QStringList abertos;
-    QStringList impressos;
-    bool open(const QString& path) override {
-        abertos << path;
-        return true;
-    }
-    bool print(const QString& path) override {
-        impressos << path;
-        return true;
-    }
-};
-} // namespace
 
 class TstPdvRoteiro : public QObject {
     Q_OBJECT
@@ -471,11 +454,9 @@ private slots:
         }
         const QString arquivo = QDir(brexa::PastaTemporariaPrivada()).filePath(chave + ".pdf");
         QFile::remove(arquivo);
-        auto gravado = std::make_shared<ShellGravadoPDV>();
-        const auto anterior = brexa::setShellService(gravado);
+        ShellInstalado gravado;
         m_fake.limpaRequisicoes();
         m.ImprimirNFe_NFCeManagerEdoc(chave, tipoImpressao, nfe ? TTipoEnvioNFCe::TeNFE : TTipoEnvioNFCe::teNFCE);
-        brexa::setShellService(anterior);
 
         QList<brexa::fakes::RequisicaoRegistrada> manager;
         for (const auto& r : m_fake.requisicoes())
@@ -508,12 +489,10 @@ private slots:
         const QString chave = autorizado(m, fita, 758);
         QVERIFY(!chave.isEmpty());
         modoImpressao(m, "E", "");
-        auto gravado = std::make_shared<ShellGravadoPDV>();
-        const auto anterior = brexa::setShellService(gravado);
+        ShellInstalado gravado;
         m_fake.limpaRequisicoes();
         fita.clear();
         m.PreviewNFCe(chave, &fita);
-        brexa::setShellService(anterior);
         // The coupon's own print address, the PDF opened once, whatever the station's mode.
         QCOMPARE(m_fake.requisicoes().first().caminho, QByteArray("/ManagerAPIWeb/nfce/imprime"));
         QCOMPARE(m_fake.requisicoes().first().consulta, "chavenota=" + chave.toUtf8() + "&url=1");
@@ -552,8 +531,7 @@ private slots:
             m_fake.adicionaRegra(r);
         }
         modoImpressao(m, "L", "");
-        auto gravado = std::make_shared<ShellGravadoPDV>();
-        const auto anterior = brexa::setShellService(gravado);
+        ShellInstalado gravado;
         m_fake.limpaRequisicoes();
         m_estacao.limpaRequisicoes();
         bool lancou = false;
@@ -562,7 +540,6 @@ private slots:
         } catch (const std::exception&) {
             lancou = true;
         }
-        brexa::setShellService(anterior);
         QCOMPARE(lancou, erro);
         // Nothing fetched from elsewhere, nothing handed to the shell.
         QCOMPARE(m_estacao.requisicoes().size(), 0);
