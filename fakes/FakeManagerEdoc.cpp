@@ -232,7 +232,7 @@ bool FakeManagerEdoc::handleRequest(const QHttpServerRequest& request, QTcpSocke
         responde(socket, concedida);
         return true;
     }
-    if (m_mdfe && r.caminho.startsWith("/mdfe-pdf/")) {
+    if ((m_mdfe && r.caminho.startsWith("/mdfe-pdf/")) || (m_nfce && r.caminho.startsWith("/nfce-pdf/"))) {
         RespostaFake pdf;
         pdf.tipo = "application/pdf";
         pdf.corpo = pdfExemplo();
@@ -264,7 +264,7 @@ bool FakeManagerEdoc::handleRequest(const QHttpServerRequest& request, QTcpSocke
     // The stateful services answer their own paths, behind the same cookie.
     const bool nfse = m_nfse && r.caminho.startsWith("/ManagerAPIWeb/nfse/");
     const bool nfe = m_nfe && r.caminho.startsWith("/ManagerAPIWeb/nfe/");
-    const bool nfce = m_nfce && r.caminho.startsWith("/ManagerAPIWeb/nfce/");
+    const bool nfce = m_nfce && (r.caminho.startsWith("/ManagerAPIWeb/nfce/") || r.caminho == "/ManagerAPIWeb/printmanager");
     if (nfse || nfe || nfce) {
         RespostaFake resposta;
         if (!m_cookie.isEmpty() && r.cabecalho("Cookie") != m_cookie) {

@@ -5,9 +5,34 @@ namespace brexa::fakes {
 bool NFCeFake::trata(const QByteArray& metodo, const QByteArray& caminho, const QByteArray& consulta,
                      const QByteArray& corpo, QByteArray* resposta) {
     static const QByteArray prefixo = "/ManagerAPIWeb/nfce/";
+    if (caminho == "/ManagerAPIWeb/printmanager" && metodo == "POST" && !estacaoSAT) {
+        const QString chave = CampoFormulario(CamposFormulario(corpo), QStringLiteral("chave"));
+        impressoes.append({chave, corpo});
+        *resposta = documentos.contains(chave)
+                        ? QByteArray("Impressao enviada ao PrintManager")
+                        : (QStringLiteral("EXCEPTION") + delimitador + QStringLiteral("EspdManNFCeHandleNotFoundException") +
+                           delimitador + QStringLiteral("Cupom %1 não encontrado").arg(chave))
+                              .toUtf8();
+        return true;
+    }
     if (!caminho.startsWith(prefixo)) return false;
     const QByteArray operacao = caminho.mid(prefixo.size());
     if (estacaoSAT) return trataEstacao(metodo, operacao, consulta, corpo, resposta);
+    if (operacao == "imprime" && metodo == "GET") {
+        const auto f = CamposFormulario(consulta);
+        const QString chave = CampoFormulario(f, QStringLiteral("chavenota"));
+        impressoes.append({chave, consulta});
+        if (!documentos.contains(chave)) {
+            *resposta = (QStringLiteral("EXCEPTION") + delimitador + QStringLiteral("EspdManNFCeHandleNotFoundException") +
+                         delimitador + QStringLiteral("Cupom %1 não encontrado").arg(chave))
+                            .toUtf8();
+            return true;
+        }
+        *resposta = CampoFormulario(f, QStringLiteral("url")) == QLatin1String("1")
+                        ? (QStringLiteral("{base}/nfce-pdf/") + chave + QStringLiteral(".pdf")).toUtf8()
+                        : QByteArray("Impressao enviada");
+        return true;
+    }
     if (operacao == "cancela" && metodo == "POST") {
         const auto f = CamposFormulario(corpo);
         const QString chave = CampoFormulario(f, QStringLiteral("ChaveNota"));

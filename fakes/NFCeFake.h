@@ -1,7 +1,8 @@
 #pragma once
 // The point-of-sale side of the fake e-document manager: the NFC-e requests (/nfce/envia,
 // consulta, resolve, descarta, cancela, status, modo) answered as the NF-e side answers them, per
-// key from the same script, plus the cancellation of an authorised coupon.
+// key from the same script, plus the cancellation of an authorised coupon and the printing
+// (imprime, printmanager).
 #include "NFeFake.h"
 
 namespace brexa::fakes {
@@ -13,6 +14,9 @@ public:
                const QByteArray& corpo, QByteArray* resposta);
     // The cancellations received: key and justification as the manager decoded them.
     QList<QPair<QString, QString>> cancelamentos;
+    // The print requests received (/nfce/imprime and /printmanager): key and the query or form as
+    // sent. An imprime with url=1 answers the PDF's address on the fake itself (/nfce-pdf/).
+    QList<QPair<QString, QByteArray>> impressoes;
     // A cancellation the authority refuses (its reason), when set.
     QString recusaCancelamento;
 

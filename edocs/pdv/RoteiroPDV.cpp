@@ -1,6 +1,8 @@
 #include "RoteiroPDV.h"
 
 #include "CodificaURL.h"
+#include "system/PastaTemporariaPrivada.h"
+#include "system/Shell.h"
 #include "TX2NFe.h"
 #include "TX2PDV.h"
 
@@ -11,6 +13,9 @@
 #include "db/wallclock.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QUrl>
 #include <QTextEdit>
 
 namespace brexa::edocs::pdv {
@@ -42,7 +47,7 @@ void ManagerPDV::setarParametrosEDocNFCe(int empresa, TTipoConexao tipoConexao, 
     db::Query q(m_pdv);
     q.setSQL(QStringLiteral(
         "SELECT brexa_pdv.so_numero(e.cgc) cnpj, p.edoc_host, p.edoc_porta, p.edoc_grupo, p.edoc_usuario,\n"
-        "       p.edoc_senha, p.edoc_delimitador\n"
+        "       p.edoc_senha, p.edoc_delimitador, v.forma_impressao, v.nfce_impressora\n"
         "  FROM brexa_pdv.parametros p\n"
         "  JOIN brexa_pdv.empresa e ON e.codigo_empresa = p.codigo_empresa\n"
         "  LEFT JOIN brexa_pdv.pdv v ON v.codigo_empresa = p.codigo_empresa\n"
@@ -68,6 +73,8 @@ void ManagerPDV::setarParametrosEDocNFCe(int empresa, TTipoConexao tipoConexao, 
     m_cliente.configura(p);
     m_cnpj = p.cnpj;
     m_grupo = p.edoc_grupo;
+    m_formaImpressao = q.fieldByName(QStringLiteral("forma_impressao")).asString().trimmed();
+    m_impressora = q.fieldByName(QStringLiteral("nfce_impressora")).asString().trimmed();
     m_origem = origem;
 }
 
@@ -430,6 +437,89 @@ void ManagerPDV::CancelarNFCe(const QString& chave, const QString& justificativa
         }
         RegistrarLogNFCe(trRoteiro("Ocorreu um erro durante o cancelamento do Cupom! ") + TextoErro(e), fita, 0,
                          CorLog::Vermelho);
+    }
+    RegistrarLogNFCe(Separador(), fita, 0);
+}
+
+// --- Printing -------------------------------------------------------------------------------------
+
+namespace {
+
+// The address came in the manager's answer: only what the configured manager itself serves
+// (scheme, host and port) is fetched.
+bool EnderecoDoManager(const QString& endereco, const QString& serverURL) {
+    const QUrl url(endereco.trimmed(), QUrl::StrictMode);
+    const QUrl servidor(serverURL);
+    const auto porta = [](const QUrl& u) { return u.port(u.scheme() == QLatin1String("https") ? 443 : 80); };
+    return url.isValid() && url.userInfo().isEmpty() && url.scheme() == servidor.scheme() &&
+           url.host().compare(servidor.host(), Qt::CaseInsensitive) == 0 && porta(url) == porta(servidor);
+}
+
+} // namespace
+
+QString ManagerPDV::ImprimirNFe_NFCeManagerEdoc(const QString& chave, const QString& tipoImpressao,
+                                                TTipoEnvioNFCe tipo) {
+    if (chave.trimmed().isEmpty()) return {};
+    // The key names the file: nothing but the 44 digits of a key is accepted.
+    if (!ChaveValida(chave))
+        throw ErroEdoc(trRoteiro("Chave de acesso inválida: %1").arg(chave.left(60)));
+    const PedidoImpressaoNFCe pedido =
+        ImpressaoNFCe(tipo, m_formaImpressao, tipoImpressao, chave, m_impressora, m_cnpj, m_grupo);
+    return executaImpressao(pedido, chave);
+}
+
+QString ManagerPDV::executaImpressao(const PedidoImpressaoNFCe& pedido, const QString& chave) {
+    using P = PedidoImpressaoNFCe;
+    QString resposta;
+    if (pedido.metodo == P::Metodo::Get) {
+        resposta = m_cliente.get(pedido.caminho);
+    } else if (pedido.metodo == P::Metodo::PostPrintManager) {
+        FormularioManager form;
+        for (const QString& linha : pedido.linhasForm)
+            form.defineCampo(linha.section(QLatin1Char('='), 0, 0), linha.section(QLatin1Char('='), 1));
+        resposta = m_cliente.post(pedido.caminho, form);
+    }
+    if (pedido.arquivo == P::Arquivo::Nenhum) return resposta;
+    // An exception answer names no PDF.
+    validaException(resposta, m_cliente.delimitador());
+    const QString endereco = resposta.trimmed();
+    if (!EnderecoDoManager(endereco, m_cliente.ServerURL()))
+        throw ErroEdoc(trRoteiro("O Manager eDoc respondeu um endereço de impressão de outro servidor: %1")
+                           .arg(endereco.left(200)));
+    const QString arquivo = QDir(PastaTemporariaPrivada()).filePath(chave + QStringLiteral(".pdf"));
+    try {
+        m_cliente.baixaPdf(endereco, arquivo);
+    } catch (const std::exception& e) {
+        // A failed download leaves the key's earlier PDF, when there is one; without a file the
+        // clerk is told nothing was printed.
+        if (!QFile::exists(arquivo))
+            throw ErroEdoc(trRoteiro("Não foi possível baixar o PDF do cupom: %1").arg(TextoErro(e)));
+    }
+    const bool imprime = pedido.arquivo == P::Arquivo::ImprimePdf;
+    if (!(imprime ? shellService().print(arquivo) : shellService().open(arquivo)))
+        throw ErroEdoc((imprime ? trRoteiro("Não foi possível imprimir o arquivo %1.")
+                                : trRoteiro("Não foi possível abrir o arquivo %1."))
+                           .arg(arquivo));
+    return resposta;
+}
+
+void ManagerPDV::ImprimirNFCe(const QString& chave, QTextEdit* fita) {
+    Q_UNUSED(fita);
+    ImprimirNFe_NFCeManagerEdoc(chave, QStringLiteral("R"), TTipoEnvioNFCe::teNFCE);
+}
+
+void ManagerPDV::PreviewNFCe(const QString& chave, QTextEdit* fita) {
+    RegistrarLogNFCe(Separador(), fita, 0);
+    RegistrarLogNFCe(QStringLiteral("  Gerando PDF..."), fita, 0);
+    if (!chave.trimmed().isEmpty()) {
+        if (!ChaveValida(chave))
+            throw ErroEdoc(trRoteiro("Chave de acesso inválida: %1").arg(chave.left(60)));
+        // The coupon's PDF comes from the coupons' own print address and is opened once.
+        PedidoImpressaoNFCe pedido;
+        pedido.metodo = PedidoImpressaoNFCe::Metodo::Get;
+        pedido.caminho = QStringLiteral("/ManagerAPIWeb/nfce/imprime?chavenota=") + chave + QStringLiteral("&url=1");
+        pedido.arquivo = PedidoImpressaoNFCe::Arquivo::AbrePdf;
+        executaImpressao(pedido, chave);
     }
     RegistrarLogNFCe(Separador(), fita, 0);
 }

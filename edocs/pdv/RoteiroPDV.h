@@ -40,6 +40,16 @@ public:
     void CancelarNFCe(const QString& chave, const QString& justificativa, TTipoEnvioNFCe tipo,
                       const QString& usuario, QTextEdit* fita, double idCupom);
 
+    // Printing: the reprint by the station's print mode ("E" the manager prints, "P" through the
+    // print manager, "L" the PDF sent to this station's printer) and the PDF preview. A blank key
+    // does nothing; a key that is not 44 digits is refused before anything is asked.
+    void ImprimirNFCe(const QString& chave, QTextEdit* fita);
+    void PreviewNFCe(const QString& chave, QTextEdit* fita);
+    // One print request ("I" first print, "R" reprint); the manager's answer. A PDF is fetched
+    // only from the configured manager, into the module's private temporary folder under the key,
+    // and opened or printed through the shell service.
+    QString ImprimirNFe_NFCeManagerEdoc(const QString& chave, const QString& tipoImpressao, TTipoEnvioNFCe tipo);
+
     // Row setters (each commits by itself unless a unit of work is open).
     void AtualizarSituacaoNFCe(const TRetornoManager& retorno, QTextEdit* fita, TTipoEnvioNFCe tipo);
     void SetarNFCeAutorizada(const TRetornoManager& retorno);
@@ -50,6 +60,7 @@ public:
 private:
     void autorizada(const TRetornoManager& r);
     void situacao(double idCupom, const QString& letra);
+    QString executaImpressao(const PedidoImpressaoNFCe& pedido, const QString& chave);
     QString cabecalhoLog(QTextEdit* fita) const;
 
     db::Database& m_pdv;
@@ -58,6 +69,8 @@ private:
     TTipoConexao m_tipoConexao = TTipoConexao::tcDBE;
     QString m_cnpj;
     QString m_grupo;
+    QString m_formaImpressao;
+    QString m_impressora;
 };
 
 } // namespace brexa::edocs::pdv

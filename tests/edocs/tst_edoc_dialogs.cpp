@@ -27,6 +27,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include "shellgravado.h"
 #include <QtTest>
 
 #include <ctime>
@@ -69,19 +70,7 @@ RegraFake regraDialogos(const QByteArray& metodo, const QByteArray& caminho, con
     return r;
 }
 
-class ShellGravadoDialogos : public ShellService {
-public:
-    QStringList abertos;
-    QStringList impressos;
-    bool open(const QString& path) override {
-        abertos << path;
-        return true;
-    }
-    bool print(const QString& path) override {
-        impressos << path;
-        return true;
-    }
-};
+using ShellGravadoDialogos = ShellGravadoTeste;
 
 // Runs `passo` once a modal window of the class is up (inside its own event loop); a window the
 // step leaves open is closed afterwards so the test never hangs.

@@ -16,6 +16,7 @@
 
 #include <QSslCertificate>
 #include <QSslKey>
+#include "shellgravado.h"
 #include <QtTest>
 
 #include <ctime>
@@ -70,19 +71,7 @@ RegraFake regra(const QByteArray& metodo, const QByteArray& caminho, const QByte
     return r;
 }
 
-class ShellGravado : public ShellService {
-public:
-    QStringList abertos;
-    QStringList impressos;
-    bool open(const QString& path) override {
-        abertos << path;
-        return true;
-    }
-    bool print(const QString& path) override {
-        impressos << path;
-        return true;
-    }
-};
+using ShellGravado = ShellGravadoTeste;
 
 struct LinhaLogManager {
     QString texto;

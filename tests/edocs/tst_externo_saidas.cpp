@@ -12,6 +12,7 @@
 #include "VisualizacaoSaidas.h"
 
 #include "ErroEdoc.h"
+#include "shellgravado.h"
 #include "TX2NFe.h"
 
 #include "FakeManagerEdoc.h"
@@ -52,19 +53,7 @@ const QString kChaveCte2 = QStringLiteral("3526121234567800019957001000000078100
 const QString kChaveCte3 = QStringLiteral("35261212345678000199570010000000791000000793");
 
 // The shell as the print road sees it: every file it was asked to open or print.
-class ShellGravador : public ShellService {
-public:
-    QStringList abertos;
-    QStringList impressos;
-    bool open(const QString& path) override {
-        abertos << path;
-        return true;
-    }
-    bool print(const QString& path) override {
-        impressos << path;
-        return true;
-    }
-};
+using ShellGravador = ShellGravadoTeste;
 
 QString textoDe(const std::exception& e) { return TextoErro(e); }
 

@@ -14,8 +14,11 @@
 
 #include "boundfixture.h"
 #include "pdvfixture.h"
+#include "shellgravado.h"
 
 #include "db/query.h"
+#include "CodificaURL.h"
+#include "system/PastaTemporariaPrivada.h"
 
 #include <QtTest>
 
@@ -54,6 +57,13 @@ class TstPdvRoteiro : public QObject {
         m.setarParametrosEDocNFCe(81, TTipoConexao::tcDBE, TOrigemEnvio_Log::oePDV, 8);
         if (!m.EnviarNFCe(&fita, TFormaEmissao{}, TTipoEnvioNFCe::teNFCE, id)) return {};
         return chave;
+    }
+    // The station's print mode and printer, read again by a fresh setting.
+    void modoImpressao(ManagerPDV& m, const QString& forma, const QString& impressora) {
+        m_f.m_tdb.exec(QStringLiteral("UPDATE brexa_pdv.pdv SET forma_impressao = NULLIF('%1', ''), "
+                                      "nfce_impressora = NULLIF('%2', '') WHERE sequencial_pdv = 8")
+                           .arg(forma, impressora));
+        m.setarParametrosEDocNFCe(81, TTipoConexao::tcDBE, TOrigemEnvio_Log::oePDV, 8);
     }
     brexa::fakes::DesfechoNFe desfecho(brexa::fakes::DesfechoNFe::Tipo t, const QString& cstat = {},
                                        const QString& motivo = {}) {
@@ -385,6 +395,156 @@ private slots:
         } catch (const brexa::edocs::ErroEdoc& e) {
             QVERIFY(e.mensagem().startsWith("Os parâmetros de comunicação do SAT"));
         }
+    }
+
+    void impressao_data() {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("forma");
+        QTest::addColumn<QString>("tipoImpressao");
+        QTest::addColumn<bool>("nfe");
+        QTest::addColumn<QByteArray>("metodo");
+        QTest::addColumn<QByteArray>("caminho");
+        QTest::addColumn<QByteArray>("pedido"); // "{chave}" stands for the key; "{impressora}" the encoded printer
+        QTest::addColumn<QString>("shell");      // "print", "open" or none
+        const QByteArray nada;
+        QTest::newRow("E reimpressao pelo manager")
+            << 750 << "E" << "R" << false << QByteArray("GET") << QByteArray("/ManagerAPIWeb/nfce/imprime")
+            << QByteArray("ChaveNota={chave}&Url=0&ModoImpressao=impressora&Impressora={impressora}&quantidade=1"
+                          "&TextoLivre=SEGUNDA%20VIA")
+            << "";
+        QTest::newRow("E primeira impressao") << 751 << "E" << "I" << false << nada << nada << nada << "";
+        QTest::newRow("P reimpressao pelo printmanager")
+            << 752 << "P" << "R" << false << QByteArray("POST") << QByteArray("/ManagerAPIWeb/printmanager")
+            << QByteArray("chave={chave}&Visao=TspdNFCe&sincronizadopm=0&cnpj=12345678000195&grupo=G1") << "";
+        QTest::newRow("P primeira impressao") << 753 << "P" << "I" << false << nada << nada << nada << "";
+        QTest::newRow("L reimpressao em PDF")
+            << 754 << "L" << "R" << false << QByteArray("GET") << QByteArray("/ManagerAPIWeb/nfce/imprime")
+            << QByteArray("chavenota={chave}&url=1&TextoLivre=SEGUNDA%20VIA") << "print";
+        QTest::newRow("L primeira impressao")
+            << 755 << "L" << "I" << false << QByteArray("GET") << QByteArray("/ManagerAPIWeb/nfce/imprime")
+            << QByteArray("chavenota={chave}&url=1") << "print";
+        QTest::newRow("sem modo") << 756 << "" << "R" << false << nada << nada << nada << "";
+        QTest::newRow("cupom como NF-e")
+            << 757 << "E" << "I" << true << QByteArray("GET") << QByteArray("/ManagerAPIWeb/nfe/imprime")
+            << QByteArray("chavenota={chave}&url=1&ModoImpressao=PDF") << "open";
+    }
+    void impressao() {
+        QFETCH(int, id);
+        QFETCH(QString, forma);
+        QFETCH(QString, tipoImpressao);
+        QFETCH(bool, nfe);
+        QFETCH(QByteArray, metodo);
+        QFETCH(QByteArray, caminho);
+        QFETCH(QByteArray, pedido);
+        QFETCH(QString, shell);
+        ManagerPDV m(*m_f.m_db);
+        QTextEdit fita;
+        const QString chave = autorizado(m, fita, id);
+        QVERIFY2(!chave.isEmpty(), qPrintable(fita.toPlainText()));
+        const QString impressora = QStringLiteral("Caixa 8 & Fila=2");
+        modoImpressao(m, forma, impressora);
+        if (nfe) {
+            // The NF-e side answers the coupon's PDF address on the fake.
+            brexa::fakes::RegraFake r;
+            r.metodo = "GET";
+            r.caminho = "/ManagerAPIWeb/nfe/imprime";
+            r.vezes = 1;
+            r.resposta.corpo = "{base}/nfce-pdf/" + chave.toUtf8() + ".pdf";
+            m_fake.adicionaRegra(r);
+        }
+        const QString arquivo = QDir(brexa::PastaTemporariaPrivada()).filePath(chave + ".pdf");
+        QFile::remove(arquivo);
+        ShellInstalado gravado;
+        m_fake.limpaRequisicoes();
+        m.ImprimirNFe_NFCeManagerEdoc(chave, tipoImpressao, nfe ? TTipoEnvioNFCe::TeNFE : TTipoEnvioNFCe::teNFCE);
+
+        QList<brexa::fakes::RequisicaoRegistrada> manager;
+        for (const auto& r : m_fake.requisicoes())
+            if (r.caminho.startsWith("/ManagerAPIWeb/")) manager << r;
+        if (metodo.isEmpty()) {
+            QCOMPARE(manager.size(), 0);
+        } else {
+            QCOMPARE(manager.size(), 1);
+            QCOMPARE(manager[0].metodo, metodo);
+            QCOMPARE(manager[0].caminho, caminho);
+            const QByteArray esperado = QByteArray(pedido)
+                                            .replace("{chave}", chave.toUtf8())
+                                            .replace("{impressora}", brexa::edocs::CodificaURL(impressora).toUtf8());
+            QCOMPARE(metodo == "GET" ? manager[0].consulta : manager[0].corpo, esperado);
+        }
+        QCOMPARE(gravado->impressos, shell == "print" ? QStringList{arquivo} : QStringList{});
+        QCOMPARE(gravado->abertos, shell == "open" ? QStringList{arquivo} : QStringList{});
+        if (!shell.isEmpty()) {
+            // The file the shell got is the PDF the fake served, under the key, in the private folder.
+            QFile f(arquivo);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), brexa::fakes::FakeManagerEdoc::pdfExemplo());
+            QVERIFY(m_fake.requisicoes().last().caminho == "/nfce-pdf/" + chave.toUtf8() + ".pdf");
+        }
+    }
+
+    void preview() {
+        ManagerPDV m(*m_f.m_db);
+        QTextEdit fita;
+        const QString chave = autorizado(m, fita, 758);
+        QVERIFY(!chave.isEmpty());
+        modoImpressao(m, "E", "");
+        ShellInstalado gravado;
+        m_fake.limpaRequisicoes();
+        fita.clear();
+        m.PreviewNFCe(chave, &fita);
+        // The coupon's own print address, the PDF opened once, whatever the station's mode.
+        QCOMPARE(m_fake.requisicoes().first().caminho, QByteArray("/ManagerAPIWeb/nfce/imprime"));
+        QCOMPARE(m_fake.requisicoes().first().consulta, "chavenota=" + chave.toUtf8() + "&url=1");
+        QCOMPARE(gravado->abertos, QStringList{QDir(brexa::PastaTemporariaPrivada()).filePath(chave + ".pdf")});
+        QVERIFY(gravado->impressos.isEmpty());
+        QVERIFY(fita.toPlainText().contains("   Gerando PDF..."));
+    }
+
+    void impressaoRecusada_data() {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("chave");
+        QTest::addColumn<QString>("endereco"); // the address the manager answers; empty: none asked
+        QTest::addColumn<bool>("erro");
+        QTest::newRow("chave em branco") << 0 << "  " << "" << false;
+        QTest::newRow("chave que sai da pasta") << 0 << "../../../../tmp/35240312345678000195650010000" << "" << true;
+        QTest::newRow("chave curta") << 0 << "3524031234567800019565001" << "" << true;
+        QTest::newRow("endereco de outro servidor") << 760 << "" << "outro" << true;
+        QTest::newRow("endereco sem servidor") << 761 << "" << "file:///etc/passwd" << true;
+    }
+    void impressaoRecusada() {
+        QFETCH(int, id);
+        QFETCH(QString, chave);
+        QFETCH(QString, endereco);
+        QFETCH(bool, erro);
+        ManagerPDV m(*m_f.m_db);
+        QTextEdit fita;
+        if (!endereco.isEmpty()) {
+            chave = autorizado(m, fita, id);
+            QVERIFY(!chave.isEmpty());
+            brexa::fakes::RegraFake r;
+            r.metodo = "GET";
+            r.caminho = "/ManagerAPIWeb/nfce/imprime";
+            r.vezes = 1;
+            r.resposta.corpo = endereco == "outro" ? m_estacao.base() + "/nfce-pdf/" + chave.toUtf8() + ".pdf"
+                                                   : endereco.toUtf8();
+            m_fake.adicionaRegra(r);
+        }
+        modoImpressao(m, "L", "");
+        ShellInstalado gravado;
+        m_fake.limpaRequisicoes();
+        m_estacao.limpaRequisicoes();
+        bool lancou = false;
+        try {
+            m.ImprimirNFCe(chave, &fita);
+        } catch (const std::exception&) {
+            lancou = true;
+        }
+        QCOMPARE(lancou, erro);
+        // Nothing fetched from elsewhere, nothing handed to the shell.
+        QCOMPARE(m_estacao.requisicoes().size(), 0);
+        QCOMPARE(m_fake.requisicoes().size(), endereco.isEmpty() ? 0 : 1);
+        QVERIFY(gravado->abertos.isEmpty() && gravado->impressos.isEmpty());
     }
 
     void loginSomenteLeitura() {
