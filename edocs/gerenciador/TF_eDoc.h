@@ -257,6 +257,8 @@ private:
     void montaAbaNFSe();
     QList<qint64> SelecionaNFSe();
     void comandoNFSe(bool enviar);
+    // "Reenvia Email" on the NFS-e sheet: the ticked service invoices' e-mail sent again.
+    void reenviarEmailNFSe();
     void mostraSomente(QWidget* aba);
     void abreParametrosVendas(const QVariant& empresa);
     void remarcaAba(const QList<qint64>& ids);

@@ -15,6 +15,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -623,6 +624,20 @@ void TF_eDoc::comandoNFSe(bool enviar) {
     Q_NFSe->cancelUpdates();
     Q_NFSe->close();
     Q_NFSe->open();
+}
+
+void TF_eDoc::reenviarEmailNFSe() {
+    // The buttons come back whatever happens, the refusal and the "No" included.
+    const auto religa = qScopeGuard([this] { HabilitaBotoesAcao(true); });
+    RoteiroNFSe r(cliente(), m_parametros, [this](const LinhaLog& l) { exibirLog(l.texto, l.cor); });
+    r.aviso = [](const QString& texto) { MessageDlg(texto, MsgDlgType::Warning, MsgDlgBtn::OK); };
+    r.pergunta = [this](const QString& texto) {
+        if (MessageDlg(texto, MsgDlgType::Confirmation, MsgDlgBtn::Yes | MsgDlgBtn::No) != MsgDlgBtn::Yes) return false;
+        RichProgresso->clear();
+        HabilitaBotoesAcao(false);
+        return true;
+    };
+    r.gerenciaReenvioemailsNFSe(r.selecionarNFSe(SelecionaNFSe()));
 }
 
 } // namespace brexa::edocs

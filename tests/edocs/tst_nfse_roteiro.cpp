@@ -9,9 +9,11 @@
 #include "NFeFake.h"
 #include "ParametrosEdoc.h"
 #include "RoteiroNFSe.h"
+#include "TF_eDoc.h"
 #include "TF_eDocSetaChaveNFSe.h"
 
 #include "DataModule_Library.h"
+#include "U_BREXA.h"
 #include "boundfixture.h"
 #include "dialogs/RecordingMessages.h"
 #include "testdatabase.h"
@@ -19,6 +21,9 @@
 #include <algorithm>
 
 #include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTextEdit>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -487,6 +492,84 @@ private slots:
                                   QStringLiteral("! Nota: 301 ! Destinatário :Oficina Tomadora Ltda"),
                               CorLog::Verde));
         }
+    }
+
+    // "Reenvia Email" on the NFS-e sheet: the ticked invoices are checked, the clerk confirms, and
+    // each billing address of an authorised invoice gets its own post; a ticked invoice not yet
+    // authorised or cancelled, or nothing ticked, posts nothing.
+    void reenvioPeloBotao_data() {
+        QTest::addColumn<QString>("situacao302");
+        QTest::addColumn<QList<qint64>>("marcadas");
+        QTest::addColumn<int>("resposta");
+        QTest::addColumn<QStringList>("mensagens");
+        QTest::addColumn<int>("posts");
+        const QString pergunta = QStringLiteral("Deseja reenviar o email da NFS-e?");
+        QTest::newRow("autorizada") << QStringLiteral("A") << QList<qint64>{8101} << int(MsgDlgBtn::Yes)
+                                    << QStringList{pergunta} << 2;
+        QTest::newRow("cancelada e autorizada") << QStringLiteral("C") << QList<qint64>{8101, 8102}
+                                                << int(MsgDlgBtn::Yes) << QStringList{pergunta} << 4;
+        QTest::newRow("escriturario desiste") << QStringLiteral("A") << QList<qint64>{8101} << int(MsgDlgBtn::No)
+                                              << QStringList{pergunta} << 0;
+        QTest::newRow("uma em processamento")
+            << QStringLiteral("P") << QList<qint64>{8101, 8102} << int(MsgDlgBtn::Yes)
+            << QStringList{QStringLiteral("Para a(s) NFSe(s) 302 selecionada(s) não é permitido envio de email! "
+                                          "Somente é permitido enviar e-mail de NFSes Autorizadas ou Canceladas! ")}
+            << 0;
+        QTest::newRow("nenhuma marcada") << QStringLiteral("A") << QList<qint64>{} << int(MsgDlgBtn::Yes)
+                                         << QStringList{QStringLiteral("Atenção! Selecione uma NFS-e para prosseguir! ")}
+                                         << 0;
+    }
+    void reenvioPeloBotao() {
+        QFETCH(QString, situacao302);
+        QFETCH(QList<qint64>, marcadas);
+        QFETCH(int, resposta);
+        QFETCH(QStringList, mensagens);
+        QFETCH(int, posts);
+        auto& servico = m_fake.nfse();
+        servico.emails.clear();
+        const QString antes = situacao(8102);
+        m_tdb.exec(QStringLiteral("UPDATE brexa_nfe.nota_fiscal SET situacao = '%1' WHERE id_nota_fiscal = 8102")
+                       .arg(situacao302));
+        const auto volta = qScopeGuard([&] {
+            m_tdb.exec(QStringLiteral("UPDATE brexa_nfe.nota_fiscal SET situacao = '%1' WHERE id_nota_fiscal = 8102")
+                           .arg(antes));
+        });
+        core::LimpaClausulaIn(41);
+        core::InsereClausulaIn(41, 8101);
+        core::InsereClausulaIn(41, 8102);
+        TF_eDoc f;
+        QVERIFY(f.preparaNFSe(41));
+        f.show();
+        m_mensagens.clear();
+        // The clerk's ticks replace the sheet's own.
+        db::Query& q = *f.Q_NFSe;
+        for (q.first(); !q.eof(); q.next()) {
+            q.edit();
+            q.fieldByName(QStringLiteral("sel"))
+                .setAsInteger(marcadas.contains(q.fieldByName(QStringLiteral("id_nota_fiscal")).asInteger()) ? 1 : 0);
+            q.post();
+        }
+        q.first();
+        m_msg->answer(MsgDlgBtn(resposta));
+        f.btnReenvia->click();
+        QCOMPARE(m_mensagens.texts(), mensagens);
+        QCOMPARE(servico.emails.size(), posts);
+        const QStringList enderecos{QStringLiteral("contas@tomadora.com.br"), QStringLiteral("fiscal@tomadora.com.br")};
+        const QString log = f.RichProgresso->toPlainText();
+        for (int i = 0; i < posts; ++i) {
+            const auto& campos = servico.emails.at(i);
+            const QString numero = i < 2 ? QStringLiteral("301") : QStringLiteral("302");
+            QCOMPARE(fakes::CampoFormulario(campos, QStringLiteral("EmailTomador")), enderecos.at(i % 2));
+            QCOMPARE(servico.registro(fakes::CampoFormulario(campos, QStringLiteral("Handle")))
+                         .value(QStringLiteral("idintegracao")),
+                     i < 2 ? QStringLiteral("8101") : QStringLiteral("8102"));
+            QVERIFY2(log.contains(QStringLiteral("Email enviado para ") + enderecos.at(i % 2) + QStringLiteral("! Nota: ") +
+                                  numero + QStringLiteral(" ! Destinatário :Oficina Tomadora Ltda")),
+                     qPrintable(log));
+        }
+        // The action buttons come back in every case.
+        QVERIFY(f.btnReenvia->isEnabled());
+        QVERIFY(f.btnEnvia->isEnabled());
     }
 
     // Another clerk's batch took the invoice first (his own session, committed): this batch
