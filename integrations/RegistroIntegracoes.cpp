@@ -2,8 +2,10 @@
 #include "CieloCheckout.h"
 #include "IntegracoesFaturamento.h"
 #include "Reclassificacao.h"
+#include "TF_ExportacaoProdutosExpedidos.h"
 #include "U_IntegracaoMonitoramento.h"
 #include "U_IntegracaoSafeTrace.h"
+#include "db/database.h"
 
 namespace brexa::integrations {
 
@@ -36,6 +38,17 @@ public:
 IntegracoesDoModulo integracoesDoModulo;
 const bool integracoesRegistradas = [] {
     edocs::registraIntegracoesFaturamento(&integracoesDoModulo);
+    return true;
+}();
+
+// The invoice cancellation opens the shipped-boxes transfer on the host session.
+const bool transferenciaRegistrada = [] {
+    edoc_dialogs::aberturaTransferenciaExpedicao() =
+        [](QWidget* dono) -> std::unique_ptr<edoc_dialogs::TransferenciaExpedicao> {
+        db::Database* banco = db::Database::find(QStringLiteral("Data_Base"));
+        if (!banco) return nullptr;
+        return std::make_unique<TF_ExportacaoProdutosExpedidos>(*banco, dono);
+    };
     return true;
 }();
 } // namespace

@@ -2,11 +2,20 @@
 // (the link MASTER, a second copy of the template reached through postgres_fdw): local moves with
 // compositions and refused products, the control rows and their undoing, a move across the link
 // with a new key, a failing routine leaving both sides as they were, and a box another clerk
-// moved first.
+// moved first; the transfer screen over it: its fields' messages, its arrows and the entries of
+// the invoice cancellation.
+#include "TF_ExportacaoProdutosExpedidos.h"
 #include "TransferenciaCaixas.h"
 
 #include "boundfixture.h"
 #include "db/query.h"
+#include "dialogs/RecordingMessages.h"
+#include "widgets/NumEdit.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
 
 #include <QtTest>
 
@@ -283,6 +292,166 @@ private slots:
                  QStringLiteral("3"));
         so_le.unbind();
         PQfinish(leitor);
+    }
+    // The screen's fields on leaving: the customer or product shown, or the refusal the clerk sees.
+    void telaCampos_data() {
+        QTest::addColumn<QString>("preparo");
+        QTest::addColumn<int>("origem");
+        QTest::addColumn<int>("itemOrigem");
+        QTest::addColumn<int>("destino");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<QString>("rotulos");
+        QTest::newRow("local e remoto") << QString() << 101 << 20 << 5001 << QString()
+                                        << "Atacado Ação|ALCATRA|Filial Norte";
+        QTest::newRow("origem inexistente") << QString() << 999 << -1 << -1 << "Pedido Inexistente ou já Faturado!"
+                                            << "||-";
+        QTest::newRow("origem faturada") << QString() << 103 << -1 << -1 << "Pedido Inexistente ou já Faturado!" << "||-";
+        QTest::newRow("destino cancelado") << QString() << 101 << -1 << 104
+                                           << "Pedido Inexistente, Cancelado ou já Faturado!" << "Atacado Ação||";
+        QTest::newRow("origem igual ao destino") << QString() << 101 << -1 << 101
+                                                 << "Pedido de Origem e Destino iguais, verifique!"
+                                                 << "Atacado Ação||Atacado Ação";
+        QTest::newRow("item inexistente") << QString() << 101 << 30 << -1 << "Item Pedido inexistente!" << "Atacado Ação||-";
+        QTest::newRow("todos com composto")
+            << "UPDATE brexa_ven.produto SET romaneio_composicao = 1 WHERE sequencial_produto = 20" << 101 << 0 << -1
+            << "O Pedido Origem possui itens com produto composto! É necessário transferir item a item!"
+            << "Atacado Ação||-";
+        QTest::newRow("todos com similar")
+            << "INSERT INTO brexa_ven.grupo_produto (id_grupo_produto, sequencial_produto, produto_substituido) "
+               "VALUES (1, 40, 99)"
+            << 101 << 0 << -1 << "O Pedido Origem possui itens com produto similar! É necessário transferir item a item!"
+            << "Atacado Ação||-";
+    }
+    void telaCampos() {
+        QFETCH(QString, preparo);
+        QFETCH(int, origem);
+        QFETCH(int, itemOrigem);
+        QFETCH(int, destino);
+        QFETCH(QString, mensagem);
+        QFETCH(QString, rotulos);
+        if (!preparo.isEmpty()) m_f->m_tdb.exec(preparo);
+        auto mensagens = std::make_shared<brexa::RecordingMessageService>();
+        brexa::ScopedMessageService escopo(mensagens);
+        bi::TF_ExportacaoProdutosExpedidos f(*m_f->m_db);
+        f.nedtPedOrigem->setValue(double(origem));
+        bool ok = f.nedtPedOrigemExit();
+        if (ok && itemOrigem >= 0) {
+            f.Edt_ItemOrigem->setValue(double(itemOrigem));
+            ok = f.Edt_ItemOrigemExit();
+        }
+        if (ok && destino >= 0) {
+            f.nedtPedDestino->setValue(double(destino));
+            ok = f.nedtPedDestinoExit();
+        }
+        QCOMPARE(ok, mensagem.isEmpty());
+        QCOMPARE(mensagens->texts(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
+        QCOMPARE(QStringList({f.lblPedidoOrigem->text(), f.lb_ItemOrigem->text(), f.lblPedidoDestino->text()})
+                     .join(QLatin1Char('|')),
+                 rotulos);
+    }
+
+    // The arrows follow the lists: off until both are open, then each way only from a list with
+    // rows; ">>" asks, and on "yes" moves every box of the origin, the refused product named.
+    void telaSetas() {
+        auto mensagens = std::make_shared<brexa::RecordingMessageService>();
+        brexa::ScopedMessageService escopo(mensagens);
+        bi::TF_ExportacaoProdutosExpedidos f(*m_f->m_db);
+        const auto estado = [&f] {
+            return QStringList{f.btnOrigemDestino->isEnabled() ? "1" : "0", f.btnOrigemDestinoTodos->isEnabled() ? "1" : "0",
+                               f.btnDestinoOrigem->isEnabled() ? "1" : "0", f.btnDestinoOrigemTodos->isEnabled() ? "1" : "0"}
+                .join(QString());
+        };
+        f.show();
+        QCOMPARE(estado(), QStringLiteral("0000"));
+        f.nedtPedOrigem->setValue(101.0);
+        QVERIFY(f.nedtPedOrigemExit());
+        QVERIFY(f.Edt_ItemOrigemExit());
+        QCOMPARE(f.grdOrigem->rowCount(), 5);
+        QCOMPARE(f.grdOrigem->item(0, 3)->text(), QStringLiteral("10.000.000.000,0"));
+        QCOMPARE(estado(), QStringLiteral("0000")); // the destination list is not open yet
+        f.nedtPedDestino->setValue(102.0);
+        QVERIFY(f.nedtPedDestinoExit());
+        QVERIFY(f.Edt_ItemDestinoExit());
+        QCOMPARE(estado(), QStringLiteral("1100"));
+
+        f.btnOrigemDestinoTodos->click(); // "no": nothing moves
+        QCOMPARE(f.caixasOrigem().size(), 5);
+        mensagens->answer(brexa::MsgDlgBtn::Yes);
+        f.btnOrigemDestinoTodos->click();
+        QCOMPARE(mensagens->texts(),
+                 (QStringList{"Deseja transferir todas caixas e atualizar as quantidades dos itens de pedido origem/destino ?",
+                              "Deseja transferir todas caixas e atualizar as quantidades dos itens de pedido origem/destino ?",
+                              "Os seguintes produtos não estão cadastrados no pedido destino e não puderam ser "
+                              "transferidos.\r 00000040 - COSTELA"}));
+        QCOMPARE(mensagens->records().first().caption, QStringLiteral(".:: Confirmação ::."));
+        QCOMPARE(f.grdOrigem->rowCount(), 1);
+        QCOMPARE(f.grdDestino->rowCount(), 4);
+        QCOMPARE(local("SELECT string_agg(numero_caixa, ',' ORDER BY numero_caixa) FROM brexa_ven.item_pedido_lote l "
+                       "JOIN brexa_ven.item_pedido ip USING (sequencial_item_pedido) WHERE ip.sequencial_pedido = 102"),
+                 QStringLiteral("C1,C2,C3,C5"));
+        QCOMPARE(estado(), QStringLiteral("1111"));
+
+        // One box back with "<": only the selected row moves.
+        mensagens->clear();
+        f.grdDestino->selectRow(1);
+        mensagens->answer(brexa::MsgDlgBtn::Yes);
+        f.btnDestinoOrigem->click();
+        QCOMPARE(mensagens->texts(), QStringList{"Deseja transferir as caixas selecionadas e atualizar as quantidades dos "
+                                                 "itens de pedido origem/destino ?"});
+        QCOMPARE(local("SELECT sequencial_item_pedido FROM brexa_ven.item_pedido_lote WHERE numero_caixa = 'C2'"),
+                 QStringLiteral("1011"));
+        QCOMPARE(f.grdDestino->rowCount(), 3);
+        f.close();
+    }
+
+    // The cancellation's entry moves everything at once without asking and reports the origin
+    // emptied; the undo entry brings every box back without showing the screen.
+    void telaEntradas() {
+        m_f->m_tdb.exec(QStringLiteral("DELETE FROM brexa_ven.item_pedido_lote WHERE numero_caixa = 'C4'"));
+        auto mensagens = std::make_shared<brexa::RecordingMessageService>();
+        brexa::ScopedMessageService escopo(mensagens);
+        {
+            bi::TF_ExportacaoProdutosExpedidos f(*m_f->m_db);
+            QTimer::singleShot(0, &f, [&f] { f.close(); });
+            QVERIFY(f.SetarPedidoOrigemDestino(101, 102));
+            QVERIFY(!f.btnOrigemDestinoTodos->isEnabled());
+            QVERIFY(!f.nedtPedOrigem->isEnabled());
+        }
+        QVERIFY(mensagens->texts().isEmpty());
+        QCOMPARE(local("SELECT count(*) FROM brexa_ven.item_pedido_lote l JOIN brexa_ven.item_pedido ip "
+                       "USING (sequencial_item_pedido) WHERE ip.sequencial_pedido = 102"),
+                 QStringLiteral("4"));
+        QCOMPARE(local("SELECT count(*) FROM brexa_ven.controle_etiqueta"), QStringLiteral("4"));
+        {
+            bi::TF_ExportacaoProdutosExpedidos f(*m_f->m_db);
+            QVERIFY(f.DesfazerTransferenciaPedidoOrigemDestino(101, 102));
+            QVERIFY(!f.isVisible());
+        }
+        QVERIFY2(mensagens->texts().isEmpty(), qPrintable(mensagens->texts().join(QLatin1Char('\n'))));
+        QCOMPARE(local("SELECT string_agg(numero_caixa || ':' || sequencial_item_pedido, ',' ORDER BY numero_caixa) "
+                       "FROM brexa_ven.item_pedido_lote"),
+                 QStringLiteral("C1:1011,C2:1011,C3:1012,C5:1011"));
+        QCOMPARE(local("SELECT count(*) FROM brexa_ven.controle_etiqueta"), QStringLiteral("0"));
+        // Either number 0: nothing to undo.
+        bi::TF_ExportacaoProdutosExpedidos f(*m_f->m_db);
+        QVERIFY(f.DesfazerTransferenciaPedidoOrigemDestino(0, 102));
+    }
+
+    // With a composed product the undo refuses while the destination still holds boxes.
+    void telaDesfazComComposto() {
+        m_f->m_tdb.exec(QStringLiteral("UPDATE brexa_ven.produto SET romaneio_composicao = 1 WHERE sequencial_produto = 20"));
+        auto mensagens = std::make_shared<brexa::RecordingMessageService>();
+        brexa::ScopedMessageService escopo(mensagens);
+        bi::TF_ExportacaoProdutosExpedidos f(*m_f->m_db);
+        QVERIFY(f.DesfazerTransferenciaPedidoOrigemDestino(101, 5001)); // no local box on 5001
+        m_f->m_tdb.exec(QStringLiteral("UPDATE brexa_ven.item_pedido_lote SET sequencial_item_pedido = 1021 "
+                                       "WHERE numero_caixa = 'C1'"));
+        bi::TF_ExportacaoProdutosExpedidos g(*m_f->m_db);
+        QVERIFY(!g.DesfazerTransferenciaPedidoOrigemDestino(101, 102));
+        QCOMPARE(mensagens->texts().size(), 1);
+        QVERIFY(mensagens->texts().first().startsWith(QStringLiteral("Não é possível prosseguir com o Cancelamento")));
+        QCOMPARE(local("SELECT sequencial_item_pedido FROM brexa_ven.item_pedido_lote WHERE numero_caixa = 'C1'"),
+                 QStringLiteral("1021"));
     }
 };
 
