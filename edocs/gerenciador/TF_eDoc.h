@@ -163,6 +163,8 @@ public:
     bool AbaMDFeAtiva() const;
     bool AbaNFSeAtiva() const;
     // Following a romaneio: its trips' CT-e fill the Viagem sheet, its MDF-e the MDFe sheet.
+    // Exports the romaneio list to an .xlsx file the clerk names; nothing when the list is empty.
+    void btnExportaRomaneioExcelClick();
     void Q_RomaneioAfterOpen();
     void Q_RomaneioAfterScroll();
     void VerificaViagemRomaneio(qint64 romaneio);
