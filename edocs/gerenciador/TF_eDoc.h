@@ -209,6 +209,8 @@ public:
     void resolverMDFe();
     void encerrarFacade();
     void previewMDFe();
+    // "Reenvia Email" on the MDF-e sheet: the selection's check, the question, one e-mail per address.
+    void reenviarEmailMDFe();
     // Output commands of the NF-e sheet (edocs/saidas).
     void cancelarFacade();
     void exportarXmlFacade();

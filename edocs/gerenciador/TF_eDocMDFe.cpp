@@ -38,6 +38,9 @@ bool TF_eDoc::preparaMDFe() {
         MessageDlg(tr("Nenhum documento eletrônico (Próprio) a ser gerenciado"), MsgDlgType::Warning, MsgDlgBtn::OK);
         return false;
     }
+    // The manager is spoken to as the issuer of the first manifest listed.
+    configuraConexao(Q_MDFe->fieldByName(QStringLiteral("codigo_empresa")).value(),
+                     Q_MDFe->fieldByName(QStringLiteral("emitente_cnpj")).asString());
     VerificaVencimentoCertificado(QStringLiteral("mdfe"));
     consultarStatusMDFe();
     return true;
@@ -123,6 +126,27 @@ void TF_eDoc::encerrarFacade() {
         exibirLog(TextoErro(e), CorLog::Vermelho);
     }
     remarcaAba(m_ultimaSelecao);
+}
+
+void TF_eDoc::reenviarEmailMDFe() {
+    const QList<MDFeSelecionado> sel = selecionarMDFe();
+    if (const auto aviso = VerificaSelecaoMDFe(ChecagemMDFe::ReenviarEmail, RoteiroMDFe::linhas(sel))) {
+        MessageDlg(*aviso, MsgDlgType::Warning, MsgDlgBtn::OK);
+        return;
+    }
+    if (MessageDlg(tr("Deseja reenviar o email da MDFe?"), MsgDlgType::Confirmation,
+                   MsgDlgBtn::Yes | MsgDlgBtn::No) != MsgDlgBtn::Yes)
+        return;
+    RichProgresso->clear();
+    HabilitaBotoesAcao(false);
+    const auto reabilita = qScopeGuard([this] { HabilitaBotoesAcao(true); });
+    RoteiroMDFe r = roteiroMDFe();
+    try {
+        for (const MDFeSelecionado& m : sel)
+            r.enviarEmailMDFe(m.chave_acesso, m.id_mdfe, m.numero);
+    } catch (const std::exception& e) {
+        exibirLog(TextoErro(e), CorLog::Vermelho);
+    }
 }
 
 void TF_eDoc::previewMDFe() {

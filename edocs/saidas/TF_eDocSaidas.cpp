@@ -99,6 +99,10 @@ void TF_eDoc::exportarXmlFacade() {
 }
 
 void TF_eDoc::reenviarEmailFacade() {
+    if (AbaMDFeAtiva()) {
+        reenviarEmailMDFe();
+        return;
+    }
     SaidasEdoc s = saidas();
     edocs::reenviarEmailFacade(ambienteDoFormulario(*this), s);
 }
