@@ -211,6 +211,9 @@ public:
     void previewMDFe();
     // "Reenvia Email" on the MDF-e sheet: the selection's check, the question, one e-mail per address.
     void reenviarEmailMDFe();
+    // The clerk's Yes to a sheet command; on Yes the log is cleared and the action buttons are
+    // disabled (the caller enables them again).
+    bool iniciaComandoMDFe(const QString& pergunta);
     // Output commands of the NF-e sheet (edocs/saidas).
     void cancelarFacade();
     void exportarXmlFacade();

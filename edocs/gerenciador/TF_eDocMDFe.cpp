@@ -105,13 +105,17 @@ void TF_eDoc::resolverMDFe() {
     remarcaAba(m_ultimaSelecao);
 }
 
-void TF_eDoc::encerrarFacade() {
-    if (!AbaMDFeAtiva()) return;
-    if (MessageDlg(tr("Deseja realmente Encerrar esta(s) MDFe(s)?"), MsgDlgType::Confirmation,
-                   MsgDlgBtn::Yes | MsgDlgBtn::No) != MsgDlgBtn::Yes)
-        return;
+bool TF_eDoc::iniciaComandoMDFe(const QString& pergunta) {
+    if (MessageDlg(pergunta, MsgDlgType::Confirmation, MsgDlgBtn::Yes | MsgDlgBtn::No) != MsgDlgBtn::Yes)
+        return false;
     RichProgresso->clear();
     HabilitaBotoesAcao(false);
+    return true;
+}
+
+void TF_eDoc::encerrarFacade() {
+    if (!AbaMDFeAtiva()) return;
+    if (!iniciaComandoMDFe(tr("Deseja realmente Encerrar esta(s) MDFe(s)?"))) return;
     const auto reabilita = qScopeGuard([this] { HabilitaBotoesAcao(true); });
     RoteiroMDFe r = roteiroMDFe();
     try {
@@ -134,11 +138,7 @@ void TF_eDoc::reenviarEmailMDFe() {
         MessageDlg(*aviso, MsgDlgType::Warning, MsgDlgBtn::OK);
         return;
     }
-    if (MessageDlg(tr("Deseja reenviar o email da MDFe?"), MsgDlgType::Confirmation,
-                   MsgDlgBtn::Yes | MsgDlgBtn::No) != MsgDlgBtn::Yes)
-        return;
-    RichProgresso->clear();
-    HabilitaBotoesAcao(false);
+    if (!iniciaComandoMDFe(tr("Deseja reenviar o email da MDFe?"))) return;
     const auto reabilita = qScopeGuard([this] { HabilitaBotoesAcao(true); });
     RoteiroMDFe r = roteiroMDFe();
     try {
