@@ -344,11 +344,12 @@ void TF_eDoc::montaTela() {
     for (QPushButton* b :
          {btnDocumentos,
           BtnCertificados, btnComprovante, BtnMonitoramento, btnTermoCompromisso,
-          btnExportaRomaneioExcel, btnObservacoesRomaneio, btnObservacoesCompraGado, btnImprimeNota,
+          btnObservacoesRomaneio, btnObservacoesCompraGado, btnImprimeNota,
           BtnCancelaIntegral, BtnCancelaFormulario, btnDesfazer, btnDesfazerFaturamentoCTe, btnObservacoesViagem,
           btnAverbarSeguro, btnAverbarSeguroManual, btnObservacaoMDFe, btnInserirCondutor})
         liga(b, &QPushButton::clicked, &TF_eDoc::naoDisponivel);
     liga(btnContingencia, &QPushButton::clicked, &TF_eDoc::btnContingenciaClick);
+    liga(btnExportaRomaneioExcel, &QPushButton::clicked, &TF_eDoc::btnExportaRomaneioExcelClick);
 }
 
 void TF_eDoc::FormCreate() {

@@ -163,6 +163,8 @@ public:
     bool AbaMDFeAtiva() const;
     bool AbaNFSeAtiva() const;
     // Following a romaneio: its trips' CT-e fill the Viagem sheet, its MDF-e the MDFe sheet.
+    // Exports the romaneio list to an .xlsx file the clerk names; nothing when the list is empty.
+    void btnExportaRomaneioExcelClick();
     void Q_RomaneioAfterOpen();
     void Q_RomaneioAfterScroll();
     void VerificaViagemRomaneio(qint64 romaneio);
@@ -207,6 +209,11 @@ public:
     void resolverMDFe();
     void encerrarFacade();
     void previewMDFe();
+    // "Reenvia Email" on the MDF-e sheet: the selection's check, the question, one e-mail per address.
+    void reenviarEmailMDFe();
+    // The clerk's Yes to a sheet command; on Yes the log is cleared and the action buttons are
+    // disabled (the caller enables them again).
+    bool iniciaComandoMDFe(const QString& pergunta);
     // Output commands of the NF-e sheet (edocs/saidas).
     void cancelarFacade();
     void exportarXmlFacade();

@@ -356,6 +356,11 @@ void TF_eDoc::gerenciarRomaneio() {
     core::LimpaClausulaIn(14);
 }
 
+void TF_eDoc::btnExportaRomaneioExcelClick() {
+    // The list as the clerk sees it: the grid's columns, captions and rows.
+    if (Q_Romaneio->active() && !Q_Romaneio->isEmpty()) core::ExportaGridExcel(*DBTVRomaneio);
+}
+
 void TF_eDoc::Q_RomaneioAfterOpen() {
     if (db::Field* f = Q_Romaneio->findField(QStringLiteral("valor_total")))
         f->setDisplayFormat(QStringLiteral("#,0.00"));

@@ -38,6 +38,9 @@ bool TF_eDoc::preparaMDFe() {
         MessageDlg(tr("Nenhum documento eletrônico (Próprio) a ser gerenciado"), MsgDlgType::Warning, MsgDlgBtn::OK);
         return false;
     }
+    // The manager is spoken to as the issuer of the first manifest listed.
+    configuraConexao(Q_MDFe->fieldByName(QStringLiteral("codigo_empresa")).value(),
+                     Q_MDFe->fieldByName(QStringLiteral("emitente_cnpj")).asString());
     VerificaVencimentoCertificado(QStringLiteral("mdfe"));
     consultarStatusMDFe();
     return true;
@@ -102,13 +105,17 @@ void TF_eDoc::resolverMDFe() {
     remarcaAba(m_ultimaSelecao);
 }
 
-void TF_eDoc::encerrarFacade() {
-    if (!AbaMDFeAtiva()) return;
-    if (MessageDlg(tr("Deseja realmente Encerrar esta(s) MDFe(s)?"), MsgDlgType::Confirmation,
-                   MsgDlgBtn::Yes | MsgDlgBtn::No) != MsgDlgBtn::Yes)
-        return;
+bool TF_eDoc::iniciaComandoMDFe(const QString& pergunta) {
+    if (MessageDlg(pergunta, MsgDlgType::Confirmation, MsgDlgBtn::Yes | MsgDlgBtn::No) != MsgDlgBtn::Yes)
+        return false;
     RichProgresso->clear();
     HabilitaBotoesAcao(false);
+    return true;
+}
+
+void TF_eDoc::encerrarFacade() {
+    if (!AbaMDFeAtiva()) return;
+    if (!iniciaComandoMDFe(tr("Deseja realmente Encerrar esta(s) MDFe(s)?"))) return;
     const auto reabilita = qScopeGuard([this] { HabilitaBotoesAcao(true); });
     RoteiroMDFe r = roteiroMDFe();
     try {
@@ -123,6 +130,23 @@ void TF_eDoc::encerrarFacade() {
         exibirLog(TextoErro(e), CorLog::Vermelho);
     }
     remarcaAba(m_ultimaSelecao);
+}
+
+void TF_eDoc::reenviarEmailMDFe() {
+    const QList<MDFeSelecionado> sel = selecionarMDFe();
+    if (const auto aviso = VerificaSelecaoMDFe(ChecagemMDFe::ReenviarEmail, RoteiroMDFe::linhas(sel))) {
+        MessageDlg(*aviso, MsgDlgType::Warning, MsgDlgBtn::OK);
+        return;
+    }
+    if (!iniciaComandoMDFe(tr("Deseja reenviar o email da MDFe?"))) return;
+    const auto reabilita = qScopeGuard([this] { HabilitaBotoesAcao(true); });
+    RoteiroMDFe r = roteiroMDFe();
+    try {
+        for (const MDFeSelecionado& m : sel)
+            r.enviarEmailMDFe(m.chave_acesso, m.id_mdfe, m.numero);
+    } catch (const std::exception& e) {
+        exibirLog(TextoErro(e), CorLog::Vermelho);
+    }
 }
 
 void TF_eDoc::previewMDFe() {

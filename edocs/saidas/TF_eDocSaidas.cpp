@@ -103,6 +103,10 @@ void TF_eDoc::reenviarEmailFacade() {
         reenviarEmailNFSe();
         return;
     }
+    if (AbaMDFeAtiva()) {
+        reenviarEmailMDFe();
+        return;
+    }
     SaidasEdoc s = saidas();
     edocs::reenviarEmailFacade(ambienteDoFormulario(*this), s);
 }

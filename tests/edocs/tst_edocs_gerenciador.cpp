@@ -16,6 +16,7 @@
 #include "db/field.h"
 #include "db/query.h"
 #include "dialogs/RecordingMessages.h"
+#include "planilhalida.h"
 #include "quandoabrir.h"
 #include "testdatabase.h"
 
@@ -28,6 +29,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
@@ -351,6 +353,61 @@ private slots:
         QCOMPARE(m_mensagens->texts(), QStringList{});
     }
 
+
+    // The export button writes the romaneio list as the grid shows it; an empty list asks nothing.
+    void romaneioExportaExcel_data() {
+        QTest::addColumn<QList<double>>("romaneios");
+        QTest::addColumn<QStringList>("documentos");
+        QTest::newRow("two romaneios") << QList<double>{7351.0, 7350.0}
+                                       << QStringList{QStringLiteral("3111"), QStringLiteral("3112"),
+                                                      QStringLiteral("3113")};
+        QTest::newRow("empty list") << QList<double>{} << QStringList{};
+    }
+    void romaneioExportaExcel() {
+        QFETCH(QList<double>, romaneios);
+        QFETCH(QStringList, documentos);
+        m_tdb.exec(fixtureRomaneios());
+        const auto limpa = qScopeGuard([this] { limpaRomaneios(); });
+        core::LimpaClausulaIn(14);
+        for (const double r : romaneios)
+            core::InsereClausulaIn(14, r);
+        TF_eDoc f;
+        f.preparaRomaneio();
+        QTemporaryDir pasta;
+        const QString arquivo = pasta.filePath(QStringLiteral("romaneio.xlsx"));
+        m_mensagens->clear();
+        m_mensagens->answerSaveFile(arquivo);
+        m_mensagens->answer(MsgDlgBtn::OK);
+        f.btnExportaRomaneioExcel->click();
+        if (documentos.isEmpty()) {
+            QCOMPARE(m_mensagens->records().size(), 0);
+            QVERIFY(!QFile::exists(arquivo));
+            return;
+        }
+        QCOMPARE(m_mensagens->texts(), QStringList{QStringLiteral("Exportação do grid concluída.")});
+        QByteArray bruto;
+        const QList<QList<Celula>> linhas = leiaPlanilha(arquivo, &bruto);
+        QCOMPARE(linhas.size(), documentos.size() + 1);
+        QStringList titulos;
+        for (const Celula& c : linhas.at(0))
+            titulos << c.texto;
+        const int colRomaneio = titulos.indexOf(QStringLiteral("Romaneio"));
+        const int colDocumento = titulos.indexOf(QStringLiteral("Documento"));
+        const int colPeso = titulos.indexOf(QStringLiteral("Peso Bruto"));
+        const int colValor = titulos.indexOf(QStringLiteral("Valor"));
+        QVERIFY(colRomaneio >= 0 && colDocumento >= 0 && colPeso >= 0 && colValor >= 0);
+        QStringList lidos;
+        for (int i = 1; i < linhas.size(); ++i)
+            lidos << linhas.at(i).value(colDocumento).texto;
+        QCOMPARE(lidos, documentos);
+        // Numbers stay numbers in the sheet, in the grid's row order.
+        const QList<Celula>& primeira = linhas.at(1);
+        QVERIFY(primeira.value(colRomaneio).numero);
+        QCOMPARE(primeira.value(colRomaneio).texto, QStringLiteral("7350"));
+        QCOMPARE(primeira.value(colPeso).texto, QStringLiteral("1250.5"));
+        QVERIFY(primeira.value(colValor).numero);
+        QCOMPARE(primeira.value(colValor).texto, QStringLiteral("1523.45"));
+    }
 
     // The romaneio entry lists the notes of the romaneios in key 14; scrolling within one
     // romaneio queries nothing, reaching another follows its trips' CT-e and its MDF-e.

@@ -9,12 +9,16 @@
 #include "MDFeFake.h"
 #include "ParametrosEdoc.h"
 #include "RoteiroMDFe.h"
+#include "TF_eDoc.h"
+#include "U_BREXA.h"
 
 #include "boundfixture.h"
 #include "testdatabase.h"
 #include "db/query.h"
+#include "dialogs/RecordingMessages.h"
 
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -374,6 +378,57 @@ private slots:
         QVERIFY(pdf.readAll().startsWith("%PDF"));
     }
 
+    // "Reenvia Email" on the manager's MDF-e sheet: an authorised manifest goes to each address
+    // after the question; one in typing is refused before anything is posted.
+    void telaReenviaEmail_data() {
+        QTest::addColumn<QString>("estado");
+        QTest::addColumn<QStringList>("enderecos");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("authorised") << "A"
+                                    << QStringList{"compras@atacado.example", "faturamento@frigorifico.example"}
+                                    << "Deseja reenviar o email da MDFe?";
+        QTest::newRow("typing") << "D" << QStringList{}
+                                << "Para a(s) mdfe(s) 12 selecionada(s) não é permitido envio de email! Somente é "
+                                   "permitido enviar e-mail de MDFes Autorizadas ou Canceladas! ";
+    }
+    void telaReenviaEmail() {
+        QFETCH(QString, estado);
+        QFETCH(QStringList, enderecos);
+        QFETCH(QString, mensagem);
+        const QString antes = situacao(6501);
+        const auto repoe = qScopeGuard([&] { poe(6501, antes); });
+        autorizadaNoServico(6501);
+        poe(6501, estado);
+        m_fake.mdfe().emails.clear();
+        auto mensagens = std::make_shared<RecordingMessageService>();
+        setMessageService(mensagens);
+        const auto solta = qScopeGuard([] { setMessageService(nullptr); });
+        core::LimpaClausulaIn(16);
+        core::InsereClausulaIn(16, 6501.0);
+        // The sheet speaks to the manager as the manifest's issuer.
+        m_fake.defineCookie(MontaCookie(
+            LeParametrosEdoc(1), valor(QStringLiteral("SELECT emitente_cnpj FROM brexa_fis.mdfe WHERE id_mdfe = 6501"))));
+        const auto cookie = qScopeGuard([this] {
+            const ParametrosEdoc p = LeParametrosEdoc(1);
+            m_fake.defineCookie(MontaCookie(p, p.cnpj));
+        });
+        TF_eDoc f;
+        QVERIFY(f.preparaMDFe());
+        f.b_SelecionarTodos->click();
+        mensagens->clear();
+        mensagens->answer(MsgDlgBtn::Yes);
+        f.btnReenvia->click();
+        QCOMPARE(mensagens->texts().value(0), mensagem);
+        QStringList enviados;
+        for (const auto& e : m_fake.mdfe().emails)
+            enviados << e.value(QStringLiteral("EmailDestinatario"));
+        enviados.sort();
+        QCOMPARE(enviados, enderecos);
+        QCOMPARE(f.RichProgresso->toPlainText().contains(QStringLiteral("! MDFe: 12 ! Destinatário :")),
+                 !enderecos.isEmpty());
+        QVERIFY(f.btnReenvia->isEnabled());
+    }
+
     // After the send, each romaneio of a ticked authorised invoice: its authorised invoices, ten per mail,
     // per carrier address, each with its own company.
     void notificacoesTransportadora() {
@@ -484,5 +539,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstMDFeRoteiro)
+QTEST_MAIN(TstMDFeRoteiro)
 #include "tst_mdfe_roteiro.moc"
