@@ -2,6 +2,7 @@
 
 #include "TF_Titulo_Pagar.h"
 #include "TituloPagarSql.h"
+#include "TF_Titulo_Pagar_Vencimentos_Notas_Entrada.h"
 
 #include "U_BREXA.h"
 #include "pesquisa/TF_PesquisaGlobal.h"
@@ -19,6 +20,7 @@
 #include <QAction>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
@@ -338,6 +340,8 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar& navegador, QWi
     Q_ConversaoDestino = consulta("Q_ConversaoDestino", sql::Q_ConversaoDestino);
     Q_TitulosAdiantamento = consulta("Q_TitulosAdiantamento", sql::Q_TitulosAdiantamento);
     Q_HistoricoCancelamento = consulta("Q_HistoricoCancelamento", sql::Q_HistoricoCancelamento);
+    Q_Total = consulta("Q_Total", sql::Q_Total);
+    montaVinculos();
     {
         const auto grade = [](QWidget* aba, const char* nome, db::Query* q, const QList<widgets::DBGrid::Column>& cs) {
             auto* l = aba->layout() ? aba->layout() : new QVBoxLayout(aba);
@@ -575,6 +579,14 @@ void TF_Titulo_Pagar_Detalhe::FormShow() {
     const QString origem0 = f("ORIGEM").asString();
     // 1
     PageControl1->setTabText(PageControl1->indexOf(TabSheet6), origem0 == u"A" ? tr("Compensação") : tr("Nota Entrada"));
+    p_Total->setVisible(origem0 == u"A");
+    GroupBoxTipoBaixa->setVisible(origem0 == u"A");
+    GroupBoxNotaEntrada->setMaximumHeight(origem0 == u"A" ? 132 : QWIDGETSIZE_MAX);
+    Q_Total->close();
+    if (origem0 == u"A") {
+        Q_Total->paramByName(QStringLiteral("CHAVE")).setValue(f("SEQUENCIAL_TITULO_PAGAR").value());
+        Q_Total->open();
+    }
     // 2
     aprovacao = false;
     if (core::LeConfiguracao(QStringLiteral("CALCULO_FATURAMENTO")).toString() == u"METODO_C")
@@ -1117,6 +1129,172 @@ void TF_Titulo_Pagar_Detalhe::pesquisa(QToolButton* botao) {
     // Checked after the dialog: nothing typed there reaches a field the clerk may not change.
     if (!emEdicao() || !AtivaOuDesativa || !p->edit->isEnabled() || p->edit->isReadOnly()) return;
     if (widgets::FieldLink* l = widgets::FieldLink::of(p->edit)) l->pick(escolhido);
+}
+
+// The invoices behind the title, the payments an advance made and what is left of it, and the
+// advances that paid this title: read-only grids over their queries.
+void TF_Titulo_Pagar_Detalhe::montaVinculos() {
+    const auto col = [](const char* campo, const QString& titulo, bool soma = false) {
+        widgets::DBGrid::Column c{QString::fromLatin1(campo), titulo};
+        c.footerSum = soma;
+        return c;
+    };
+    const auto grade = [](QWidget* pai, const char* nome, db::Query* q, const QList<widgets::DBGrid::Column>& cs) {
+        auto* g = new widgets::DBGrid(pai);
+        g->setObjectName(QString::fromLatin1(nome));
+        g->setDataSet(q);
+        g->setReadOnly(true);
+        g->setColumns(cs);
+        pai->layout()->addWidget(g);
+        return g;
+    };
+    auto* l = TabSheet6->layout() ? TabSheet6->layout() : new QVBoxLayout(TabSheet6);
+    auto* notas = new QGroupBox(tr("Nota Entrada"), TabSheet6);
+    GroupBoxNotaEntrada = notas;
+    notas->setObjectName(QStringLiteral("GroupBoxNotaEntrada"));
+    auto* ln = new QVBoxLayout(notas);
+    auto* barra = new QHBoxLayout;
+    ln->addLayout(barra);
+    SpeedButton6 = new QToolButton(notas);
+    SpeedButton6->setObjectName(QStringLiteral("SpeedButton6"));
+    SpeedButton6->setText(tr("&Vencimentos"));
+    B_AnexosNotaEntrada = new QToolButton(notas);
+    B_AnexosNotaEntrada->setObjectName(QStringLiteral("B_AnexosNotaEntrada"));
+    B_AnexosNotaEntrada->setText(tr(" &Anexos"));
+    B_AnexosNotaEntrada->setEnabled(false);
+    barra->addWidget(SpeedButton6);
+    barra->addWidget(B_AnexosNotaEntrada);
+    barra->addStretch();
+    cxGridDBTableView2 =
+        grade(notas, "cxGridDBTableView2", Q_NotaEntrada,
+              {col("NOTA_ENTRADA", tr("Nota Entrada")), col("ESPECIE", tr("Espécie")), col("SERIE", tr("Série")),
+               col("DATA_ENTRADA", tr("Data Entrada")), col("DATA_EMISSAO", tr("Data Emissão")),
+               col("DESC_CATEGORIA", tr("Categoria")), col("VALOR_TOTAL", tr("Valor Total")),
+               col("VALOR_PAGO", tr("Valor Pago"), true), col("ADIANTAMENTO", tr("Valor Adiantamento")),
+               col("ORDEM_COMPRA", tr("Ordem Compra"))});
+    {
+        QList<widgets::DBGrid::Column> cs = cxGridDBTableView2->columns();
+        cs[cxGridDBTableView2->columnOfField(QStringLiteral("VALOR_PAGO"))].footerFormat =
+            QStringLiteral(",0.00;,0.00;,0.00");
+        cxGridDBTableView2->setColumns(cs);
+    }
+    Vencimentos1 = new QAction(tr("&Vencimentos"), cxGridDBTableView2);
+    Vencimentos1->setObjectName(QStringLiteral("Vencimentos1"));
+    Vencimentos1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_V));
+    cxGridDBTableView2->setContextMenuPolicy(Qt::ActionsContextMenu);
+    cxGridDBTableView2->addAction(Vencimentos1);
+    l->addWidget(notas);
+
+    auto* baixas = new QGroupBox(tr("Tipo Baixa"), TabSheet6);
+    GroupBoxTipoBaixa = baixas;
+    baixas->setObjectName(QStringLiteral("GroupBoxTipoBaixa"));
+    new QVBoxLayout(baixas);
+    cxGridDBTableView1 = grade(baixas, "cxGridDBTableView1", Q_TipoBaixa,
+                               {col("SEQUENCIAL_TITULO_PAGAR", tr("Chave")), col("NUMERO_TITULO", tr("Número")),
+                                col("RAZAO_SOCIAL", tr("Fornecedor")), col("DATA_BAIXA", tr("Data Baixa")),
+                                col("VALOR_PAGO", tr("Valor Pago"), true)});
+    l->addWidget(baixas);
+
+    p_Total = new QWidget(TabSheet6);
+    p_Total->setObjectName(QStringLiteral("p_Total"));
+    auto* lt = new QHBoxLayout(p_Total);
+    const auto valor = [this, lt](const char* campo, const QString& rotulo) {
+        lt->addWidget(new QLabel(rotulo, p_Total));
+        auto* e = new QLineEdit(p_Total);
+        e->setObjectName(QStringLiteral("p_Total_") + QString::fromLatin1(campo));
+        e->setReadOnly(true);
+        lt->addWidget(e);
+    };
+    valor("VALOR_ADIANTAMENTO", tr("Valor Título"));
+    valor("T_COMPENSADO", tr("Compensado"));
+    valor("T_RESARCIDO", tr("Ressarcido"));
+    valor("SALDO", tr("Saldo"));
+    l->addWidget(p_Total);
+
+    auto* la = tabTitulosAdiantamento->layout() ? tabTitulosAdiantamento->layout()
+                                                : new QVBoxLayout(tabTitulosAdiantamento);
+    DBGrid7 = grade(tabTitulosAdiantamento, "DBGrid7", Q_TitulosAdiantamento,
+                    {col("SEQUENCIAL_TITULO_PAGAR", tr("Chave")), col("NUMERO_TITULO", tr("Número Título")),
+                     col("VALOR", tr("Valor Título")), col("DATA_BAIXA", tr("Data Baixa")),
+                     col("RAZAO_SOCIAL", tr("Fornecedor")), col("VALOR_PAGO", tr("Valor Pago"))});
+    auto* total = new QHBoxLayout;
+    total->addStretch();
+    total->addWidget(new QLabel(tr("Total Pago"), tabTitulosAdiantamento));
+    txtTotalPagoAdiantamento = new QLineEdit(tabTitulosAdiantamento);
+    txtTotalPagoAdiantamento->setObjectName(QStringLiteral("txtTotalPagoAdiantamento"));
+    txtTotalPagoAdiantamento->setReadOnly(true);
+    total->addWidget(txtTotalPagoAdiantamento);
+    static_cast<QBoxLayout*>(la)->addLayout(total);
+
+    const auto formato = [](db::Query* q, std::initializer_list<const char*> campos, const char* f) {
+        q->afterOpen = [q, campos = QList<const char*>(campos), f](db::DataSet&) {
+            for (const char* c : campos)
+                q->fieldByName(QString::fromLatin1(c)).setDisplayFormat(QString::fromLatin1(f));
+        };
+    };
+    formato(Q_Total, {"SALDO", "VALOR_ADIANTAMENTO", "T_RESARCIDO", "T_COMPENSADO"}, "##,###,##0.00");
+    formato(Q_TipoBaixa, {"VALOR_PAGO"}, ",0.00");
+    formato(Q_TitulosAdiantamento, {"VALOR", "VALOR_PAGO", "TOTAL_PAGO"}, ",0.00;-,0.00");
+    // The totals' edits show the first row, as formatted; empty without one.
+    const auto mostra = [](db::Query* q, QList<std::pair<QLineEdit*, const char*>> edits) {
+        const db::DataSet::Handler antes = q->afterOpen;
+        const auto preenche = [q, edits](db::DataSet&) {
+            for (const auto& [e, c] : edits)
+                e->setText(q->active() && !q->isEmpty() ? q->fieldByName(QString::fromLatin1(c)).displayText() : QString());
+        };
+        q->afterOpen = [antes, preenche](db::DataSet& d) {
+            antes(d);
+            preenche(d);
+        };
+        q->afterClose = preenche;
+    };
+    {
+        QList<std::pair<QLineEdit*, const char*>> edits;
+        for (const char* c : {"VALOR_ADIANTAMENTO", "T_COMPENSADO", "T_RESARCIDO", "SALDO"})
+            edits.append({p_Total->findChild<QLineEdit*>(QStringLiteral("p_Total_") + QString::fromLatin1(c)), c});
+        mostra(Q_Total, edits);
+        mostra(Q_TitulosAdiantamento, {{txtTotalPagoAdiantamento, "TOTAL_PAGO"}});
+    }
+    // The invoice's attachments can be asked for while there is an invoice row.
+    const auto anexos = [this](db::DataSet&) { B_AnexosNotaEntrada->setEnabled(!Q_NotaEntrada->isEmpty()); };
+    Q_NotaEntrada->afterOpen = [this, anexos](db::DataSet& d) {
+        for (const char* c : {"VALOR_TOTAL", "VALOR_PAGO", "ADIANTAMENTO"})
+            Q_NotaEntrada->fieldByName(QString::fromLatin1(c)).setDisplayFormat(QStringLiteral(",0.00"));
+        anexos(d);
+    };
+    Q_NotaEntrada->afterScroll = anexos;
+    Q_NotaEntrada->afterClose = anexos;
+
+    connect(SpeedButton6, &QToolButton::clicked, this, [this] { guard([this] { SpeedButton6Click(); }); });
+    connect(Vencimentos1, &QAction::triggered, this, [this] {
+        if (SpeedButton6->isEnabled()) SpeedButton6->click();
+    });
+    connect(B_AnexosNotaEntrada, &QToolButton::clicked, this, [this] {
+        if (B_AnexosNotaEntrada->isEnabled()) guard([this] { B_AnexosNotaEntradaClick(); });
+    });
+    // The attachment editor comes with the attachments' own screen; until then a double click says so.
+    for (widgets::DBGrid* g : {cxGridDBTableView2, cxGridDBTableView1})
+        connect(g, &widgets::DBGrid::recordDoubleClicked, this, [this] {
+            guard([] {
+                MessageDlg(TextosTituloPagar::tr("A tela \"%1\" ainda não está disponível neste módulo.")
+                               .arg(tr("Anexos")),
+                           MsgDlgType::Information, MsgDlgBtn::OK);
+            });
+        });
+}
+
+void TF_Titulo_Pagar_Detalhe::SpeedButton6Click() {
+    if (!Q_NotaEntrada->active() || Q_NotaEntrada->isEmpty()) return;
+    const db::Field& n = Q_NotaEntrada->fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"));
+    if (n.isNull() || n.asInteger() < 1) return;
+    TF_Titulo_Pagar_Vencimentos_Notas_Entrada form(this);
+    form.pb_Sequencial_Nota_Entrada = n.asInteger();
+    form.exec();
+}
+
+void TF_Titulo_Pagar_Detalhe::B_AnexosNotaEntradaClick() {
+    MessageDlg(TextosTituloPagar::tr("A tela \"%1\" ainda não está disponível neste módulo.").arg(tr("Anexos")),
+               MsgDlgType::Information, MsgDlgBtn::OK);
 }
 
 } // namespace brexa::payables

@@ -14,7 +14,9 @@
 
 #include <functional>
 
+class QAction;
 class QLabel;
+class QLineEdit;
 class QTabWidget;
 class QToolButton;
 class QWidget;
@@ -166,7 +168,15 @@ public:
               *Q_Total_Modalidade = nullptr, *Q_HistoricoOcorrencia = nullptr, *Q_TituloPagarAnexos = nullptr,
               *Q_HistoricoCancelamentoPagFor = nullptr, *Q_NotaEntrada = nullptr, *Q_TipoBaixa = nullptr,
               *Q_ConversaoOrigem = nullptr, *Q_ConversaoDestino = nullptr, *Q_TitulosAdiantamento = nullptr,
-              *Q_HistoricoCancelamento = nullptr;
+              *Q_HistoricoCancelamento = nullptr, *Q_Total = nullptr;
+    // --- The linked invoices, the advance's compensation and the advances that paid this title -------
+    QWidget *GroupBoxNotaEntrada = nullptr, *GroupBoxTipoBaixa = nullptr, *p_Total = nullptr;
+    widgets::DBGrid *cxGridDBTableView2 = nullptr, *cxGridDBTableView1 = nullptr, *DBGrid7 = nullptr;
+    QToolButton *B_AnexosNotaEntrada = nullptr, *SpeedButton6 = nullptr;
+    QAction* Vencimentos1 = nullptr;
+    QLineEdit* txtTotalPagoAdiantamento = nullptr;
+    void SpeedButton6Click();
+    void B_AnexosNotaEntradaClick();
     QWidget* PanelTabela = nullptr; // the apportionment table of a unified chart of accounts
     widgets::DBGrid* cxGridCusto = nullptr;
 
@@ -191,6 +201,7 @@ private:
     void montaParcelas();
     void abreDetalhes();
     void abreConversoes();
+    void montaVinculos();
     void aplicaPasso13();
     void saidaDoDesconto(bool doTipo);
     bool emEdicao() const;

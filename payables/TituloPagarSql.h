@@ -72,6 +72,7 @@ extern const char* const Q_HistoricoOcorrencia;
 extern const char* const Q_TituloPagarAnexos;
 extern const char* const Q_HistoricoCancelamentoPagFor;
 extern const char* const Q_NotaEntrada;
+extern const char* const Q_Total;
 extern const char* const Q_TipoBaixa;
 extern const char* const Q_TitulosAdiantamento;
 extern const char* const Q_ConversaoTitulo;

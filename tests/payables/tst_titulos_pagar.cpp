@@ -9,6 +9,7 @@
 
 #include "TF_Titulo_Pagar.h"
 #include "TF_Titulo_Pagar_Detalhe.h"
+#include "TF_Titulo_Pagar_Vencimentos_Notas_Entrada.h"
 #include "TituloPagarSql.h"
 
 #include "db/database.h"
@@ -1020,6 +1021,112 @@ private slots:
         QTest::newRow("paid with advances, a source too") << qint64(13) << "011" << "0|0|0|0|0|2|0|2";
         QTest::newRow("an advance that paid") << qint64(14) << "000" << "0|0|0|0|1|0|0|0";
         QTest::newRow("invoice title") << qint64(16) << "000" << "0|0|0|1|0|0|0|0";
+    }
+    // The links of a title: the invoices behind it, the advance's compensation and its balance, and
+    // the invoice's due dates.
+    void vinculos_data() {
+        QTest::addColumn<qint64>("chave");
+        QTest::addColumn<QString>("notas");       // NOTA_ENTRADA:VALOR_PAGO:ADIANTAMENTO:ORDEM_COMPRA of each row
+        QTest::addColumn<QString>("rodapeNotas"); // the invoice grid's footer
+        QTest::addColumn<QString>("total");       // valor|compensado|ressarcido|saldo; empty: panel hidden
+        QTest::addColumn<QString>("vencimentos"); // the due-date form's rows; "-" when it does not open
+        QTest::newRow("no invoice") << qint64(18) << "" << "" << "" << "-";
+        QTest::newRow("invoice split by due dates")
+            << qint64(12) << "701:150.00:0:5/2024" << "150,00" << ""
+            << "Outras Despesas 12 200.00|Outras Despesas 11 100.00|Notas de Entradas 16 600.00";
+        QTest::newRow("livestock settlement")
+            << qint64(13) << "702:250.00:30.00:77 - 10/03/2024|703:350.00:30.00:77 - 10/03/2024" << "600,00" << ""
+            << "";
+        QTest::newRow("advance consumed by two payments and reimbursed")
+            << qint64(14) << "" << "" << "400.00|100.00|50.00|250.00" << "-";
+    }
+    void vinculos() {
+        QFETCH(qint64, chave);
+        QFETCH(QString, notas);
+        QFETCH(QString, rodapeNotas);
+        QFETCH(QString, total);
+        QFETCH(QString, vencimentos);
+        m_f->m_tdb.exec(QStringLiteral(
+            "INSERT INTO brexa_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, valor_total)"
+            " VALUES (900, 1, 701, 1000.00), (901, 1, 702, 250.00), (902, 1, 703, 350.00);"
+            "INSERT INTO brexa_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra) VALUES (2024, 5);"
+            "INSERT INTO brexa_mat.ordem_compra_entregue (sequencial_nota_entrada, ano_ordem_compra, numero_ordem_compra)"
+            " VALUES (900, 2024, 5);"
+            "INSERT INTO brexa_mat.vencimentos_nota (sequencial_nota_entrada, sequencial_titulo_pagar, data_vencimento,"
+            " valor, valor_pago) VALUES (900, 11, current_date, 100.00, 100.00), (900, 12, current_date, 200.00, 150.00);"
+            "UPDATE brexa_fin.titulo_pagar SET sequencial_nota_entrada = 900 WHERE sequencial_titulo_pagar = 16;"
+            "INSERT INTO brexa_pec.acerto (sequencial_acerto, id_ordem_compra_gado, codigo_empresa, data_acerto)"
+            " VALUES (5, 77, 1, '2024-03-10');"
+            "INSERT INTO brexa_pec.acerto_nota_fiscal (sequencial_acerto, sequencial_nota_entrada, valor_adiantamento)"
+            " VALUES (5, 901, 10.00), (5, 902, 20.00);"
+            "INSERT INTO brexa_pec.acerto_forma_pagamento (id_acerto_forma_pagamento, sequencial_acerto,"
+            " sequencial_titulo_pagar) VALUES (1, 5, 13);"
+            // The advance: 400.00, its own record says 999.00, paid 60.00 and 40.00 to other titles and
+            // reimbursed 50.00 by a settled receivable.
+            "INSERT INTO brexa_ger.empenho (codigo_empenho) VALUES ('E9');"
+            "INSERT INTO brexa_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, codigo_empenho,"
+            " codigo_objeto_custo, valor) VALUES (9, 14, 'E9', 10, 400.00);"
+            "INSERT INTO brexa_fin.adiantamento_fornecedor (id_adiantamento_fornecedor, codigo_fornecedor, valor)"
+            " VALUES (3, 100, 999.00);"
+            "INSERT INTO brexa_fin.titulo_receber (sequencial_titulo_receber, valor, data_baixa)"
+            " VALUES (8001, 50.00, current_date - 1);"
+            "INSERT INTO brexa_fin.adiantamento_resarcimento (id_adiantamento_resarcimento, id_adiantamento_fornecedor,"
+            " sequencial_titulo_receber) VALUES (1, 3, 8001);"
+            "UPDATE brexa_fin.titulo_pagar SET origem = 'A', id_adiantamento_fornecedor = 3"
+            " WHERE sequencial_titulo_pagar = 14;"
+            "INSERT INTO brexa_fin.pagamento_tit_com_adiantamento (id_pagamento_tit_com_adiantamento,"
+            " sequencial_titulo_pagar, sequencial_titulo_adiantamento, codigo_fornecedor, valor_pago, data)"
+            " VALUES (1, 11, 14, 100, 60.00, current_date), (2, 12, 14, 100, 40.00, current_date)"));
+        abreNavegador();
+        abreTitulo(chave, [&](TF_Titulo_Pagar_Detalhe* f) {
+            QStringList linhas;
+            brexa::db::Query& n = *f->Q_NotaEntrada;
+            for (n.first(); !n.eof(); n.next())
+                linhas << QStringList{n.fieldByName(QStringLiteral("NOTA_ENTRADA")).asString(),
+                                      n.fieldByName(QStringLiteral("VALOR_PAGO")).asDecimal().toString(),
+                                      n.fieldByName(QStringLiteral("ADIANTAMENTO")).asDecimal().toString(),
+                                      n.fieldByName(QStringLiteral("ORDEM_COMPRA")).asString()}
+                              .join(u':');
+            QCOMPARE(linhas.join(u'|'), notas);
+            n.first();
+            QCOMPARE(f->B_AnexosNotaEntrada->isEnabled(), !notas.isEmpty());
+            if (!notas.isEmpty())
+                QCOMPARE(f->cxGridDBTableView2->footerText(
+                             f->cxGridDBTableView2->columnOfField(QStringLiteral("VALOR_PAGO"))),
+                         rodapeNotas);
+            QCOMPARE(!f->p_Total->isHidden(), !total.isEmpty());
+            QCOMPARE(!f->GroupBoxTipoBaixa->isHidden(), !total.isEmpty());
+            if (!total.isEmpty()) {
+                QCOMPARE(f->Q_Total->recordCount(), 1);
+                QStringList t;
+                for (const char* c : {"VALOR_ADIANTAMENTO", "T_COMPENSADO", "T_RESARCIDO", "SALDO"})
+                    t << f->Q_Total->fieldByName(QString::fromLatin1(c)).asDecimal().toString();
+                QCOMPARE(t.join(u'|'), total);
+                QCOMPARE(f->findChild<QLineEdit*>(QStringLiteral("p_Total_SALDO"))->text(), QStringLiteral("250,00"));
+                QCOMPARE(f->Q_TipoBaixa->recordCount(), 2);
+                QCOMPARE(f->cxGridDBTableView1->footerText(
+                             f->cxGridDBTableView1->columnOfField(QStringLiteral("VALOR_PAGO"))),
+                         QStringLiteral("100,00"));
+            }
+            QStringList lista;
+            bool abriu = false;
+            if (vencimentos != u"-")
+                quandoAbrir<brexa::payables::TF_Titulo_Pagar_Vencimentos_Notas_Entrada>(
+                    [&](brexa::payables::TF_Titulo_Pagar_Vencimentos_Notas_Entrada* v) {
+                        abriu = true;
+                        brexa::db::Query& q = *v->Q_VencimentosNotaEntrada;
+                        for (q.first(); !q.eof(); q.next())
+                            lista << QStringLiteral("%1 %2 %3")
+                                         .arg(q.fieldByName(QStringLiteral("ORIGEM")).asString(),
+                                              q.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).asString(),
+                                              q.fieldByName(QStringLiteral("VALOR")).asDecimal().toString());
+                        v->close();
+                    });
+            // Without an invoice row the button opens nothing (a modal form here would never close).
+            f->SpeedButton6->click();
+            QCOMPARE(abriu, vencimentos != u"-");
+            if (abriu) QCOMPARE(lista.join(u'|'), vencimentos);
+        });
     }
     void abasDoTitulo() {
         QFETCH(qint64, chave);
