@@ -3,12 +3,14 @@
 #include "db/format.h"
 #include "dialogs/Guard.h"
 #include "dialogs/Messages.h"
+#include "pesquisa/TF_PesquisaGlobal2.h"
 #include "widgets/NumEdit.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -17,6 +19,23 @@
 namespace brexa::integrations {
 
 namespace {
+
+// The order searches; :CANCELAMENTO 1 lists the invoiced orders too (the origin in cancellation
+// mode), the destination never lists them.
+const char* const kPsqPedidoOrigem =
+    "SELECT p.sequencial_pedido \"Pedido\", p.numero_pedido \"Nr. Pedido\", p.data_emissao \"Data Emissão\", "
+    "c.razao_social \"Cliente\" "
+    "FROM brexa_ven.pedido p LEFT JOIN brexa_fin.cliente c ON c.codigo_cliente = p.codigo_cliente "
+    "WHERE (coalesce(p.situacao, ' ') <> 'F' OR :CANCELAMENTO = 1)";
+const char* const kPsqPedidoDestino =
+    "SELECT p.sequencial_pedido \"Pedido\", p.data_emissao \"Data Emissão\", c.razao_social \"Cliente\" "
+    "FROM brexa_ven.pedido p LEFT JOIN brexa_fin.cliente c ON c.codigo_cliente = p.codigo_cliente "
+    "WHERE coalesce(p.situacao, ' ') <> 'F'";
+// The products of the order's lines.
+const char* const kPsqItem =
+    "SELECT ip.sequencial_produto \"Produto\", pr.descricao \"Descrição\" FROM brexa_ven.item_pedido ip "
+    "JOIN brexa_ven.produto pr ON pr.sequencial_produto = ip.sequencial_produto "
+    "WHERE ip.sequencial_pedido = :PEDIDO";
 
 qint64 numero(const widgets::TNumEdit* e) { return static_cast<qint64>(e->Value()); }
 
@@ -97,24 +116,33 @@ TF_ExportacaoProdutosExpedidos::TF_ExportacaoProdutosExpedidos(db::Database& db,
     Lb_ItemDestino->setObjectName(QStringLiteral("Lb_ItemDestino"));
     grdDestino = grade(QStringLiteral("grdDestino"), pnlDestino);
 
+    btnPsqPedOrigem = botao(QStringLiteral("btnPsqPedOrigem"), QStringLiteral("..."), pnlOrigem);
+    b_item_origem = botao(QStringLiteral("b_item_origem"), QStringLiteral("..."), pnlOrigem);
+    btnPsqPedDestino = botao(QStringLiteral("btnPsqPedDestino"), QStringLiteral("..."), pnlDestino);
+    b_item_destino = botao(QStringLiteral("b_item_destino"), QStringLiteral("..."), pnlDestino);
+
     btnOrigemDestino = botao(QStringLiteral("btnOrigemDestino"), QStringLiteral(">"), pnlSetas);
     btnOrigemDestinoTodos = botao(QStringLiteral("btnOrigemDestinoTodos"), QStringLiteral(">>"), pnlSetas);
     btnDestinoOrigem = botao(QStringLiteral("btnDestinoOrigem"), QStringLiteral("<"), pnlSetas);
     btnDestinoOrigemTodos = botao(QStringLiteral("btnDestinoOrigemTodos"), QStringLiteral("<<"), pnlSetas);
 
-    auto lado = [](QWidget* painel, const QString& titulo, QWidget* pedido, QLabel* cliente, QWidget* item, QLabel* produto,
-                   QTableWidget* g) {
+    auto lado = [](QWidget* painel, const QString& titulo, QWidget* pedido, QWidget* psqPedido, QLabel* cliente,
+                   QWidget* item, QWidget* psqItem, QLabel* produto, QTableWidget* g) {
         auto* l = new QGridLayout(painel);
         l->addWidget(new QLabel(titulo, painel), 0, 0);
         l->addWidget(pedido, 0, 1);
-        l->addWidget(cliente, 0, 2);
+        l->addWidget(psqPedido, 0, 2);
+        l->addWidget(cliente, 0, 3);
         l->addWidget(new QLabel(TF_ExportacaoProdutosExpedidos::tr("Item"), painel), 1, 0);
         l->addWidget(item, 1, 1);
-        l->addWidget(produto, 1, 2);
-        l->addWidget(g, 2, 0, 1, 3);
+        l->addWidget(psqItem, 1, 2);
+        l->addWidget(produto, 1, 3);
+        l->addWidget(g, 2, 0, 1, 4);
     };
-    lado(pnlOrigem, tr("Pedido Origem"), nedtPedOrigem, lblPedidoOrigem, Edt_ItemOrigem, lb_ItemOrigem, grdOrigem);
-    lado(pnlDestino, tr("Pedido Destino"), nedtPedDestino, lblPedidoDestino, Edt_ItemDestino, Lb_ItemDestino, grdDestino);
+    lado(pnlOrigem, tr("Pedido Origem"), nedtPedOrigem, btnPsqPedOrigem, lblPedidoOrigem, Edt_ItemOrigem, b_item_origem,
+         lb_ItemOrigem, grdOrigem);
+    lado(pnlDestino, tr("Pedido Destino"), nedtPedDestino, btnPsqPedDestino, lblPedidoDestino, Edt_ItemDestino,
+         b_item_destino, Lb_ItemDestino, grdDestino);
     auto* setas = new QVBoxLayout(pnlSetas);
     for (QPushButton* b : {btnOrigemDestino, btnOrigemDestinoTodos, btnDestinoOrigem, btnDestinoOrigemTodos})
         setas->addWidget(b);
@@ -128,6 +156,11 @@ TF_ExportacaoProdutosExpedidos::TF_ExportacaoProdutosExpedidos(db::Database& db,
     connect(nedtPedDestino, &widgets::TNumEdit::exited, this, [this] { guard([this] { nedtPedDestinoExit(); }); });
     connect(Edt_ItemOrigem, &widgets::TNumEdit::exited, this, [this] { guard([this] { Edt_ItemOrigemExit(); }); });
     connect(Edt_ItemDestino, &widgets::TNumEdit::exited, this, [this] { guard([this] { Edt_ItemDestinoExit(); }); });
+    connect(btnPsqPedOrigem, &QPushButton::clicked, this, [this] { guard([this] { btnPsqPedOrigemClick(); }); });
+    connect(btnPsqPedDestino, &QPushButton::clicked, this, [this] { guard([this] { btnPsqPedDestinoClick(); }); });
+    connect(b_item_origem, &QPushButton::clicked, this, [this] { guard([this] { b_item_origemClick(); }); });
+    connect(b_item_destino, &QPushButton::clicked, this, [this] { guard([this] { b_item_destinoClick(); }); });
+    for (widgets::TNumEdit* e : {nedtPedOrigem, nedtPedDestino, Edt_ItemOrigem, Edt_ItemDestino}) e->installEventFilter(this);
     connect(btnOrigemDestino, &QPushButton::clicked, this, [this] { guard([this] { btnOrigemDestinoClick(); }); });
     connect(btnOrigemDestinoTodos, &QPushButton::clicked, this, [this] { guard([this] { btnOrigemDestinoTodosClick(); }); });
     connect(btnDestinoOrigem, &QPushButton::clicked, this, [this] { guard([this] { btnDestinoOrigemClick(); }); });
@@ -145,6 +178,50 @@ void TF_ExportacaoProdutosExpedidos::FormCreate() {
     executandoCancelamentoNFe = false;
     vSimilarComposicao = true;
     nTodos = 0;
+}
+
+bool TF_ExportacaoProdutosExpedidos::eventFilter(QObject* alvo, QEvent* evento) {
+    // F3 in a field clicks the search button beside it.
+    if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_F3 &&
+        static_cast<QKeyEvent*>(evento)->modifiers() == Qt::NoModifier) {
+        QPushButton* b = alvo == nedtPedOrigem    ? btnPsqPedOrigem
+                         : alvo == nedtPedDestino ? btnPsqPedDestino
+                         : alvo == Edt_ItemOrigem ? b_item_origem
+                         : alvo == Edt_ItemDestino ? b_item_destino
+                                                   : nullptr;
+        if (b) {
+            if (b->isEnabled()) b->click();
+            return true;
+        }
+    }
+    return TF_Single_Form::eventFilter(alvo, evento);
+}
+
+void TF_ExportacaoProdutosExpedidos::pesquisaPedido(bool destino) {
+    if (destino)
+        pesquisa(nedtPedDestino, kPsqPedidoDestino, {}, true, false);
+    else
+        pesquisa(nedtPedOrigem, kPsqPedidoOrigem, {{QStringLiteral("CANCELAMENTO"), executandoCancelamentoNFe ? 1 : 0}},
+                 false, false);
+}
+
+void TF_ExportacaoProdutosExpedidos::pesquisaItem(bool destino) {
+    const qint64 pedido = numero(destino ? nedtPedDestino : nedtPedOrigem);
+    pesquisa(destino ? Edt_ItemDestino : Edt_ItemOrigem, kPsqItem, {{QStringLiteral("PEDIDO"), pedido}}, destino, true);
+}
+
+void TF_ExportacaoProdutosExpedidos::pesquisa(widgets::TNumEdit* campo, const char* sql, const QVariantMap& parametros,
+                                              bool destino, bool item) {
+    if (isVisible()) campo->setFocus();
+    framework::TF_PesquisaGlobal2* d = framework::F_PesquisaGlobal2;
+    if (!d) return;
+    const QVariant r = d->Open(QString::fromUtf8(sql), 1, 1, 4, framework::pgWordSearch, parametros);
+    if (r.isNull()) return;
+    campo->setValue(r.toDouble());
+    if (item)
+        itemExit(destino);
+    else
+        pedidoExit(destino);
 }
 
 bool TF_ExportacaoProdutosExpedidos::recusa(const QString& texto, QWidget* foco) {

@@ -32,6 +32,10 @@ public:
     QLabel* Lb_ItemDestino = nullptr;
     QTableWidget* grdOrigem = nullptr;
     QTableWidget* grdDestino = nullptr;
+    QPushButton* btnPsqPedOrigem = nullptr;
+    QPushButton* btnPsqPedDestino = nullptr;
+    QPushButton* b_item_origem = nullptr;
+    QPushButton* b_item_destino = nullptr;
     QPushButton* btnOrigemDestino = nullptr;
     QPushButton* btnOrigemDestinoTodos = nullptr;
     QPushButton* btnDestinoOrigem = nullptr;
@@ -56,6 +60,12 @@ public:
     bool Edt_ItemOrigemExit() { return itemExit(false); }
     bool Edt_ItemDestinoExit() { return itemExit(true); }
 
+    // The searches: a chosen value goes into the field beside the button and its check runs.
+    void btnPsqPedOrigemClick() { pesquisaPedido(false); }
+    void btnPsqPedDestinoClick() { pesquisaPedido(true); }
+    void b_item_origemClick() { pesquisaItem(false); }
+    void b_item_destinoClick() { pesquisaItem(true); }
+
     void btnOrigemDestinoClick() { seta(true, false); }
     void btnOrigemDestinoTodosClick() { seta(true, true); }
     void btnDestinoOrigemClick() { seta(false, false); }
@@ -66,6 +76,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
+    bool eventFilter(QObject* alvo, QEvent* evento) override;
 
 private:
     // One side of the screen: its box list and what it was opened with.
@@ -77,6 +88,9 @@ private:
         QList<CaixaPedido> caixas;
     };
 
+    void pesquisaPedido(bool destino);
+    void pesquisaItem(bool destino);
+    void pesquisa(widgets::TNumEdit* campo, const char* sql, const QVariantMap& parametros, bool destino, bool item);
     bool pedidoExit(bool destino);
     bool itemExit(bool destino);
     bool recusa(const QString& texto, QWidget* foco);

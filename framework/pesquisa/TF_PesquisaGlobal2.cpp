@@ -113,9 +113,10 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget* parent)
 }
 
 QVariant TF_PesquisaGlobal2::Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator,
-                                  pgStyle Style) {
+                                  pgStyle Style, const QVariantMap& Parametros) {
     Query->close();
     Query->sql().setLines(sql::BasePesquisa(SQL));
+    for (auto it = Parametros.cbegin(); it != Parametros.cend(); ++it) Query->paramByName(it.key()).setValue(it.value());
     Query->open();
     this->ResultField = ResultField;
     const bool painel = Style == pgWordSearch;

@@ -46,8 +46,10 @@ public:
     QToolButton* B_Pesquisa = nullptr;
     QAction* Localizar1 = nullptr;
 
-    // The value of column ResultField of the chosen row; null when cancelled.
-    QVariant Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style);
+    // The value of column ResultField of the chosen row; null when cancelled. Parametros binds the
+    // statement's own parameters by name, for every search the clerk runs in the dialog.
+    QVariant Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style,
+                  const QVariantMap& Parametros = {});
     void Pesquisa() override;
     virtual void FormShow();
 

@@ -8,6 +8,9 @@
 #include "TransferenciaCaixas.h"
 
 #include "boundfixture.h"
+#include "pesquisa/Pesquisas.h"
+#include "pesquisa/TF_PesquisaGlobal2.h"
+#include "quandoabrir.h"
 #include "db/query.h"
 #include "dialogs/RecordingMessages.h"
 #include "widgets/NumEdit.h"
@@ -435,6 +438,106 @@ private slots:
         // Either number 0: nothing to undo.
         bi::TF_ExportacaoProdutosExpedidos f(*m_f->m_db);
         QVERIFY(f.DesfazerTransferenciaPedidoOrigemDestino(0, 102));
+    }
+
+    // Each search lists its columns and rows (the typed word bound), puts the chosen value in its
+    // field and runs the field's check; a cancelled search changes nothing. In cancellation mode
+    // the origin search lists invoiced orders too.
+    void telaPesquisas_data() {
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<bool>("f3");
+        QTest::addColumn<bool>("cancelamento");
+        QTest::addColumn<QString>("palavra");
+        QTest::addColumn<QString>("colunas");
+        QTest::addColumn<QString>("linhas");
+        QTest::addColumn<int>("escolha");
+        QTest::addColumn<QString>("resultado");
+        QTest::newRow("pedido origem") << "btnPsqPedOrigem" << false << false << QString()
+                                       << "Pedido|Nr. Pedido|Data Emissão|Cliente" << "101,102,104" << 102
+                                       << "102|0|Mercado Sul||0|0|-|";
+        QTest::newRow("pedido origem, F3, palavra") << "btnPsqPedOrigem" << true << false << "104"
+                                                    << "Pedido|Nr. Pedido|Data Emissão|Cliente" << "104" << 104
+                                                    << "104|0|Mercado Sul||0|0|-|";
+        QTest::newRow("pedido origem cancelado") << "btnPsqPedOrigem" << false << false << "9999"
+                                                 << "Pedido|Nr. Pedido|Data Emissão|Cliente" << "" << 0 << "0|0|-||0|0|-|";
+        QTest::newRow("origem no cancelamento") << "btnPsqPedOrigem" << false << true << QString()
+                                                << "Pedido|Nr. Pedido|Data Emissão|Cliente" << "101,102,103,104" << 0
+                                                << "103|0|Atacado Ação||102|0|Mercado Sul|";
+        QTest::newRow("pedido destino") << "btnPsqPedDestino" << true << false << QString()
+                                        << "Pedido|Data Emissão|Cliente" << "101,102,104" << 101
+                                        << "101|0|Atacado Ação||101|0|Atacado Ação||Pedido de Origem e Destino iguais, verifique!";
+        QTest::newRow("item origem") << "b_item_origem" << true << false << QString() << "Produto|Descrição"
+                                     << "10,20,40" << 20 << "101|20|Atacado Ação|ALCATRA|0|0|-|";
+        QTest::newRow("item destino") << "b_item_destino" << false << false << QString() << "Produto|Descrição"
+                                      << "10,30" << 30 << "101|0|Atacado Ação||102|30|Mercado Sul|KIT CHURRASCO";
+    }
+    void telaPesquisas() {
+        QFETCH(QString, botao);
+        QFETCH(bool, f3);
+        QFETCH(bool, cancelamento);
+        QFETCH(QString, palavra);
+        QFETCH(QString, colunas);
+        QFETCH(QString, linhas);
+        QFETCH(int, escolha);
+        QFETCH(QString, resultado);
+        brexa::framework::CriaPesquisaGlobal2(this);
+        auto mensagens = std::make_shared<brexa::RecordingMessageService>();
+        brexa::ScopedMessageService escopo(mensagens);
+        bi::TF_ExportacaoProdutosExpedidos f(*m_f->m_db);
+        QStringList vistas, vistos;
+        quandoAbrir<brexa::framework::TF_PesquisaGlobal2>([&](brexa::framework::TF_PesquisaGlobal2* d) {
+            if (!palavra.isEmpty()) {
+                d->Word_Search->setText(palavra);
+                d->B_Pesquisa->click();
+            }
+            brexa::db::DataSet& q = *d->Query;
+            for (const brexa::db::Field* c : q.fieldList()) vistas << c->fieldName();
+            QList<int> valores;
+            for (int r = 0; r < q.recordCount(); ++r) valores << q.valueAt(r, *q.fieldList().first()).toInt();
+            std::sort(valores.begin(), valores.end());
+            for (int v : valores) vistos << QString::number(v);
+            if (escolha == 0) return; // left open: cancelled
+            for (q.first(); !q.eof(); q.next())
+                if (q.fieldList().first()->asInteger() == escolha) break;
+            d->OK1->trigger();
+        });
+        const auto pesquisa = [&] {
+            auto* b = f.findChild<QPushButton*>(botao);
+            QVERIFY(b);
+            if (!f3) return b->click();
+            QWidget* campo = botao == "btnPsqPedOrigem"    ? static_cast<QWidget*>(f.nedtPedOrigem)
+                             : botao == "btnPsqPedDestino" ? static_cast<QWidget*>(f.nedtPedDestino)
+                             : botao == "b_item_origem"    ? static_cast<QWidget*>(f.Edt_ItemOrigem)
+                                                           : static_cast<QWidget*>(f.Edt_ItemDestino);
+            QTest::keyClick(campo, Qt::Key_F3);
+        };
+        if (cancelamento) {
+            // A composed product keeps the screen open for item-by-item moves.
+            m_f->m_tdb.exec(QStringLiteral("UPDATE brexa_ven.produto SET romaneio_composicao = 1 WHERE sequencial_produto = 10"));
+            QTimer::singleShot(0, &f, [&] {
+                pesquisa();
+                f.close();
+            });
+            f.SetarPedidoOrigemDestino(103, 102);
+        } else {
+            if (botao != "btnPsqPedOrigem") {
+                f.nedtPedOrigem->setValue(101.0);
+                QVERIFY(f.nedtPedOrigemExit());
+            }
+            if (botao == "b_item_destino") {
+                f.nedtPedDestino->setValue(102.0);
+                QVERIFY(f.nedtPedDestinoExit());
+            }
+            pesquisa();
+        }
+        QCOMPARE(vistas.join(QLatin1Char('|')), colunas);
+        QCOMPARE(vistos.join(QLatin1Char(',')), linhas);
+        const auto n = [](const brexa::widgets::TNumEdit* e) { return QString::number(qint64(e->Value())); };
+        QCOMPARE(QStringList({n(f.nedtPedOrigem), n(f.Edt_ItemOrigem), f.lblPedidoOrigem->text(), f.lb_ItemOrigem->text(),
+                              n(f.nedtPedDestino), n(f.Edt_ItemDestino), f.lblPedidoDestino->text(), f.Lb_ItemDestino->text()})
+                         .join(QLatin1Char('|')) +
+                     (mensagens->texts().isEmpty() || cancelamento ? QString() : QLatin1Char('|') + mensagens->texts().join(QLatin1Char('|'))),
+                 resultado);
     }
 
     // With a composed product the undo refuses while the destination still holds boxes.
