@@ -70,6 +70,15 @@ class TstExternoTransferencia : public QObject {
                 if (c.idItemPedidoLote == id) out << c;
         return out;
     }
+    // The message a transfer from order 1001 fails with; empty when it went through.
+    static QString erroDaTransferencia(TransferenciaCaixas& t, const QList<CaixaPedido>& sel, qint64 alvo) {
+        try {
+            t.transfere(sel, ponta(1001), ponta(alvo), false);
+        } catch (const std::exception& e) {
+            return QString::fromUtf8(e.what());
+        }
+        return {};
+    }
     static PontaTransferencia ponta(qint64 pedido, LadoPedido lado = LadoPedido::Local, qint64 linha = 0) {
         PontaTransferencia p;
         p.pedido = pedido;
@@ -203,12 +212,7 @@ private slots:
         const QString antes = retrato();
         TransferenciaCaixas t(*f->m_db);
         const auto sel = selecao(t, 1001, {101, 102});
-        QString erro;
-        try {
-            t.transfere(sel, ponta(1001), ponta(1002), false);
-        } catch (const std::exception& e) {
-            erro = QString::fromUtf8(e.what());
-        }
+        const QString erro = erroDaTransferencia(t, sel, 1002);
         QVERIFY2(erro.contains(rotina + QStringLiteral(" falhou")), qPrintable(erro));
         QCOMPARE(retrato(), antes);
         // The session goes on: a later move works.
@@ -225,12 +229,7 @@ private slots:
         const QString antes = retrato();
         TransferenciaCaixas t(*f->m_db);
         const auto sel = selecao(t, 1001, {101, 102});
-        QString erro;
-        try {
-            t.transfere(sel, ponta(1001), ponta(1002), false);
-        } catch (const std::exception& e) {
-            erro = QString::fromUtf8(e.what());
-        }
+        const QString erro = erroDaTransferencia(t, sel, 1002);
         QVERIFY(!erro.isEmpty());
         QCOMPARE(retrato(), antes);
     }
@@ -268,13 +267,7 @@ private slots:
         const QString antes = retrato();
         const auto sel = selecao(t, 1001, {101, 102});
         QCOMPARE(sel.size(), 2);
-        bool recusado = false;
-        try {
-            t.transfere(sel, ponta(1001), ponta(1002), false);
-        } catch (const std::exception&) {
-            recusado = true;
-        }
-        QVERIFY(recusado);
+        QVERIFY(!erroDaTransferencia(t, sel, 1002).isEmpty());
         QCOMPARE(retrato(), antes);
         PQfinish(c);
     }
