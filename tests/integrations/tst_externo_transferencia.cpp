@@ -337,6 +337,29 @@ private slots:
         QCOMPARE(noMaster, QStringLiteral("t|31|10.500|1|OPERADOR"));
         QCOMPARE(controles(), QStringLiteral("CX101|1001|2001|OPERADOR"));
     }
+
+    void masterFailureLeavesBothSidesUnchanged() {
+        m_master->exec(
+            "INSERT INTO brexa_ven.pedido (sequencial_pedido, numero_pedido, situacao, sequencial_categoria_pedido) VALUES (2002, 2002, 'A', 2);\n"
+            "INSERT INTO brexa_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto) VALUES (32, 2002, 10);\n"
+            "INSERT INTO brexa_ven.pkg_item_pedido_lote_falha VALUES ('ATUALIZA_ITEM_PEDIDO');\n");
+        const QString antes = retrato();
+        TransferenciaCaixas t(*f->m_db);
+        QString erro;
+        try {
+            t.transfere(selecao(t, 1001, {101}), ponta(1001), ponta(2002, LadoPedido::Remoto), false);
+        } catch (const std::exception& e) {
+            erro = QString::fromUtf8(e.what());
+        }
+        const QString noMaster = m_master->value("SELECT count(*) FROM brexa_ven.item_pedido_lote WHERE numero_caixa = 'CX101'");
+        m_master->exec("DELETE FROM brexa_ven.pkg_item_pedido_lote_falha");
+        m_master->exec("DELETE FROM brexa_ven.item_pedido_lote WHERE numero_caixa = 'CX101'");
+        m_master->exec("DELETE FROM brexa_ven.item_pedido WHERE sequencial_pedido = 2002");
+        m_master->exec("DELETE FROM brexa_ven.pedido WHERE sequencial_pedido = 2002");
+        QVERIFY2(erro.contains("ATUALIZA_ITEM_PEDIDO falhou"), qPrintable(erro));
+        QCOMPARE(noMaster, QStringLiteral("0"));
+        QCOMPARE(retrato(), antes);
+    }
 };
 
 QTEST_MAIN(TstExternoTransferencia)
