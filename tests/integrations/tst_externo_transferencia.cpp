@@ -360,6 +360,39 @@ private slots:
         QCOMPARE(noMaster, QStringLiteral("0"));
         QCOMPARE(retrato(), antes);
     }
+
+    void arrowStates_data() {
+        QTest::addColumn<bool>("origemAberta");
+        QTest::addColumn<int>("linhasOrigem");
+        QTest::addColumn<bool>("destinoAberta");
+        QTest::addColumn<int>("linhasDestino");
+        QTest::addColumn<bool>("paraDestino");
+        QTest::addColumn<bool>("paraOrigem");
+        QTest::newRow("both closed") << false << 0 << false << 0 << false << false;
+        QTest::newRow("origin with rows, destination closed") << true << 3 << false << 0 << false << false;
+        QTest::newRow("origin with rows, destination empty") << true << 3 << true << 0 << true << false;
+        QTest::newRow("origin empty, destination with rows") << true << 0 << true << 2 << false << true;
+        QTest::newRow("origin closed, destination with rows") << false << 0 << true << 2 << false << false;
+        QTest::newRow("both with rows") << true << 1 << true << 1 << true << true;
+    }
+    void arrowStates() {
+        QFETCH(bool, origemAberta);
+        QFETCH(int, linhasOrigem);
+        QFETCH(bool, destinoAberta);
+        QFETCH(int, linhasDestino);
+        QFETCH(bool, paraDestino);
+        QFETCH(bool, paraOrigem);
+        const EstadoSetas e = EstadoDasSetas(origemAberta, linhasOrigem, destinoAberta, linhasDestino);
+        QCOMPARE(e.origemDestino, paraDestino);
+        QCOMPARE(e.destinoOrigem, paraOrigem);
+    }
+
+    void refusedProductsListedOncePerRun() {
+        QStringList l;
+        for (const char* p : {" 00000030 - Costela", " 00000030 - Costela", " 00000020 - Alcatra", " 00000030 - Costela"})
+            AcrescentaRecusado(l, QString::fromUtf8(p));
+        QCOMPARE(l, QStringList({" 00000030 - Costela", " 00000020 - Alcatra", " 00000030 - Costela"}));
+    }
 };
 
 QTEST_MAIN(TstExternoTransferencia)
